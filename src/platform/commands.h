@@ -1,0 +1,68 @@
+#pragma once
+// Command numbers. Menu items, toolbar buttons, accelerator keys and dialog
+// buttons all produce these; the numbers are the program's resource ids.
+
+namespace Cmd {
+enum : int {
+    PrinterChanged = 127, // sent after Print Setup: re-read the page geometry
+    CycleUnits = 1074,    // the dialogs' "units" button
+
+    NewRect = 32771,
+    NewCircle = 32772,
+    NewText = 32773,
+    NewLine = 32774,
+    NewBitmap = 32779,
+    TestDisplay = 32780,
+    TestPrinter = 32781,
+    EditObject = 32782,
+    DeleteObject = 32783,
+    DuplicateObject = 32785,
+    EnablePrint = 32786,
+    UnitsMetric = 32787,
+    UnitsEnglish = 32788,
+    UnitsPrecise = 32789,
+    PrintQueue = 32790,
+    EraseQueue = 32791,
+    AutoErase = 32792,
+    MoveToBottom = 32793,
+    MoveToTop = 32794,
+    MediaPaper = 32795,
+    MediaLabels = 32797,
+    MediaQsl = 32798,
+    SetupQsl = 32799,
+    SetupLabels = 32801,
+    PrintableArea = 32803,
+    ReversedOrder = 32804,
+    OpenLast = 32805,
+    TestFolder = 32806,
+    NewQsl = 32807,
+    EditCurrentQsl = 32808,
+    LoadFromQueue = 32809,
+    ClearQsl = 32810,
+    DeleteQueue = 32815, // toolbar button "Delete the Queue"
+    ImportAdif = 32816,
+
+    FileNew = 57600,
+    FileOpen = 57601,
+    FileSave = 57603,
+    FileSaveAs = 57604,
+    FilePrintSetup = 57606,
+    FilePrint = 57607,
+    FilePrintDirect = 57608,
+    FilePrintPreview = 57609,
+    FileMru1 = 57616,
+    FileMru2 = 57617,
+    FileMru3 = 57618,
+    FileMru4 = 57619,
+    EditCopy = 57634,
+    EditCut = 57635,
+    EditPaste = 57637,
+    EditUndo = 57643,
+    AppAbout = 57664,
+    AppExit = 57665,
+    NextPane = 57680,
+    PrevPane = 57681,
+    ViewToolbar = 59392,
+    ViewStatusBar = 59393,
+};
+} // namespace Cmd

@@ -1,0 +1,46 @@
+#pragma once
+// The 24-bit picture that the decoders produce: width x height pixels, rows
+// bottom-up, each pixel B, G, R, each row padded to a multiple of 4 bytes.
+//
+// The pixels live in one QImage (Format_BGR888, whose rows are padded the same
+// way) so that drawing never converts: every drawing of a picture hands the
+// same QImage to Qt, and a PDF stores it once however often it is drawn.
+
+#include <QImage>
+#include <QSize>
+#include <cstdint>
+#include <memory>
+
+class Image {
+public:
+    // Largest picture we decode; beyond this the decoders give no image.
+    static constexpr int kMaxSide = 30000;
+    static constexpr int64_t kMaxPixels = 120'000'000;
+
+    // A zero-filled image, or nothing when the size is out of range or the
+    // memory cannot be had.
+    static std::unique_ptr<Image> create(int width, int height);
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    int stride() const { return int(image_.bytesPerLine()); }
+
+    // Row 0 is the bottom row of the picture.
+    uint8_t* row(int bottomUpIndex) { return image_.scanLine(height() - 1 - bottomUpIndex); }
+    const uint8_t* row(int bottomUpIndex) const { return image_.constScanLine(height() - 1 - bottomUpIndex); }
+
+    // Pixel (x, y), y counted from the top, as 0x00RRGGBB.
+    uint32_t pixelRgb(int x, int yFromTop) const;
+
+    const QImage& qimage() const { return image_; }
+
+    // A copy scaled to `size` for drawing on screen; made once and kept
+    // until a different size is asked for.
+    const QImage& scaled(QSize size) const;
+
+private:
+    explicit Image(QImage image) : image_(std::move(image)) {}
+
+    QImage image_;
+    mutable QImage scaled_;
+};

@@ -1,0 +1,202 @@
+#include "ini_file.h"
+
+#include "c_runtime.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Settings files are tiny; anything larger than this is not ours to parse.
+constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
+
+bool equalNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z')
+            x = x - 'A' + 'a';
+        if (y >= 'A' && y <= 'Z')
+            y = y - 'A' + 'a';
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+std::string_view trim(std::string_view s)
+{
+    return crt::trimRight(crt::trimLeft(s));
+}
+
+Lines readLines(const QString& path)
+{
+    Lines lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+        return lines;
+    const QByteArray data = file.readAll();
+    std::string_view rest(data.constData(), size_t(data.size()));
+    while (!rest.empty()) {
+        const size_t nl = rest.find('\n');
+        std::string_view line = rest.substr(0, nl);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (nl == std::string_view::npos)
+            break;
+        rest.remove_prefix(nl + 1);
+    }
+    return lines;
+}
+
+bool writeLines(const QString& path, const Lines& lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const std::string& line : lines) {
+        file.write(line.data(), qint64(line.size()));
+        file.write("\n", 1);
+    }
+    return file.commit();
+}
+
+// "[Name]" with blanks allowed around the name.
+std::optional<std::string_view> sectionName(std::string_view line)
+{
+    line = trim(line);
+    if (line.size() < 2 || line.front() != '[')
+        return std::nullopt;
+    const size_t close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return trim(line.substr(1, close - 1));
+}
+
+// Key of a "Key=Value" line, if the line is one.
+std::optional<std::string_view> keyName(std::string_view line)
+{
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    return trim(line.substr(0, eq));
+}
+
+// Index range [begin, end) of the lines of a section's body; begin is the
+// header line. npos when the section does not exist.
+struct SectionSpan {
+    size_t header = std::string::npos;
+    size_t end = 0;
+};
+
+SectionSpan findSection(const Lines& lines, std::string_view section)
+{
+    SectionSpan span;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto name = sectionName(lines[i]);
+        if (!name)
+            continue;
+        if (span.header != std::string::npos) {
+            span.end = i;
+            return span;
+        }
+        if (equalNoCase(*name, section))
+            span.header = i;
+    }
+    if (span.header != std::string::npos)
+        span.end = lines.size();
+    return span;
+}
+
+size_t findKey(const Lines& lines, const SectionSpan& span, std::string_view key)
+{
+    if (span.header == std::string::npos)
+        return std::string::npos;
+    for (size_t i = span.header + 1; i < span.end; ++i) {
+        const auto k = keyName(lines[i]);
+        if (k && equalNoCase(*k, key))
+            return i;
+    }
+    return std::string::npos;
+}
+
+} // namespace
+
+IniFile::IniFile(QString path) : path_(std::move(path)) {}
+
+std::optional<std::string> IniFile::readString(std::string_view section, std::string_view key) const
+{
+    const Lines lines = readLines(path_);
+    const size_t i = findKey(lines, findSection(lines, section), key);
+    if (i == std::string::npos)
+        return std::nullopt;
+    std::string_view value = trim(std::string_view(lines[i]).substr(lines[i].find('=') + 1));
+    if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') || (value.front() == '\'' && value.back() == '\'')))
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+int IniFile::readInt(std::string_view section, std::string_view key, int defaultValue) const
+{
+    const auto text = readString(section, key);
+    if (!text)
+        return defaultValue;
+    size_t pos = 0;
+    int value = 0;
+    return crt::scanInt(*text, pos, 0, value) ? value : 0;
+}
+
+bool IniFile::writeString(std::string_view section, std::string_view key, std::string_view value)
+{
+    Lines lines = readLines(path_);
+    const SectionSpan span = findSection(lines, section);
+    std::string entry = std::string(key) + "=" + std::string(value);
+    if (span.header == std::string::npos) {
+        if (!lines.empty() && !trim(lines.back()).empty())
+            lines.emplace_back();
+        lines.push_back("[" + std::string(section) + "]");
+        lines.push_back(std::move(entry));
+    } else if (const size_t i = findKey(lines, span, key); i != std::string::npos) {
+        lines[i] = std::move(entry);
+    } else {
+        // After the section's last non-blank line, so a blank separator stays last.
+        size_t at = span.end;
+        while (at > span.header + 1 && trim(lines[at - 1]).empty())
+            --at;
+        lines.insert(lines.begin() + ptrdiff_t(at), std::move(entry));
+    }
+    return writeLines(path_, lines);
+}
+
+bool IniFile::writeInt(std::string_view section, std::string_view key, int value)
+{
+    return writeString(section, key, std::to_string(value));
+}
+
+bool IniFile::removeKey(std::string_view section, std::string_view key)
+{
+    Lines lines = readLines(path_);
+    const size_t i = findKey(lines, findSection(lines, section), key);
+    if (i == std::string::npos)
+        return true;
+    lines.erase(lines.begin() + ptrdiff_t(i));
+    return writeLines(path_, lines);
+}
+
+bool IniFile::removeSection(std::string_view section)
+{
+    Lines lines = readLines(path_);
+    const SectionSpan span = findSection(lines, section);
+    if (span.header == std::string::npos)
+        return true;
+    lines.erase(lines.begin() + ptrdiff_t(span.header), lines.begin() + ptrdiff_t(span.end));
+    return writeLines(path_, lines);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A private-profile settings file: [Section] lines followed by Key=Value
+// lines. Section and key names match without regard to case, as Windows'
+// profile functions do. Every call reads the file afresh and every write
+// goes straight to disk (atomically), so two programs sharing the file see
+// each other's changes. Lines we do not understand are kept as they are.
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class IniFile {
+public:
+    explicit IniFile(QString path);
+
+    const QString& path() const { return path_; }
+
+    std::optional<std::string> readString(std::string_view section, std::string_view key) const;
+
+    // GetPrivateProfileInt: the default for a missing key; otherwise the
+    // leading decimal integer of the value, 0 when there is none.
+    int readInt(std::string_view section, std::string_view key, int defaultValue) const;
+
+    // Each returns false when the file could not be written.
+    bool writeString(std::string_view section, std::string_view key, std::string_view value);
+    bool writeInt(std::string_view section, std::string_view key, int value);
+    bool removeKey(std::string_view section, std::string_view key);
+    bool removeSection(std::string_view section);
+
+private:
+    QString path_;
+};

@@ -1,0 +1,230 @@
+#include "painter_draw_context.h"
+
+#include "ansi_text.h"
+#include "image.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace {
+
+Qt::PenStyle qtStyle(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
+    case PenStyle::Null: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+struct FontKey {
+    LogFont font;
+    int dpiY;
+    MapMode mode;
+
+    auto tie() const
+    {
+        return std::tie(font.height, font.width, font.weight, font.italic, font.underline, font.strikeOut,
+                        font.faceName, dpiY, mode);
+    }
+    bool operator<(const FontKey& other) const { return tie() < other.tie(); }
+};
+
+struct CachedFont {
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+// Fonts are made once per description and resolution for the whole run:
+// a queue print draws the same few fonts on thousands of labels.
+const CachedFont& cachedFont(const LogFont& lf, int dpiY, MapMode mode)
+{
+    static std::map<FontKey, CachedFont> cache;
+    FontKey key{lf, dpiY, mode};
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return it->second;
+
+    QFont font(ansi::toQString(lf.face()));
+    font.setStyleHint(QFont::SansSerif);
+    const double perUnit = mode == MapMode::HiEnglish ? dpiY / 1000.0 : 1.0;
+    double pixels = std::abs(lf.height) * perUnit;
+    if (lf.height > 0) {
+        // Positive heights give the cell height; Qt wants the em size.
+        QFont probe = font;
+        probe.setPixelSize(100);
+        const QFontMetricsF m(probe);
+        if (m.height() > 0)
+            pixels = pixels * 100.0 / m.height();
+    }
+    if (lf.height == 0)
+        pixels = 12 * dpiY / 72.0;
+    font.setPixelSize(std::max(1, int(std::lround(pixels))));
+    font.setWeight(QFont::Weight(std::clamp(lf.weight == 0 ? 400 : int(lf.weight), 1, 1000)));
+    font.setItalic(lf.italic != 0);
+    font.setUnderline(lf.underline != 0);
+    font.setStrikeOut(lf.strikeOut != 0);
+    if (lf.width > 0) {
+        const QFontMetricsF m(font);
+        const double avg = m.averageCharWidth();
+        if (avg > 0)
+            font.setStretch(std::clamp(int(std::lround(lf.width * perUnit * 100.0 / avg)), 1, 4000));
+    }
+    if (cache.size() > 256)
+        cache.clear();
+    it = cache.emplace(key, CachedFont{font, QFontMetricsF(font)}).first;
+    return it->second;
+}
+
+} // namespace
+
+PainterDrawContext::PainterDrawContext(QPainter& painter, int dpiX, int dpiY, bool printing, QPointF deviceOrigin)
+    : DrawContext(printing), painter_(painter), dpiX_(dpiX), dpiY_(dpiY), deviceOrigin_(deviceOrigin)
+{
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+const QFont& PainterDrawContext::qfont(const LogFont& font, int dpiY, MapMode mode)
+{
+    return cachedFont(font, dpiY, mode).font;
+}
+
+double PainterDrawContext::scaleX() const
+{
+    return mapMode() == MapMode::HiEnglish ? dpiX_ / 1000.0 : 1.0;
+}
+
+double PainterDrawContext::scaleY() const
+{
+    return mapMode() == MapMode::HiEnglish ? -dpiY_ / 1000.0 : 1.0;
+}
+
+double PainterDrawContext::lengthToDevice(int32_t length) const
+{
+    return std::abs(length) * (std::abs(scaleX()) + std::abs(scaleY())) / 2.0;
+}
+
+QPointF PainterDrawContext::toDevice(Point p) const
+{
+    const Point o = windowOrigin();
+    return {(double(p.x) - o.x) * scaleX() + deviceOrigin_.x(), (double(p.y) - o.y) * scaleY() + deviceOrigin_.y()};
+}
+
+QRectF PainterDrawContext::toDevice(const Rect& r) const
+{
+    return QRectF(toDevice(Point{r.left, r.top}), toDevice(Point{r.right, r.bottom})).normalized();
+}
+
+void PainterDrawContext::applyPenAndBrush()
+{
+    const Pen& pen = state().pen;
+    const PenStyle style = pen.effectiveStyle();
+    if (style == PenStyle::Null) {
+        painter_.setPen(Qt::NoPen);
+    } else {
+        // Width 0 and styled pens are cosmetic: at least one device pixel.
+        const double width = std::max(1.0, lengthToDevice(pen.width));
+        QPen qpen(toQColor(pen.color), width, qtStyle(style), Qt::RoundCap, Qt::RoundJoin);
+        if (pen.width == 0)
+            qpen.setCosmetic(true);
+        painter_.setPen(qpen);
+    }
+    const Brush& brush = state().brush;
+    painter_.setBrush(brush.hollow ? QBrush(Qt::NoBrush) : QBrush(toQColor(brush.color)));
+    painter_.setBackgroundMode(state().bkMode == BkMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter_.setBackground(QBrush(toQColor(state().bkColor)));
+}
+
+void PainterDrawContext::rectangle(const Rect& r)
+{
+    applyPenAndBrush();
+    painter_.drawRect(toDevice(r));
+}
+
+void PainterDrawContext::ellipse(const Rect& r)
+{
+    applyPenAndBrush();
+    painter_.drawEllipse(toDevice(r));
+}
+
+void PainterDrawContext::roundRect(const Rect& r, int32_t ellipseWidth, int32_t ellipseHeight)
+{
+    applyPenAndBrush();
+    painter_.drawRoundedRect(toDevice(r), std::abs(ellipseWidth * scaleX()) / 2.0,
+                             std::abs(ellipseHeight * scaleY()) / 2.0);
+}
+
+void PainterDrawContext::line(Point from, Point to)
+{
+    applyPenAndBrush();
+    painter_.drawLine(toDevice(from), toDevice(to));
+}
+
+void PainterDrawContext::polyline(std::span<const Point> points)
+{
+    applyPenAndBrush();
+    QPolygonF poly;
+    poly.reserve(qsizetype(points.size()));
+    for (Point p : points)
+        poly << toDevice(p);
+    painter_.drawPolyline(poly);
+}
+
+void PainterDrawContext::fillSolidRect(const Rect& r, ColorRef color)
+{
+    painter_.fillRect(toDevice(r), toQColor(color));
+}
+
+void PainterDrawContext::stretchImage(const Image& image, const Rect& dest)
+{
+    const QPointF a = toDevice(Point{dest.left, dest.top});
+    const QPointF b = toDevice(Point{dest.right, dest.bottom});
+    const double w = b.x() - a.x();
+    const double h = b.y() - a.y();
+    if (w == 0 || h == 0)
+        return;
+    painter_.save();
+    // Negative extents mirror the picture, as StretchBlt does.
+    painter_.translate(a);
+    painter_.scale(w < 0 ? -1 : 1, h < 0 ? -1 : 1);
+    const QRectF target(0, 0, std::abs(w), std::abs(h));
+    if (isPrinting()) {
+        painter_.drawImage(target, image.qimage());
+    } else {
+        // On screen the picture is drawn from a copy at its on-screen size.
+        const QSize size(std::max(1, int(std::lround(target.width()))), std::max(1, int(std::lround(target.height()))));
+        painter_.drawImage(QPointF(0, 0), image.scaled(size));
+    }
+    painter_.restore();
+}
+
+Size PainterDrawContext::textExtent(std::string_view line)
+{
+    const QFontMetricsF& m = cachedFont(state().font, dpiY_, mapMode()).metrics;
+    const double w = m.horizontalAdvance(ansi::toQString(line));
+    const double h = m.height();
+    return {int32_t(std::ceil(w / std::abs(scaleX()))), int32_t(std::ceil(h / std::abs(scaleY())))};
+}
+
+void PainterDrawContext::drawTextLine(std::string_view line, Point topLeft, Size extent)
+{
+    const CachedFont& f = cachedFont(state().font, dpiY_, mapMode());
+    const QPointF origin = toDevice(topLeft);
+    const QRectF cell(origin, QSizeF(extent.cx * std::abs(scaleX()), extent.cy * std::abs(scaleY())));
+    if (state().bkMode == BkMode::Opaque)
+        painter_.fillRect(cell, toQColor(state().bkColor));
+    painter_.setFont(f.font);
+    painter_.setPen(toQColor(state().textColor));
+    painter_.drawText(QPointF(origin.x(), origin.y() + f.metrics.ascent()), ansi::toQString(line));
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A DrawContext that paints with a QPainter in device coordinates: logical
+// points are mapped here, so text is never mirrored by the y-up mapping.
+// The painter may be on a widget, a QImage, a QPrinter or a QPdfWriter.
+
+#include "draw_context.h"
+
+#include <QPointF>
+#include <QRectF>
+
+class QFont;
+class QPainter;
+
+class PainterDrawContext : public DrawContext {
+public:
+    // deviceOrigin: where logical (0, 0) lands with window origin (0, 0),
+    // in device pixels (the printable-area corner on a printer).
+    PainterDrawContext(QPainter& painter, int dpiX, int dpiY, bool printing, QPointF deviceOrigin = {});
+
+    int logPixelsX() const override { return dpiX_; }
+    int logPixelsY() const override { return dpiY_; }
+
+    QPainter& painter() { return painter_; }
+
+    // Logical to device mapping of the current state.
+    QPointF toDevice(Point p) const;
+    QRectF toDevice(const Rect& r) const; // normalised device rectangle
+
+    void rectangle(const Rect& r) override;
+    void ellipse(const Rect& r) override;
+    void roundRect(const Rect& r, int32_t ellipseWidth, int32_t ellipseHeight) override;
+    void line(Point from, Point to) override;
+    void polyline(std::span<const Point> points) override;
+    void fillSolidRect(const Rect& r, ColorRef color) override;
+    void stretchImage(const Image& image, const Rect& dest) override;
+
+    // The Qt font a LogFont becomes at a resolution of dpiY (cached).
+    static const QFont& qfont(const LogFont& font, int dpiY, MapMode mode);
+
+protected:
+    Size textExtent(std::string_view line) override;
+    void drawTextLine(std::string_view line, Point topLeft, Size extent) override;
+
+private:
+    double scaleX() const;
+    double scaleY() const; // signed: negative in MM_HIENGLISH
+    double lengthToDevice(int32_t length) const;
+    void applyPenAndBrush();
+
+    QPainter& painter_;
+    int dpiX_;
+    int dpiY_;
+    QPointF deviceOrigin_;
+};

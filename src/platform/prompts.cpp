@@ -1,0 +1,37 @@
+#include "prompts.h"
+
+#include <cstdio>
+
+namespace {
+
+Prompts* installed = nullptr;
+
+} // namespace
+
+Prompts& Prompts::instance()
+{
+    static HeadlessPrompts headless;
+    return installed ? *installed : headless;
+}
+
+void Prompts::install(Prompts* prompts)
+{
+    installed = prompts;
+}
+
+void HeadlessPrompts::message(const QString& text, MessageIcon)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+Answer HeadlessPrompts::askYesNoCancel(const QString& text)
+{
+    message(text, MessageIcon::Question);
+    return Answer::Cancel;
+}
+
+bool HeadlessPrompts::askYesNo(const QString& text)
+{
+    message(text, MessageIcon::Question);
+    return false;
+}

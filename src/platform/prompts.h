@@ -1,0 +1,88 @@
+#pragma once
+// Everything modal that asks the user something goes through Prompts: the
+// program installs one built on Qt's dialogs, the command-line tool one that
+// writes messages to stderr, and tests a scripted one, so nothing ever
+// blocks on a dialog that nobody can answer.
+
+#include "color.h"
+#include "log_font.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+enum class MessageIcon { None, Exclamation, Information, Question };
+enum class Answer { Yes, No, Cancel };
+
+struct FileDialogRequest {
+    QString title;           // "Open", "Save As"; empty for the platform's default
+    QStringList filters;     // Qt filter entries, e.g. "Cardwise files (*.qsl)"
+    QString initialPath;     // proposed file name or starting folder
+    QString defaultSuffix;   // added to a name typed without extension ("qsl")
+    bool fileMustExist = false;
+};
+
+struct FontChoice {
+    LogFont font;    // height in screen pixels, as the font dialog works
+    ColorRef color = 0;
+};
+
+// The eight texts of the QSL data dialog.
+struct QslDataFields {
+    QString call, via, date, utc, freq, mode, rst, comments;
+    friend bool operator==(const QslDataFields&, const QslDataFields&) = default;
+};
+
+struct PopupMenuItem {
+    QString text;
+    int command = 0;
+    bool checked = false;
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // The installed implementation; a headless one until something else is
+    // installed. install(nullptr) puts the headless one back.
+    static Prompts& instance();
+    static void install(Prompts* prompts);
+
+    // A message box with the caption "Cardwise" and an OK button.
+    virtual void message(const QString& text, MessageIcon icon = MessageIcon::Exclamation) = 0;
+    // Yes, No and Cancel buttons.
+    virtual Answer askYesNoCancel(const QString& text) = 0;
+    // Yes and No buttons; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+
+    virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<ColorRef> chooseColor(ColorRef initial) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
+
+    // The number prompt: a whole number between minimum and maximum; anything
+    // else is refused with a message and the prompt stays open.
+    virtual std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) = 0;
+
+    // The QSL data dialog; true when it ended with OK (fields then updated).
+    virtual bool editQslData(QslDataFields& fields) = 0;
+
+    // A pop-up menu at the mouse cursor; the chosen command, or 0.
+    virtual int popupMenu(const std::vector<PopupMenuItem>& items) = 0;
+};
+
+// Writes messages to stderr and answers every question with No / Cancel.
+class HeadlessPrompts : public Prompts {
+public:
+    void message(const QString& text, MessageIcon icon) override;
+    Answer askYesNoCancel(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    std::optional<QString> openFileName(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<ColorRef> chooseColor(ColorRef) override { return std::nullopt; }
+    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
+    std::optional<int> askNumber(const QString&, int, int, int) override { return std::nullopt; }
+    bool editQslData(QslDataFields&) override { return false; }
+    int popupMenu(const std::vector<PopupMenuItem>&) override { return 0; }
+};

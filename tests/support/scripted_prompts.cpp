@@ -1,0 +1,86 @@
+#include "scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename Queue>
+typename Queue::value_type take(Queue& queue, const char* what, typename Queue::value_type fallback)
+{
+    if (queue.empty()) {
+        ADD_FAILURE() << "unscripted " << what;
+        return fallback;
+    }
+    typename Queue::value_type value = queue.front();
+    queue.pop_front();
+    return value;
+}
+
+} // namespace
+
+ScriptedPrompts::ScriptedPrompts()
+{
+    Prompts::install(this);
+}
+
+ScriptedPrompts::~ScriptedPrompts()
+{
+    Prompts::install(nullptr);
+}
+
+void ScriptedPrompts::message(const QString& text, MessageIcon)
+{
+    messages << text;
+}
+
+Answer ScriptedPrompts::askYesNoCancel(const QString& text)
+{
+    questions << text;
+    return take(yesNoCancel, "Yes/No/Cancel question", Answer::Cancel);
+}
+
+bool ScriptedPrompts::askYesNo(const QString& text)
+{
+    questions << text;
+    return take(yesNo, "Yes/No question", false);
+}
+
+std::optional<QString> ScriptedPrompts::openFileName(const FileDialogRequest& request)
+{
+    fileRequests.push_back(request);
+    return take(fileNames, "file dialog", std::optional<QString>());
+}
+
+std::optional<QString> ScriptedPrompts::saveFileName(const FileDialogRequest& request)
+{
+    fileRequests.push_back(request);
+    return take(fileNames, "file dialog", std::optional<QString>());
+}
+
+std::optional<ColorRef> ScriptedPrompts::chooseColor(ColorRef)
+{
+    return take(colors, "colour dialog", std::optional<ColorRef>());
+}
+
+std::optional<FontChoice> ScriptedPrompts::chooseFont(const FontChoice&)
+{
+    return take(fonts, "font dialog", std::optional<FontChoice>());
+}
+
+std::optional<int> ScriptedPrompts::askNumber(const QString& prompt, int, int, int)
+{
+    numberPrompts.push_back(prompt);
+    return take(numbers, "number prompt", std::optional<int>());
+}
+
+bool ScriptedPrompts::editQslData(QslDataFields& fields)
+{
+    auto edit = take(qslEdits, "QSL data dialog", std::function<bool(QslDataFields&)>());
+    return edit ? edit(fields) : false;
+}
+
+int ScriptedPrompts::popupMenu(const std::vector<PopupMenuItem>& items)
+{
+    menus.push_back(items);
+    return take(menuChoices, "pop-up menu", 0);
+}

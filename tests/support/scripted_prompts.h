@@ -1,0 +1,44 @@
+#pragma once
+// Prompts for tests: records every message and question, answers from
+// queues the test fills. A question nobody scripted fails the test and is
+// answered with Cancel / No. Installed for its lifetime.
+
+#include "platform/prompts.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+class ScriptedPrompts : public Prompts {
+public:
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
+
+    // What the program showed or asked, in order.
+    QStringList messages;
+    QStringList questions;
+    std::vector<FileDialogRequest> fileRequests;
+    std::vector<std::vector<PopupMenuItem>> menus;
+    std::vector<QString> numberPrompts;
+
+    // Scripted answers, taken from the front.
+    std::deque<Answer> yesNoCancel;
+    std::deque<bool> yesNo;
+    std::deque<std::optional<QString>> fileNames;
+    std::deque<std::optional<ColorRef>> colors;
+    std::deque<std::optional<FontChoice>> fonts;
+    std::deque<std::optional<int>> numbers;
+    std::deque<std::function<bool(QslDataFields&)>> qslEdits;
+    std::deque<int> menuChoices;
+
+    void message(const QString& text, MessageIcon icon) override;
+    Answer askYesNoCancel(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    std::optional<QString> openFileName(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    std::optional<ColorRef> chooseColor(ColorRef initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+    std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) override;
+    bool editQslData(QslDataFields& fields) override;
+    int popupMenu(const std::vector<PopupMenuItem>& items) override;
+};

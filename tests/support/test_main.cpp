@@ -1,0 +1,25 @@
+// Test main: a Qt application on the offscreen platform unless the caller
+// chose one, so every test runs without a display.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+#ifdef CARDWISE_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    TestApplication app(argc, argv);
+    // Qt sets the user's locale; the program runs in the "C" locale.
+    std::setlocale(LC_ALL, "C");
+    return RUN_ALL_TESTS();
+}
