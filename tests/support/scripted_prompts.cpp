@@ -48,13 +48,15 @@ bool ScriptedPrompts::askYesNo(const QString& text)
 std::optional<QString> ScriptedPrompts::openFileName(const FileDialogRequest& request)
 {
     fileRequests.push_back(request);
-    return take(fileNames, "file dialog", std::optional<QString>());
+    const QString name = take(fileNames, "file dialog", QString());
+    return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
 }
 
 std::optional<QString> ScriptedPrompts::saveFileName(const FileDialogRequest& request)
 {
     fileRequests.push_back(request);
-    return take(fileNames, "file dialog", std::optional<QString>());
+    const QString name = take(fileNames, "file dialog", QString());
+    return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
 }
 
 std::optional<ColorRef> ScriptedPrompts::chooseColor(ColorRef)

@@ -24,7 +24,7 @@ public:
     // Scripted answers, taken from the front.
     std::deque<Answer> yesNoCancel;
     std::deque<bool> yesNo;
-    std::deque<std::optional<QString>> fileNames;
+    std::deque<QString> fileNames; // an empty name cancels the dialog
     std::deque<std::optional<ColorRef>> colors;
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<int>> numbers;
