@@ -5,10 +5,12 @@
 // blocks on a dialog that nobody can answer.
 
 #include "color.h"
+#include "geometry.h"
 #include "log_font.h"
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,15 @@ struct FontChoice {
 struct QslDataFields {
     QString call, via, date, utc, freq, mode, rst, comments;
     friend bool operator==(const QslDataFields&, const QslDataFields&) = default;
+};
+
+// The eight values of a label sheet, lengths in 0.001 in.
+struct LabelGeometry {
+    int32_t numX = 3, numY = 7;
+    int32_t marginX = 100, marginY = 100;
+    int32_t sizeX = 2300, sizeY = 1500;
+    int32_t pitchX = 2350, pitchY = 1550;
+    friend bool operator==(const LabelGeometry&, const LabelGeometry&) = default;
 };
 
 struct PopupMenuItem {
@@ -65,6 +76,11 @@ public:
     // else is refused with a message and the prompt stays open.
     virtual std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) = 0;
 
+    // The card size dialog (width, height in 0.001 in) and the label sheet
+    // dialog; the new values on OK, nothing on Cancel.
+    virtual std::optional<Size> editCardSize(Size size) = 0;
+    virtual std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) = 0;
+
     // The QSL data dialog; true when it ended with OK (fields then updated).
     virtual bool editQslData(QslDataFields& fields) = 0;
 
@@ -83,6 +99,8 @@ public:
     std::optional<ColorRef> chooseColor(ColorRef) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
     std::optional<int> askNumber(const QString&, int, int, int) override { return std::nullopt; }
+    std::optional<Size> editCardSize(Size) override { return std::nullopt; }
+    std::optional<LabelGeometry> editLabelSheet(const LabelGeometry&) override { return std::nullopt; }
     bool editQslData(QslDataFields&) override { return false; }
     int popupMenu(const std::vector<PopupMenuItem>&) override { return 0; }
 };

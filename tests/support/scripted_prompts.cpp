@@ -75,6 +75,16 @@ std::optional<int> ScriptedPrompts::askNumber(const QString& prompt, int, int, i
     return take(numbers, "number prompt", std::optional<int>());
 }
 
+std::optional<Size> ScriptedPrompts::editCardSize(Size)
+{
+    return take(cardSizes, "card size dialog", std::optional<Size>());
+}
+
+std::optional<LabelGeometry> ScriptedPrompts::editLabelSheet(const LabelGeometry&)
+{
+    return take(labelSheets, "label sheet dialog", std::optional<LabelGeometry>());
+}
+
 bool ScriptedPrompts::editQslData(QslDataFields& fields)
 {
     auto edit = take(qslEdits, "QSL data dialog", std::function<bool(QslDataFields&)>());

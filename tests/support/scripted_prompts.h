@@ -28,6 +28,8 @@ public:
     std::deque<std::optional<ColorRef>> colors;
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<int>> numbers;
+    std::deque<std::optional<Size>> cardSizes;
+    std::deque<std::optional<LabelGeometry>> labelSheets;
     std::deque<std::function<bool(QslDataFields&)>> qslEdits;
     std::deque<int> menuChoices;
 
@@ -39,6 +41,8 @@ public:
     std::optional<ColorRef> chooseColor(ColorRef initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) override;
+    std::optional<Size> editCardSize(Size size) override;
+    std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) override;
     bool editQslData(QslDataFields& fields) override;
     int popupMenu(const std::vector<PopupMenuItem>& items) override;
 };

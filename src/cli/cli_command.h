@@ -1,0 +1,17 @@
+#pragma once
+// One sub-command of cardwise-cli: its name, a one-line usage, and the
+// function that runs it with the arguments after the name. Each returns
+// the process exit status.
+
+#include <QStringList>
+
+struct CliCommand {
+    const char* name;
+    const char* usage;
+    const char* summary;
+    int (*run)(const QStringList& args);
+};
+
+// Messages for the user go to stderr, results to stdout.
+void printError(const QString& text);
+void printOut(const QByteArray& text);

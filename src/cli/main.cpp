@@ -1,0 +1,64 @@
+// cardwise-cli: the card model and renderer without a window. It creates no
+// widget and runs without a display.
+
+#include "cli_command.h"
+#include "command_table.h"
+
+#include <QGuiApplication>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+void printError(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+void printOut(const QByteArray& text)
+{
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+}
+
+namespace {
+
+// Qt's chatter about the session (a missing XDG_RUNTIME_DIR and the like)
+// is not for the user of a command-line tool; real warnings still show.
+void filterQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || text.startsWith("QStandardPaths:"))
+        return;
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+void printHelp()
+{
+    std::printf("Usage: cardwise-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
+    for (const CliCommand& c : cliCommands())
+        std::printf("  %s\n      %s\n", c.usage, c.summary);
+    std::printf("  --help\n      Show this list.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(filterQtMessages);
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    // Qt switches to the user's locale; dates and numbers stay in "C".
+    std::setlocale(LC_ALL, "C");
+
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.front() == "--help" || args.front() == "-h" || args.front() == "help") {
+        printHelp();
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString name = args.takeFirst();
+    for (const CliCommand& c : cliCommands())
+        if (name == c.name)
+            return c.run(args);
+    printError(QString("cardwise-cli: unknown command '%1' (try --help)").arg(name));
+    return 2;
+}

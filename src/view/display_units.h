@@ -1,0 +1,28 @@
+#pragma once
+// The program-wide unit in which dialogs show and accept lengths:
+// millimetres, inches or raw thousandths of an inch ("precise").
+
+#include <QString>
+#include <cstdint>
+
+struct DisplayUnits {
+    int unitMode = 0;
+    const char* unitText = "mm";
+    double unitFactor = 0.0254; // display units per length unit
+    const char* numberFormat = "%.1f";
+
+    // The one instance; every run starts in millimetres.
+    static DisplayUnits& current();
+
+    // Commands 32787, 32788, 32789: modes 0 metric, 1 English, 2 precise.
+    void setMode(int mode);
+    // Command 1074: metric -> English -> precise -> metric.
+    void cycle();
+};
+
+// The length in the current unit, with its number format.
+QString LengthToText(int32_t length);
+
+// The number atof reads from the text, divided by the unit factor, the
+// fraction dropped (or, with round, rounded half up). No number reads as 0.
+int32_t TextToLength(const QString& text, bool round);
