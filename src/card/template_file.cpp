@@ -23,6 +23,25 @@ QString openFailedMessage(const QString& path)
     return QStringLiteral("An unknown error occurred while accessing %1.").arg(path);
 }
 
+// Unbuffered, so that every failed write shows here: with Qt's write
+// buffer, an error while flushing at commit() goes unnoticed and a
+// truncated file replaces the old one.
+bool writeAll(QSaveFile& file, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 n = file.write(p, left);
+        if (n <= 0) {
+            file.cancelWriting();
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
 } // namespace
 
 QString fileErrorMessage(int error, const QString& path)
@@ -199,10 +218,9 @@ bool TemplateWriter::writeFile(const QString& path, const TemplateHeader& header
     }
 
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, bytes) && file.commit())
         return true;
     const QFileDevice::FileError cause = file.error();
-    file.cancelWriting();
     if (cause == QFileDevice::ResourceError)
         error_ = fileErrorMessage(ENOSPC, path);
     else if (cause == QFileDevice::PermissionsError || !QFileInfo(info.absolutePath()).isWritable()
