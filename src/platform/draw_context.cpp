@@ -1,6 +1,7 @@
 #include "draw_context.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 DrawContext::DrawContext(bool printing) : printing_(printing)
@@ -65,36 +66,47 @@ std::vector<std::string_view> DrawContext::splitLines(std::string_view text)
     return lines;
 }
 
+namespace {
+
+// Text rectangles come from files unchecked; positions saturate instead of
+// overflowing.
+int32_t clamp32(int64_t v)
+{
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
+
 Rect DrawContext::drawText(std::string_view ansiText, const Rect& rect, unsigned format)
 {
     const std::vector<std::string_view> lines = splitLines(ansiText);
     std::vector<Size> extents;
     extents.reserve(lines.size());
-    int32_t width = 0;
-    int32_t height = 0;
+    int64_t width = 0;
+    int64_t height = 0;
     for (std::string_view line : lines) {
         extents.push_back(textExtent(line));
-        width = std::max(width, extents.back().cx);
+        width = std::max<int64_t>(width, extents.back().cx);
         height += extents.back().cy;
     }
 
     const int down = downSign();
     if (format & DT::CalcRect)
-        return {rect.left, rect.top, rect.left + width, rect.top + down * height};
+        return {rect.left, rect.top, clamp32(rect.left + width), clamp32(rect.top + down * height)};
 
-    const int32_t left = std::min(rect.left, rect.right);
-    const int32_t right = std::max(rect.left, rect.right);
-    int32_t y = rect.top;
-    int32_t coveredLeft = right;
-    int32_t coveredRight = left;
+    const int64_t left = std::min(rect.left, rect.right);
+    const int64_t right = std::max(rect.left, rect.right);
+    int64_t y = rect.top;
+    int64_t coveredLeft = right;
+    int64_t coveredRight = left;
     for (size_t i = 0; i < lines.size(); ++i) {
         const Size extent = extents[i];
         // Centring rounds toward the left like GDI's integer arithmetic.
-        const int32_t x = (format & DT::Center) ? left + (right - left - extent.cx) / 2 : left;
-        drawTextLine(lines[i], {x, y}, extent);
+        const int64_t x = (format & DT::Center) ? left + (right - left - extent.cx) / 2 : left;
+        drawTextLine(lines[i], {clamp32(x), clamp32(y)}, extent);
         coveredLeft = std::min(coveredLeft, x);
         coveredRight = std::max(coveredRight, x + extent.cx);
-        y += down * extent.cy;
+        y += int64_t(down) * extent.cy;
     }
-    return {coveredLeft, rect.top, coveredRight, y};
+    return {clamp32(coveredLeft), rect.top, clamp32(coveredRight), clamp32(y)};
 }

@@ -45,6 +45,10 @@ struct Rect {
     bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 };
 
+// The smallest integer not below v, saturated to the int32 range (a plain
+// conversion of an out-of-range double is undefined).
+int32_t ceilToInt32(double v);
+
 // MulDiv: a * b / c with a 64-bit intermediate, rounded to nearest (halves away
 // from zero), -1 when c is 0, as the Windows routine does.
 int32_t mulDiv(int32_t a, int32_t b, int32_t c);

@@ -57,7 +57,7 @@ const CachedFont& cachedFont(const LogFont& lf, int dpiY, MapMode mode)
     QFont font(ansi::toQString(lf.face()));
     font.setStyleHint(QFont::SansSerif);
     const double perUnit = mode == MapMode::HiEnglish ? dpiY / 1000.0 : 1.0;
-    double pixels = std::abs(lf.height) * perUnit;
+    double pixels = std::abs(double(lf.height)) * perUnit;
     if (lf.height > 0) {
         // Positive heights give the cell height; Qt wants the em size.
         QFont probe = font;
@@ -68,7 +68,9 @@ const CachedFont& cachedFont(const LogFont& lf, int dpiY, MapMode mode)
     }
     if (lf.height == 0)
         pixels = 12 * dpiY / 72.0;
-    font.setPixelSize(std::max(1, int(std::lround(pixels))));
+    // Heights come from template files unchecked; no glyph needs more than this.
+    constexpr double kMaxPixels = 32767;
+    font.setPixelSize(int(std::lround(std::clamp(pixels, 1.0, kMaxPixels))));
     font.setWeight(QFont::Weight(std::clamp(lf.weight == 0 ? 400 : int(lf.weight), 1, 1000)));
     font.setItalic(lf.italic != 0);
     font.setUnderline(lf.underline != 0);
@@ -112,7 +114,7 @@ double PainterDrawContext::scaleY() const
 
 double PainterDrawContext::lengthToDevice(int32_t length) const
 {
-    return std::abs(length) * (std::abs(scaleX()) + std::abs(scaleY())) / 2.0;
+    return std::abs(double(length)) * (std::abs(scaleX()) + std::abs(scaleY())) / 2.0;
 }
 
 QPointF PainterDrawContext::toDevice(Point p) const
@@ -214,7 +216,7 @@ Size PainterDrawContext::textExtent(std::string_view line)
     const QFontMetricsF& m = cachedFont(state().font, dpiY_, mapMode()).metrics;
     const double w = m.horizontalAdvance(ansi::toQString(line));
     const double h = m.height();
-    return {int32_t(std::ceil(w / std::abs(scaleX()))), int32_t(std::ceil(h / std::abs(scaleY())))};
+    return {ceilToInt32(w / std::abs(scaleX())), ceilToInt32(h / std::abs(scaleY()))};
 }
 
 void PainterDrawContext::drawTextLine(std::string_view line, Point topLeft, Size extent)

@@ -71,13 +71,14 @@ Size RecordingDrawContext::textExtent(std::string_view line)
         return measure_(line, state().font);
     const QFontMetricsF m(PainterDrawContext::qfont(state().font, dpi_, mapMode()));
     const double perUnit = mapMode() == MapMode::HiEnglish ? dpi_ / 1000.0 : 1.0;
-    return {int32_t(std::ceil(m.horizontalAdvance(ansi::toQString(line)) / perUnit)),
-            int32_t(std::ceil(m.height() / perUnit))};
+    return {ceilToInt32(m.horizontalAdvance(ansi::toQString(line)) / perUnit), ceilToInt32(m.height() / perUnit)};
 }
 
 void RecordingDrawContext::drawTextLine(std::string_view line, Point topLeft, Size extent)
 {
     RecordedOp& op = record(RecordedOp::Kind::Text);
     op.text = std::string(line);
-    op.rect = {topLeft.x, topLeft.y, topLeft.x + extent.cx, topLeft.y + downSign() * extent.cy};
+    const auto clamp32 = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    op.rect = {topLeft.x, topLeft.y, clamp32(int64_t(topLeft.x) + extent.cx),
+               clamp32(topLeft.y + int64_t(downSign()) * extent.cy)};
 }

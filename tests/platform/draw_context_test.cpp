@@ -50,6 +50,32 @@ TEST(DrawContext, CalcRectMeasuresDownwardInHiEnglish)
     EXPECT_EQ(dc.drawText("A", {0, 0, 0, 0}, DT::CalcRect), (Rect{0, 0, 100, 250}));
 }
 
+TEST(DrawContext, TextNearTheEdgesOfTheRangeSaturates)
+{
+    RecordingDrawContext dc;
+    dc.setTextMeasure(fixedMeasure);
+    dc.setMapMode(MapMode::HiEnglish);
+    EXPECT_EQ(dc.drawText("AB", {INT32_MAX - 50, INT32_MIN + 100, 0, 0}, DT::CalcRect),
+              (Rect{INT32_MAX - 50, INT32_MIN + 100, INT32_MAX, INT32_MIN}));
+    const Rect covered = dc.drawText("AB\nCD", {INT32_MIN, INT32_MIN + 100, INT32_MAX, 0}, DT::Center);
+    EXPECT_EQ(covered.bottom, INT32_MIN);
+    const auto lines = dc.ops(RecordedOp::Kind::Text);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rect.left, -101); // centred in the whole range, rounding left
+    EXPECT_EQ(lines[1].rect.top, INT32_MIN);
+}
+
+TEST(PainterDrawContext, AbsurdFontHeightsAreBounded)
+{
+    for (int32_t height : {INT32_MIN, INT32_MAX, -100000000, -1}) {
+        LogFont f = defaultTextFont();
+        f.height = height;
+        const int pixels = PainterDrawContext::qfont(f, 1200, MapMode::HiEnglish).pixelSize();
+        EXPECT_GE(pixels, 1) << height;
+        EXPECT_LE(pixels, 32767) << height;
+    }
+}
+
 TEST(DrawContext, CentredLinesStartAtTheTop)
 {
     RecordingDrawContext dc;

@@ -1,5 +1,6 @@
 #include "platform/geometry.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(Geometry, MulDivRoundsToNearest)
@@ -21,4 +22,13 @@ TEST(Geometry, RectContainsExcludesRightAndBottomEdges)
     EXPECT_FALSE(r.contains({10, 5}));
     EXPECT_FALSE(r.contains({5, 10}));
     EXPECT_EQ((Rect{10, 5, 0, -5}).normalized(), (Rect{0, -5, 10, 5}));
+}
+
+TEST(Geometry, CeilToInt32Saturates)
+{
+    EXPECT_EQ(ceilToInt32(2.1), 3);
+    EXPECT_EQ(ceilToInt32(-2.9), -2);
+    EXPECT_EQ(ceilToInt32(1e12), INT32_MAX);
+    EXPECT_EQ(ceilToInt32(-1e12), INT32_MIN);
+    EXPECT_EQ(ceilToInt32(std::nan("")), INT32_MIN);
 }
