@@ -142,6 +142,15 @@ void CCardwiseDoc::deleteObject(size_t index)
     setModified();
 }
 
+CGrBase* CCardwiseDoc::duplicateObject(size_t index)
+{
+    if (index >= objects.size())
+        return nullptr;
+    std::unique_ptr<CGrBase> copy = objects[index]->GetRuntimeClass()->create();
+    copy->CopyFrom(*objects[index]);
+    return &appendObject(std::move(copy));
+}
+
 void CCardwiseDoc::moveObjectToBottom(size_t index)
 {
     if (index >= objects.size())

@@ -73,6 +73,9 @@ public:
     // --- Edits of the object list; each marks the template modified.
     CGrBase& appendObject(std::unique_ptr<CGrBase> object);
     void deleteObject(size_t index);       // destroys it, closing its dialog
+    // A new object of the same class on top, copied from object `index`
+    // (which places it a little lower); null for a bad index.
+    CGrBase* duplicateObject(size_t index);
     void moveObjectToBottom(size_t index); // to index 0
     void moveObjectToTop(size_t index);    // to the last index
     void setMedia(int32_t newMedia);       // marks modified only on a change

@@ -372,7 +372,15 @@ TEST_F(DocumentTest, ObjectListEditsMarkModified)
     doc.setMedia(2);
     doc.deleteObject(5);
     doc.moveObjectToTop(9);
+    EXPECT_EQ(doc.duplicateObject(2), nullptr);
     EXPECT_FALSE(doc.isModified());
+
+    CGrBase* copy = doc.duplicateObject(0);
+    ASSERT_EQ(doc.objects.size(), 3u);
+    EXPECT_EQ(doc.objects.back().get(), copy);
+    EXPECT_TRUE(isKind<CGrLine>(*copy));
+    EXPECT_EQ(kindCast<CGrLine>(copy)->start.y, kindCast<CGrLine>(line)->start.y - 224);
+    EXPECT_TRUE(doc.isModified());
 }
 
 TEST_F(DocumentTest, NewTemplateKeepsTheLabelSheet)
