@@ -34,10 +34,10 @@ AppPaths resolveAppPaths(const QString& programFile, bool programFolderWritable,
     return paths;
 }
 
-AppPaths currentAppPaths()
+AppPaths currentAppPaths(const QString& programName)
 {
-    const QString program = QCoreApplication::applicationFilePath();
-    const QString folder = QFileInfo(program).absolutePath();
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString program = programName.isEmpty() ? QCoreApplication::applicationFilePath() : folder + '/' + programName;
     const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
     return resolveAppPaths(program, writable, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
                            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));

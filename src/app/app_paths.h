@@ -22,5 +22,6 @@ AppPaths resolveAppPaths(const QString& programFile, bool programFolderWritable,
                          const QString& dataHome);
 
 // The paths of the running program, from its real location and the
-// environment.
-AppPaths currentAppPaths();
+// environment. The command-line tool passes "cardwise" so that it uses the
+// settings file and queue of the program beside it.
+AppPaths currentAppPaths(const QString& programName = {});
