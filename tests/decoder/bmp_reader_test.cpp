@@ -302,19 +302,28 @@ TEST(PackedDib, IndexBeyondTheColourTableIsBlack)
     EXPECT_EQ(image->pixelRgb(1, 0), 0u);
 }
 
-TEST(PackedDib, HeadersOtherThanFortyBytesAreReadByTheCoreRule)
+TEST(PackedDib, LongerInfoHeadersAreReadAsInfoHeaders)
 {
-    // A 124-byte (version 5) header of a 2 x 3 picture: read as a core
-    // header its "height" is the upper half of the width, zero.
-    for (uint32_t size : {108u, 124u}) {
+    // Version 4 and 5 headers (108, 124 bytes) of a 2 x 3 picture, as GIMP
+    // and ImageMagick write them.
+    for (uint32_t size : {52u, 108u, 124u}) {
         SCOPED_TRACE(size);
         Bytes b;
         b.u32(size).u32(2).u32(3).u16(1).u16(24).u32(0);
         QByteArray block = b.data();
         block.resize(size, '\0');
         block += packRows(2, 3, 24, colourAt);
-        EXPECT_EQ(decode(block), nullptr);
+        expectGrid(decode(block).get(), kColours);
     }
+    // Bit fields of a version 5 header sit inside it, not after it.
+    Bytes v5;
+    v5.u32(124).u32(2).u32(3).u16(1).u16(32).u32(3).u32(0).u32(0).u32(0).u32(0).u32(0);
+    v5.u32(0xFF0000).u32(0xFF00).u32(0xFF).u32(0xFF000000);
+    QByteArray block = v5.data();
+    block.resize(124, '\0');
+    block += packRows(2, 3, 32, colourAt);
+    expectGrid(decode(block).get(), kColours);
+
     // A 16-byte header holding the core fields is read; pixels follow it.
     Bytes b;
     b.u32(16).u16(2).u16(3).u16(1).u16(24).u32(0xDEADBEEF);
