@@ -2,6 +2,8 @@
 // An integer setting bound to a section and key of the settings file: read
 // (or its default) when built, written back as decimal text when destroyed.
 
+#include "settings_table.h"
+
 #include <string>
 
 class IniFile;
@@ -9,6 +11,10 @@ class IniFile;
 class ProfileInt {
 public:
     ProfileInt(IniFile* file, std::string section, std::string key, int defaultValue);
+    ProfileInt(IniFile* file, const IntSetting& setting)
+        : ProfileInt(file, setting.section, setting.key, setting.defaultValue)
+    {
+    }
     ~ProfileInt();
 
     ProfileInt(const ProfileInt&) = delete;

@@ -1,11 +1,11 @@
 // BMP files and packed device-independent bitmaps.
 //
-// A packed block is read the way the Windows program read it: a header of
-// exactly 40 bytes is a BITMAPINFOHEADER, any other size is read by the
-// 12-byte core rule (so 108- and 124-byte headers come out with a height of
-// zero and give no image), and the pixels follow the colour table directly;
-// the file header's pixel offset is not used. Every size the header claims
-// is checked against the bytes that are there before a pixel is read.
+// A packed block is read the way Windows' pixel copy reads it: a header of 40
+// bytes or more is a BITMAPINFOHEADER or one of its longer versions (V4, V5,
+// as GIMP and ImageMagick write them), a shorter one is read by the 12-byte
+// core rule, and the pixels follow the colour table directly; the file
+// header's pixel offset is not used. Every size the header claims is checked
+// against the bytes that are there before a pixel is read.
 
 #include "card/decoder/decoder_internal.h"
 #include "card/decoder/picture_decoder.h"
@@ -105,7 +105,7 @@ std::optional<Dib> parseDib(std::span<const uint8_t> block)
         return std::nullopt;
     const uint8_t* b = block.data();
     const uint32_t headerSize = le32(b);
-    const bool info = headerSize == kInfoHeaderSize;
+    const bool info = headerSize >= kInfoHeaderSize;
     if (headerSize < kCoreHeaderSize || headerSize > block.size())
         return std::nullopt;
 
@@ -154,17 +154,20 @@ std::optional<Dib> parseDib(std::span<const uint8_t> block)
 
     uint64_t offset = headerSize;
     if (dib.compression == kBiBitfields) {
-        // The three masks sit between the header and the colour table; the
-        // pixels come after them.
-        if (block.size() - offset < 12)
+        // The three masks follow a 40-byte header; the longer headers hold
+        // them at the same place inside themselves.
+        const bool masksInHeader = headerSize >= kInfoHeaderSize + 12;
+        if (!masksInHeader && block.size() - offset < 12)
             return std::nullopt;
+        const uint8_t* masks = b + kInfoHeaderSize;
         for (int i = 0; i < 3; ++i) {
-            const auto channel = Channel::fromMask(le32(b + offset + 4 * i));
+            const auto channel = Channel::fromMask(le32(masks + 4 * i));
             if (!channel)
                 return std::nullopt;
             dib.channels[size_t(i)] = *channel;
         }
-        offset += 12;
+        if (!masksInHeader)
+            offset += 12;
         dib.plainBgrx = dib.bitCount == 32 && dib.channels[0].mask == 0xFF0000
             && dib.channels[1].mask == 0xFF00 && dib.channels[2].mask == 0xFF;
     } else if (dib.bitCount == 16) {

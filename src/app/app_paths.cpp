@@ -1,0 +1,44 @@
+#include "app_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <unistd.h>
+
+namespace {
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return folder;
+}
+
+} // namespace
+
+AppPaths resolveAppPaths(const QString& programFile, bool programFolderWritable, const QString& configHome,
+                         const QString& dataHome)
+{
+    const QFileInfo program(programFile);
+    AppPaths paths;
+    paths.programFolder = withSlash(program.absolutePath());
+    paths.installed = !programFolderWritable;
+    if (paths.installed) {
+        paths.settingsFile = withSlash(configHome) + "cardwise/cardwise.ini";
+        paths.queueFolder = withSlash(dataHome) + "cardwise/PrintQueue/";
+    } else {
+        paths.settingsFile = paths.programFolder + program.completeBaseName() + ".ini";
+        paths.queueFolder = paths.programFolder + "PrintQueue/";
+    }
+    return paths;
+}
+
+AppPaths currentAppPaths(const QString& programName)
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString program = programName.isEmpty() ? QCoreApplication::applicationFilePath() : folder + '/' + programName;
+    const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+    return resolveAppPaths(program, writable, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                           QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Where the program keeps its settings file and finds its print queue.
+//
+// Beside the program when its folder is writable (a build tree, a portable
+// install): programFolder + base name + ".ini" and programFolder +
+// "PrintQueue/". For an installed program (folder not writable) they move to
+// the user's folders: $XDG_CONFIG_HOME/cardwise/cardwise.ini and
+// $XDG_DATA_HOME/cardwise/PrintQueue/.
+
+#include <QString>
+
+struct AppPaths {
+    QString programFolder; // ends with "/"
+    QString settingsFile;
+    QString queueFolder;   // ends with "/"
+    bool installed = false;
+
+    friend bool operator==(const AppPaths&, const AppPaths&) = default;
+};
+
+AppPaths resolveAppPaths(const QString& programFile, bool programFolderWritable, const QString& configHome,
+                         const QString& dataHome);
+
+// The paths of the running program, from its real location and the
+// environment. The command-line tool passes "cardwise" so that it uses the
+// settings file and queue of the program beside it.
+AppPaths currentAppPaths(const QString& programName = {});

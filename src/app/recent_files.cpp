@@ -1,0 +1,64 @@
+#include "recent_files.h"
+
+#include "platform/ini_file.h"
+#include "platform/settings_table.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void RecentFileList::load(const IniFile& ini)
+{
+    entries_.clear();
+    for (int i = 1; i <= kSize; ++i) {
+        const auto value = ini.readString(RecentFiles::kSection, "File" + std::to_string(i));
+        const QString path = value ? QString::fromStdString(*value) : QString();
+        if (!path.isEmpty())
+            entries_ << path;
+    }
+}
+
+bool RecentFileList::save(IniFile& ini) const
+{
+    bool ok = ini.removeSection(RecentFiles::kSection);
+    for (int i = 0; i < entries_.size(); ++i)
+        ok = ini.writeString(RecentFiles::kSection, "File" + std::to_string(i + 1), entries_[i].toStdString()) && ok;
+    return ok;
+}
+
+void RecentFileList::add(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    entries_.removeAll(absolute);
+    entries_.prepend(absolute);
+    while (entries_.size() > kSize)
+        entries_.removeLast();
+}
+
+void RecentFileList::remove(int index)
+{
+    if (index >= 0 && index < entries_.size())
+        entries_.removeAt(index);
+}
+
+QString RecentFileList::displayName(const QString& path, const QString& currentFolder, int maxLength)
+{
+    const QFileInfo info(path);
+    if (!currentFolder.isEmpty() && QDir(info.absolutePath()) == QDir(currentFolder))
+        return info.fileName();
+    if (path.size() <= maxLength)
+        return path;
+    const QString name = info.fileName();
+    if (name.size() >= maxLength - 4)
+        return name;
+    // Drop folders from the front until "/.../rest" fits.
+    QString rest = path;
+    const QString root = path.startsWith('/') ? "/" : QString();
+    rest.remove(0, root.size());
+    while (root.size() + 4 + rest.size() > maxLength) {
+        const int slash = rest.indexOf('/');
+        if (slash < 0)
+            return name;
+        rest.remove(0, slash + 1);
+    }
+    return root + ".../" + rest;
+}

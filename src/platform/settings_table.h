@@ -1,0 +1,38 @@
+#pragma once
+// Every integer setting of the settings file, with its section, key and
+// default, in one place. The owners build their ProfileInts from these.
+
+struct IntSetting {
+    const char* section;
+    const char* key;
+    int defaultValue;
+};
+
+namespace Settings {
+// Application
+constexpr IntSetting PreviewPages{"Settings", "PreviewPages", 0};
+// Document: the label sheet
+constexpr IntSetting NumX{"Labels", "NumX", 3};
+constexpr IntSetting NumY{"Labels", "NumY", 7};
+constexpr IntSetting MarginX{"Labels", "MarginX", 100};
+constexpr IntSetting MarginY{"Labels", "MarginY", 100};
+constexpr IntSetting SizeX{"Labels", "SizeX", 2300};
+constexpr IntSetting SizeY{"Labels", "SizeY", 1500};
+constexpr IntSetting PitchX{"Labels", "PitchX", 2350};
+constexpr IntSetting PitchY{"Labels", "PitchY", 1550};
+// View
+constexpr IntSetting AutoErase{"PrintQueue", "AutoErase", 1};
+constexpr IntSetting ReversedOrder{"PrintQueue", "ReversedOrder", 0};
+constexpr IntSetting SkipLabels{"PrintQueue", "SkipLabels", 0};
+constexpr IntSetting PrintMargin{"View", "PrintMargin", 1};
+constexpr IntSetting OpenLast{"View", "OpenLast", 1};
+// Dialogs' shared position
+constexpr IntSetting DialogLeft{"Dialog", "Left", 0};
+constexpr IntSetting DialogTop{"Dialog", "Top", 0};
+} // namespace Settings
+
+// The recent-file list: section "Recent File List", keys File1 ... File4.
+namespace RecentFiles {
+constexpr const char* kSection = "Recent File List";
+constexpr int kCount = 4;
+} // namespace RecentFiles
