@@ -15,3 +15,6 @@ struct CliCommand {
 // Messages for the user go to stderr, results to stdout.
 void printError(const QString& text);
 void printOut(const QByteArray& text);
+
+// Shows the command's usage on stderr; returns the exit status 2.
+int usageError(const char* commandName);

@@ -1,14 +1,26 @@
 #include "command_table.h"
 
+#include <string_view>
+
 // Each command lives in a file of its own (cmd_*.cpp).
 #define CLI_COMMAND(fn) int fn(const QStringList& args);
 CLI_COMMAND(runVersion)
+CLI_COMMAND(runRecords)
+CLI_COMMAND(runExpand)
+CLI_COMMAND(runField)
 #undef CLI_COMMAND
 
 namespace {
 
 const CliCommand kCommands[] = {
     {"version", "version", "Print the program version.", runVersion},
+    {"records", "records FILE...",
+     "Show how each line of the queue files parses, as JSON: file, line number, accepted, record.", runRecords},
+    {"expand", "expand TEXT [FILE...] [--dde ITEM=VALUE ...]",
+     "Expand the field codes of TEXT against the accepted records of the files (no files: no list); "
+     "--dde delivers an item value and makes the DDE link active.",
+     runExpand},
+    {"field", "field CODE FILE...", "Print field CODE (0 to 41) of every accepted record, one line each.", runField},
 };
 
 } // namespace
@@ -16,4 +28,12 @@ const CliCommand kCommands[] = {
 std::span<const CliCommand> cliCommands()
 {
     return kCommands;
+}
+
+int usageError(const char* commandName)
+{
+    for (const CliCommand& c : kCommands)
+        if (std::string_view(c.name) == commandName)
+            printError(QString("Usage: cardwise-cli %1").arg(c.usage));
+    return 2;
 }

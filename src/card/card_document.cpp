@@ -1,0 +1,350 @@
+#include "card_document.h"
+
+#include "card/gr_circle.h"
+#include "card/gr_line.h"
+#include "card/gr_picture.h"
+#include "card/gr_rect.h"
+#include "card/gr_text.h"
+#include "card/template_archive.h"
+#include "platform/ansi_text.h"
+#include "platform/c_runtime.h"
+#include "platform/commands.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+const QString kNewTitle = QStringLiteral("QSL");
+const QString kExtension = QStringLiteral(".qsl");
+
+} // namespace
+
+CCardwiseDoc::CCardwiseDoc(IniFile* settings, QObject* parent)
+    : QObject(parent),
+      NumX(settings, "Labels", "NumX", 3),
+      NumY(settings, "Labels", "NumY", 7),
+      MarginX(settings, "Labels", "MarginX", 100),
+      MarginY(settings, "Labels", "MarginY", 100),
+      SizeX(settings, "Labels", "SizeX", 2300),
+      SizeY(settings, "Labels", "SizeY", 1500),
+      PitchX(settings, "Labels", "PitchX", 2350),
+      PitchY(settings, "Labels", "PitchY", 1550),
+      title_(kNewTitle)
+{
+    registerCommands();
+}
+
+CCardwiseDoc::~CCardwiseDoc()
+{
+    // Objects first, so their dialogs close while the document still
+    // exists; the label settings write themselves back afterwards, in the
+    // reverse order of their declaration.
+    deleteContents();
+}
+
+LabelGeometry CCardwiseDoc::labelGeometry() const
+{
+    return {NumX, NumY, MarginX, MarginY, SizeX, SizeY, PitchX, PitchY};
+}
+
+void CCardwiseDoc::setLabelGeometry(const LabelGeometry& sheet)
+{
+    NumX = sheet.numX;
+    NumY = sheet.numY;
+    MarginX = sheet.marginX;
+    MarginY = sheet.marginY;
+    SizeX = sheet.sizeX;
+    SizeY = sheet.sizeY;
+    PitchX = sheet.pitchX;
+    PitchY = sheet.pitchY;
+}
+
+void CCardwiseDoc::Serialize(TemplateArchive& ar)
+{
+    if (ar.isStoring()) {
+        storeTemplate(ar, header(), objects);
+        return;
+    }
+    deleteContents();
+    TemplateContents contents;
+    loadTemplate(ar, contents);
+    if (ar.ok())
+        takeContents(std::move(contents));
+}
+
+void CCardwiseDoc::takeContents(TemplateContents&& contents)
+{
+    cardWidth = contents.header.cardWidth;
+    cardHeight = contents.header.cardHeight;
+    media = contents.header.media;
+    reserved = contents.header.reserved;
+    objects = std::move(contents.objects);
+    updateLayout();
+}
+
+int CCardwiseDoc::QsosPerCard() const
+{
+    int result = 1;
+    for (const std::unique_ptr<CGrBase>& object : objects) {
+        const CGrText* text = kindCast<CGrText>(object.get());
+        if (!text)
+            continue;
+        for (int n = 1; n <= 49; ++n)
+            if (text->text.find(crt::format("<TIME%i>", n)) != std::string::npos)
+                result = std::max(result, n + 1);
+    }
+    return result;
+}
+
+void CCardwiseDoc::setModifiedFlag(bool modified)
+{
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    emit modifiedChanged(modified_);
+}
+
+void CCardwiseDoc::setModified()
+{
+    setModifiedFlag(true);
+    updateViews();
+}
+
+void CCardwiseDoc::updateViews()
+{
+    emit contentsChanged();
+}
+
+void CCardwiseDoc::updateLayout()
+{
+    emit layoutChanged();
+}
+
+CGrBase& CCardwiseDoc::appendObject(std::unique_ptr<CGrBase> object)
+{
+    CGrBase& added = *object;
+    objects.push_back(std::move(object));
+    setModified();
+    return added;
+}
+
+void CCardwiseDoc::deleteObject(size_t index)
+{
+    if (index >= objects.size())
+        return;
+    // Out of the list before it goes, so nothing its dialog triggers on the
+    // way out sees a half-destroyed object in the list.
+    std::unique_ptr<CGrBase> doomed = std::move(objects[index]);
+    objects.erase(objects.begin() + std::ptrdiff_t(index));
+    doomed.reset();
+    setModified();
+}
+
+void CCardwiseDoc::moveObjectToBottom(size_t index)
+{
+    if (index >= objects.size())
+        return;
+    std::rotate(objects.begin(), objects.begin() + std::ptrdiff_t(index), objects.begin() + std::ptrdiff_t(index) + 1);
+    setModified();
+}
+
+void CCardwiseDoc::moveObjectToTop(size_t index)
+{
+    if (index >= objects.size())
+        return;
+    std::rotate(objects.begin() + std::ptrdiff_t(index), objects.begin() + std::ptrdiff_t(index) + 1, objects.end());
+    setModified();
+}
+
+void CCardwiseDoc::setMedia(int32_t newMedia)
+{
+    if (media == newMedia)
+        return;
+    media = newMedia;
+    setModified();
+}
+
+void CCardwiseDoc::deleteContents()
+{
+    // Emptied one by one from the top, so that a dialog closing on the way
+    // never sees an object that is already gone.
+    while (!objects.empty()) {
+        std::unique_ptr<CGrBase> doomed = std::move(objects.back());
+        objects.pop_back();
+    }
+    objects.shrink_to_fit();
+}
+
+void CCardwiseDoc::setTitle(const QString& title)
+{
+    if (title_ == title)
+        return;
+    title_ = title;
+    emit titleChanged(title_);
+}
+
+void CCardwiseDoc::setPathName(const QString& path)
+{
+    pathName_ = QFileInfo(path).absoluteFilePath();
+    setTitle(QFileInfo(path).fileName());
+    emit recentFileUsed(pathName_);
+}
+
+bool CCardwiseDoc::newDocument()
+{
+    deleteContents();
+    pathName_.clear();
+    setModifiedFlag(false);
+    setTitle(kNewTitle);
+    cardWidth = 5512;
+    cardHeight = 3543;
+    media = 0;
+    reserved = 0;
+    updateLayout();
+    return true;
+}
+
+bool CCardwiseDoc::openDocument(const QString& path)
+{
+    if (!SaveModified())
+        return false;
+
+    QString error;
+    const std::optional<QByteArray> data = readFileBytes(path, error);
+    if (!data) {
+        // Nothing was touched yet: the template stays as it was.
+        Prompts::instance().message(error, MessageIcon::Exclamation);
+        return false;
+    }
+
+    deleteContents();
+    setModifiedFlag(true);
+    TemplateReader reader;
+    std::unique_ptr<TemplateContents> contents = reader.read(*data);
+    if (!contents) {
+        Prompts::instance().message(reader.errorString(), MessageIcon::Exclamation);
+        // The old template is gone already; start afresh rather than show a
+        // half-read one.
+        newDocument();
+        return false;
+    }
+    takeContents(std::move(*contents));
+    setModifiedFlag(false);
+    setPathName(path);
+    return true;
+}
+
+bool CCardwiseDoc::saveToFile(const QString& path)
+{
+    TemplateWriter writer;
+    if (!writer.writeFile(path, header(), objects)) {
+        Prompts::instance().message(writer.errorString(), MessageIcon::Exclamation);
+        return false;
+    }
+    setModifiedFlag(false);
+    return true;
+}
+
+QString CCardwiseDoc::proposedFileName(const QString& title)
+{
+    QString name = title;
+    const qsizetype bad = name.indexOf(QRegularExpression(QStringLiteral("[ #%;/\\\\]")));
+    if (bad >= 0)
+        name.truncate(bad);
+    return name + kExtension;
+}
+
+bool CCardwiseDoc::doSave(const QString& path)
+{
+    QString name = path;
+    if (name.isEmpty()) {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Save As");
+        request.filters = {QStringLiteral("Cardwise files (*.qsl)"), QStringLiteral("All Files (*)")};
+        request.initialPath = pathName_.isEmpty() ? proposedFileName(title_) : pathName_;
+        request.defaultSuffix = QStringLiteral("qsl");
+        const std::optional<QString> chosen = Prompts::instance().saveFileName(request);
+        if (!chosen || chosen->isEmpty())
+            return false;
+        name = *chosen;
+        if (!QFileInfo(name).fileName().contains(QLatin1Char('.')))
+            name += kExtension;
+    }
+    if (!saveToFile(name))
+        return false;
+    setPathName(name);
+    return true;
+}
+
+bool CCardwiseDoc::fileSave()
+{
+    // A file that has gone or turned read-only is saved under a new name.
+    const QFileInfo file(pathName_);
+    if (pathName_.isEmpty() || !file.exists() || !file.isWritable())
+        return doSave(QString());
+    return doSave(pathName_);
+}
+
+bool CCardwiseDoc::fileSaveAs()
+{
+    return doSave(QString());
+}
+
+bool CCardwiseDoc::SaveModified()
+{
+    if (!modified_)
+        return true;
+    const QString name = pathName_.isEmpty() ? title_ : QFileInfo(pathName_).fileName();
+    switch (Prompts::instance().askYesNoCancel(QStringLiteral("Save changes to %1?").arg(name))) {
+    case Answer::Yes: return fileSave();
+    case Answer::No: return true;
+    case Answer::Cancel: break;
+    }
+    return false;
+}
+
+void CCardwiseDoc::newPicture()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg)"), QStringLiteral("All Files (*)")};
+    request.fileMustExist = true;
+    if (const std::optional<QString> path = Prompts::instance().openFileName(request); path && !path->isEmpty())
+        objects.push_back(std::make_unique<CGrPicture>(ansi::fromQString(*path)));
+    // Marked even when cancelled, as it always was.
+    setModified();
+}
+
+void CCardwiseDoc::setupQsl()
+{
+    if (const std::optional<Size> size = Prompts::instance().editCardSize({cardWidth, cardHeight})) {
+        cardWidth = size->cx;
+        cardHeight = size->cy;
+    }
+    setModified();
+}
+
+void CCardwiseDoc::setupLabels()
+{
+    const std::optional<LabelGeometry> sheet = Prompts::instance().editLabelSheet(labelGeometry());
+    if (!sheet)
+        return;
+    setLabelGeometry(*sheet);
+    updateLayout();
+    setModifiedFlag(true);
+}
+
+void CCardwiseDoc::registerCommands()
+{
+    on(Cmd::NewRect, [this] { appendObject(std::make_unique<CGrRect>()); });
+    on(Cmd::NewCircle, [this] { appendObject(std::make_unique<CGrCircle>()); });
+    on(Cmd::NewText, [this] { appendObject(std::make_unique<CGrText>()); });
+    on(Cmd::NewLine, [this] { appendObject(std::make_unique<CGrLine>()); });
+    on(Cmd::NewBitmap, [this] { newPicture(); });
+    on(Cmd::SetupQsl, [this] { setupQsl(); }, [this](CommandUpdate& u) { u.enabled = media == 0; });
+    on(Cmd::SetupLabels, [this] { setupLabels(); }, [this](CommandUpdate& u) { u.enabled = media == 1; });
+    on(Cmd::FileSave, [this] { fileSave(); });
+    on(Cmd::FileSaveAs, [this] { fileSaveAs(); });
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The card template the program edits: its objects in layer order (index 0
+// at the bottom), the card size and media, and the label sheet of the
+// installation, which lives in the settings file rather than the template.
+//
+// The document also plays the framework's part for files: new, open, save,
+// save as, and the question whether to save changes. Views hear about
+// changes through the signals; the application hooks recentFileUsed() for
+// its recent-file list. Every edit of what the template file stores goes
+// through setModified() (or the object-list helpers, which call it), so the
+// modified flag and the views never miss a change.
+
+#include "card/template_file.h"
+#include "platform/command_target.h"
+#include "platform/profile_int.h"
+#include "platform/prompts.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class CGrBase;
+class IniFile;
+class TemplateArchive;
+
+class CCardwiseDoc : public QObject, public CommandTable {
+    Q_OBJECT
+public:
+    // Reads the eight "Labels" settings from `settings` (may be null: the
+    // defaults, never written). Starts as a new template titled "QSL".
+    explicit CCardwiseDoc(IniFile* settings, QObject* parent = nullptr);
+    // Deletes the objects (closing their dialogs), then writes the label
+    // settings, PitchY first and NumX last.
+    ~CCardwiseDoc() override;
+
+    ObjectList objects;
+    int32_t cardWidth = 5512;
+    int32_t cardHeight = 3543;
+    int32_t media = 0; // 0 QSL card, 1 label sheet, 2 plain paper
+    int32_t reserved = 0;
+
+    ProfileInt NumX;
+    ProfileInt NumY;
+    ProfileInt MarginX;
+    ProfileInt MarginY;
+    ProfileInt SizeX;
+    ProfileInt SizeY;
+    ProfileInt PitchX;
+    ProfileInt PitchY;
+
+    LabelGeometry labelGeometry() const;
+    void setLabelGeometry(const LabelGeometry& sheet);
+
+    TemplateHeader header() const { return {cardWidth, cardHeight, media, reserved}; }
+
+    // The template's contents in the archive's direction; loading replaces
+    // them and sends a layout change (check ar.ok()).
+    void Serialize(TemplateArchive& ar);
+
+    // Contacts one card takes: one more than the highest n of a "<TIMEn>"
+    // (n = 1 ... 49) in any text object, at least 1.
+    int QsosPerCard() const;
+
+    // --- The modified flag and the views.
+    bool isModified() const { return modified_; }
+    void setModifiedFlag(bool modified);
+    // The one way to say "the template changed": flag set, views repaint.
+    void setModified();
+    void updateViews();  // a plain change: repaint
+    void updateLayout(); // the template or label layout was replaced
+
+    // --- Edits of the object list; each marks the template modified.
+    CGrBase& appendObject(std::unique_ptr<CGrBase> object);
+    void deleteObject(size_t index);       // destroys it, closing its dialog
+    void moveObjectToBottom(size_t index); // to index 0
+    void moveObjectToTop(size_t index);    // to the last index
+    void setMedia(int32_t newMedia);       // marks modified only on a change
+
+    // --- Files.
+    const QString& pathName() const { return pathName_; } // empty until saved or opened
+    const QString& title() const { return title_; }
+
+    // The framework's new-document step: no file, not modified, no
+    // objects, the default card; a layout change. The label sheet stays.
+    bool newDocument();
+    // Asks to save a modified template, then reads the file. A file that
+    // cannot be opened leaves the template as it was; a file that cannot
+    // be read leaves a new template. Errors are shown through Prompts.
+    bool openDocument(const QString& path);
+    // Writes the template to path and, on success, clears the modified
+    // flag; shows the error otherwise. Does not change the path or title.
+    bool saveToFile(const QString& path);
+    // Save (Save As when there is no file yet, or it is gone or read-only)
+    // and Save As with the file dialog. On success the template takes the
+    // file's path and name.
+    bool fileSave();
+    bool fileSaveAs();
+    // "Save changes to %1?" for a modified template: Yes saves, No
+    // discards, Cancel (false) abandons what was about to happen.
+    bool SaveModified();
+
+    // The name Save As proposes for a template never saved: the title up to
+    // its first blank, '#', '%', ';', '/' or '\', then ".qsl".
+    static QString proposedFileName(const QString& title);
+
+signals:
+    void contentsChanged(); // a plain change: views repaint
+    void layoutChanged();   // views drop their QSL data, then repaint
+    void modifiedChanged(bool modified);
+    void titleChanged(const QString& title);
+    // A template was opened from or saved to this path (absolute).
+    void recentFileUsed(const QString& path);
+
+private:
+    void registerCommands();
+    void newPicture();
+    void setupQsl();
+    void setupLabels();
+    void deleteContents();
+    void takeContents(TemplateContents&& contents);
+    void setPathName(const QString& path);
+    void setTitle(const QString& title);
+    bool doSave(const QString& path);
+
+    bool modified_ = false;
+    QString pathName_;
+    QString title_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Shared between the two readers and LoadPicture; not for callers.
+
+#include "platform/image.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace decoder {
+
+std::unique_ptr<Image> loadJpeg(const QString& path);
+std::unique_ptr<Image> loadBmp(const QString& path);
+
+// Whether Image can hold a picture of this size; checked before any pixel
+// is read so that a header cannot make us allocate what it merely claims.
+inline bool fitsImage(int64_t width, int64_t height)
+{
+    return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide
+        && width * height <= Image::kMaxPixels;
+}
+
+// Image::create, unless a test put something else in its place.
+std::unique_ptr<Image> createImage(int width, int height);
+using ImageFactory = std::unique_ptr<Image> (*)(int width, int height);
+void setImageFactoryForTests(ImageFactory factory); // nullptr restores Image::create
+
+// Shows `text` as a message for the file at `path`, at most once per path
+// for the run: a failing picture is decoded again at every repaint.
+void reportOnce(const QString& path, const QString& text);
+
+} // namespace decoder

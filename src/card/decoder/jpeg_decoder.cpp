@@ -1,0 +1,132 @@
+// JPEG files through libjpeg (version-62 interface), decoded row by row
+// straight into the image: the first decoded row is the top of the picture,
+// which is the last row of the bottom-up image.
+
+#include "card/decoder/decoder_internal.h"
+
+#include <QFile>
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr pub; // first, so that libjpeg's pointer to it is ours too
+    std::jmp_buf recovery;
+    void (*defaultEmit)(j_common_ptr, int) = nullptr;
+};
+
+[[noreturn]] void errorExit(j_common_ptr cinfo)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->recovery, 1);
+}
+
+void emitMessage(j_common_ptr cinfo, int level)
+{
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    // libjpeg only warns about a truncated file and pads it with grey; a
+    // picture with its lower part missing is not the user's picture.
+    if (level < 0 && err->pub.msg_code == JWRN_JPEG_EOF)
+        errorExit(cinfo);
+    err->defaultEmit(cinfo, level);
+}
+
+void outputMessage(j_common_ptr)
+{
+    // Warnings and traces are never shown.
+}
+
+// Everything that outlives a jump back to the recovery point lives here,
+// outside the frame that calls setjmp.
+struct JpegSession {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err;
+    FILE* file = nullptr;
+    bool created = false;
+    bool outOfMemory = false;
+    std::unique_ptr<Image> image;
+};
+
+// Only trivially destructible locals here: a libjpeg error jumps back into
+// this frame.
+bool decode(JpegSession& s)
+{
+    s.cinfo.err = jpeg_std_error(&s.err.pub);
+    s.err.pub.error_exit = errorExit;
+    s.err.pub.output_message = outputMessage;
+    s.err.defaultEmit = s.err.pub.emit_message;
+    s.err.pub.emit_message = emitMessage;
+    if (setjmp(s.err.recovery))
+        return false;
+
+    jpeg_create_decompress(&s.cinfo);
+    s.created = true;
+    jpeg_stdio_src(&s.cinfo, s.file);
+    jpeg_read_header(&s.cinfo, TRUE);
+    // Greyscale and CMYK pictures are not shown.
+    if (s.cinfo.num_components != 3)
+        return false;
+    // Progressive files are buffered whole by jpeg_start_decompress, so the
+    // size is checked before it.
+    if (!decoder::fitsImage(s.cinfo.image_width, s.cinfo.image_height))
+        return false;
+
+    jpeg_start_decompress(&s.cinfo);
+    const JDIMENSION width = s.cinfo.output_width;
+    const JDIMENSION height = s.cinfo.output_height;
+    if (s.cinfo.output_components != 3 || !decoder::fitsImage(width, height))
+        return false;
+    s.image = decoder::createImage(int(width), int(height));
+    if (!s.image) {
+        s.outOfMemory = true;
+        return false;
+    }
+    JSAMPARRAY buffer = (*s.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s.cinfo), JPOOL_IMAGE,
+                                                     width * 3, 1);
+    while (s.cinfo.output_scanline < height) {
+        if (jpeg_read_scanlines(&s.cinfo, buffer, 1) != 1)
+            return false;
+        const JSAMPLE* src = buffer[0];
+        uint8_t* dst = s.image->row(int(height - s.cinfo.output_scanline));
+        for (JDIMENSION x = 0; x < width; ++x, src += 3, dst += 3) {
+            dst[0] = src[2];
+            dst[1] = src[1];
+            dst[2] = src[0];
+        }
+    }
+    jpeg_finish_decompress(&s.cinfo);
+    return true;
+}
+
+} // namespace
+
+namespace decoder {
+
+std::unique_ptr<Image> loadJpeg(const QString& path)
+{
+    JpegSession s;
+    s.file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!s.file)
+        return nullptr;
+    unsigned char probe[10];
+    if (std::fread(probe, 1, sizeof probe, s.file) != sizeof probe) {
+        std::fclose(s.file);
+        return nullptr;
+    }
+    std::rewind(s.file);
+
+    const bool ok = decode(s);
+    if (s.created)
+        jpeg_destroy_decompress(&s.cinfo);
+    std::fclose(s.file);
+    if (s.outOfMemory)
+        reportOnce(path, QStringLiteral("ERR088"));
+    if (!ok)
+        return nullptr;
+    return std::move(s.image);
+}
+
+} // namespace decoder

@@ -1,0 +1,23 @@
+#pragma once
+// Decoding of picture files into the 24-bit bottom-up Image that picture
+// objects stretch onto the card. Every failure gives no image; the only
+// messages are those for memory that cannot be had.
+
+#include "platform/image.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+// The file at `path` as an image: JPEG when the lower-cased path contains
+// ".jp" anywhere but at its very start, BMP otherwise. Null = no image.
+std::unique_ptr<Image> LoadPicture(const QString& path);
+
+// A packed device-independent bitmap (information header, colour table,
+// pixels; what follows a BMP file's 14-byte file header) as an image of its
+// width x |height|. Null when the block is malformed, short or unsupported.
+std::unique_ptr<Image> PackedDibToImage(std::span<const uint8_t> block);
+
+// The decoder choice alone: true when LoadPicture would read `path` as JPEG.
+bool UsesJpegDecoder(const QString& path);

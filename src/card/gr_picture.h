@@ -1,0 +1,39 @@
+#pragma once
+// A picture file stretched onto a rectangle. The template stores only the
+// path; the picture is decoded when the object has none, so a template
+// shows the file's current contents the first time it is drawn, and a
+// file that fails to decode is tried again at the next drawing.
+
+#include "card/gr_rect.h"
+#include "platform/image.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CGrPicture : public CGrRect {
+public:
+    static const RuntimeClass runtimeClass;
+
+    // No file (a picture read from a template gets its path from there).
+    CGrPicture();
+    // The New Bitmap command: decodes the file at once; a decoded picture
+    // gets ten length units per pixel, its top-left corner at (100, -100).
+    explicit CGrPicture(std::string path);
+    ~CGrPicture() override;
+
+    const RuntimeClass* GetRuntimeClass() const override;
+    void Serialize(TemplateArchive& ar) override;
+    void Draw(DrawContext& dc, int selected, const QsoList* list) override;
+    void OpenDialog() override;
+
+    // A new path decodes at once; the same path, byte for byte, does not
+    // reload, even if the file has changed.
+    void SetFileName(std::string_view path);
+
+    std::string fileName; // ANSI, as chosen; empty: no picture
+    std::unique_ptr<Image> image;
+
+private:
+    void loadImage();
+};

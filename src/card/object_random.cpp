@@ -1,0 +1,7 @@
+#include "object_random.h"
+
+ObjectRandom& objectRandom()
+{
+    static ObjectRandom generator;
+    return generator;
+}

@@ -1,0 +1,234 @@
+#include "template_file.h"
+
+#include "card/gr_base.h"
+#include "card/template_archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Every record starts with a two-byte tag, so a count that needs more
+// bytes than are left is a lie, and no loop runs on it.
+constexpr size_t kMinRecordSize = 2;
+
+QString openFailedMessage(const QString& path)
+{
+    return QStringLiteral("An unknown error occurred while accessing %1.").arg(path);
+}
+
+// Unbuffered, so that every failed write shows here: with Qt's write
+// buffer, an error while flushing at commit() goes unnoticed and a
+// truncated file replaces the old one.
+bool writeAll(QSaveFile& file, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 n = file.write(p, left);
+        if (n <= 0) {
+            file.cancelWriting();
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+QString fileErrorMessage(int error, const QString& path)
+{
+    switch (error) {
+    case ENOENT: {
+        // Windows says "invalid path" when the folder itself is missing.
+        const QFileInfo info(path);
+        if (!info.absoluteDir().exists())
+            return QStringLiteral("%1 contains an invalid path.").arg(path);
+        return QStringLiteral("%1 was not found.").arg(path);
+    }
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ELOOP:
+        return QStringLiteral("%1 contains an invalid path.").arg(path);
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+        return QStringLiteral("Access to %1 was denied.").arg(path);
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("A sharing violation occurred while accessing %1.").arg(path);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("Disk full while accessing %1.").arg(path);
+    default:
+        return openFailedMessage(path);
+    }
+}
+
+void storeTemplate(TemplateArchive& ar, const TemplateHeader& header, const ObjectList& objects)
+{
+    TemplateHeader h = header;
+    ar.int32(h.cardWidth);
+    ar.int32(h.cardHeight);
+    ar.int32(h.media);
+    ar.int32(h.reserved);
+    int32_t count = int32_t(objects.size());
+    ar.int32(count);
+    for (const std::unique_ptr<CGrBase>& object : objects)
+        ar.writeObject(*object);
+}
+
+void loadTemplate(TemplateArchive& ar, TemplateContents& contents)
+{
+    contents.objects.clear();
+    contents.header = TemplateHeader{};
+    int32_t first = 0;
+    ar.int32(first);
+    int32_t count = first;
+    if (first > kOlderFormLimit) {
+        contents.header.cardWidth = first;
+        ar.int32(contents.header.cardHeight);
+        ar.int32(contents.header.media);
+        ar.int32(contents.header.reserved);
+        ar.int32(count);
+    }
+    if (!ar.ok())
+        return;
+    if (count > 0 && uint64_t(count) * kMinRecordSize > ar.remaining()) {
+        ar.fail(ArchiveError::EndOfFile);
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        std::unique_ptr<CGrBase> object = ar.readObject();
+        if (!ar.ok()) {
+            contents.objects.clear();
+            return;
+        }
+        if (object)
+            contents.objects.push_back(std::move(object));
+    }
+}
+
+std::unique_ptr<TemplateContents> TemplateReader::read(std::span<const uint8_t> bytes)
+{
+    error_.clear();
+    TemplateArchive ar(bytes);
+    auto contents = std::make_unique<TemplateContents>();
+    // An empty file is not a template, however harmless it looks.
+    if (bytes.empty())
+        ar.fail(ArchiveError::EndOfFile);
+    else
+        loadTemplate(ar, *contents);
+    if (!ar.ok()) {
+        error_ = archiveErrorMessage(ar.error());
+        return nullptr;
+    }
+    return contents;
+}
+
+std::unique_ptr<TemplateContents> TemplateReader::read(const QByteArray& bytes)
+{
+    return read(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+}
+
+std::optional<QByteArray> readFileBytes(const QString& path, QString& error)
+{
+    error.clear();
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = path.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = fileErrorMessage(path.isEmpty() ? ENOENT : errno, path);
+        return std::nullopt;
+    }
+    QByteArray data;
+    struct stat st {};
+    int failure = 0;
+    if (::fstat(fd, &st) != 0) {
+        failure = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        failure = EISDIR;
+    } else {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                failure = errno;
+                break;
+            }
+            data.append(buffer, qsizetype(n));
+        }
+    }
+    ::close(fd);
+    if (failure) {
+        error = fileErrorMessage(failure, path);
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::unique_ptr<TemplateContents> TemplateReader::readFile(const QString& path)
+{
+    const std::optional<QByteArray> data = readFileBytes(path, error_);
+    if (!data)
+        return nullptr;
+    return read(*data);
+}
+
+QByteArray TemplateWriter::write(const TemplateHeader& header, const ObjectList& objects)
+{
+    QByteArray bytes;
+    TemplateArchive ar(bytes);
+    storeTemplate(ar, header, objects);
+    return bytes;
+}
+
+bool TemplateWriter::writeFile(const QString& path, const TemplateHeader& header, const ObjectList& objects)
+{
+    error_.clear();
+    if (header.cardWidth >= 1 && header.cardWidth <= kOlderFormLimit) {
+        // Read back, such a width would be taken for an object count.
+        error_ = QStringLiteral("The card width must be more than 0.2 in (200 units) to be saved.");
+        return false;
+    }
+    const QByteArray bytes = write(header, objects);
+
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.absoluteDir().exists()) {
+        error_ = QStringLiteral("%1 contains an invalid path.").arg(path);
+        return false;
+    }
+    if (info.isDir()) {
+        error_ = QStringLiteral("Access to %1 was denied.").arg(path);
+        return false;
+    }
+
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, bytes) && file.commit())
+        return true;
+    const QFileDevice::FileError cause = file.error();
+    if (cause == QFileDevice::ResourceError)
+        error_ = fileErrorMessage(ENOSPC, path);
+    else if (cause == QFileDevice::PermissionsError || !QFileInfo(info.absolutePath()).isWritable()
+             || (info.exists() && !info.isWritable()))
+        error_ = fileErrorMessage(EACCES, path);
+    else if (cause == QFileDevice::OpenError)
+        error_ = openFailedMessage(path);
+    else
+        error_ = QStringLiteral("Failed to save document.");
+    return false;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Reading and writing whole template files (.qsl): the header (card size,
+// media, a reserved number), the object count and the object records.
+// Files of the older form, which start with the count, are read too.
+//
+// Readers return the contents or nothing, with the message the user must
+// see in errorString(). Writers replace files atomically: after a failure
+// the old file is as it was and no partial file is left behind.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class CGrBase;
+class TemplateArchive;
+
+using ObjectList = std::vector<std::unique_ptr<CGrBase>>;
+
+struct TemplateHeader {
+    int32_t cardWidth = 5512;  // 140 mm
+    int32_t cardHeight = 3543; // 90 mm
+    int32_t media = 0;         // 0 QSL card, 1 label sheet, 2 plain paper
+    int32_t reserved = 0;
+    friend bool operator==(const TemplateHeader&, const TemplateHeader&) = default;
+};
+
+struct TemplateContents {
+    TemplateHeader header;
+    ObjectList objects;
+};
+
+// A first number of at most this is an object count (the older form);
+// above it, the card width.
+constexpr int32_t kOlderFormLimit = 200;
+
+// Writes the header, the count and every object record.
+void storeTemplate(TemplateArchive& ar, const TemplateHeader& header, const ObjectList& objects);
+// Reads them into `contents`; check ar.ok() afterwards.
+void loadTemplate(TemplateArchive& ar, TemplateContents& contents);
+
+class TemplateReader {
+public:
+    std::unique_ptr<TemplateContents> read(std::span<const uint8_t> bytes);
+    std::unique_ptr<TemplateContents> read(const QByteArray& bytes);
+    // The file's errors ("%1 was not found." ...) come before format errors.
+    std::unique_ptr<TemplateContents> readFile(const QString& path);
+
+    const QString& errorString() const { return error_; }
+
+private:
+    QString error_;
+};
+
+class TemplateWriter {
+public:
+    static QByteArray write(const TemplateHeader& header, const ObjectList& objects);
+
+    // False with errorString() set when the file could not be written;
+    // also refuses a card width that would read back as an object count.
+    bool writeFile(const QString& path, const TemplateHeader& header, const ObjectList& objects);
+
+    const QString& errorString() const { return error_; }
+
+private:
+    QString error_;
+};
+
+// The whole file, or nothing with the message ("%1 was not found." ...).
+std::optional<QByteArray> readFileBytes(const QString& path, QString& error);
+
+// The message for a failed open or write of `path`, from errno.
+QString fileErrorMessage(int error, const QString& path);

@@ -1,0 +1,60 @@
+// cardwise-cli records FILE...: how the queue's parser reads each line.
+
+#include "cli_command.h"
+#include "platform/ansi_text.h"
+#include "queue_input.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QJsonValue toJson(const std::string& text)
+{
+    return ansi::toQString(text);
+}
+
+QJsonValue toJson(const OleDateTime& t)
+{
+    return QJsonObject{
+        {"value", t.value()},
+        {"valid", t.isValid()},
+        {"text", QString::fromLatin1(t.format("%Y-%m-%d %H:%M:%S"))},
+    };
+}
+
+QJsonObject toJson(const QsoRecord& r)
+{
+    return QJsonObject{
+        {"myCall", toJson(r.myCall)},     {"call", toJson(r.call)},         {"startTime", toJson(r.startTime)},
+        {"endTime", toJson(r.endTime)},   {"date1", toJson(r.date1)},       {"date2", toJson(r.date2)},
+        {"date3", toJson(r.date3)},       {"date4", toJson(r.date4)},       {"freqHz", double(r.freqHz)},
+        {"freq2Hz", double(r.freq2Hz)},   {"extra9", toJson(r.extra9)},     {"mode", toJson(r.mode)},
+        {"rstSent", toJson(r.rstSent)},   {"rstRcvd", toJson(r.rstRcvd)},   {"exchSent", toJson(r.exchSent)},
+        {"exchRcvd", toJson(r.exchRcvd)}, {"name", toJson(r.name)},         {"qth", toJson(r.qth)},
+        {"notes", toJson(r.notes)},       {"qslInfo", toJson(r.qslInfo)},   {"manager", toJson(r.manager)},
+        {"domain", toJson(r.domain)},     {"country", toJson(r.country)},   {"iota", toJson(r.iota)},
+        {"loc", toJson(r.loc)},           {"extra26", toJson(r.extra26)},   {"flags", double(r.flags)},
+    };
+}
+
+} // namespace
+
+int runRecords(const QStringList& args)
+{
+    if (args.isEmpty())
+        return usageError("records");
+    QJsonArray out;
+    const bool allRead = forEachQueueRecord(
+        args, [&](const QString& file, const QueueLine& line, bool accepted, const QsoRecord& record) {
+            out.append(QJsonObject{
+                {"file", file},
+                {"line", line.number},
+                {"accepted", accepted},
+                {"record", toJson(record)},
+            });
+        });
+    printOut(QJsonDocument(out).toJson(QJsonDocument::Indented));
+    return allRead ? 0 : 1;
+}

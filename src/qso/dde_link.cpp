@@ -1,0 +1,70 @@
+#include "qso/dde_link.h"
+
+const std::array<const char*, kDdeItemCount> kDdeItemNames = {
+    "Call",       "Date",    "Time",    "Mhz",     "Mode",    "Name",     "Qth",     "Domain",
+    "IOTA",       "Loc",     "County",  "Manager", "RstRcv",  "RstSnt",   "ExchRcv", "ExchSnt",
+    "Notes",      "Changed", "Khz",     "Band",    "Az",      "Dist",     "Lat",     "Long",
+    "DxccPrefix", "WAZ",     "ITU",     "Country", "Continent", "LongCont", "Command",
+};
+
+uint32_t ddeInstance = 0;
+std::array<std::string, kDdeItemCount> DdeItemValues;
+int32_t ddeActive = 0;
+int32_t ddeChanged = 0;
+
+int ddeItemIndex(std::string_view name)
+{
+    for (int i = 0; i < kDdeItemCount; ++i)
+        if (name == kDdeItemNames[size_t(i)])
+            return i;
+    return -1;
+}
+
+const std::string* ddeItemValue(std::string_view name)
+{
+    const int i = ddeItemIndex(name);
+    return i < 0 ? nullptr : &DdeItemValues[size_t(i)];
+}
+
+std::string queriedItemName(std::string_view name)
+{
+    constexpr size_t kBufferSize = 20;
+    name = name.substr(0, name.find('\0'));
+    return std::string(name.substr(0, kBufferSize - 1));
+}
+
+uint32_t DdeCallback(const DdeTransaction& t)
+{
+    const uint32_t type = t.type & 0xFFFF;
+    if (type == XTYP_DISCONNECT) {
+        ddeActive = 0;
+        ddeChanged = 1;
+        return 0;
+    }
+    if (type != XTYP_ADVDATA)
+        return 0;
+    if (!t.data)
+        return DDE_FACK;
+    // The name arrives through a 20-byte buffer whatever the caller passed.
+    const int item = t.itemName ? ddeItemIndex(queriedItemName(*t.itemName)) : -1;
+    if (item >= 0) {
+        const std::string_view bytes = *t.data;
+        DdeItemValues[size_t(item)] = std::string(bytes.substr(0, bytes.find('\0')));
+        ddeChanged = 1;
+    }
+    return DDE_FACK;
+}
+
+void clearDdeItemValues()
+{
+    for (std::string& value : DdeItemValues)
+        value.clear();
+}
+
+void resetDdeState()
+{
+    ddeInstance = 0;
+    clearDdeItemValues();
+    ddeActive = 0;
+    ddeChanged = 0;
+}

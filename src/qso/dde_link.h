@@ -1,0 +1,58 @@
+#pragma once
+// The DDE client's state: the last value of each contact item that arrived
+// as advise data, and the flags the field codes and the view's timer read.
+// Only the callback's handling lives here; the transport that delivers the
+// transactions is not part of the model.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+constexpr uint32_t XTYP_ADVDATA = 0x4010;
+constexpr uint32_t XTYP_DISCONNECT = 0x80C2;
+constexpr uint32_t DDE_FACK = 0x8000;
+constexpr uint32_t CBF_FAIL_ALLSVRXACTIONS = 0x3F000;
+
+constexpr int kDdeItemCount = 31;
+
+// The item names in the order an arriving name is compared.
+extern const std::array<const char*, kDdeItemCount> kDdeItemNames;
+
+// Index of the item with exactly this name (case-sensitive), or -1.
+int ddeItemIndex(std::string_view name);
+
+// Program-wide, one per process; only the UI thread touches them.
+extern uint32_t ddeInstance;
+extern std::array<std::string, kDdeItemCount> DdeItemValues;
+extern int32_t ddeActive;  // while set, the plain text codes show DDE values
+extern int32_t ddeChanged; // set when a value arrived; the view's timer clears it
+
+// What the callback is told about one transaction.
+struct DdeTransaction {
+    uint32_t type = 0;
+    uint32_t format = 0;
+    // The item name as the query into a 20-byte buffer gives it (see
+    // queriedItemName); none when the query fails.
+    std::optional<std::string> itemName;
+    // The transaction's data; none when it cannot be accessed.
+    std::optional<std::string_view> data;
+};
+
+// The name a 20-byte DdeQueryString would deliver: at most 19 characters,
+// ending at a zero byte.
+std::string queriedItemName(std::string_view name);
+
+// Handles one transaction and returns the reply: DDE_FACK for advise data
+// (recognised or not), 0 for everything else.
+uint32_t DdeCallback(const DdeTransaction& transaction);
+
+// The value of the item with that name, or null for an unknown name.
+const std::string* ddeItemValue(std::string_view name);
+
+// Empties every item value (part of clearing the QSL data).
+void clearDdeItemValues();
+
+// Back to the state at program start.
+void resetDdeState();

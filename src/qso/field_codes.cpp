@@ -1,0 +1,146 @@
+#include "qso/field_codes.h"
+
+#include "qso/dde_link.h"
+#include "qso/field_format.h"
+
+namespace {
+
+struct CodeRow {
+    const char* name;
+    int fieldCode;
+    const char* ddeItem; // null: the row never takes a DDE value
+    const char* wrap;
+};
+
+// In the order of expansion: a value inserted by one row is expanded again
+// by the rows after it.
+constexpr CodeRow kRows[] = {
+    {"MYCALL", 0, nullptr, nullptr},
+    {"CALL", 1, "Call", nullptr},
+    {"DATE", 4, "Date", nullptr},
+    {"TIME", 2, "Time", nullptr},
+    {"DATETIME", 6, "Time", nullptr},
+    {"MHZ", 18, "Mhz", nullptr},
+    {"MODE", 27, "Mode", nullptr},
+    {"NAME", 32, "Name", nullptr},
+    {"QTH", 33, "Qth", nullptr},
+    {"DOMAIN", 37, "Domain", nullptr},
+    {"IOTA", 39, "IOTA", nullptr},
+    {"LOC", 40, "Loc", nullptr},
+    {"COUNTRY", 38, "County", nullptr},
+    {"MANAGER", 36, "Manager", nullptr},
+    {"VIAMANAGER", 36, "Manager", "via %s"},
+    {"VIA", 36, "Manager", "via"},
+    {"RSTS", 28, "RstSnt", nullptr},
+    {"RSTR", 29, "RstRcv", nullptr},
+    {"EXCHRCV", 31, "ExchRcv", nullptr},
+    {"EXCHSHT", 30, "ExchSnt", nullptr},
+    {"NOTES", 34, "Notes", nullptr},
+    {"KHZ", 20, "Khz", nullptr},
+    {"BAND", 24, "Band", nullptr},
+    {"QSLINFO", 35, nullptr, nullptr},
+};
+
+std::string replaceFrom(std::string_view source, size_t first, std::string_view find, std::string_view replacement)
+{
+    std::string result;
+    result.reserve(source.size() + replacement.size());
+    size_t start = 0;
+    for (size_t at = first; at != std::string_view::npos; at = source.find(find, start)) {
+        result.append(source, start, at - start);
+        result.append(replacement);
+        start = at + find.size();
+    }
+    result.append(source, start);
+    return result;
+}
+
+// Leaves text untouched (and allocates nothing) when the tag is absent.
+void replaceInPlace(std::string& text, std::string_view tag, std::string_view value)
+{
+    if (tag == value)
+        return;
+    const size_t at = text.find(tag);
+    if (at != std::string::npos)
+        text = replaceFrom(text, at, tag, value);
+}
+
+// "<NAME>" for index 0, "<NAME1>" ... otherwise. The names of the table are
+// short enough for the string's own buffer.
+std::string makeTag(std::string_view name, int index)
+{
+    std::string tag;
+    tag += '<';
+    tag += name;
+    if (index > 0)
+        tag += char('0' + index);
+    tag += '>';
+    return tag;
+}
+
+std::string wrapped(const char* wrap, std::string value)
+{
+    if (!wrap || value.empty())
+        return value;
+    const std::string_view format(wrap);
+    const size_t at = format.find("%s");
+    if (at == std::string_view::npos)
+        return std::string(format);
+    std::string out(format.substr(0, at));
+    out += value;
+    out += format.substr(at + 2);
+    return out;
+}
+
+void expandOneCode(std::string& text, std::string_view name, const QsoList* list, int fieldCode,
+                   const std::string* ddeValue, const char* wrap)
+{
+    if (text.find(name) == std::string::npos)
+        return;
+    const std::string plain = makeTag(name, 0);
+    if (ddeValue && ddeActive) {
+        if (text.find(plain) != std::string::npos)
+            replaceInPlace(text, plain, wrapped(wrap, *ddeValue));
+        return;
+    }
+    if (!list)
+        return;
+    const int count = list->count();
+    for (int i = 0; i < kContactsPerCard; ++i) {
+        const std::string tag = i == 0 ? plain : makeTag(name, i);
+        if (text.find(tag) == std::string::npos)
+            continue;
+        replaceInPlace(text, tag, i < count ? wrapped(wrap, FormatField(list->at(i), fieldCode)) : std::string());
+    }
+}
+
+} // namespace
+
+std::string ReplaceAll(std::string_view source, std::string_view find, std::string_view replacement)
+{
+    if (find.empty() || find == replacement)
+        return std::string(source);
+    return replaceFrom(source, source.find(find), find, replacement);
+}
+
+std::string ExpandOneCode(std::string_view text, std::string_view name, const QsoList* list, int fieldCode,
+                          const std::string* ddeValue, const char* wrap)
+{
+    std::string result(text);
+    if (!name.empty())
+        expandOneCode(result, name, list, fieldCode, ddeValue, wrap);
+    return result;
+}
+
+std::string ExpandFieldCodes(std::string_view text, const QsoList* list)
+{
+    std::string result(text);
+    if (text.find('<') == std::string_view::npos)
+        return result;
+    for (const CodeRow& row : kRows) {
+        // Without the link the record case applies, so the item is not looked up.
+        const std::string* ddeValue = row.ddeItem && ddeActive ? ddeItemValue(row.ddeItem) : nullptr;
+        expandOneCode(result, row.name, list, row.fieldCode, ddeValue, row.wrap);
+    }
+    return result;
+}

@@ -1,0 +1,145 @@
+#include "card/decoder/decoder_internal.h"
+#include "card/decoder/picture_decoder.h"
+
+#include "picture_files.h"
+#include "scripted_prompts.h"
+#include "temp_dir.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// 2 x 3, top row first: red green / blue white / black yellow.
+const std::vector<uint8_t> kPixels = {
+    255, 0, 0,   0, 255, 0,
+    0, 0, 255,   255, 255, 255,
+    0, 0, 0,     255, 255, 0,
+};
+const uint32_t kColours[3][2] = {{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFFFF}, {0x000000, 0xFFFF00}};
+
+void expectNear(uint32_t actual, uint32_t expected, int x, int y)
+{
+    for (int shift : {0, 8, 16}) {
+        const int a = int(actual >> shift & 0xFF);
+        const int e = int(expected >> shift & 0xFF);
+        EXPECT_LE(std::abs(a - e), 40) << std::hex << "x " << x << " y " << y << " got " << actual << " want "
+                                       << expected;
+    }
+}
+
+void expectColours(const Image* image)
+{
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->width(), 2);
+    ASSERT_EQ(image->height(), 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 2; ++x)
+            expectNear(image->pixelRgb(x, y), kColours[y][x], x, y);
+}
+
+int openFileCount()
+{
+    return int(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+}
+
+// The offset of the first marker `code` (0xC0 = baseline frame header).
+qsizetype markerOffset(const QByteArray& jpeg, uint8_t code)
+{
+    return jpeg.indexOf(QByteArray("\xFF") + char(code));
+}
+
+} // namespace
+
+TEST(JpegDecoder, DecodesSizeColoursAndRowOrder)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    for (bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive);
+        const QString path = dir.write(progressive ? "p.JPG" : "b.jpeg", jpegFile(2, 3, kPixels, 3, 100, progressive));
+        auto image = LoadPicture(path);
+        expectColours(image.get());
+        if (!image)
+            continue;
+        // The first decoded row is the top: the last row of the bottom-up image.
+        expectNear(uint32_t(image->row(2)[2]) << 16 | image->row(2)[1] << 8 | image->row(2)[0], 0xFF0000, 0, 0);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(image->row(row)[6] | image->row(row)[7], 0) << "padding of row " << row;
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST(JpegDecoder, GreyscaleAndCmykGiveNoImageAndNoMessage)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    EXPECT_EQ(LoadPicture(dir.write("grey.jpg", jpegFile(2, 3, std::vector<uint8_t>(6, 128), 1))), nullptr);
+    EXPECT_EQ(LoadPicture(dir.write("cmyk.jpg", jpegFile(2, 3, std::vector<uint8_t>(24, 128), 4))), nullptr);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST(JpegDecoder, TruncatedFilesGiveNoImageAndCloseTheFile)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    for (bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive);
+        const QByteArray whole = jpegFile(16, 16, std::vector<uint8_t>(16 * 16 * 3, 200), 3, 90, progressive);
+        const int filesBefore = openFileCount();
+        // Every cut from the 10-byte minimum on; even a missing end marker
+        // leaves libjpeg guessing at the last bits.
+        for (qsizetype n = 10; n < whole.size(); ++n)
+            EXPECT_EQ(LoadPicture(dir.write(QString("cut%1.jpg").arg(n), whole.left(n))), nullptr) << n;
+        EXPECT_EQ(openFileCount(), filesBefore);
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST(JpegDecoder, GarbageAfterStartOfImageGivesNoImage)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    const QByteArray whole = jpegFile(16, 16, std::vector<uint8_t>(16 * 16 * 3, 90));
+    QByteArray noise;
+    uint32_t state = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise.append(char(state >> 24));
+    }
+    const QByteArray files[] = {
+        whole.left(2) + noise,
+        whole.left(2) + QByteArray(500, 'A'),
+        whole.left(2) + QByteArray(500, '\xFF'),
+        QByteArray(20, '\0'),
+        bmpFile(QByteArray(60, '\x01')),
+    };
+    for (const QByteArray& file : files)
+        EXPECT_EQ(LoadPicture(dir.write("garbage.jpg", file)), nullptr);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST(JpegDecoder, SizeBeyondImageBoundsIsRefusedBeforeDecoding)
+{
+    static int created = 0;
+    decoder::setImageFactoryForTests([](int w, int h) {
+        ++created;
+        return Image::create(w, h);
+    });
+    ScriptedPrompts prompts;
+    TempDir dir;
+    for (bool progressive : {false, true}) {
+        QByteArray jpeg = jpegFile(16, 16, std::vector<uint8_t>(16 * 16 * 3, 90), 3, 90, progressive);
+        const qsizetype sof = markerOffset(jpeg, progressive ? 0xC2 : 0xC0);
+        ASSERT_GT(sof, 0);
+        // Height and width at 5 and 7 bytes past the marker: 60000 x 60000.
+        jpeg[sof + 5] = jpeg[sof + 7] = char(0xEA);
+        jpeg[sof + 6] = jpeg[sof + 8] = char(0x60);
+        EXPECT_EQ(LoadPicture(dir.write("huge.jpg", jpeg)), nullptr);
+    }
+    decoder::setImageFactoryForTests(nullptr);
+    EXPECT_EQ(created, 0);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}

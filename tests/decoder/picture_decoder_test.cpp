@@ -1,0 +1,127 @@
+#include "card/decoder/decoder_internal.h"
+#include "card/decoder/picture_decoder.h"
+
+#include "picture_files.h"
+#include "scripted_prompts.h"
+#include "temp_dir.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 2 x 3 24-bit BMP, every pixel the same colour.
+QByteArray plainBmp()
+{
+    DibSpec spec;
+    spec.pixels = QByteArray(3 * 8, '\x40'); // rows of 6 bytes padded to 8
+    return bmpFile(packedDib(spec));
+}
+
+QByteArray plainJpeg()
+{
+    return jpegFile(2, 3, std::vector<uint8_t>(2 * 3 * 3, 0x80));
+}
+
+struct FailingImageMemory {
+    FailingImageMemory()
+    {
+        decoder::setImageFactoryForTests([](int, int) { return std::unique_ptr<Image>(); });
+    }
+    ~FailingImageMemory() { decoder::setImageFactoryForTests(nullptr); }
+};
+
+} // namespace
+
+TEST(DecoderChoice, FirstDotJpAfterTheStartPicksJpeg)
+{
+    const struct {
+        const char* path;
+        bool jpeg;
+    } cases[] = {
+        {"/pics/card.JPG", true},
+        {"/pics/card.jpeg", true},
+        {"/pics/card.Jpe", true},
+        {"card.jpg", true},
+        {"/pics/card.bmp", false},
+        {"/pics/card.BMP", false},
+        {"/pics/x.jpg/card.bmp", true},   // folders count too
+        {"/pics/x.JPx/card.bmp", true},
+        {".jpg", false},                  // at the very start
+        {".jp/x.jpg", false},             // only the first occurrence counts
+        {"/pics/card.j", false},
+        {"/pics/card.jp", true},
+        {"", false},
+        {"/pics/card_jpg.bmp", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UsesJpegDecoder(QString::fromUtf8(c.path)), c.jpeg) << c.path;
+}
+
+TEST(LoadPicture, MissingFileGivesNoImageAndNoMessage)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    EXPECT_EQ(LoadPicture(dir.filePath("absent.bmp")), nullptr);
+    EXPECT_EQ(LoadPicture(dir.filePath("absent.jpg")), nullptr);
+    EXPECT_EQ(LoadPicture(QString()), nullptr);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST(LoadPicture, BmpInFolderNamedLikeJpegGoesToJpegDecoder)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    const QString outside = dir.write("card.bmp", plainBmp());
+    const QString inside = dir.write("x.jpg/card.bmp", plainBmp());
+    auto image = LoadPicture(outside);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixelRgb(1, 2), 0x404040u);
+    EXPECT_EQ(LoadPicture(inside), nullptr);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST(LoadPicture, RelativePathStartingWithDotJpIsReadAsBmp)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    dir.write(".jpg.bmp", plainBmp());
+    dir.write(".jpg", plainJpeg());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    auto bmp = LoadPicture(".jpg.bmp");
+    auto jpeg = LoadPicture(".jpg");
+    QDir::setCurrent(previous);
+    EXPECT_NE(bmp, nullptr);
+    EXPECT_EQ(jpeg, nullptr); // a JPEG file, but the BMP reader was chosen
+}
+
+TEST(LoadPicture, JpegNamedFileShorterThanTenBytesGivesNoImage)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    const QByteArray jpeg = plainJpeg();
+    EXPECT_EQ(LoadPicture(dir.write("short.jpg", jpeg.left(9))), nullptr);
+    EXPECT_EQ(LoadPicture(dir.write("empty.jpg", {})), nullptr);
+    EXPECT_NE(LoadPicture(dir.write("whole.jpg", jpeg)), nullptr);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST(LoadPicture, ImageMemoryFailureIsReportedOncePerFileName)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    const QString a = dir.write("a.jpg", plainJpeg());
+    const QString b = dir.write("b.jpg", plainJpeg());
+    const QString bmp = dir.write("c.bmp", plainBmp());
+    {
+        FailingImageMemory failing;
+        for (int repaint = 0; repaint < 3; ++repaint) {
+            EXPECT_EQ(LoadPicture(a), nullptr);
+            EXPECT_EQ(LoadPicture(bmp), nullptr);
+        }
+        EXPECT_EQ(LoadPicture(b), nullptr);
+    }
+    EXPECT_EQ(prompts.messages, QStringList({"ERR088", "ERR088"}));
+    EXPECT_NE(LoadPicture(a), nullptr); // memory back: decodes normally
+}

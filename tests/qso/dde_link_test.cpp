@@ -1,0 +1,112 @@
+#include "qso/dde_link.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DdeLink : public ::testing::Test {
+protected:
+    void SetUp() override { resetDdeState(); }
+    void TearDown() override { resetDdeState(); }
+
+    static uint32_t advise(std::optional<std::string> item, std::optional<std::string_view> data)
+    {
+        DdeTransaction t;
+        t.type = XTYP_ADVDATA;
+        t.itemName = std::move(item);
+        t.data = data;
+        return DdeCallback(t);
+    }
+};
+
+} // namespace
+
+TEST_F(DdeLink, ItemTableOrder)
+{
+    const char* expected[] = {"Call", "Date", "Time", "Mhz", "Mode", "Name", "Qth", "Domain", "IOTA", "Loc", "County",
+                              "Manager", "RstRcv", "RstSnt", "ExchRcv", "ExchSnt", "Notes", "Changed", "Khz",
+                              "Band", "Az", "Dist", "Lat", "Long", "DxccPrefix", "WAZ", "ITU", "Country",
+                              "Continent", "LongCont", "Command"};
+    ASSERT_EQ(std::size(expected), kDdeItemNames.size());
+    for (size_t i = 0; i < kDdeItemNames.size(); ++i) {
+        EXPECT_STREQ(kDdeItemNames[i], expected[i]);
+        EXPECT_EQ(ddeItemIndex(expected[i]), int(i));
+    }
+}
+
+TEST_F(DdeLink, AdviseDataStoresKnownItemsOnly)
+{
+    struct Case {
+        std::optional<std::string> item;
+        std::optional<std::string_view> data;
+        int storedAt; // -1: nothing stored
+        const char* value;
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"Call", "DL1ABC"sv, 0, "DL1ABC"},
+        {"Country", "Germany"sv, 27, "Germany"},
+        {"Mhz", "14.025"sv, 3, "14.025"}, // kept as sent, not reformatted
+        {"Notes", "first\0second"sv, 16, "first"},
+        {"Qth", ""sv, 6, ""},
+        {"call", "lower"sv, -1, nullptr},
+        {"CALL", "upper"sv, -1, nullptr},
+        {"Unknown", "x"sv, -1, nullptr},
+        {"", "x"sv, -1, nullptr},
+        {std::nullopt, "x"sv, -1, nullptr},     // the name query failed
+        {"Name", std::nullopt, -1, nullptr},    // the data cannot be accessed
+        {"CallXXXXXXXXXXXXXXXXXXXXX", "long"sv, -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        resetDdeState();
+        EXPECT_EQ(advise(c.item, c.data), DDE_FACK) << c.item.value_or("(none)");
+        for (int i = 0; i < kDdeItemCount; ++i)
+            EXPECT_EQ(DdeItemValues[size_t(i)], i == c.storedAt ? c.value : "") << c.item.value_or("(none)");
+        EXPECT_EQ(ddeChanged, c.storedAt >= 0 ? 1 : 0) << c.item.value_or("(none)");
+    }
+}
+
+TEST_F(DdeLink, OnlyTheLow16BitsOfTheTypeCount)
+{
+    DdeTransaction t;
+    t.type = 0x12340000u | XTYP_ADVDATA;
+    t.itemName = "Band";
+    t.data = std::string_view("20m");
+    EXPECT_EQ(DdeCallback(t), DDE_FACK);
+    EXPECT_EQ(*ddeItemValue("Band"), "20m");
+}
+
+TEST_F(DdeLink, DisconnectEndsTheLinkAndKeepsTheValues)
+{
+    advise("Call", std::string_view("DL1ABC"));
+    ddeActive = 1;
+    ddeChanged = 0;
+    DdeTransaction t;
+    t.type = XTYP_DISCONNECT;
+    EXPECT_EQ(DdeCallback(t), 0u);
+    EXPECT_EQ(ddeActive, 0);
+    EXPECT_EQ(ddeChanged, 1);
+    EXPECT_EQ(DdeItemValues[0], "DL1ABC");
+}
+
+TEST_F(DdeLink, OtherTransactionsDoNothing)
+{
+    ddeActive = 1;
+    for (uint32_t type : {0x0000u, 0x2010u, 0x1062u, 0x4011u}) {
+        DdeTransaction t;
+        t.type = type;
+        t.itemName = "Call";
+        t.data = std::string_view("X");
+        EXPECT_EQ(DdeCallback(t), 0u) << type;
+    }
+    EXPECT_EQ(ddeActive, 1);
+    EXPECT_EQ(ddeChanged, 0);
+    EXPECT_EQ(DdeItemValues[0], "");
+}
+
+TEST_F(DdeLink, QueriedNameIsAtMost19Characters)
+{
+    EXPECT_EQ(queriedItemName("Call"), "Call");
+    EXPECT_EQ(queriedItemName("abcdefghijklmnopqrstuvwxyz"), "abcdefghijklmnopqrs");
+    EXPECT_EQ(queriedItemName(std::string_view("Ca\0ll", 5)), "Ca");
+}

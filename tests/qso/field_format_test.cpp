@@ -1,0 +1,123 @@
+#include "qso/field_format.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+OleDateTime at(int y, int mo, int d, int h = 0, int mi = 0)
+{
+    OleDateTime t;
+    t.setDateTime(y, mo, d, h, mi, 0);
+    return t;
+}
+
+} // namespace
+
+TEST(BandName, EachBandEndsJustBelowItsBound)
+{
+    struct Row {
+        uint32_t below;
+        const char* name;
+    };
+    const Row rows[] = {
+        {200000, "2km"},     {2000000, "160m"},   {4000000, "80m"},     {6000000, "60m"},    {8000000, "40m"},
+        {11000000, "30m"},   {15000000, "20m"},   {20000000, "17m"},    {22000000, "15m"},   {26000000, "12m"},
+        {28000000, "11m"},   {30000000, "10m"},   {60000000, "6m"},     {160000000, "2m"},   {250000000, "1.3m"},
+        {500000000, "70cm"}, {1500000000, "23cm"},
+    };
+    EXPECT_EQ(BandName(0), "2km");
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(BandName(rows[i].below - 1), rows[i].name) << rows[i].below;
+        if (i + 1 < std::size(rows)) {
+            EXPECT_EQ(BandName(rows[i].below), rows[i + 1].name) << rows[i].below;
+        }
+    }
+    struct Case {
+        uint32_t hz;
+        const char* name;
+    };
+    for (const Case& c : {Case{14025000, "20m"}, Case{144300000, "2m"}, Case{432200000, "70cm"},
+                          Case{1296000000, "23cm"}, Case{1500000000, "1.5GHz"}, Case{2400000000u, "2.4GHz"},
+                          Case{3400000000u, "3.4GHz"}, Case{4294967295u, "4.3GHz"}})
+        EXPECT_EQ(BandName(c.hz), c.name) << c.hz;
+}
+
+TEST(FormatField, Frequencies)
+{
+    QsoRecord r;
+    r.freqHz = 14025000;
+    r.freq2Hz = 3400000000u;
+    struct Case {
+        int code;
+        const char* text;
+    };
+    for (const Case& c : {Case{18, "14.0"}, Case{20, "14025.0"}, Case{22, "14025000"}, Case{24, "20m"},
+                          Case{19, "3400.0"}, Case{21, "3400000.0"}, Case{23, "-894967296"}, Case{25, "3.4GHz"}})
+        EXPECT_EQ(FormatField(r, c.code), c.text) << c.code;
+
+    const QsoRecord none;
+    EXPECT_EQ(FormatField(none, 18), "0.0");
+    EXPECT_EQ(FormatField(none, 22), "0");
+    EXPECT_EQ(FormatField(none, 24), "2km");
+}
+
+TEST(FormatField, DatesAndTimes)
+{
+    QsoRecord r;
+    r.startTime = at(2003, 4, 12, 15, 30);
+    r.endTime = at(2003, 4, 12, 16, 5);
+    r.date1 = at(2003, 5, 1);
+    r.date3 = at(2004, 2, 29);
+    r.date4 = at(1999, 12, 31);
+    struct Case {
+        int code;
+        const char* text;
+    };
+    for (const Case& c : {Case{2, "15:30"}, Case{3, "16:05"}, Case{4, "12-Apr-2003"}, Case{5, "12-Apr-2003"},
+                          Case{6, "12-Apr-2003 15:30"}, Case{7, "12-Apr-2003 16:05"}, Case{14, "01-May-2003"},
+                          Case{15, "30-Dec-1899"}, Case{16, "29-Feb-2004"}, Case{17, "31-Dec-1999"}})
+        EXPECT_EQ(FormatField(r, c.code), c.text) << c.code;
+
+    // An impossible start date or one outside the years 100 to 9999 prints nothing.
+    r.startTime.setDateTime(2003, 13, 1, 0, 0, 0);
+    r.endTime = OleDateTime(-700000.0, OleDateTime::Status::Valid);
+    for (int code : {2, 4, 6, 3, 5, 7})
+        EXPECT_EQ(FormatField(r, code), "") << code;
+}
+
+TEST(FormatField, YesNoCodesLookOnlyAtTheNumber)
+{
+    QsoRecord r;
+    EXPECT_EQ(FormatField(r, 8), "No");
+    EXPECT_EQ(FormatField(r, 9), "No");
+    EXPECT_EQ(FormatField(r, 10), "No");
+    EXPECT_EQ(FormatField(r, 11), "Pse");
+    EXPECT_EQ(FormatField(r, 12), "No");
+    EXPECT_EQ(FormatField(r, 13), "No");
+
+    r.date1 = at(2003, 5, 1);
+    r.date2 = at(2003, 5, 2);
+    r.date3 = OleDateTime(7.0, OleDateTime::Status::Invalid);
+    r.date4 = OleDateTime(0.0, OleDateTime::Status::Invalid);
+    EXPECT_EQ(FormatField(r, 8), "Yes");
+    EXPECT_EQ(FormatField(r, 9), "Yes");
+    EXPECT_EQ(FormatField(r, 10), "Yes");
+    EXPECT_EQ(FormatField(r, 11), "Tnx");
+    EXPECT_EQ(FormatField(r, 12), "Yes");
+    EXPECT_EQ(FormatField(r, 13), "No");
+}
+
+TEST(FormatField, TextCodesGiveTheirFieldsUnchanged)
+{
+    QsoRecord r;
+    std::string* fields[] = {&r.myCall,  &r.call,   &r.extra9,  &r.mode,    &r.rstSent, &r.rstRcvd,
+                             &r.exchSent, &r.exchRcvd, &r.name, &r.qth,     &r.notes,   &r.qslInfo,
+                             &r.manager, &r.domain, &r.country, &r.iota,    &r.loc,     &r.extra26};
+    const int codes[] = {0, 1, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41};
+    for (size_t i = 0; i < std::size(fields); ++i)
+        *fields[i] = " text " + std::to_string(codes[i]) + " %s\xE9 ";
+    for (int code : codes)
+        EXPECT_EQ(FormatField(r, code), " text " + std::to_string(code) + " %s\xE9 ") << code;
+    for (int code : {42, 43, 1000, -1})
+        EXPECT_EQ(FormatField(r, code), "") << code;
+}

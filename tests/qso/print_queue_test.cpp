@@ -1,0 +1,200 @@
+#include "qso/dde_link.h"
+#include "qso/print_queue.h"
+#include "qso/qsl_data.h"
+
+#include "temp_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A complete 19-field log line for the callsign.
+std::string logLine(const std::string& call)
+{
+    return "PA3XYZ;" + call + ";20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;";
+}
+
+class PrintQueue : public ::testing::Test {
+protected:
+    void SetUp() override { setQueueFolder(dir.path()); }
+    void TearDown() override
+    {
+        setQueueFolder(QString());
+        ClearQslData();
+        resetDdeState();
+    }
+
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(PrintQueue, FilesComeInByteOrderOfTheirNames)
+{
+    for (const char* name : {"2.cwq", "1.cwq", "3.cwq", "b.cwq", "B.cwq", "a.CWQ", "A.cwq", "\xC3\xA9t\xC3\xA9.cwq"})
+        dir.write(QString::fromUtf8(name), "x\n");
+    const QStringList expected = {"1.cwq", "2.cwq", "3.cwq", "A.cwq", "B.cwq", "a.CWQ", "b.cwq",
+                                  QString::fromUtf8("\xC3\xA9t\xC3\xA9.cwq")};
+    EXPECT_EQ(ListQueueFiles(false), expected);
+    QStringList reversed = expected;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(ListQueueFiles(true), reversed);
+}
+
+TEST_F(PrintQueue, OnlyRegularVisibleCwqFilesCount)
+{
+    dir.write("real.cwq", "x\n");
+    dir.write(".hidden.cwq", "x\n");
+    dir.write("notes.txt", "x\n");
+    dir.write("cwq", "x\n");
+    dir.write("old.cwq.bak", "x\n");
+    dir.write("sub.cwq/inner.cwq", "x\n");
+    ASSERT_TRUE(QFile::link(dir.filePath("real.cwq"), dir.filePath("link.cwq")));
+    ASSERT_TRUE(QFile::link(dir.filePath("sub.cwq"), dir.filePath("folderlink.cwq")));
+    ASSERT_TRUE(QFile::link(dir.filePath("missing"), dir.filePath("broken.cwq")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe.cwq")).constData(), 0600), 0);
+
+    EXPECT_EQ(ListQueueFiles(false), (QStringList{"link.cwq", "real.cwq"}));
+    EXPECT_TRUE(QueueHasFiles());
+
+    EraseQueueFiles();
+    EXPECT_FALSE(QueueHasFiles());
+    for (const char* kept : {".hidden.cwq", "notes.txt", "cwq", "old.cwq.bak", "sub.cwq/inner.cwq", "pipe.cwq"})
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(kept))) << kept;
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("real.cwq")));
+}
+
+TEST_F(PrintQueue, FolderWithOrWithoutSlashMissingOrUnset)
+{
+    dir.write("q.cwq", "x\n");
+    for (const QString& folder : {dir.path(), dir.path() + "/"}) {
+        setQueueFolder(folder);
+        EXPECT_EQ(queueFolder(), folder);
+        EXPECT_EQ(ListQueueFiles(false), QStringList{"q.cwq"});
+        EXPECT_EQ(queueFilePath("q.cwq"), dir.filePath("q.cwq"));
+    }
+    const QString missing = dir.filePath("PrintQueue");
+    setQueueFolder(missing);
+    EXPECT_TRUE(ListQueueFiles(false).isEmpty());
+    EXPECT_FALSE(QueueHasFiles());
+    EraseQueueFiles();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    setQueueFolder(QString());
+    EXPECT_FALSE(QueueHasFiles());
+}
+
+TEST_F(PrintQueue, ReadOnlyFileIsListedAndRead)
+{
+    const QString path = dir.write("ro.cwq", "line\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EXPECT_EQ(ListQueueFiles(false), QStringList{"ro.cwq"});
+    EXPECT_EQ(ReadQueueLines(path), (std::vector<std::string>{"line"}));
+}
+
+TEST_F(PrintQueue, LinesLoseTheirEndsAndTrailingSpaceAndBlankLinesGo)
+{
+    const QString path = dir.write("w.cwq", "first;\r\n\r\n  \t \r\n  second; \t\r\nthird\n\nlast without end  ");
+    EXPECT_EQ(ReadQueueLines(path), (std::vector<std::string>{"first;", "  second;", "third", "last without end"}));
+    const auto numbered = readNumberedQueueLines(path);
+    ASSERT_TRUE(numbered);
+    std::vector<int> numbers;
+    for (const QueueLine& l : *numbered)
+        numbers.push_back(l.number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 4, 5, 7}));
+
+    EXPECT_EQ(ReadQueueLines(dir.write("empty.cwq", "")), std::vector<std::string>{});
+    EXPECT_EQ(ReadQueueLines(dir.write("blank.cwq", "\n\r\n \n")), std::vector<std::string>{});
+    const std::vector<std::string> binary = *ReadQueueLines(dir.write("nul.cwq", QByteArray("a\0b\xFF\n", 5)));
+    EXPECT_EQ(binary, (std::vector<std::string>{std::string("a\0b\xFF", 4)}));
+}
+
+TEST_F(PrintQueue, LongLinesCrossReadBlocksIntact)
+{
+    const std::string longLine(200000, 'x');
+    QByteArray content;
+    content += "a\r";
+    content += QByteArray(65536 - 3, 'y');
+    content += "\r\n"; // the CR ends one block, the LF starts the next
+    content += QByteArray::fromStdString(longLine) + "\n";
+    content += "z";
+    const auto lines = readNumberedQueueLines(dir.write("long.cwq", content));
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 3u);
+    EXPECT_EQ((*lines)[0].text.size(), 65535u);
+    EXPECT_EQ((*lines)[0].text.back(), 'y');
+    EXPECT_EQ((*lines)[1].text, longLine);
+    EXPECT_EQ((*lines)[1].number, 2);
+    EXPECT_EQ((*lines)[2].text, "z");
+}
+
+TEST_F(PrintQueue, FileThatCannotBeOpenedIsSkipped)
+{
+    dir.write("gone.cwq", "x\n");
+    const QStringList names = ListQueueFiles(false);
+    ASSERT_EQ(names, QStringList{"gone.cwq"});
+    ASSERT_TRUE(QFile::remove(queueFilePath(names[0])));
+    EXPECT_FALSE(ReadQueueLines(queueFilePath(names[0])));
+    dir.write("folder.cwq/x", "x");
+    EXPECT_FALSE(ReadQueueLines(dir.filePath("folder.cwq")));
+}
+
+TEST_F(PrintQueue, AddQsoAppendsToItsSlotOnly)
+{
+    EXPECT_FALSE(AddQso(logLine("DL1ABC"), 0)); // no QSL data
+
+    AllocateQslData(3, 7);
+    QslData* data = currentQslData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->slotCount(), 21);
+    EXPECT_TRUE(AddQso(logLine("DL1ABC"), 0));
+    EXPECT_TRUE(AddQso(logLine("G4XYZ"), 0));
+    EXPECT_TRUE(AddQso(logLine("K1ZZ"), 20));
+    EXPECT_FALSE(AddQso("not a log line", 1));
+    for (int outside : {21, 22, -1, 1 << 30})
+        EXPECT_FALSE(AddQso(logLine("W1AW"), outside)) << outside;
+
+    ASSERT_EQ(data->slot(0)->count(), 2);
+    EXPECT_EQ(data->slot(0)->at(1).call, "G4XYZ");
+    EXPECT_EQ(data->slot(2, 6)->at(0).call, "K1ZZ");
+    int total = 0;
+    for (int i = 0; i < data->slotCount(); ++i)
+        total += data->slot(i)->count();
+    EXPECT_EQ(total, 3);
+    // Column and row are checked on their own, not only their slot index.
+    EXPECT_EQ(data->slot(3, 0), nullptr);
+    EXPECT_EQ(data->slot(0, 7), nullptr);
+    EXPECT_EQ(data->slot(-1, 1), nullptr);
+}
+
+TEST_F(PrintQueue, SheetSizesFromASettingsFileStayInBounds)
+{
+    struct Case {
+        int numX, numY, count;
+    };
+    for (const Case& c : {Case{0, 7, 7}, Case{3, 0, 3}, Case{-5, -5, 1}, Case{1 << 30, 1 << 30, 256 * 256},
+                          Case{-2147483647 - 1, 2, 2}}) {
+        AllocateQslData(c.numX, c.numY);
+        ASSERT_NE(currentQslData(), nullptr);
+        EXPECT_EQ(currentQslData()->slotCount(), c.count) << c.numX << "x" << c.numY;
+        EXPECT_TRUE(AddQso(logLine("DL1ABC"), 0));
+        EXPECT_FALSE(AddQso(logLine("DL1ABC"), c.count));
+    }
+}
+
+TEST_F(PrintQueue, ClearingTheQslDataEmptiesTheDdeValues)
+{
+    AllocateQslData(1, 1);
+    DdeTransaction t;
+    t.type = XTYP_ADVDATA;
+    t.itemName = "Call";
+    t.data = std::string_view("OH2BH");
+    DdeCallback(t);
+    ClearQslData();
+    EXPECT_EQ(currentQslData(), nullptr);
+    for (const std::string& value : DdeItemValues)
+        EXPECT_EQ(value, "");
+}
