@@ -47,18 +47,18 @@ void DrawLabelSheetDiagram(QPainter& p, const QRectF& target)
     p.translate(target.center() - QPointF(kCanvas.width(), kCanvas.height()) * scale / 2);
     p.scale(scale, scale);
 
-    // The sheet's top-left corner at (100, 44); the sheet runs on past the
-    // canvas to the right and downwards.
-    const QPointF corner(100, 44);
+    // The sheet's top-left corner; the sheet runs on past the canvas to the
+    // right and downwards.
+    const double cx = 100, cy = 46;
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(corner, QSizeF(320, 200)));
+    p.drawRect(QRectF(cx, cy, 320, 200));
     p.setPen(QPen(Qt::black, 1.5));
-    p.drawLine(corner, QPointF(410, 44));
-    p.drawLine(corner, QPointF(100, 230));
+    p.drawLine(QPointF(cx, cy), QPointF(410, cy));
+    p.drawLine(QPointF(cx, cy), QPointF(cx, 230));
 
-    // Four labels: 120 x 70, pitch 140 across and 88 down.
-    const double left = 120, top = 62, w = 120, h = 70, pitchX = 140, pitchY = 88;
+    // Four labels of the first two rows and columns.
+    const double left = cx + 30, top = cy + 28, w = 115, h = 66, pitchX = 135, pitchY = 84;
     p.setPen(QPen(QColor(96, 96, 96), 1.5));
     p.setBrush(QColor(255, 255, 192));
     for (int row = 0; row < 2; ++row)
@@ -69,38 +69,40 @@ void DrawLabelSheetDiagram(QPainter& p, const QRectF& target)
     p.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
     p.drawLine(QPointF(left, top), QPointF(left, 12));
     p.drawLine(QPointF(left + pitchX, top), QPointF(left + pitchX, 12));
-    p.drawLine(corner, QPointF(100, 30));
-    p.drawLine(corner, QPointF(86, 44));
-    p.drawLine(QPointF(left, top), QPointF(66, top));
-    p.drawLine(QPointF(left, top + pitchY), QPointF(66, top + pitchY));
+    p.drawLine(QPointF(cx, cy), QPointF(cx, 30));
+    p.drawLine(QPointF(cx, cy), QPointF(84, cy));
+    p.drawLine(QPointF(left, top), QPointF(64, top));
+    p.drawLine(QPointF(left, top + pitchY), QPointF(64, top + pitchY));
 
     const QColor ink(0, 0, 128);
     p.setPen(QPen(ink, 1.5));
     p.setBrush(ink);
-    arrow(p, {left, 20}, {left + pitchX, 20});          // horizontal pitch
-    arrow(p, {100, 36}, {left, 36});                    // side margin
-    arrow(p, {92, 44}, {92, top});                      // top margin
-    arrow(p, {74, top}, {74, top + pitchY});            // vertical pitch
-    arrow(p, {left, 120}, {left + w, 120});             // width
-    arrow(p, {132, top}, {132, top + h});               // height
-    arrow(p, {left + pitchX + 15, 104}, {left + pitchX + w - 15, 104}, true); // number across
-    arrow(p, {132, top + pitchY + 10}, {132, 214}, true);                      // number down
+    arrow(p, {left, 20}, {left + pitchX, 20});               // horizontal pitch
+    arrow(p, {cx, 36}, {left, 36});                          // side margin
+    arrow(p, {90, cy}, {90, top});                           // top margin
+    arrow(p, {70, top}, {70, top + pitchY});                 // vertical pitch
+    arrow(p, {left, top + h - 12}, {left + w, top + h - 12}); // width
+    arrow(p, {left + 12, top}, {left + 12, top + h});        // height
+    arrow(p, {left + pitchX + 15, top + 42}, {left + pitchX + w - 15, top + 42}, true); // number across
+    arrow(p, {left + 12, top + pitchY + 10}, {left + 12, 218}, true);                   // number down
 
     QFont font(p.font());
-    font.setPixelSize(12);
+    font.setPixelSize(13);
     p.setFont(font);
     p.setPen(Qt::black);
     const auto text = [&](const QRectF& r, Qt::Alignment align, const QString& s) {
         p.drawText(r, int(align | Qt::TextDontClip), s);
     };
-    text(QRectF(left, 0, pitchX, 16), Qt::AlignCenter, QStringLiteral("Horizontal pitch"));
-    text(QRectF(0, 28, 96, 16), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Side margin"));
-    text(QRectF(0, 45, 88, 16), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Top margin"));
-    text(QRectF(0, 88, 70, 32), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Vertical\npitch"));
-    text(QRectF(left, 100, w, 16), Qt::AlignCenter, QStringLiteral("Width"));
-    text(QRectF(138, 72, 90, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Height"));
-    text(QRectF(left + pitchX, 80, w, 16), Qt::AlignCenter, QStringLiteral("Number across"));
-    text(QRectF(138, 176, 100, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Number down"));
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+    text(QRectF(left, 0, pitchX, 14), Qt::AlignCenter, QStringLiteral("Horizontal pitch"));
+    text(QRectF(0, 28, 96, 16), right, QStringLiteral("Side margin"));
+    text(QRectF(0, 52, 86, 16), right, QStringLiteral("Top margin"));
+    text(QRectF(0, top + pitchY / 2 - 16, 66, 32), right, QStringLiteral("Vertical\npitch"));
+    text(QRectF(left, top + h - 30, w, 16), Qt::AlignCenter, QStringLiteral("Width"));
+    text(QRectF(left + 18, top + 6, 90, 16), leftAligned, QStringLiteral("Height"));
+    text(QRectF(left + pitchX, top + 12, w, 16), Qt::AlignCenter, QStringLiteral("Number across"));
+    text(QRectF(left + 18, top + pitchY + 20, 100, 16), leftAligned, QStringLiteral("Number down"));
     p.restore();
 }
 
