@@ -277,6 +277,9 @@ TEST_F(PropertyDialogTest, TheSpinArrowsStepTheThicknessShownByOne)
     QTest::keyClick(dialog->thickness()->edit(), Qt::Key_Down);
     EXPECT_EQ(dialog->thickness()->edit()->text(), "0.3");
     EXPECT_EQ(rect->borderWidth, 11);
+    QTest::keyClick(dialog->thickness(), Qt::Key_Return);
+    EXPECT_FALSE(rect->dialog) << "Enter in the box is OK";
+    EXPECT_EQ(rect->borderWidth, 11);
 }
 
 TEST_F(PropertyDialogTest, TheCircleFillsOnlyWhileOnIsChecked)
