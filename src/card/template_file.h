@@ -7,6 +7,8 @@
 // see in errorString(). Writers replace files atomically: after a failure
 // the old file is as it was and no partial file is left behind.
 
+#include "card/gr_base.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -15,7 +17,6 @@
 #include <span>
 #include <vector>
 
-class CGrBase;
 class TemplateArchive;
 
 using ObjectList = std::vector<std::unique_ptr<CGrBase>>;

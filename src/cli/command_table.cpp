@@ -8,6 +8,8 @@ CLI_COMMAND(runVersion)
 CLI_COMMAND(runRecords)
 CLI_COMMAND(runExpand)
 CLI_COMMAND(runField)
+CLI_COMMAND(runDump)
+CLI_COMMAND(runResave)
 #undef CLI_COMMAND
 
 namespace {
@@ -21,6 +23,9 @@ const CliCommand kCommands[] = {
      "--dde delivers an item value and makes the DDE link active.",
      runExpand},
     {"field", "field CODE FILE...", "Print field CODE (0 to 41) of every accepted record, one line each.", runField},
+    {"dump", "dump TEMPLATE", "Print a template file (.qsl) as JSON: the card, the media and every object's stored fields.",
+     runDump},
+    {"resave", "resave IN OUT", "Read template IN and write it to OUT as the program saves it.", runResave},
 };
 
 } // namespace

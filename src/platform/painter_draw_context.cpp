@@ -226,5 +226,8 @@ void PainterDrawContext::drawTextLine(std::string_view line, Point topLeft, Size
         painter_.fillRect(cell, toQColor(state().bkColor));
     painter_.setFont(f.font);
     painter_.setPen(toQColor(state().textColor));
+    // The cell is filled above when it should be; QPainter would otherwise
+    // paint it in whatever background the last shape left behind.
+    painter_.setBackgroundMode(Qt::TransparentMode);
     painter_.drawText(QPointF(origin.x(), origin.y() + f.metrics.ascent()), ansi::toQString(line));
 }

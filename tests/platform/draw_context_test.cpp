@@ -104,6 +104,26 @@ TEST(PainterDrawContext, StretchesAndMirrorsImages)
     EXPECT_EQ(target.pixelColor(38, 5).red(), 255);
 }
 
+TEST(PainterDrawContext, TransparentTextKeepsTheBackgroundAfterAnOpaqueShape)
+{
+    QImage target(200, 100, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        QPainter painter(&target);
+        PainterDrawContext dc(painter, 100, 100, false);
+        dc.setBkMode(BkMode::Opaque);
+        dc.setBkColor(rgb(0, 0, 255));
+        dc.selectBrush(Brush::none());
+        dc.selectPen(Pen{PenStyle::Dot, 1, 0});
+        dc.rectangle({150, 80, 190, 95});
+        dc.setBkMode(BkMode::Transparent);
+        dc.drawText("MMMM", {0, 0, 150, 80}, DT::Left);
+    }
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 140; ++x)
+            ASSERT_NE(target.pixelColor(x, y), QColor(0, 0, 255)) << x << ", " << y;
+}
+
 TEST(Image, RowsAreBottomUpAndBounded)
 {
     auto image = Image::create(3, 2);

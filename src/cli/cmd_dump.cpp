@@ -1,0 +1,127 @@
+// cardwise-cli dump TEMPLATE: a template file's contents as JSON, every
+// stored field under its own name.
+
+#include "card/gr_circle.h"
+#include "card/gr_line.h"
+#include "card/gr_picture.h"
+#include "card/gr_rect.h"
+#include "card/gr_text.h"
+#include "card/template_file.h"
+#include "cli_command.h"
+#include "platform/ansi_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QJsonValue toJson(const std::string& text)
+{
+    return ansi::toQString(text);
+}
+
+QJsonArray toJson(Point p)
+{
+    return {p.x, p.y};
+}
+
+QJsonArray toJson(const Rect& r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+QJsonValue colorJson(ColorRef c)
+{
+    return double(c);
+}
+
+QJsonObject toJson(const LogFont& f)
+{
+    return QJsonObject{
+        {"height", f.height},
+        {"width", f.width},
+        {"escapement", f.escapement},
+        {"orientation", f.orientation},
+        {"weight", f.weight},
+        {"italic", f.italic},
+        {"underline", f.underline},
+        {"strikeOut", f.strikeOut},
+        {"charSet", f.charSet},
+        {"outPrecision", f.outPrecision},
+        {"clipPrecision", f.clipPrecision},
+        {"quality", f.quality},
+        {"pitchAndFamily", f.pitchAndFamily},
+        {"faceName", toJson(f.face())},
+    };
+}
+
+void addRect(QJsonObject& o, const CGrRect& r)
+{
+    o["bounds"] = toJson(r.bounds);
+    o["borderColor"] = colorJson(r.borderColor);
+    o["fillColor"] = colorJson(r.fillColor);
+    o["fillOn"] = r.fillOn;
+    o["borderWidth"] = r.borderWidth;
+}
+
+QJsonObject toJson(const CGrBase& object)
+{
+    QJsonObject o{
+        {"class", QString::fromLatin1(object.GetRuntimeClass()->className.data(),
+                                      qsizetype(object.GetRuntimeClass()->className.size()))},
+        {"refPoint", toJson(object.refPoint)},
+        {"tag", toJson(object.tag)},
+        {"printEnabled", object.printEnabled},
+    };
+    if (const auto* p = kindCast<CGrPicture>(&object)) {
+        addRect(o, *p);
+        o["fileName"] = toJson(p->fileName);
+    } else if (const auto* r = kindCast<CGrRect>(&object)) {
+        addRect(o, *r);
+    } else if (const auto* c = kindCast<CGrCircle>(&object)) {
+        o["center"] = toJson(c->center);
+        o["radius"] = c->radius;
+        o["borderColor"] = colorJson(c->borderColor);
+        o["fillColor"] = colorJson(c->fillColor);
+    } else if (const auto* l = kindCast<CGrLine>(&object)) {
+        o["start"] = toJson(l->start);
+        o["end"] = toJson(l->end);
+        o["lineWidth"] = l->lineWidth;
+        o["lineColor"] = colorJson(l->lineColor);
+        o["lineStyle"] = l->lineStyle;
+    } else if (const auto* t = kindCast<CGrText>(&object)) {
+        o["text"] = toJson(t->text);
+        o["bounds"] = toJson(t->bounds);
+        o["textColor"] = colorJson(t->textColor);
+        o["reserved"] = t->reserved;
+        o["font"] = toJson(t->font);
+    }
+    return o;
+}
+
+} // namespace
+
+int runDump(const QStringList& args)
+{
+    if (args.size() != 1)
+        return usageError("dump");
+    TemplateReader reader;
+    const std::unique_ptr<TemplateContents> contents = reader.readFile(args[0]);
+    if (!contents) {
+        printError(reader.errorString());
+        return 1;
+    }
+    QJsonArray objects;
+    for (const std::unique_ptr<CGrBase>& object : contents->objects)
+        objects.append(toJson(*object));
+    const QJsonObject out{
+        {"cardWidth", contents->header.cardWidth},
+        {"cardHeight", contents->header.cardHeight},
+        {"media", contents->header.media},
+        {"reserved", contents->header.reserved},
+        {"objects", objects},
+    };
+    printOut(QJsonDocument(out).toJson(QJsonDocument::Indented));
+    return 0;
+}

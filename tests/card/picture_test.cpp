@@ -1,0 +1,180 @@
+#include "card/card_document.h"
+#include "card/gr_picture.h"
+#include "card/template_file.h"
+#include "platform/commands.h"
+#include "platform/recording_draw_context.h"
+#include "scripted_prompts.h"
+#include "temp_dir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = RecordedOp::Kind;
+
+void put16(QByteArray& b, uint16_t v)
+{
+    b += char(v & 0xFF);
+    b += char(v >> 8);
+}
+
+void put32(QByteArray& b, uint32_t v)
+{
+    put16(b, uint16_t(v & 0xFFFF));
+    put16(b, uint16_t(v >> 16));
+}
+
+// A 24-bit BMP of one colour (B, G, R bytes in the file).
+QByteArray bmpFile(int width, int height, uint8_t blue = 0x10, uint8_t green = 0x20, uint8_t red = 0x30)
+{
+    const int row = (width * 3 + 3) & ~3;
+    QByteArray b("BM");
+    put32(b, uint32_t(54 + row * height));
+    put32(b, 0);
+    put32(b, 54);
+    put32(b, 40);
+    put32(b, uint32_t(width));
+    put32(b, uint32_t(height));
+    put16(b, 1);
+    put16(b, 24);
+    for (int i = 0; i < 6; ++i)
+        put32(b, 0);
+    for (int y = 0; y < height; ++y) {
+        QByteArray line;
+        for (int x = 0; x < width; ++x)
+            line += QByteArray(1, char(blue)) + char(green) + char(red);
+        b += line.leftJustified(row, '\0');
+    }
+    return b;
+}
+
+struct PictureTest : testing::Test {
+    TempDir dir;
+    ScriptedPrompts prompts;
+
+    std::string path(const QString& name) const { return dir.filePath(name).toStdString(); }
+};
+
+} // namespace
+
+TEST_F(PictureTest, NewBitmapTakesTenUnitsPerPixel)
+{
+    dir.write("two by three.bmp", bmpFile(2, 3));
+    CCardwiseDoc doc(nullptr);
+    prompts.fileNames = {dir.filePath("two by three.bmp")};
+    doc.onCommand(Cmd::NewBitmap);
+    ASSERT_EQ(doc.objects.size(), 1u);
+    const auto* p = kindCast<CGrPicture>(doc.objects[0].get());
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->image);
+    EXPECT_EQ(p->image->width(), 2);
+    EXPECT_EQ(p->image->height(), 3);
+    EXPECT_EQ(p->bounds, (Rect{100, -100, 120, -130}));
+    EXPECT_EQ(p->borderColor, rgb(255, 0, 0));
+    EXPECT_EQ(p->fillColor, kNoColor);
+    EXPECT_EQ(p->borderWidth, 50);
+    EXPECT_EQ(p->fillOn, 1);
+    EXPECT_TRUE(doc.isModified());
+
+    RecordingDrawContext dc;
+    dc.setMapMode(MapMode::HiEnglish);
+    doc.objects[0]->Draw(dc, 0, nullptr);
+    ASSERT_EQ(dc.ops().size(), 2u);
+    EXPECT_EQ(dc.ops()[0].kind, Kind::Rectangle);
+    EXPECT_EQ(dc.ops()[0].rect, (Rect{75, -155, 145, -75}));
+    EXPECT_EQ(dc.ops()[1].kind, Kind::Image);
+    EXPECT_EQ(dc.ops()[1].rect, p->bounds); // not normalised: the picture fills them exactly
+    EXPECT_EQ(dc.ops()[1].image, p->image.get());
+}
+
+TEST_F(PictureTest, SetFileNameReloadsOnlyForAnotherPath)
+{
+    dir.write("a.bmp", bmpFile(2, 3));
+    dir.write("b.bmp", bmpFile(5, 1));
+    CGrPicture p(path("a.bmp"));
+    ASSERT_TRUE(p.image);
+    const Image* first = p.image.get();
+
+    dir.write("a.bmp", bmpFile(4, 4)); // changed on disk
+    p.SetFileName(path("a.bmp"));
+    EXPECT_EQ(p.image.get(), first);
+    EXPECT_EQ(p.image->width(), 2);
+
+    p.SetFileName(path("b.bmp"));
+    ASSERT_TRUE(p.image);
+    EXPECT_EQ(p.image->width(), 5);
+    EXPECT_EQ(p.fileName, path("b.bmp"));
+
+    // Decoded once, the picture outlives its file.
+    QFile::remove(dir.filePath("b.bmp"));
+    RecordingDrawContext dc;
+    p.Draw(dc, 0, nullptr);
+    EXPECT_EQ(dc.ops(Kind::Image).size(), 1u);
+
+    p.SetFileName("");
+    EXPECT_FALSE(p.image);
+    EXPECT_TRUE(p.fileName.empty());
+}
+
+TEST_F(PictureTest, DuplicateHasNoFileAndShowsThePlaceholder)
+{
+    dir.write("a.bmp", bmpFile(2, 3));
+    CGrPicture source(path("a.bmp"));
+    std::unique_ptr<CGrBase> copy = source.GetRuntimeClass()->create();
+    copy->CopyFrom(source);
+    auto* p = kindCast<CGrPicture>(copy.get());
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->fileName.empty());
+    EXPECT_FALSE(p->image);
+    EXPECT_EQ(p->bounds, (Rect{100, -136, 120, -166})); // |-30 * 12 / 10| = 36 lower
+    EXPECT_EQ(p->borderWidth, 50);
+
+    RecordingDrawContext dc;
+    dc.setMapMode(MapMode::HiEnglish);
+    dc.setTextMeasure([](std::string_view line, const LogFont&) { return Size{int32_t(line.size()) * 2, 8}; });
+    const DrawState before = dc.state();
+    p->Draw(dc, 0, nullptr);
+    EXPECT_EQ(dc.state(), before);
+    ASSERT_EQ(dc.ops().size(), 3u);
+    EXPECT_EQ(dc.ops()[1].kind, Kind::FillSolidRect);
+    EXPECT_EQ(dc.ops()[1].rect, p->bounds);
+    EXPECT_EQ(dc.ops()[1].fill, rgb(200, 200, 200));
+    EXPECT_EQ(dc.ops()[2].kind, Kind::Text);
+    EXPECT_EQ(dc.ops()[2].text, "No pict");
+    EXPECT_EQ(dc.ops()[2].rect, (Rect{103, -136, 117, -144})); // centred, at the top
+}
+
+TEST_F(PictureTest, TemplatesStoreThePathAndDecodeAtTheFirstDrawing)
+{
+    dir.write("a.bmp", bmpFile(2, 3));
+    ObjectList objects;
+    objects.push_back(std::make_unique<CGrPicture>(path("a.bmp")));
+    const QByteArray bytes = TemplateWriter::write({}, objects);
+    const QByteArray name = QByteArray::fromStdString(path("a.bmp"));
+    EXPECT_EQ(bytes.right(name.size() + 1), char(name.size()) + name);
+
+    TemplateReader reader;
+    auto contents = reader.read(bytes);
+    ASSERT_TRUE(contents);
+    auto* p = kindCast<CGrPicture>(contents->objects.at(0).get());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->fileName, path("a.bmp"));
+    EXPECT_EQ(p->bounds, (Rect{100, -100, 120, -130}));
+    EXPECT_FALSE(p->image);
+    EXPECT_EQ(TemplateWriter::write({}, contents->objects), bytes);
+
+    RecordingDrawContext dc;
+    p->Draw(dc, 0, nullptr);
+    ASSERT_TRUE(p->image);
+    EXPECT_EQ(dc.ops(Kind::Image).size(), 1u);
+
+    // A file that has gone still loads, and shows the placeholder.
+    QFile::remove(dir.filePath("a.bmp"));
+    auto again = reader.read(bytes);
+    ASSERT_TRUE(again);
+    dc.clear();
+    again->objects[0]->Draw(dc, 0, nullptr);
+    EXPECT_EQ(dc.ops(Kind::FillSolidRect).size(), 1u);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
