@@ -127,8 +127,7 @@ std::string ExpandOneCode(std::string_view text, std::string_view name, const Qs
                           const std::string* ddeValue, const char* wrap)
 {
     std::string result(text);
-    if (!name.empty())
-        expandOneCode(result, name, list, fieldCode, ddeValue, wrap);
+    expandOneCode(result, name, list, fieldCode, ddeValue, wrap);
     return result;
 }
 
