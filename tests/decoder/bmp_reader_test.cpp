@@ -72,9 +72,9 @@ uint32_t colourAt(int x, int y)
     return kColours[size_t(y)][size_t(x)];
 }
 
-DibSpec rgb24()
+DibLayout rgb24()
 {
-    DibSpec s;
+    DibLayout s;
     s.pixels = packRows(2, 3, 24, colourAt);
     return s;
 }
@@ -99,20 +99,20 @@ uint32_t rgb565(uint32_t c)
 
 struct DepthCase {
     const char* name;
-    DibSpec spec;
+    DibLayout layout;
     Grid expected;
 };
 
 std::vector<DepthCase> depthCases()
 {
     std::vector<DepthCase> cases;
-    auto add = [&](const char* name, DibSpec spec, Grid expected = kColours) {
-        cases.push_back({name, std::move(spec), expected});
+    auto add = [&](const char* name, DibLayout layout, Grid expected = kColours) {
+        cases.push_back({name, std::move(layout), expected});
     };
     const std::vector<uint32_t> six = flatColours();
 
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 1;
         s.palette = {0x102030, 0xC0B0A0};
         s.pixels = packRows(2, 3, 1, [](int x, int y) { return uint32_t((x + y) & 1); });
@@ -120,7 +120,7 @@ std::vector<DepthCase> depthCases()
             {{{0x102030, 0xC0B0A0}, {0xC0B0A0, 0x102030}, {0x102030, 0xC0B0A0}}});
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 4;
         s.colorsUsed = 6;
         s.palette = six;
@@ -128,7 +128,7 @@ std::vector<DepthCase> depthCases()
         add("4 bit, 6 colours used", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 4;
         s.palette.assign(16, 0x123456);
         std::copy(six.begin(), six.end(), s.palette.begin() + 9);
@@ -136,7 +136,7 @@ std::vector<DepthCase> depthCases()
         add("4 bit, full table", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 8;
         s.palette.assign(256, 0x123456);
         std::copy(six.begin(), six.end(), s.palette.begin() + 200);
@@ -144,7 +144,7 @@ std::vector<DepthCase> depthCases()
         add("8 bit, full table", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 8;
         s.colorsUsed = 6;
         s.palette = six;
@@ -152,13 +152,13 @@ std::vector<DepthCase> depthCases()
         add("8 bit, 6 colours used", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 16;
         s.pixels = packRows(2, 3, 16, [](int x, int y) { return rgb555(colourAt(x, y)) | 0x8000; });
         add("16 bit 5-5-5, top bit ignored", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 16;
         s.compression = 3;
         s.masks = {0xF800, 0x07E0, 0x001F};
@@ -166,19 +166,19 @@ std::vector<DepthCase> depthCases()
         add("16 bit 5-6-5 bit fields", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 24;
         s.pixels = packRows(2, 3, 24, colourAt);
         add("24 bit", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 32;
         s.pixels = packRows(2, 3, 32, [](int x, int y) { return colourAt(x, y) | 0xAB000000; });
         add("32 bit", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 32;
         s.compression = 3;
         s.masks = {0x000000FF, 0x0000FF00, 0x00FF0000}; // R, G, B in byte order
@@ -189,7 +189,7 @@ std::vector<DepthCase> depthCases()
         add("32 bit bit fields, R G B byte order", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 8;
         s.compression = 1;
         s.palette = six;
@@ -199,7 +199,7 @@ std::vector<DepthCase> depthCases()
         add("RLE8", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 4;
         s.compression = 2;
         s.palette = six;
@@ -209,14 +209,14 @@ std::vector<DepthCase> depthCases()
         add("RLE4", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.core = true;
         s.bitCount = 24;
         s.pixels = packRows(2, 3, 24, colourAt);
         add("core header, 24 bit", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.core = true;
         s.bitCount = 8;
         s.palette.assign(256, 0x123456);
@@ -225,7 +225,7 @@ std::vector<DepthCase> depthCases()
         add("core header, 8 bit, 3-byte table entries", s);
     }
     {
-        DibSpec s;
+        DibLayout s;
         s.core = true;
         s.bitCount = 1;
         s.palette = {0x000000, 0xFFFFFF};
@@ -256,13 +256,13 @@ TEST(PackedDib, EveryBitDepthGivesItsColours)
 {
     for (const DepthCase& c : depthCases()) {
         SCOPED_TRACE(c.name);
-        expectGrid(decode(packedDib(c.spec)).get(), c.expected);
+        expectGrid(decode(packedDib(c.layout)).get(), c.expected);
     }
 }
 
 TEST(PackedDib, RowPaddingOfTheImageIsZero)
 {
-    DibSpec s;
+    DibLayout s;
     s.pixels = packRows(2, 3, 24, [](int, int) { return 0xFFFFFFu; });
     auto image = decode(packedDib(s));
     ASSERT_NE(image, nullptr);
@@ -275,7 +275,7 @@ TEST(PackedDib, NegativeHeightIsShownTheRightWayUp)
 {
     for (int bitCount : {8, 24}) {
         SCOPED_TRACE(bitCount);
-        DibSpec s;
+        DibLayout s;
         s.height = -3;
         s.bitCount = uint16_t(bitCount);
         if (bitCount == 8) {
@@ -291,7 +291,7 @@ TEST(PackedDib, NegativeHeightIsShownTheRightWayUp)
 
 TEST(PackedDib, IndexBeyondTheColourTableIsBlack)
 {
-    DibSpec s;
+    DibLayout s;
     s.bitCount = 8;
     s.colorsUsed = 2;
     s.palette = {0xFF0000, 0x00FF00};
@@ -323,7 +323,7 @@ TEST(PackedDib, HeadersOtherThanFortyBytesAreReadByTheCoreRule)
 
 TEST(PackedDib, RleSkipsClipsAndAbsoluteRuns)
 {
-    DibSpec s;
+    DibLayout s;
     s.width = 4;
     s.height = 2;
     s.bitCount = 8;
@@ -376,7 +376,7 @@ TEST(PackedDib, RleThatLeavesTheImageOrEndsEarlyGivesNoImage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 8;
         s.compression = 1;
         s.colorsUsed = 2;
@@ -389,7 +389,7 @@ TEST(PackedDib, RleThatLeavesTheImageOrEndsEarlyGivesNoImage)
 TEST(PackedDib, BlocksThatDoNotHoldWhatTheyClaimGiveNoImage)
 {
     const auto good = [] {
-        DibSpec s;
+        DibLayout s;
         s.bitCount = 8;
         s.palette = flatColours();
         s.colorsUsed = 6;
@@ -400,32 +400,32 @@ TEST(PackedDib, BlocksThatDoNotHoldWhatTheyClaimGiveNoImage)
 
     const struct {
         const char* name;
-        std::function<void(DibSpec&)> change;
+        std::function<void(DibLayout&)> change;
     } cases[] = {
-        {"pixel data one byte short", [](DibSpec& s) { s.pixels.chop(3); }},
-        {"no pixel data", [](DibSpec& s) { s.pixels.clear(); }},
-        {"colour count huge", [](DibSpec& s) { s.colorsUsed = 0x40000000; }},
-        {"colour table running into the pixels", [](DibSpec& s) { s.colorsUsed = 6 + 3; }},
-        {"width zero", [](DibSpec& s) { s.width = 0; }},
-        {"width negative", [](DibSpec& s) { s.width = -2; }},
-        {"height zero", [](DibSpec& s) { s.height = 0; }},
-        {"height most negative", [](DibSpec& s) { s.height = INT32_MIN; }},
-        {"wider than an image can be", [](DibSpec& s) { s.width = Image::kMaxSide + 1; s.height = 1; }},
-        {"more pixels than an image can hold", [](DibSpec& s) { s.width = s.height = 20000; }},
-        {"2 bits per pixel", [](DibSpec& s) { s.bitCount = 2; }},
-        {"0 bits per pixel", [](DibSpec& s) { s.bitCount = 0; }},
-        {"JPEG compression", [](DibSpec& s) { s.compression = 4; }},
-        {"RLE8 on 4 bits", [](DibSpec& s) { s.compression = 1; s.bitCount = 4; }},
-        {"RLE8 top-down", [](DibSpec& s) { s.compression = 1; s.height = -3; }},
-        {"bit fields on 8 bits", [](DibSpec& s) { s.compression = 3; s.masks = {0xE0, 0x1C, 0x03}; }},
-        {"bit fields, masks missing", [](DibSpec& s) {
+        {"pixel data one byte short", [](DibLayout& s) { s.pixels.chop(3); }},
+        {"no pixel data", [](DibLayout& s) { s.pixels.clear(); }},
+        {"colour count huge", [](DibLayout& s) { s.colorsUsed = 0x40000000; }},
+        {"colour table running into the pixels", [](DibLayout& s) { s.colorsUsed = 6 + 3; }},
+        {"width zero", [](DibLayout& s) { s.width = 0; }},
+        {"width negative", [](DibLayout& s) { s.width = -2; }},
+        {"height zero", [](DibLayout& s) { s.height = 0; }},
+        {"height most negative", [](DibLayout& s) { s.height = INT32_MIN; }},
+        {"wider than an image can be", [](DibLayout& s) { s.width = Image::kMaxSide + 1; s.height = 1; }},
+        {"more pixels than an image can hold", [](DibLayout& s) { s.width = s.height = 20000; }},
+        {"2 bits per pixel", [](DibLayout& s) { s.bitCount = 2; }},
+        {"0 bits per pixel", [](DibLayout& s) { s.bitCount = 0; }},
+        {"JPEG compression", [](DibLayout& s) { s.compression = 4; }},
+        {"RLE8 on 4 bits", [](DibLayout& s) { s.compression = 1; s.bitCount = 4; }},
+        {"RLE8 top-down", [](DibLayout& s) { s.compression = 1; s.height = -3; }},
+        {"bit fields on 8 bits", [](DibLayout& s) { s.compression = 3; s.masks = {0xE0, 0x1C, 0x03}; }},
+        {"bit fields, masks missing", [](DibLayout& s) {
              s.compression = 3;
              s.bitCount = 16;
              s.palette.clear();
              s.colorsUsed = 0;
              s.pixels = QByteArray(8, '\0');
          }},
-        {"bit fields, mask with a gap", [](DibSpec& s) {
+        {"bit fields, mask with a gap", [](DibLayout& s) {
              s.compression = 3;
              s.bitCount = 16;
              s.palette.clear();
@@ -436,7 +436,7 @@ TEST(PackedDib, BlocksThatDoNotHoldWhatTheyClaimGiveNoImage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DibSpec s = good();
+        DibLayout s = good();
         c.change(s);
         CountingImageMemory counting;
         EXPECT_EQ(decode(packedDib(s)), nullptr);
@@ -461,7 +461,7 @@ TEST(PackedDib, BrokenHeaderSizesGiveNoImage)
     }
     // Every cut through header, table or pixels; only the last row's
     // padding may be missing.
-    DibSpec s;
+    DibLayout s;
     s.bitCount = 8;
     s.palette = flatColours();
     s.colorsUsed = 6;

@@ -13,9 +13,9 @@ namespace {
 // A 2 x 3 24-bit BMP, every pixel the same colour.
 QByteArray plainBmp()
 {
-    DibSpec spec;
-    spec.pixels = QByteArray(3 * 8, '\x40'); // rows of 6 bytes padded to 8
-    return bmpFile(packedDib(spec));
+    DibLayout layout;
+    layout.pixels = QByteArray(3 * 8, '\x40'); // rows of 6 bytes padded to 8
+    return bmpFile(packedDib(layout));
 }
 
 QByteArray plainJpeg()

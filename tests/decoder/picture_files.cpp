@@ -27,7 +27,7 @@ Bytes& Bytes::raw(const QByteArray& bytes)
     return *this;
 }
 
-QByteArray packedDib(const DibSpec& s)
+QByteArray packedDib(const DibLayout& s)
 {
     Bytes b;
     if (s.core) {

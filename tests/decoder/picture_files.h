@@ -19,7 +19,7 @@ private:
 };
 
 // The fields of a packed bitmap; colours are 0x00RRGGBB.
-struct DibSpec {
+struct DibLayout {
     int32_t width = 2;
     int32_t height = 3;
     uint16_t bitCount = 24;
@@ -31,7 +31,7 @@ struct DibSpec {
     QByteArray pixels;                 // exactly as they go into the block
 };
 
-QByteArray packedDib(const DibSpec& spec);
+QByteArray packedDib(const DibLayout& layout);
 // A BMP file: the 14-byte file header in front of the block.
 QByteArray bmpFile(const QByteArray& block);
 

@@ -62,8 +62,9 @@ bool decode(JpegSession& s)
     if (setjmp(s.err.recovery))
         return false;
 
-    jpeg_create_decompress(&s.cinfo);
+    // Destroying is safe even if creating fails half-way: cinfo starts zeroed.
     s.created = true;
+    jpeg_create_decompress(&s.cinfo);
     jpeg_stdio_src(&s.cinfo, s.file);
     jpeg_read_header(&s.cinfo, TRUE);
     // Greyscale and CMYK pictures are not shown.
