@@ -1,0 +1,10 @@
+#pragma once
+// The About box (template 100).
+
+#include <QDialog>
+
+class CAboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDialog(QWidget* parent = nullptr);
+};

@@ -1,0 +1,113 @@
+#include "dialogs/bitmap_dialog.h"
+
+#include "card/card_math.h"
+#include "card/gr_picture.h"
+#include "dialogs/color_controls.h"
+#include "dialogs/dialog_units.h"
+#include "platform/ansi_text.h"
+#include "platform/prompts.h"
+#include "view/display_units.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using cardmath::clamp32;
+
+CBitmapDialog::CBitmapDialog(CGrPicture& picture, const PropertyDialogContext& context, QWidget* parent)
+    : PropertyDialog(picture, context, parent), borderColor(picture.borderColor), picture_(picture)
+{
+    setWindowTitle(QStringLiteral("Edit Bitmap"));
+    DialogTemplate t(this, 188, 149);
+    t.group(QStringLiteral("Border"), 7, 4, 88, 84);
+    borderOn_ = t.check(QStringLiteral("On"), 13, 15, 40, 10);
+    t.label(QStringLiteral("Thickness"), 13, 31, 36, 8);
+    thickness_ = t.edit(50, 28, 39, 14);
+    swatch_ = t.place(new CColorSwatch, 13, 50, 22, 12);
+    spectrum_ = t.place(new CColorSpectrum, 39, 48, 50, 34);
+
+    static constexpr const char* kLabels[] = {"Left", "Top", "Width", "Height"};
+    QLineEdit** boxes[] = {&left_, &top_, &width_, &height_};
+    for (int i = 0; i < 4; ++i) {
+        const int y = 8 + 18 * i;
+        t.label(QString::fromLatin1(kLabels[i]), 100, y + 3, 36, 8, Qt::AlignRight);
+        *boxes[i] = t.edit(139, y, 42, 14);
+    }
+
+    t.label(QStringLiteral("Filename:"), 7, 94, 60, 8);
+    file_ = t.edit(7, 104, 156, 14);
+    browse_ = t.button(QStringLiteral("..."), 166, 104, 15, 14);
+
+    t.label(QStringLiteral("units"), 7, 130, 24, 8, Qt::AlignRight);
+    setUnitsButton(t.button(QString(), 33, 127, 36, 14));
+    QPushButton* ok = t.button(QStringLiteral("OK"), 95, 127, 40, 14, true);
+    QPushButton* cancel = t.button(QStringLiteral("Cancel"), 141, 127, 40, 14);
+    connect(ok, &QPushButton::clicked, this, &PropertyDialog::okCommand);
+    connect(cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
+    connect(browse_, &QPushButton::clicked, this, &CBitmapDialog::browse);
+
+    for (QLineEdit* box : {thickness_, left_, top_, width_, height_})
+        applyOnChange(box);
+    applyOnClick(borderOn_);
+    addColorPair(swatch_, spectrum_, &borderColor);
+}
+
+void CBitmapDialog::loadFields()
+{
+    // A picture's top field is its upper edge.
+    const Rect& b = picture_.bounds;
+    left_->setText(LengthToText(b.left));
+    top_->setText(LengthToText(clamp32(-int64_t(b.top))));
+    width_->setText(LengthToText(clamp32(int64_t(b.right) - b.left)));
+    height_->setText(LengthToText(clamp32(int64_t(b.top) - b.bottom)));
+    const QString thickness = LengthToText(picture_.borderWidth);
+    thickness_->setText(thickness);
+    // Checked exactly when the thickness as shown is a positive number:
+    // the texts compare character by character.
+    borderOn_->setChecked(thickness.toLatin1() > QByteArrayLiteral("0.000"));
+    borderColor = picture_.borderColor;
+    file_->setText(ansi::toQString(picture_.fileName));
+}
+
+void CBitmapDialog::saveFields()
+{
+    Rect& b = picture_.bounds;
+    b.left = TextToLength(left_->text(), false);
+    b.top = clamp32(-int64_t(TextToLength(top_->text(), false)));
+    b.right = clamp32(int64_t(b.left) + TextToLength(width_->text(), false));
+    b.bottom = clamp32(int64_t(b.top) - TextToLength(height_->text(), false));
+    picture_.borderWidth = borderOn_->isChecked() ? TextToLength(thickness_->text(), false) : 0;
+    picture_.borderColor = borderColor;
+    picture_.SetFileName(ansi::fromQString(file_->text()));
+}
+
+void CBitmapDialog::browse()
+{
+    if (!isAttached())
+        return;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg)"), QStringLiteral("All Files (*)")};
+    request.initialPath = ansi::toQString(picture_.fileName);
+    request.fileMustExist = true;
+    const std::optional<QString> chosen = Prompts::instance().openFileName(request);
+    // The dialog may have closed while the file dialog was open.
+    if (!chosen || chosen->isEmpty() || !isAttached())
+        return;
+    picture_.SetFileName(ansi::fromQString(*chosen));
+    // Shows the new path in the file box with every other field.
+    loadData();
+}
+
+void CBitmapDialog::takeSavedValues()
+{
+    savedValues = {picture_.bounds, picture_.borderWidth, picture_.borderColor};
+}
+
+void CBitmapDialog::restoreSavedValues()
+{
+    // The file is not put back: a picture whose file was changed keeps it.
+    picture_.bounds = savedValues.bounds;
+    picture_.borderWidth = savedValues.borderWidth;
+    picture_.borderColor = savedValues.borderColor;
+}

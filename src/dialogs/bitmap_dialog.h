@@ -1,0 +1,55 @@
+#pragma once
+// Edit Bitmap (template 151). The file box has no handler of its own: a
+// typed path takes effect at the next Apply (any other change, a colour
+// pick, OK).
+
+#include "dialogs/property_dialog.h"
+#include "platform/geometry.h"
+
+class CGrPicture;
+class QCheckBox;
+
+class CBitmapDialog : public PropertyDialog {
+    Q_OBJECT
+public:
+    CBitmapDialog(CGrPicture& picture, const PropertyDialogContext& context, QWidget* parent = nullptr);
+
+    ColorRef borderColor;
+
+    QCheckBox* borderOn() const { return borderOn_; }
+    QLineEdit* thickness() const { return thickness_; }
+    QLineEdit* leftBox() const { return left_; }
+    QLineEdit* topBox() const { return top_; }
+    QLineEdit* widthBox() const { return width_; }
+    QLineEdit* heightBox() const { return height_; }
+    QLineEdit* fileBox() const { return file_; }
+    QPushButton* browseButton() const { return browse_; }
+
+protected:
+    void loadFields() override;
+    void saveFields() override;
+    void takeSavedValues() override;
+    void restoreSavedValues() override;
+
+private:
+    void browse();
+
+    struct Saved {
+        Rect bounds;
+        int32_t borderWidth;
+        ColorRef borderColor;
+    };
+
+    CGrPicture& picture_;
+    Saved savedValues{};
+    QCheckBox* borderOn_;
+    QLineEdit* thickness_;
+    CColorSwatch* swatch_;
+    CColorSpectrum* spectrum_;
+    QLineEdit* left_;
+    QLineEdit* top_;
+    QLineEdit* width_;
+    QLineEdit* height_;
+    QLineEdit* file_;
+    QPushButton* browse_;
+};

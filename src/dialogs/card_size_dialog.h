@@ -1,0 +1,40 @@
+#pragma once
+// The card size dialog (template 154): the QSL card's width and height,
+// shown in the display unit and rounded to whole length units.
+
+#include "dialogs/command_sender.h"
+#include "dialogs/placed_dialog.h"
+
+#include <cstdint>
+
+class QLineEdit;
+class QPushButton;
+
+class CCardSizeDialog : public CPlacedDialog {
+    Q_OBJECT
+public:
+    CCardSizeDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent = nullptr);
+
+    // Below this the template could not be read back.
+    static constexpr int32_t kMinimumWidth = 201;
+
+    int32_t width = 0;
+    int32_t height = 0;
+
+    QLineEdit* widthBox() const { return widthBox_; }
+    QLineEdit* heightBox() const { return heightBox_; }
+    QPushButton* unitsButton() const { return unitsButton_; }
+
+    void accept() override;
+
+protected:
+    void loadData() override;
+
+private:
+    void cycleUnits();
+
+    CommandSender sendCommand_;
+    QLineEdit* widthBox_;
+    QLineEdit* heightBox_;
+    QPushButton* unitsButton_;
+};

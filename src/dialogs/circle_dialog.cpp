@@ -1,0 +1,88 @@
+#include "dialogs/circle_dialog.h"
+
+#include "card/card_math.h"
+#include "card/gr_circle.h"
+#include "dialogs/color_controls.h"
+#include "dialogs/dialog_units.h"
+#include "dialogs/thickness_box.h"
+#include "view/display_units.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using cardmath::clamp32;
+
+CCircleDialog::CCircleDialog(CGrCircle& circle, const PropertyDialogContext& context, QWidget* parent)
+    : PropertyDialog(circle, context, parent), borderColor(circle.borderColor), fillColor(circle.fillColor),
+      circle_(circle)
+{
+    setWindowTitle(QStringLiteral("Edit Circle"));
+    DialogTemplate t(this, 195, 138);
+    t.group(QStringLiteral("Border"), 7, 4, 88, 70);
+    t.label(QStringLiteral("Thickness"), 13, 18, 36, 8);
+    thickness_ = t.place(new ThicknessBox, 50, 15, 39, 14);
+    borderSpectrum_ = t.place(new CColorSpectrum, 39, 34, 50, 34);
+    borderSwatch_ = t.place(new CColorSwatch, 13, 36, 22, 12);
+    t.group(QStringLiteral("Fill"), 100, 4, 88, 70);
+    fillOn_ = t.check(QStringLiteral("On"), 106, 17, 40, 10);
+    fillSpectrum_ = t.place(new CColorSpectrum, 132, 34, 50, 34);
+    fillSwatch_ = t.place(new CColorSwatch, 106, 36, 22, 12);
+
+    t.group(QStringLiteral("Center"), 7, 77, 130, 35);
+    t.label(QStringLiteral("X "), 12, 94, 12, 8, Qt::AlignRight);
+    x_ = t.edit(26, 91, 40, 14);
+    t.label(QStringLiteral("Y"), 70, 94, 12, 8, Qt::AlignRight);
+    y_ = t.edit(84, 91, 40, 14);
+    t.label(QStringLiteral("Radius"), 7, 121, 28, 8, Qt::AlignRight);
+    radius_ = t.edit(37, 118, 40, 14);
+
+    QPushButton* ok = t.button(QStringLiteral("OK"), 143, 81, 45, 14, true);
+    QPushButton* cancel = t.button(QStringLiteral("Cancel"), 143, 98, 45, 14);
+    t.label(QStringLiteral("units"), 110, 121, 30, 8, Qt::AlignRight);
+    setUnitsButton(t.button(QString(), 143, 118, 45, 14));
+    connect(ok, &QPushButton::clicked, this, &PropertyDialog::okCommand);
+    connect(cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
+
+    applyOnChange(thickness_->edit());
+    for (QLineEdit* box : {x_, y_, radius_})
+        applyOnChange(box);
+    applyOnClick(fillOn_);
+    addColorPair(borderSwatch_, borderSpectrum_, &borderColor);
+    addColorPair(fillSwatch_, fillSpectrum_, &fillColor);
+}
+
+void CCircleDialog::loadFields()
+{
+    x_->setText(LengthToText(circle_.center.x));
+    y_->setText(LengthToText(clamp32(-int64_t(circle_.center.y))));
+    radius_->setText(LengthToText(circle_.radius));
+    thickness_->edit()->setText(LengthToText(circle_.borderWidth));
+    fillColor = circle_.fillColor;
+    fillOn_->setChecked(circle_.fillColor != kNoColor);
+    borderColor = circle_.borderColor;
+}
+
+void CCircleDialog::saveFields()
+{
+    circle_.center.x = TextToLength(x_->text(), false);
+    circle_.center.y = clamp32(-int64_t(TextToLength(y_->text(), false)));
+    circle_.radius = TextToLength(radius_->text(), false);
+    circle_.borderWidth = TextToLength(thickness_->edit()->text(), false);
+    circle_.borderColor = borderColor;
+    circle_.fillColor = fillOn_->isChecked() ? fillColor : kNoColor;
+}
+
+void CCircleDialog::takeSavedValues()
+{
+    savedValues = {circle_.fillColor, circle_.borderColor, circle_.borderWidth, circle_.center, circle_.radius};
+}
+
+void CCircleDialog::restoreSavedValues()
+{
+    circle_.fillColor = savedValues.fillColor;
+    circle_.borderColor = savedValues.borderColor;
+    circle_.borderWidth = savedValues.borderWidth;
+    circle_.center = savedValues.center;
+    circle_.radius = savedValues.radius;
+}

@@ -1,0 +1,100 @@
+#include "dialogs/font_color_dialog.h"
+
+#include "dialogs/color_controls.h"
+#include "platform/ansi_text.h"
+#include "platform/painter_draw_context.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <climits>
+#include <cmath>
+
+int ScreenLogPixelsY()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
+    return dpi > 0 ? dpi : 96;
+}
+
+QFont LogFontToQFont(const LogFont& lf)
+{
+    QFont font = PainterDrawContext::qfont(lf, ScreenLogPixelsY(), MapMode::Text);
+    const QString family = QFontInfo(font).family();
+    font.setFamily(family);
+    // The font dialog lists point sizes and the styles a family really has;
+    // asked for one it lacks it picks a surprising one (even italic).
+    font.setPointSizeF(font.pixelSize() * 72.0 / ScreenLogPixelsY());
+    QString best;
+    int bestScore = INT_MAX;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const int score = (QFontDatabase::italic(family, style) != font.italic()) * 10000
+                          + std::abs(QFontDatabase::weight(family, style) - font.weight());
+        if (score < bestScore) {
+            bestScore = score;
+            best = style;
+        }
+    }
+    if (!best.isEmpty())
+        font.setStyleName(best);
+    return font;
+}
+
+LogFont QFontToLogFont(const QFont& chosen, const QFont& shown, const LogFont& base)
+{
+    LogFont lf = base;
+    if (chosen.family() != shown.family())
+        lf.setFace(ansi::fromQString(chosen.family()));
+    if (chosen.weight() != shown.weight())
+        lf.weight = chosen.weight();
+    if (std::abs(chosen.pointSizeF() - shown.pointSizeF()) > 0.01) {
+        const double pixels = chosen.pointSizeF() * ScreenLogPixelsY() / 72.0;
+        lf.height = -std::max(1, int(std::lround(pixels)));
+        lf.width = 0;
+    }
+    lf.italic = chosen.italic() ? 1 : 0;
+    lf.underline = chosen.underline() ? 1 : 0;
+    lf.strikeOut = chosen.strikeOut() ? 1 : 0;
+    return lf;
+}
+
+FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
+    : QDialog(parent), base_(initial.font)
+{
+    setWindowTitle(QStringLiteral("Font"));
+    fontDialog_ = new QFontDialog(this);
+    fontDialog_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fontDialog_->setWindowFlags(Qt::Widget);
+    shown_ = LogFontToQFont(initial.font);
+    fontDialog_->setCurrentFont(shown_);
+    shown_ = fontDialog_->currentFont();
+
+    swatch_ = new CColorSwatch(this);
+    swatch_->color = initial.color;
+    swatch_->setFixedSize(44, 22);
+
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(new QLabel(QStringLiteral("Color:"), this));
+    colorRow->addWidget(swatch_);
+    colorRow->addStretch();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fontDialog_);
+    layout->addLayout(colorRow);
+    layout->addWidget(buttons);
+}
+
+FontChoice FontColorDialog::choice() const
+{
+    return {QFontToLogFont(fontDialog_->currentFont(), shown_, base_), swatch_->color};
+}

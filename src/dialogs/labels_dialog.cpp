@@ -1,0 +1,213 @@
+#include "dialogs/labels_dialog.h"
+
+#include "dialogs/dialog_units.h"
+#include "dialogs/integer_text.h"
+#include "platform/commands.h"
+#include "view/display_units.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace {
+
+// The diagram is drawn on a 400 x 220 canvas scaled into its place.
+constexpr QSizeF kCanvas(400, 220);
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from)
+{
+    const QLineF back(tip, from);
+    QLineF side1 = back;
+    side1.setLength(7);
+    QLineF side2 = side1;
+    side1.setAngle(back.angle() + 25);
+    side2.setAngle(back.angle() - 25);
+    p.drawPolygon(QPolygonF({tip, side1.p2(), side2.p2()}));
+}
+
+// A measuring arrow with heads at both ends, or one head (at b) when single.
+void arrow(QPainter& p, QPointF a, QPointF b, bool single = false)
+{
+    p.drawLine(a, b);
+    arrowHead(p, b, a);
+    if (!single)
+        arrowHead(p, a, b);
+}
+
+} // namespace
+
+void DrawLabelSheetDiagram(QPainter& p, const QRectF& target)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(target);
+    p.fillRect(target, QColor(192, 192, 192));
+    const double scale = std::min(target.width() / kCanvas.width(), target.height() / kCanvas.height());
+    p.translate(target.center() - QPointF(kCanvas.width(), kCanvas.height()) * scale / 2);
+    p.scale(scale, scale);
+
+    // The sheet's top-left corner; the sheet runs on past the canvas to the
+    // right and downwards.
+    const double cx = 100, cy = 46;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(cx, cy, 320, 200));
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawLine(QPointF(cx, cy), QPointF(410, cy));
+    p.drawLine(QPointF(cx, cy), QPointF(cx, 230));
+
+    // Four labels of the first two rows and columns.
+    const double left = cx + 30, top = cy + 28, w = 115, h = 66, pitchX = 135, pitchY = 84;
+    p.setPen(QPen(QColor(96, 96, 96), 1.5));
+    p.setBrush(QColor(255, 255, 192));
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col)
+            p.drawRoundedRect(QRectF(left + col * pitchX, top + row * pitchY, w, h), 9, 9);
+
+    // Extension lines from the edges that the arrows measure.
+    p.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
+    p.drawLine(QPointF(left, top), QPointF(left, 12));
+    p.drawLine(QPointF(left + pitchX, top), QPointF(left + pitchX, 12));
+    p.drawLine(QPointF(cx, cy), QPointF(cx, 30));
+    p.drawLine(QPointF(cx, cy), QPointF(84, cy));
+    p.drawLine(QPointF(left, top), QPointF(64, top));
+    p.drawLine(QPointF(left, top + pitchY), QPointF(64, top + pitchY));
+
+    const QColor ink(0, 0, 128);
+    p.setPen(QPen(ink, 1.5));
+    p.setBrush(ink);
+    arrow(p, {left, 20}, {left + pitchX, 20});               // horizontal pitch
+    arrow(p, {cx, 36}, {left, 36});                          // side margin
+    arrow(p, {90, cy}, {90, top});                           // top margin
+    arrow(p, {70, top}, {70, top + pitchY});                 // vertical pitch
+    arrow(p, {left, top + h - 12}, {left + w, top + h - 12}); // width
+    arrow(p, {left + 12, top}, {left + 12, top + h});        // height
+    arrow(p, {left + pitchX + 15, top + 42}, {left + pitchX + w - 15, top + 42}, true); // number across
+    arrow(p, {left + 12, top + pitchY + 10}, {left + 12, 218}, true);                   // number down
+
+    QFont font(p.font());
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const auto text = [&](const QRectF& r, Qt::Alignment align, const QString& s) {
+        p.drawText(r, int(align | Qt::TextDontClip), s);
+    };
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+    text(QRectF(left, 0, pitchX, 14), Qt::AlignCenter, QStringLiteral("Horizontal pitch"));
+    text(QRectF(0, 28, 96, 16), right, QStringLiteral("Side margin"));
+    text(QRectF(0, 52, 86, 16), right, QStringLiteral("Top margin"));
+    text(QRectF(0, top + pitchY / 2 - 16, 66, 32), right, QStringLiteral("Vertical\npitch"));
+    text(QRectF(left, top + h - 30, w, 16), Qt::AlignCenter, QStringLiteral("Width"));
+    text(QRectF(left + 18, top + 6, 90, 16), leftAligned, QStringLiteral("Height"));
+    text(QRectF(left + pitchX, top + 12, w, 16), Qt::AlignCenter, QStringLiteral("Number across"));
+    text(QRectF(left + 18, top + pitchY + 20, 100, 16), leftAligned, QStringLiteral("Number down"));
+    p.restore();
+}
+
+void LabelSheetDiagram::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    DrawLabelSheetDiagram(painter, rect());
+}
+
+CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent)
+    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand))
+{
+    setWindowTitle(QStringLiteral("Labels"));
+    DialogTemplate t(this, 195, 210);
+    t.place(new LabelSheetDiagram, 5, 5, 185, 100);
+
+    // Template order, which is also the tab order: two boxes to a row.
+    static constexpr const char* kLabels[] = {"Width", "Height", "Side margin", "Top margin",
+                                              "Horizontal pitch", "Vertical pitch", "Number across", "Number down"};
+    for (int i = 0; i < 8; ++i) {
+        const int y = 112 + (i / 2) * 19;
+        const bool right = i % 2 == 1;
+        t.label(QString::fromLatin1(kLabels[i]), right ? 99 : 5, y + 3, right ? 62 : 60, 8, Qt::AlignRight);
+        boxes_[size_t(i)] = t.edit(right ? 163 : 67, y, right ? 27 : 28, 14);
+    }
+    t.label(QStringLiteral("units"), 5, 193, 25, 8, Qt::AlignRight);
+    unitsButton_ = t.button(QString(), 33, 190, 36, 14);
+    QPushButton* ok = t.button(QStringLiteral("OK"), 96, 190, 45, 14, true);
+    QPushButton* cancel = t.button(QStringLiteral("Cancel"), 145, 190, 45, 14);
+    connect(ok, &QPushButton::clicked, this, &CLabelsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &CLabelsDialog::reject);
+    connect(unitsButton_, &QPushButton::clicked, this, &CLabelsDialog::cycleUnits);
+}
+
+void CLabelsDialog::setSheet(const LabelGeometry& s)
+{
+    numX = s.numX;
+    numY = s.numY;
+    marginX = s.marginX;
+    marginY = s.marginY;
+    sizeX = s.sizeX;
+    sizeY = s.sizeY;
+    pitchX = s.pitchX;
+    pitchY = s.pitchY;
+}
+
+LabelGeometry CLabelsDialog::sheet() const
+{
+    return {numX, numY, marginX, marginY, sizeX, sizeY, pitchX, pitchY};
+}
+
+// The length fields in the order of their boxes, Width to Vertical pitch.
+std::array<int32_t*, 6> CLabelsDialog::lengths()
+{
+    return {&sizeX, &sizeY, &marginX, &marginY, &pitchX, &pitchY};
+}
+
+void CLabelsDialog::loadData()
+{
+    const auto fields = lengths();
+    for (size_t i = 0; i < fields.size(); ++i)
+        boxes_[i]->setText(LengthToText(*fields[i]));
+    box(NumberAcross)->setText(QString::number(numX));
+    box(NumberDown)->setText(QString::number(numY));
+    unitsButton_->setText(QString::fromLatin1(DisplayUnits::current().unitText));
+}
+
+bool CLabelsDialog::readCount(Box which, int32_t& count)
+{
+    QLineEdit* edit = box(which);
+    const std::optional<int> typed = ParseInteger(edit->text());
+    QString refusal;
+    if (!typed)
+        refusal = QString::fromLatin1(kEnterInteger);
+    else if (*typed < 1)
+        // A sheet needs at least one label each way; the label slots are
+        // counted from these.
+        refusal = QStringLiteral("There must be at least one label across and one down.");
+    if (!refusal.isEmpty()) {
+        Prompts::instance().message(refusal);
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    count = *typed;
+    return true;
+}
+
+void CLabelsDialog::accept()
+{
+    int32_t across = 0;
+    int32_t down = 0;
+    if (!readCount(NumberAcross, across) || !readCount(NumberDown, down))
+        return;
+    numX = across;
+    numY = down;
+    const auto fields = lengths();
+    for (size_t i = 0; i < fields.size(); ++i)
+        *fields[i] = TextToLength(boxes_[i]->text(), true);
+    CPlacedDialog::accept();
+}
+
+void CLabelsDialog::cycleUnits()
+{
+    if (sendCommand_)
+        sendCommand_(Cmd::CycleUnits);
+    loadData();
+}

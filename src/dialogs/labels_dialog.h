@@ -1,0 +1,64 @@
+#pragma once
+// The Labels dialog (template 242): the geometry of a label sheet, with a
+// diagram of the sheet's top-left corner that names every quantity.
+
+#include "dialogs/command_sender.h"
+#include "dialogs/placed_dialog.h"
+#include "platform/prompts.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QLineEdit;
+class QPainter;
+class QPushButton;
+
+// Bitmap 155: the corner of a label sheet with rounded labels and arrows
+// for the eight quantities, drawn to fit target.
+void DrawLabelSheetDiagram(QPainter& painter, const QRectF& target);
+
+class LabelSheetDiagram : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class CLabelsDialog : public CPlacedDialog {
+    Q_OBJECT
+public:
+    CLabelsDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent = nullptr);
+
+    int32_t numX = 0;
+    int32_t numY = 0;
+    int32_t marginX = 0;
+    int32_t marginY = 0;
+    int32_t sizeX = 0;
+    int32_t sizeY = 0;
+    int32_t pitchX = 0;
+    int32_t pitchY = 0;
+
+    void setSheet(const LabelGeometry& sheet);
+    LabelGeometry sheet() const;
+
+    enum Box { Width, Height, SideMargin, TopMargin, HorizontalPitch, VerticalPitch, NumberAcross, NumberDown };
+    QLineEdit* box(Box which) const { return boxes_[size_t(which)]; }
+    QPushButton* unitsButton() const { return unitsButton_; }
+
+    void accept() override;
+
+protected:
+    void loadData() override;
+
+private:
+    void cycleUnits();
+    bool readCount(Box which, int32_t& count);
+    std::array<int32_t*, 6> lengths();
+
+    CommandSender sendCommand_;
+    std::array<QLineEdit*, 8> boxes_{};
+    QPushButton* unitsButton_;
+};

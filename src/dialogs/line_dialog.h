@@ -1,0 +1,45 @@
+#pragma once
+// Edit Line (template 133). The end points are not edited here.
+
+#include "dialogs/property_dialog.h"
+
+#include <array>
+
+class CGrLine;
+class QRadioButton;
+class ThicknessBox;
+
+class CLineDialog : public PropertyDialog {
+    Q_OBJECT
+public:
+    CLineDialog(CGrLine& line, const PropertyDialogContext& context, QWidget* parent = nullptr);
+
+    ColorRef lineColor;
+
+    ThicknessBox* thickness() const { return thickness_; }
+    // Solid, dash, dot, dash-dot, dash-dot-dot.
+    const std::array<QRadioButton*, 5>& styleButtons() const { return styles_; }
+    CColorSwatch* swatch() const { return swatch_; }
+    CColorSpectrum* spectrum() const { return spectrum_; }
+
+protected:
+    void loadFields() override;
+    void saveFields() override;
+    void takeSavedValues() override;
+    void restoreSavedValues() override;
+    void afterApply() override;
+
+private:
+    struct Saved {
+        int32_t lineWidth;
+        ColorRef lineColor;
+        int32_t lineStyle;
+    };
+
+    CGrLine& line_;
+    Saved savedValues{};
+    ThicknessBox* thickness_;
+    CColorSwatch* swatch_;
+    CColorSpectrum* spectrum_;
+    std::array<QRadioButton*, 5> styles_{};
+};

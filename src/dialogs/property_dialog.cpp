@@ -1,0 +1,147 @@
+#include "dialogs/property_dialog.h"
+
+#include "card/gr_base.h"
+#include "card/object_dialog.h"
+#include "dialogs/color_controls.h"
+#include "platform/commands.h"
+#include "view/display_units.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+PropertyDialog::PropertyDialog(CGrBase& object, const PropertyDialogContext& context, QWidget* parent)
+    : CPlacedDialog(context.settings, parent), object_(&object), sendCommand_(context.sendCommand)
+{
+    setModal(false);
+}
+
+void PropertyDialog::initDialog()
+{
+    CPlacedDialog::initDialog();
+    takeSavedValues();
+    for (const ColorPair& pair : colorPairs_) {
+        pair.swatch->color = *pair.value;
+        pair.swatch->update();
+        pair.spectrum->color = *pair.value;
+        pair.swatch->setNotifyWindow(this, &PropertyDialog::onColorChanged);
+        pair.spectrum->setNotifyWindow(this, &PropertyDialog::onColorChanged);
+    }
+    afterApply();
+}
+
+void PropertyDialog::loadData()
+{
+    if (!object_)
+        return;
+    // Loading the controls must not write them straight back.
+    exchanging_ = true;
+    loadFields();
+    if (unitsButton_)
+        unitsButton_->setText(QString::fromLatin1(DisplayUnits::current().unitText));
+    exchanging_ = false;
+}
+
+void PropertyDialog::refresh()
+{
+    loadData();
+}
+
+void PropertyDialog::apply()
+{
+    if (exchanging_ || !object_)
+        return;
+    saveFields();
+    if (ObjectDialogHost* host = ObjectDialogHost::instance())
+        host->repaintView();
+    afterApply();
+}
+
+void PropertyDialog::okCommand()
+{
+    if (!object_)
+        return;
+    apply();
+    closeThroughObject();
+}
+
+void PropertyDialog::cancelCommand()
+{
+    if (!object_)
+        return;
+    restoreSavedValues();
+    closeThroughObject();
+}
+
+void PropertyDialog::closeThroughObject()
+{
+    // The object destroys its dialog handle, which detaches and hides us;
+    // nothing here may touch the object afterwards.
+    object_->CloseDialog();
+    if (object_) {
+        // Not opened through the object (no handle owns us): close anyway.
+        detach();
+        hide();
+    }
+}
+
+void PropertyDialog::detach()
+{
+    object_ = nullptr;
+}
+
+void PropertyDialog::accept()
+{
+    okCommand();
+}
+
+void PropertyDialog::reject()
+{
+    cancelCommand();
+}
+
+void PropertyDialog::applyOnChange(QLineEdit* box)
+{
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            apply();
+    });
+}
+
+void PropertyDialog::applyOnClick(QAbstractButton* button)
+{
+    connect(button, &QAbstractButton::clicked, this, [this] { apply(); });
+}
+
+void PropertyDialog::setUnitsButton(QPushButton* button)
+{
+    unitsButton_ = button;
+    connect(button, &QPushButton::clicked, this, [this] {
+        // The view cycles the unit and refreshes every open dialog, this one too.
+        if (sendCommand_)
+            sendCommand_(Cmd::CycleUnits);
+    });
+}
+
+void PropertyDialog::addColorPair(CColorSwatch* swatch, CColorSpectrum* spectrum, ColorRef* value)
+{
+    colorPairs_.push_back({swatch, spectrum, value});
+}
+
+void PropertyDialog::onColorChanged(ColorRef color, ColorControl* control)
+{
+    for (const ColorPair& pair : colorPairs_) {
+        if (control != pair.swatch && control != pair.spectrum)
+            continue;
+        *pair.value = color;
+        pair.swatch->color = color;
+        pair.swatch->update();
+        pair.spectrum->color = color;
+        apply();
+        return;
+    }
+}
+
+QString PropertyDialog::lengthText(int32_t length) const
+{
+    return LengthToText(length);
+}

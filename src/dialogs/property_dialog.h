@@ -1,0 +1,91 @@
+#pragma once
+// The base of the five modeless property dialogs. Every change in a box,
+// check box, radio button or colour control is written into the object at
+// once (Apply) and the card view repaints; OK keeps what was applied;
+// Cancel puts back the values the object had when the dialog opened.
+// Lengths are shown in the display unit; the "units" button moves on to
+// the next one.
+
+#include "dialogs/command_sender.h"
+#include "dialogs/placed_dialog.h"
+#include "platform/color.h"
+
+#include <QString>
+#include <vector>
+
+class CColorSpectrum;
+class CColorSwatch;
+class CGrBase;
+class ColorControl;
+class QAbstractButton;
+class QLineEdit;
+class QPushButton;
+
+// What every property dialog needs from the program.
+struct PropertyDialogContext {
+    IniFile* settings = nullptr;
+    CommandSender sendCommand;
+};
+
+class PropertyDialog : public CPlacedDialog {
+    Q_OBJECT
+public:
+    PropertyDialog(CGrBase& object, const PropertyDialogContext& context, QWidget* parent);
+
+    // The object's side (ObjectDialog): reload every control from the
+    // object; the OK command; forget the object, which is closing us.
+    void refresh();
+    void okCommand();
+    void cancelCommand();
+    void detach();
+
+    bool isAttached() const { return object_ != nullptr; }
+    QPushButton* unitsButton() const { return unitsButton_; }
+
+    // Enter and the default button give OK; Escape and the close box Cancel.
+    void accept() override;
+    void reject() override;
+
+protected:
+    // Object to controls, controls to object, and the values Cancel restores.
+    virtual void loadFields() = 0;
+    virtual void saveFields() = 0;
+    virtual void takeSavedValues() = 0;
+    virtual void restoreSavedValues() = 0;
+    // Runs after every Apply and at the end of the initialisation.
+    virtual void afterApply() {}
+
+    void initDialog() override;
+    void loadData() override;
+
+    // Save direction and repaint; nothing while loading or once detached.
+    void apply();
+    bool exchanging() const { return exchanging_; }
+
+    // Edit boxes whose change applies, unless the box was emptied.
+    void applyOnChange(QLineEdit* box);
+    // Check boxes and radio buttons apply at every click.
+    void applyOnClick(QAbstractButton* button);
+    // The "units" button: its caption is the unit, its click cycles it.
+    void setUnitsButton(QPushButton* button);
+
+    // A swatch and a spectrum that edit one colour of the dialog.
+    void addColorPair(CColorSwatch* swatch, CColorSpectrum* spectrum, ColorRef* value);
+
+    QString lengthText(int32_t length) const;
+
+private:
+    struct ColorPair {
+        CColorSwatch* swatch;
+        CColorSpectrum* spectrum;
+        ColorRef* value;
+    };
+    void onColorChanged(ColorRef color, ColorControl* control);
+    void closeThroughObject();
+
+    CGrBase* object_;
+    CommandSender sendCommand_;
+    QPushButton* unitsButton_ = nullptr;
+    std::vector<ColorPair> colorPairs_;
+    bool exchanging_ = false;
+};

@@ -1,0 +1,170 @@
+#include "dialogs/qt_prompts.h"
+
+#include "dialogs/card_size_dialog.h"
+#include "dialogs/font_color_dialog.h"
+#include "dialogs/labels_dialog.h"
+#include "dialogs/number_dialog.h"
+#include "dialogs/qsl_data_dialog.h"
+
+#include <QColorDialog>
+#include <QCursor>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+constexpr const char* kCaption = "Cardwise";
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::Warning;
+}
+
+} // namespace
+
+QtPrompts::QtPrompts(IniFile* settings, CommandSender sendCommand)
+    : settings_(settings), sendCommand_(std::move(sendCommand))
+{
+}
+
+void QtPrompts::message(const QString& text, MessageIcon icon)
+{
+    QMessageBox box(boxIcon(icon), QString::fromLatin1(kCaption), text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+Answer QtPrompts::askYesNoCancel(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kCaption), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+bool QtPrompts::askYesNo(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kCaption), text, QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtPrompts::fileName(const FileDialogRequest& request, bool save)
+{
+    QFileDialog dialog(parent_, request.title, request.initialPath);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile
+                            : request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.filters.isEmpty())
+        dialog.setNameFilters(request.filters);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request)
+{
+    return fileName(request, false);
+}
+
+std::optional<QString> QtPrompts::saveFileName(const FileDialogRequest& request)
+{
+    return fileName(request, true);
+}
+
+std::optional<ColorRef> QtPrompts::chooseColor(ColorRef initial)
+{
+    // One set of custom colours for the whole run, all white at the start,
+    // whatever Qt remembered from earlier runs.
+    static const bool customColorsReset = [] {
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            QColorDialog::setCustomColor(i, Qt::white);
+        return true;
+    }();
+    (void)customColorsReset;
+
+    QColorDialog dialog(toQColor(initial), parent_);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fromQColor(dialog.selectedColor());
+}
+
+std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice& initial)
+{
+    FontColorDialog dialog(initial, parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+std::optional<int> QtPrompts::askNumber(const QString& prompt, int value, int minimum, int maximum)
+{
+    CNumberDialog dialog(settings_, parent_);
+    dialog.prompt = prompt;
+    dialog.value = value;
+    dialog.minimum = minimum;
+    dialog.maximum = maximum;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.value;
+}
+
+std::optional<Size> QtPrompts::editCardSize(Size size)
+{
+    CCardSizeDialog dialog(settings_, sendCommand_, parent_);
+    dialog.width = size.cx;
+    dialog.height = size.cy;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Size{dialog.width, dialog.height};
+}
+
+std::optional<LabelGeometry> QtPrompts::editLabelSheet(const LabelGeometry& sheet)
+{
+    CLabelsDialog dialog(settings_, sendCommand_, parent_);
+    dialog.setSheet(sheet);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.sheet();
+}
+
+bool QtPrompts::editQslData(QslDataFields& fields)
+{
+    CQslDataDialog dialog(parent_);
+    dialog.setFields(fields);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    fields = dialog.fields();
+    return true;
+}
+
+int QtPrompts::popupMenu(const std::vector<PopupMenuItem>& items)
+{
+    QMenu menu(parent_);
+    for (const PopupMenuItem& item : items) {
+        QAction* action = menu.addAction(item.text);
+        action->setData(item.command);
+        if (item.checked) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+    }
+    const QAction* chosen = menu.exec(QCursor::pos());
+    return chosen ? chosen->data().toInt() : 0;
+}

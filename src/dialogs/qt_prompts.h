@@ -1,0 +1,41 @@
+#pragma once
+// The program's Prompts: every question on Qt's dialogs and ours.
+
+#include "dialogs/command_sender.h"
+#include "platform/prompts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class IniFile;
+
+class QtPrompts : public Prompts {
+public:
+    // settings: where the dialogs remember their position (may be null);
+    // sendCommand: how the "units" buttons reach the main window.
+    QtPrompts(IniFile* settings, CommandSender sendCommand);
+
+    // The window the dialogs stay on top of; none gives free-standing ones.
+    void setParentWindow(QWidget* window) { parent_ = window; }
+    QWidget* parentWindow() const { return parent_; }
+
+    void message(const QString& text, MessageIcon icon = MessageIcon::Exclamation) override;
+    Answer askYesNoCancel(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    std::optional<QString> openFileName(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    std::optional<ColorRef> chooseColor(ColorRef initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+    std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) override;
+    std::optional<Size> editCardSize(Size size) override;
+    std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) override;
+    bool editQslData(QslDataFields& fields) override;
+    int popupMenu(const std::vector<PopupMenuItem>& items) override;
+
+private:
+    std::optional<QString> fileName(const FileDialogRequest& request, bool save);
+
+    IniFile* settings_;
+    CommandSender sendCommand_;
+    QPointer<QWidget> parent_;
+};

@@ -1,0 +1,32 @@
+#include "dialogs/thickness_box.h"
+
+#include "platform/ansi_text.h"
+#include "platform/c_runtime.h"
+#include "view/display_units.h"
+
+#include <QLineEdit>
+
+ThicknessBox::ThicknessBox(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    setAccelerated(false);
+}
+
+void ThicknessBox::stepBy(int steps)
+{
+    const double shown = crt::atof(ansi::fromQString(lineEdit()->text()));
+    const std::string next = crt::format(DisplayUnits::current().numberFormat, shown + steps);
+    lineEdit()->setText(QString::fromStdString(next));
+}
+
+QValidator::State ThicknessBox::validate(QString&, int&) const
+{
+    return QValidator::Acceptable;
+}
+
+void ThicknessBox::fixup(QString&) const {}
+
+QAbstractSpinBox::StepEnabled ThicknessBox::stepEnabled() const
+{
+    return StepUpEnabled | StepDownEnabled;
+}

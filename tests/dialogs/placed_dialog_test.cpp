@@ -1,0 +1,75 @@
+#include "dialogs/placed_dialog.h"
+
+#include "platform/ini_file.h"
+#include "temp_dir.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct PlacedDialogTest : ::testing::Test {
+    TempDir dir;
+    IniFile ini{dir.filePath("cardwise.ini")};
+
+    std::optional<std::string> stored(const char* key) const { return ini.readString("Dialog", key); }
+};
+
+} // namespace
+
+TEST_F(PlacedDialogTest, ADialogThatNeverOpenedWritesNothing)
+{
+    { CPlacedDialog dialog(&ini); }
+    EXPECT_FALSE(stored("Left"));
+    EXPECT_FALSE(stored("Top"));
+}
+
+TEST_F(PlacedDialogTest, OpensAtTheSharedPositionAndThatMoveCounts)
+{
+    ini.writeInt("Dialog", "Left", 120);
+    ini.writeInt("Dialog", "Top", 80);
+    {
+        CPlacedDialog dialog(&ini);
+        dialog.resize(100, 60);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(dialog.pos(), QPoint(120, 80));
+        EXPECT_TRUE(dialog.positionChanged);
+        ini.removeSection("Dialog"); // so that we see what the dialog writes
+    }
+    EXPECT_EQ(stored("Left"), "120");
+    EXPECT_EQ(stored("Top"), "80");
+}
+
+TEST_F(PlacedDialogTest, TheLastDialogMovedLeavesItsPositionForTheNext)
+{
+    {
+        CPlacedDialog first(&ini);
+        first.resize(100, 60);
+        first.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+        EXPECT_EQ(first.pos(), QPoint(0, 0)) << "Left and Top default to 0";
+        first.move(300, 210);
+        QTest::qWait(1);
+        EXPECT_EQ(first.left, 300);
+        EXPECT_EQ(first.top, 210);
+    }
+    EXPECT_EQ(stored("Left"), "300");
+    EXPECT_EQ(stored("Top"), "210");
+
+    CPlacedDialog next(&ini);
+    next.resize(100, 60);
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_EQ(next.pos(), QPoint(300, 210));
+}
+
+TEST(PlacedDialog, WithoutASettingsFileItRemembersNothingAndStillWorks)
+{
+    auto dialog = std::make_unique<CPlacedDialog>(nullptr);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    EXPECT_FALSE(dialog->windowIcon().isNull());
+    dialog.reset();
+}

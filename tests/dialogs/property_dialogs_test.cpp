@@ -1,0 +1,535 @@
+#include "dialogs/bitmap_dialog.h"
+#include "dialogs/circle_dialog.h"
+#include "dialogs/color_controls.h"
+#include "dialogs/line_dialog.h"
+#include "dialogs/property_dialog_host.h"
+#include "dialogs/rect_dialog.h"
+#include "dialogs/text_dialog.h"
+#include "dialogs/thickness_box.h"
+
+#include "card/gr_circle.h"
+#include "card/gr_line.h"
+#include "card/gr_picture.h"
+#include "card/gr_rect.h"
+#include "card/gr_text.h"
+#include "dialog_test_util.h"
+#include "dialogs/font_color_dialog.h"
+#include "platform/commands.h"
+#include "scripted_prompts.h"
+#include "temp_dir.h"
+#include "units_guard.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program around the dialogs: the host, the "units" command that the
+// view would carry out, and the repaints.
+struct PropertyDialogTest : ::testing::Test {
+    UnitsGuard units;
+    ScriptedPrompts prompts;
+    std::vector<CGrBase*> objects; // what the view would refresh
+    std::vector<int> commands;
+    int repaints = 0;
+    PropertyDialogHost host{nullptr, PropertyDialogContext{nullptr, [this](int command) { onCommand(command); }},
+                            [this] { ++repaints; }};
+
+    PropertyDialogTest() { ObjectDialogHost::install(&host); }
+    ~PropertyDialogTest() override
+    {
+        ObjectDialogHost::install(nullptr);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void onCommand(int command)
+    {
+        commands.push_back(command);
+        if (command != Cmd::CycleUnits)
+            return;
+        DisplayUnits::current().cycle();
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+            (*it)->RefreshDialog();
+    }
+
+    template <typename Dialog>
+    Dialog* open(CGrBase& object)
+    {
+        objects.push_back(&object);
+        object.OpenDialog();
+        auto* dialog = qobject_cast<Dialog*>(propertyDialogOf(object.dialog.get()));
+        EXPECT_TRUE(dialog) << "no dialog of the expected kind";
+        return dialog;
+    }
+};
+
+std::unique_ptr<CGrRect> makeRect()
+{
+    auto rect = std::make_unique<CGrRect>();
+    rect->bounds = {100, -1600, 2100, -600}; // bottom is the upper edge
+    rect->borderWidth = 10;
+    rect->borderColor = rgb(0, 0, 200);
+    rect->fillColor = rgb(198, 198, 240);
+    rect->fillOn = 1;
+    return rect;
+}
+
+void pressSpectrum(CColorSpectrum* spectrum, QPoint clientPoint)
+{
+    const QPoint at = clientPoint + spectrum->contentsRect().topLeft();
+    QTest::mousePress(spectrum, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(spectrum, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+TEST_F(PropertyDialogTest, EachKindGetsItsOwnDialog)
+{
+    CGrRect rect;
+    CGrCircle circle;
+    CGrLine line;
+    CGrPicture picture;
+    CGrText text;
+    EXPECT_EQ(open<CRectDialog>(rect)->windowTitle(), "Edit Rectangle");
+    EXPECT_EQ(open<CCircleDialog>(circle)->windowTitle(), "Edit Circle");
+    EXPECT_EQ(open<CLineDialog>(line)->windowTitle(), "Edit Line");
+    EXPECT_EQ(open<CBitmapDialog>(picture)->windowTitle(), "Edit Bitmap");
+    EXPECT_EQ(open<CTextDialog>(text)->windowTitle(), "Edit Text");
+    for (CGrBase* object : objects) {
+        PropertyDialog* dialog = propertyDialogOf(object->dialog.get());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(dialog->isModal());
+    }
+}
+
+TEST_F(PropertyDialogTest, TypingIntoALengthBoxChangesTheObjectAtOnceAndAnEmptiedBoxChangesNothing)
+{
+    auto rect = makeRect();
+    CRectDialog* dialog = open<CRectDialog>(*rect);
+    EXPECT_EQ(dialog->leftBox()->text(), "2.5");
+    EXPECT_EQ(dialog->topBox()->text(), "15.2");
+    EXPECT_EQ(dialog->widthBox()->text(), "50.8");
+    EXPECT_EQ(dialog->heightBox()->text(), "25.4");
+    EXPECT_EQ(repaints, 0) << "loading the controls applies nothing";
+
+    dialog->widthBox()->setFocus();
+    dialog->widthBox()->selectAll();
+    QTest::keyClick(dialog->widthBox(), Qt::Key_6);
+    EXPECT_EQ(rect->bounds.right, 98 + 236) << "every box is read: Left 2.5 mm is 98";
+    QTest::keyClick(dialog->widthBox(), Qt::Key_0);
+    EXPECT_EQ(rect->bounds.right, 98 + 2362);
+    const int applied = repaints;
+    EXPECT_GE(applied, 2);
+
+    const Rect before = rect->bounds;
+    retype(dialog->widthBox(), "");
+    EXPECT_EQ(rect->bounds, before);
+    EXPECT_EQ(repaints, applied);
+    // The next change reads the empty box as 0.
+    retype(dialog->heightBox(), "10");
+    EXPECT_EQ(rect->bounds.right, rect->bounds.left);
+    EXPECT_EQ(rect->bounds.top, rect->bounds.bottom - 393);
+}
+
+TEST_F(PropertyDialogTest, CancelAfterLiveChangesRestoresExactlyTheOpeningValues)
+{
+    auto rect = makeRect();
+    rect->bounds = {123, -1577, 2111, -611};
+    rect->borderWidth = 17;
+    const Rect openingBounds = rect->bounds;
+    CRectDialog* dialog = open<CRectDialog>(*rect);
+
+    retype(dialog->leftBox(), "40");
+    retype(dialog->thickness()->edit(), "2");
+    click(dialog->fillOn());
+    pressSpectrum(dialog->borderSpectrum(), {0, 10});
+    QApplication::processEvents();
+    ASSERT_NE(rect->bounds, openingBounds);
+    ASSERT_EQ(rect->fillOn, 0);
+    ASSERT_NE(rect->borderColor, rgb(0, 0, 200));
+
+    QPointer<CRectDialog> window(dialog);
+    click(buttonWithText(dialog, "Cancel"));
+    EXPECT_EQ(rect->bounds, openingBounds);
+    EXPECT_EQ(rect->borderWidth, 17);
+    EXPECT_EQ(rect->fillOn, 1);
+    EXPECT_EQ(rect->borderColor, rgb(0, 0, 200));
+    EXPECT_EQ(rect->fillColor, rgb(198, 198, 240));
+    EXPECT_FALSE(rect->dialog);
+    ASSERT_TRUE(window) << "deleted later, not inside its own handler";
+    EXPECT_FALSE(window->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+}
+
+TEST_F(PropertyDialogTest, OkKeepsTheLastAppliedValuesAndEscapeCancels)
+{
+    auto rect = makeRect();
+    CRectDialog* dialog = open<CRectDialog>(*rect);
+    retype(dialog->leftBox(), "50.8");
+    QTest::keyClick(dialog->leftBox(), Qt::Key_Return);
+    EXPECT_FALSE(rect->dialog);
+    EXPECT_EQ(rect->bounds.left, 2000);
+
+    dialog = open<CRectDialog>(*rect);
+    retype(dialog->leftBox(), "1");
+    QTest::keyClick(dialog->leftBox(), Qt::Key_Escape);
+    EXPECT_FALSE(rect->dialog);
+    EXPECT_EQ(rect->bounds.left, 2000);
+}
+
+TEST_F(PropertyDialogTest, TheEditObjectCommandAcceptsThroughTheObjectsHandle)
+{
+    auto rect = makeRect();
+    CRectDialog* dialog = open<CRectDialog>(*rect);
+    retype(dialog->widthBox(), "25.4");
+    rect->dialog->accept(); // destroys the handle from inside its own call
+    EXPECT_FALSE(rect->dialog);
+    EXPECT_EQ(rect->bounds.right, 98 + 1000);
+}
+
+TEST_F(PropertyDialogTest, LengthsRoundTripThroughTheMillimetresShown)
+{
+    struct Case {
+        int32_t left;
+        const char* shown;
+        int32_t back;
+    };
+    for (const Case& c : {Case{100, "2.5", 98}, Case{500, "12.7", 500}, Case{50, "1.3", 51}}) {
+        auto rect = makeRect();
+        rect->bounds.left = c.left;
+        rect->borderWidth = c.left;
+        CRectDialog* dialog = open<CRectDialog>(*rect);
+        EXPECT_EQ(dialog->leftBox()->text(), c.shown);
+        EXPECT_EQ(dialog->thickness()->edit()->text(), c.shown);
+        click(dialog->fillOn()); // any change applies every box
+        EXPECT_EQ(rect->bounds.left, c.back);
+        EXPECT_EQ(rect->borderWidth, c.back);
+        rect->CloseDialog();
+        objects.clear();
+    }
+}
+
+TEST_F(PropertyDialogTest, TheUnitsButtonRefreshesEveryOpenDialog)
+{
+    auto rect = makeRect();
+    CGrCircle circle;
+    circle.center = {1000, -2000};
+    circle.radius = 500;
+    CRectDialog* rectDialog = open<CRectDialog>(*rect);
+    CCircleDialog* circleDialog = open<CCircleDialog>(circle);
+    EXPECT_EQ(rectDialog->unitsButton()->text(), "mm");
+
+    click(rectDialog->unitsButton());
+    EXPECT_EQ(commands, std::vector<int>{Cmd::CycleUnits});
+    EXPECT_EQ(rectDialog->unitsButton()->text(), "inch");
+    EXPECT_EQ(rectDialog->widthBox()->text(), "2.00");
+    EXPECT_EQ(circleDialog->unitsButton()->text(), "inch");
+    EXPECT_EQ(circleDialog->yBox()->text(), "2.00");
+    EXPECT_EQ(circleDialog->radiusBox()->text(), "0.50");
+    EXPECT_EQ(rect->bounds, (Rect{100, -1600, 2100, -600})) << "refreshing writes nothing back";
+
+    click(circleDialog->unitsButton());
+    EXPECT_EQ(rectDialog->widthBox()->text(), "2000");
+    click(circleDialog->unitsButton());
+    EXPECT_EQ(rectDialog->widthBox()->text(), "50.8");
+}
+
+TEST_F(PropertyDialogTest, AColourPickAppliesToItsOwnPairOnly)
+{
+    auto rect = makeRect();
+    CRectDialog* dialog = open<CRectDialog>(*rect);
+    EXPECT_EQ(dialog->fillSwatch()->color, rgb(198, 198, 240));
+    EXPECT_EQ(dialog->fillSpectrum()->color, rgb(198, 198, 240));
+
+    const QPoint darkRed(0, dialog->fillSpectrum()->contentsRect().height() - 3);
+    const ColorRef picked = dialog->fillSpectrum()->ColorAt(darkRed);
+    pressSpectrum(dialog->fillSpectrum(), darkRed);
+    EXPECT_EQ(rect->fillColor, rgb(198, 198, 240)) << "the pick is posted";
+    QApplication::processEvents();
+    EXPECT_EQ(rect->fillColor, picked);
+    EXPECT_EQ(dialog->fillSwatch()->color, picked);
+    EXPECT_EQ(rect->borderColor, rgb(0, 0, 200));
+
+    prompts.colors.push_back(rgb(10, 20, 30));
+    click(dialog->borderSwatch());
+    QApplication::processEvents();
+    EXPECT_EQ(rect->borderColor, rgb(10, 20, 30));
+    EXPECT_EQ(dialog->borderSpectrum()->color, rgb(10, 20, 30));
+    EXPECT_EQ(rect->fillColor, picked);
+}
+
+TEST_F(PropertyDialogTest, TheSpinArrowsStepTheThicknessShownByOne)
+{
+    auto rect = makeRect();
+    rect->borderWidth = 50; // 1.3 mm
+    CRectDialog* dialog = open<CRectDialog>(*rect);
+    dialog->thickness()->stepBy(1);
+    EXPECT_EQ(dialog->thickness()->edit()->text(), "2.3");
+    EXPECT_EQ(rect->borderWidth, 90);
+    QTest::keyClick(dialog->thickness()->edit(), Qt::Key_Down);
+    QTest::keyClick(dialog->thickness()->edit(), Qt::Key_Down);
+    EXPECT_EQ(dialog->thickness()->edit()->text(), "0.3");
+    EXPECT_EQ(rect->borderWidth, 11);
+    QTest::keyClick(dialog->thickness(), Qt::Key_Return);
+    EXPECT_FALSE(rect->dialog) << "Enter in the box is OK";
+    EXPECT_EQ(rect->borderWidth, 11);
+}
+
+TEST_F(PropertyDialogTest, TheCircleFillsOnlyWhileOnIsChecked)
+{
+    CGrCircle circle;
+    circle.fillColor = rgb(1, 2, 3);
+    CCircleDialog* dialog = open<CCircleDialog>(circle);
+    EXPECT_TRUE(dialog->fillOn()->isChecked());
+    click(dialog->fillOn());
+    EXPECT_EQ(circle.fillColor, 0xFFFFFFFFu);
+    click(dialog->fillOn());
+    EXPECT_EQ(circle.fillColor, rgb(1, 2, 3));
+
+    CGrCircle unfilled;
+    unfilled.fillColor = kNoColor;
+    CCircleDialog* second = open<CCircleDialog>(unfilled);
+    EXPECT_FALSE(second->fillOn()->isChecked());
+    click(second->fillOn());
+    EXPECT_EQ(unfilled.fillColor, kNoColor) << "no colour picked yet";
+    prompts.colors.push_back(rgb(0, 200, 0));
+    click(second->fillSwatch());
+    QApplication::processEvents();
+    EXPECT_EQ(unfilled.fillColor, rgb(0, 200, 0));
+}
+
+TEST_F(PropertyDialogTest, TheCircleDialogEditsCentreRadiusAndBorder)
+{
+    CGrCircle circle;
+    circle.center = {1000, -2000};
+    circle.radius = 500;
+    circle.borderWidth = 10;
+    circle.borderColor = rgb(9, 9, 9);
+    CCircleDialog* dialog = open<CCircleDialog>(circle);
+    EXPECT_EQ(dialog->xBox()->text(), "25.4");
+    EXPECT_EQ(dialog->yBox()->text(), "50.8");
+    retype(dialog->yBox(), "25.4");
+    EXPECT_EQ(circle.center.y, -1000);
+    retype(dialog->radiusBox(), "2.54");
+    EXPECT_EQ(circle.radius, 100);
+    click(buttonWithText(dialog, "Cancel"));
+    EXPECT_EQ(circle.center, (Point{1000, -2000}));
+    EXPECT_EQ(circle.radius, 500);
+    EXPECT_EQ(circle.borderWidth, 10);
+    EXPECT_EQ(circle.borderColor, rgb(9, 9, 9));
+}
+
+TEST_F(PropertyDialogTest, LineStylesAreOfferedOnlyForTheThicknessTextOne)
+{
+    CGrLine line; // width 3 shows as 0.1 mm
+    line.lineStyle = 0;
+    CLineDialog* dialog = open<CLineDialog>(line);
+    const auto& styles = dialog->styleButtons();
+    EXPECT_TRUE(styles[0]->isChecked());
+    EXPECT_FALSE(styles[2]->isEnabled());
+
+    retype(dialog->thickness()->edit(), "1");
+    EXPECT_EQ(line.lineWidth, 39);
+    for (QRadioButton* b : styles)
+        EXPECT_TRUE(b->isEnabled());
+    click(styles[3]);
+    EXPECT_EQ(line.lineStyle, 3);
+    EXPECT_TRUE(styles[3]->isChecked());
+    EXPECT_FALSE(styles[0]->isChecked());
+
+    retype(dialog->thickness()->edit(), "1.0");
+    EXPECT_FALSE(styles[3]->isEnabled()) << "exactly the text 1";
+    click(buttonWithText(dialog, "OK"));
+    EXPECT_EQ(line.lineStyle, 3);
+    EXPECT_EQ(line.lineWidth, 39);
+}
+
+TEST_F(PropertyDialogTest, ALineStyleOutOfRangeChecksNoButtonAndSavesAsMinusOne)
+{
+    DisplayUnits::current().setMode(2);
+    CGrLine line;
+    line.lineStyle = 9;
+    line.lineWidth = 1;
+    CLineDialog* dialog = open<CLineDialog>(line);
+    for (QRadioButton* b : dialog->styleButtons()) {
+        EXPECT_FALSE(b->isChecked());
+        EXPECT_TRUE(b->isEnabled());
+    }
+    prompts.colors.push_back(rgb(5, 6, 7));
+    click(dialog->swatch());
+    QApplication::processEvents();
+    EXPECT_EQ(line.lineColor, rgb(5, 6, 7));
+    EXPECT_EQ(line.lineStyle, -1);
+    click(buttonWithText(dialog, "Cancel"));
+    EXPECT_EQ(line.lineStyle, 9);
+    EXPECT_EQ(line.lineColor, 0u);
+}
+
+TEST_F(PropertyDialogTest, ATypedPictureFileTakesEffectAtTheNextChangeAndStaysAfterCancel)
+{
+    TempDir dir;
+    const QString file = dir.filePath("logo.bmp");
+    ASSERT_TRUE(QImage(2, 3, QImage::Format_RGB32).save(file, "BMP"));
+    CGrPicture picture;
+    picture.bounds = {100, -100, 300, -400};
+    CBitmapDialog* dialog = open<CBitmapDialog>(picture);
+    EXPECT_EQ(dialog->topBox()->text(), "2.5");
+    EXPECT_EQ(dialog->heightBox()->text(), "7.6");
+
+    retype(dialog->fileBox(), file);
+    EXPECT_TRUE(picture.fileName.empty()) << "the file box applies nothing by itself";
+    retype(dialog->leftBox(), "5.08");
+    EXPECT_EQ(picture.fileName, file.toStdString());
+    ASSERT_TRUE(picture.image);
+    EXPECT_EQ(picture.image->width(), 2);
+
+    click(buttonWithText(dialog, "Cancel"));
+    EXPECT_EQ(picture.bounds, (Rect{100, -100, 300, -400}));
+    EXPECT_EQ(picture.fileName, file.toStdString()) << "Cancel does not put the file back";
+}
+
+TEST_F(PropertyDialogTest, OkAppliesATypedPictureFile)
+{
+    TempDir dir;
+    const QString file = dir.filePath("a.bmp");
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(file, "BMP"));
+    CGrPicture picture;
+    CBitmapDialog* dialog = open<CBitmapDialog>(picture);
+    retype(dialog->fileBox(), file);
+    click(buttonWithText(dialog, "OK"));
+    EXPECT_EQ(picture.fileName, file.toStdString());
+    EXPECT_TRUE(picture.image);
+}
+
+TEST_F(PropertyDialogTest, APictureBorderThatShowsAsZeroStartsOffAndGoesAtTheNextApply)
+{
+    struct Case {
+        int32_t borderWidth;
+        bool on;
+        int32_t afterApply;
+    };
+    for (const Case& c : {Case{1, false, 0}, Case{50, true, 51}, Case{-100, false, 0}}) {
+        CGrPicture picture;
+        picture.bounds = {100, -100, 300, -400};
+        picture.borderWidth = c.borderWidth;
+        CBitmapDialog* dialog = open<CBitmapDialog>(picture);
+        EXPECT_EQ(dialog->borderOn()->isChecked(), c.on) << c.borderWidth;
+        retype(dialog->widthBox(), "5.08");
+        EXPECT_EQ(picture.borderWidth, c.afterApply) << c.borderWidth;
+        picture.CloseDialog();
+        objects.clear();
+    }
+}
+
+TEST_F(PropertyDialogTest, BrowsingSetsThePictureAndShowsItsPath)
+{
+    TempDir dir;
+    const QString file = dir.filePath("new.bmp");
+    ASSERT_TRUE(QImage(3, 2, QImage::Format_RGB32).save(file, "BMP"));
+    CGrPicture picture;
+    picture.fileName = "old.bmp";
+    CBitmapDialog* dialog = open<CBitmapDialog>(picture);
+    EXPECT_EQ(dialog->fileBox()->text(), "old.bmp");
+
+    prompts.fileNames = {QString(), file}; // Cancel, then a file
+    click(dialog->browseButton());
+    EXPECT_EQ(picture.fileName, "old.bmp");
+    const int before = repaints;
+    click(dialog->browseButton());
+    ASSERT_EQ(prompts.fileRequests.size(), 2u);
+    EXPECT_EQ(prompts.fileRequests[1].initialPath, "old.bmp");
+    EXPECT_TRUE(prompts.fileRequests[1].fileMustExist);
+    EXPECT_EQ(picture.fileName, file.toStdString());
+    EXPECT_TRUE(picture.image);
+    EXPECT_EQ(dialog->fileBox()->text(), file);
+    EXPECT_EQ(repaints, before) << "browsing itself repaints nothing";
+}
+
+TEST_F(PropertyDialogTest, TheTextDialogEditsTheTextLive)
+{
+    CGrText text;
+    text.text = "DE <CALL> caf\xE9";
+    CTextDialog* dialog = open<CTextDialog>(text);
+    EXPECT_EQ(dialog->textBox()->text(), QString::fromUtf8("DE <CALL> café"));
+    dialog->textBox()->end(false);
+    QTest::keyClicks(dialog->textBox(), "!");
+    EXPECT_EQ(text.text, "DE <CALL> caf\xE9!");
+    click(buttonWithText(dialog, "Cancel"));
+    EXPECT_EQ(text.text, "DE <CALL> caf\xE9");
+}
+
+TEST_F(PropertyDialogTest, TheFontDialogWorksInPixelsAsIfAnInchHadNineHundredUnits)
+{
+    CGrText text; // height -300
+    CTextDialog* dialog = open<CTextDialog>(text);
+    const int dpi = ScreenLogPixelsY();
+
+    prompts.fonts.push_back(std::nullopt);
+    click(dialog->fontButton());
+    EXPECT_EQ(dialog->workingFont.height, -300) << "Cancel puts the height back";
+
+    FontChoice chosen{defaultTextFont(), rgb(255, 0, 0)};
+    chosen.font.height = -24;
+    chosen.font.setFace("Courier New");
+    prompts.fonts.push_back(chosen);
+    const int before = repaints;
+    click(dialog->fontButton());
+    EXPECT_EQ(text.font.height, -mulDiv(24, 900, dpi));
+    EXPECT_EQ(text.font.face(), "Courier New");
+    EXPECT_EQ(text.textColor, rgb(255, 0, 0)) << "the colour chosen becomes the text colour";
+    EXPECT_GT(repaints, before);
+
+    click(buttonWithText(dialog, "Cancel"));
+    EXPECT_EQ(text.font, defaultTextFont());
+    EXPECT_EQ(text.textColor, 0u);
+}
+
+TEST_F(PropertyDialogTest, TheFontDialogIsOfferedTheHeightInScreenPixels)
+{
+    CGrText text;
+    CTextDialog* dialog = open<CTextDialog>(text);
+    struct Offered : ScriptedPrompts {
+        std::optional<FontChoice> seen;
+        std::optional<FontChoice> chooseFont(const FontChoice& initial) override
+        {
+            seen = initial;
+            return std::nullopt;
+        }
+    };
+    struct Reinstall {
+        Prompts* previous;
+        ~Reinstall() { Prompts::install(previous); }
+    } reinstall{&prompts};
+    Offered offered;
+    text.textColor = rgb(1, 2, 3);
+    dialog->refresh();
+    click(dialog->fontButton());
+    ASSERT_TRUE(offered.seen);
+    EXPECT_EQ(offered.seen->font.height, -mulDiv(300, ScreenLogPixelsY(), 900));
+    EXPECT_EQ(offered.seen->color, rgb(1, 2, 3));
+}
+
+TEST_F(PropertyDialogTest, DeletingAnObjectClosesItsDialogWithoutRestoringAnything)
+{
+    auto rect = makeRect();
+    CRectDialog* dialog = open<CRectDialog>(*rect);
+    QPointer<CRectDialog> window(dialog);
+    retype(dialog->leftBox(), "10");
+    // A colour pick is still on its way when the object goes.
+    pressSpectrum(dialog->fillSpectrum(), {1, 1});
+    objects.clear();
+    rect.reset();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->isAttached());
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+}

@@ -1,0 +1,243 @@
+#include "dialogs/qt_prompts.h"
+
+#include "dialogs/color_controls.h"
+#include "dialogs/font_color_dialog.h"
+#include "dialogs/labels_dialog.h"
+#include "dialogs/number_dialog.h"
+
+#include "dialog_test_util.h"
+#include "scripted_prompts.h"
+#include "temp_dir.h"
+#include "units_guard.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct QtPromptsTest : ::testing::Test {
+    ScriptedPrompts scripted; // answers what our dialogs ask in turn
+    QtPrompts prompts{nullptr, {}};
+};
+
+} // namespace
+
+TEST_F(QtPromptsTest, MessageIsABoxCaptionedCardwiseWithAnExclamationAndOk)
+{
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenModalOpens([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_TRUE(box);
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        EXPECT_EQ(box->buttons().size(), 1);
+        click(box->button(QMessageBox::Ok));
+    });
+    prompts.message("Error getting print info");
+    EXPECT_EQ(caption, "Cardwise");
+    EXPECT_EQ(text, "Error getting print info");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+TEST_F(QtPromptsTest, QuestionsReturnTheButtonPressed)
+{
+    struct Case {
+        QMessageBox::StandardButton press;
+        Answer answer;
+    };
+    for (const Case& c : {Case{QMessageBox::Yes, Answer::Yes}, Case{QMessageBox::No, Answer::No},
+                          Case{QMessageBox::Cancel, Answer::Cancel}}) {
+        whenModalOpens([&](QWidget* w) { click(qobject_cast<QMessageBox*>(w)->button(c.press)); });
+        EXPECT_EQ(prompts.askYesNoCancel("Save changes to QSL?"), c.answer);
+    }
+    whenModalOpens([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(prompts.askYesNoCancel("Save changes to QSL?"), Answer::Cancel);
+
+    whenModalOpens([](QWidget* w) { click(qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)); });
+    EXPECT_TRUE(prompts.askYesNo("Erase the queue?"));
+    whenModalOpens([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_FALSE(prompts.askYesNo("Erase the queue?"));
+}
+
+TEST_F(QtPromptsTest, ColourDialogStartsAtTheColourWithSixteenWhiteCustomColours)
+{
+    QColor initial;
+    std::vector<QColor> custom;
+    whenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<QColorDialog*>(w);
+        ASSERT_TRUE(dialog);
+        initial = dialog->currentColor();
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            custom.push_back(QColorDialog::customColor(i));
+        dialog->setCurrentColor(QColor(10, 20, 30));
+        dialog->accept();
+    });
+    EXPECT_EQ(prompts.chooseColor(rgb(200, 0, 0)), rgb(10, 20, 30));
+    EXPECT_EQ(initial, QColor(200, 0, 0));
+    ASSERT_EQ(custom.size(), 16u);
+    EXPECT_TRUE(std::all_of(custom.begin(), custom.end(), [](const QColor& c) { return c == Qt::white; }));
+
+    whenModalOpens([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(prompts.chooseColor(0), std::nullopt);
+}
+
+TEST_F(QtPromptsTest, FontDialogGivesTheFontInScreenPixelsAndTheColour)
+{
+    FontChoice initial{defaultTextFont(), rgb(0, 0, 0)};
+    initial.font.height = -32;
+    QFont shown;
+    whenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<FontColorDialog*>(w);
+        ASSERT_TRUE(dialog);
+        shown = dialog->fontDialog()->currentFont();
+        QFont font = shown;
+        font.setPointSizeF(12 * 72.0 / ScreenLogPixelsY() * 2); // 24 pixels
+        font.setStyleName(QString());
+        font.setItalic(true);
+        dialog->fontDialog()->setCurrentFont(font);
+        scripted.colors.push_back(rgb(0, 128, 0));
+        click(dialog->colorSwatch());
+        dialog->accept();
+    });
+    const std::optional<FontChoice> chosen = prompts.chooseFont(initial);
+    EXPECT_EQ(shown.pixelSize() > 0 ? shown.pixelSize() : qRound(shown.pointSizeF() * ScreenLogPixelsY() / 72.0), 32);
+    EXPECT_GE(shown.weight(), QFont::Bold);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->font.height, -24);
+    EXPECT_EQ(chosen->font.italic, 1);
+    EXPECT_EQ(chosen->font.face(), "Arial") << "the family shown was left as it was";
+    EXPECT_EQ(chosen->font.weight, 900) << "so was the weight";
+    EXPECT_EQ(chosen->font.clipPrecision, initial.font.clipPrecision) << "what Qt has no notion of is kept";
+    EXPECT_EQ(chosen->color, rgb(0, 128, 0));
+
+    whenModalOpens([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(prompts.chooseFont(initial));
+}
+
+TEST_F(QtPromptsTest, FontDialogGivesANewFamilyAndStyleWhenTheUserPicksThem)
+{
+    FontChoice initial{defaultTextFont(), rgb(1, 2, 3)};
+    initial.font.height = -32;
+    whenModalOpens([](QWidget* w) {
+        auto* dialog = qobject_cast<FontColorDialog*>(w);
+        ASSERT_TRUE(dialog);
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPointSizeF(dialog->fontDialog()->currentFont().pointSizeF());
+        font.setWeight(QFont::Normal);
+        dialog->fontDialog()->setCurrentFont(font);
+        dialog->accept();
+    });
+    const std::optional<FontChoice> chosen = prompts.chooseFont(initial);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->font.face(), "DejaVu Serif");
+    EXPECT_EQ(chosen->font.weight, 400);
+    EXPECT_EQ(chosen->font.height, -32);
+    EXPECT_EQ(chosen->color, rgb(1, 2, 3));
+}
+
+TEST_F(QtPromptsTest, NumberPromptRefusesNumbersOutsideTheRangeAndStaysOpen)
+{
+    whenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<CNumberDialog*>(w);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->valueBox()->text(), "2");
+        retype(dialog->valueBox(), "22");
+        click(buttonWithText(dialog, "OK"));
+        EXPECT_TRUE(dialog->isVisible());
+        retype(dialog->valueBox(), " 20 ");
+        click(buttonWithText(dialog, "OK"));
+    });
+    EXPECT_EQ(prompts.askNumber("Printing, number\r\nlabels to skip:", 2, 0, 20), 20);
+    EXPECT_EQ(scripted.messages, QStringList{"Please enter an integer between 0 and 20."});
+
+    whenModalOpens([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(prompts.askNumber("n", 2, 0, 20), std::nullopt);
+}
+
+TEST_F(QtPromptsTest, MediaAndQslDialogsHandBackTheirValuesOnOk)
+{
+    UnitsGuard units;
+    whenModalOpens([](QWidget* w) { click(buttonWithText(w, "OK")); });
+    EXPECT_EQ(prompts.editCardSize({5512, 3543}), (Size{5512, 3543}));
+
+    whenModalOpens([](QWidget* w) {
+        auto* dialog = qobject_cast<CLabelsDialog*>(w);
+        ASSERT_TRUE(dialog);
+        retype(dialog->box(CLabelsDialog::NumberAcross), "2");
+        click(buttonWithText(w, "OK"));
+    });
+    EXPECT_EQ(prompts.editLabelSheet({}), (LabelGeometry{2, 7, 98, 98, 2299, 1500, 2350, 1551}));
+
+    whenModalOpens([](QWidget* w) { click(buttonWithText(w, "Cancel")); });
+    EXPECT_EQ(prompts.editLabelSheet({}), std::nullopt);
+
+    QslDataFields fields{"DL1ABC", "", "", "", "14.1", "SSB", "59", ""};
+    whenModalOpens([](QWidget* w) {
+        retype(w->findChildren<QLineEdit*>().first(), "K1XYZ");
+        click(buttonWithText(w, "OK"));
+    });
+    EXPECT_TRUE(prompts.editQslData(fields));
+    EXPECT_EQ(fields.call, "K1XYZ");
+    EXPECT_EQ(fields.mode, "SSB");
+}
+
+TEST_F(QtPromptsTest, PopupMenuShowsTheItemsWithTheirChecksAndReturnsTheChoice)
+{
+    const std::vector<PopupMenuItem> items{{"Edit", 32782, false}, {"Delete", 32783, false},
+                                           {"Enable Print", 32786, true}};
+    QStringList texts;
+    std::vector<bool> checked;
+    whenModalOpens([&](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        ASSERT_TRUE(menu);
+        for (QAction* a : menu->actions()) {
+            texts << a->text();
+            checked.push_back(a->isChecked());
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[1]).center());
+    });
+    EXPECT_EQ(prompts.popupMenu(items), 32783);
+    EXPECT_EQ(texts, (QStringList{"Edit", "Delete", "Enable Print"}));
+    EXPECT_EQ(checked, (std::vector<bool>{false, false, true}));
+
+    whenModalOpens([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(prompts.popupMenu(items), 0);
+}
+
+TEST_F(QtPromptsTest, FileDialogsTakeTheRequestAndGiveTheChosenPath)
+{
+    TempDir dir;
+    const QString picture = dir.write("logo.bmp", "BM");
+    QStringList filters;
+    whenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(dialog);
+        filters = dialog->nameFilters();
+        EXPECT_EQ(dialog->windowTitle(), "Open");
+        dialog->selectFile(picture);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    FileDialogRequest open{"Open", {"Pictures (*.bmp *.jpg)", "All Files (*)"}, dir.path(), {}, true};
+    EXPECT_EQ(prompts.openFileName(open), picture);
+    EXPECT_EQ(filters, open.filters);
+
+    whenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(dir.filePath("card"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    FileDialogRequest save{"Save As", {"Cardwise files (*.qsl)"}, dir.filePath("QSL.qsl"), "qsl", false};
+    EXPECT_EQ(prompts.saveFileName(save), dir.filePath("card.qsl"));
+
+    whenModalOpens([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(prompts.openFileName(open), std::nullopt);
+}
