@@ -69,9 +69,10 @@ std::optional<FontChoice> ScriptedPrompts::chooseFont(const FontChoice&)
     return take(fonts, "font dialog", std::optional<FontChoice>());
 }
 
-std::optional<int> ScriptedPrompts::askNumber(const QString& prompt, int, int, int)
+std::optional<int> ScriptedPrompts::askNumber(const QString& prompt, int value, int minimum, int maximum)
 {
     numberPrompts.push_back(prompt);
+    numberRequests.push_back({value, minimum, maximum});
     return take(numbers, "number prompt", std::optional<int>());
 }
 

@@ -20,6 +20,10 @@ public:
     std::vector<FileDialogRequest> fileRequests;
     std::vector<std::vector<PopupMenuItem>> menus;
     std::vector<QString> numberPrompts;
+    struct NumberRequest {
+        int value, minimum, maximum;
+    };
+    std::vector<NumberRequest> numberRequests; // beside numberPrompts
 
     // Scripted answers, taken from the front.
     std::deque<Answer> yesNoCancel;
