@@ -48,6 +48,7 @@ bool PdfSheetPrinter::printSheet()
     }
     // QPdfWriter puts the painter's origin at the margins' corner.
     PainterDrawContext dc(painter_, dpi_, dpi_, /*printing=*/true);
+    dc.setMapMode(MapMode::HiEnglish);
     drawer_(dc);
     ++pages_;
     return true;

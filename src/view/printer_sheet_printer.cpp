@@ -46,6 +46,7 @@ bool PrinterSheetPrinter::printSheet()
         return false;
     }
     PainterDrawContext dc(painter_, printer_.logicalDpiX(), printer_.logicalDpiY(), /*printing=*/true, origin_);
+    dc.setMapMode(MapMode::HiEnglish);
     drawer_(dc);
     ++pages_;
     return true;

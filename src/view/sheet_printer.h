@@ -10,8 +10,9 @@
 
 class DrawContext;
 
-// Draws one page on a context whose logical (0, 0), with window origin
-// (0, 0), is the printable-area corner. The view's DrawView.
+// Draws one page on a printing context in MM_HIENGLISH whose logical
+// (0, 0), with window origin (0, 0), is the printable-area corner: the
+// view's DrawView.
 using PageDrawer = std::function<void(DrawContext&)>;
 
 class SheetPrinter {
