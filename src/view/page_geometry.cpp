@@ -56,7 +56,8 @@ DeviceCaps deviceCapsForPage(QSizeF paperPoints, QMarginsF unprintablePoints, in
 
 DeviceCaps deviceCapsForLayout(const QPageLayout& layout, int dpiX, int dpiY)
 {
-    const QSizeF paper = layout.fullRect(QPageLayout::Point).size();
+    // Millimetres, not points: Qt rounds a page size in points to whole points.
+    const QSizeF paper = layout.fullRect(QPageLayout::Millimeter).size() * (72.0 / 25.4);
     const double k = pointsPerUnit(layout.units());
     const QMarginsF m = layout.minimumMargins();
     return deviceCapsForPage(paper, QMarginsF(m.left() * k, m.top() * k, m.right() * k, m.bottom() * k), dpiX, dpiY);
