@@ -2,6 +2,7 @@
 
 #include "app/accelerators.h"
 #include "app/main_frame.h"
+#include "app/print_switch.h"
 #include "artwork.h"
 #include "card/card_document.h"
 #include "dialogs/about_dialog.h"
@@ -11,6 +12,7 @@
 #include "platform/settings_table.h"
 #include "qso/print_queue.h"
 #include "view/cardwise_view.h"
+#include "view/print_commands.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -73,6 +75,8 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     router_.setChain({&view->logic(), doc_.get(), frame_.get(), this});
     view->logic().setCommandSender(send);
     view->logic().setPageSource([this] { return printer_.deviceCaps(); });
+    new PrintCommands(view->logic(), printer_, view, previewPages);
+    printSwitchHandler = runPrintSwitch;
 
     if (options_.installPrompts) {
         prompts_ = std::make_unique<QtPrompts>(&settings_, send);
@@ -133,6 +137,8 @@ bool CCardwiseApp::InitInstance(const QStringList& args)
     switch (line.action) {
     case CommandLine::Action::Print:
     case CommandLine::Action::PrintTo:
+        // The named template is the one to print, not the last one.
+        reloadLast_ = false;
         if (printSwitchHandler) {
             exitCode_ = printSwitchHandler(*this, line);
         } else {

@@ -11,6 +11,7 @@ CLI_COMMAND(runField)
 CLI_COMMAND(runDump)
 CLI_COMMAND(runResave)
 CLI_COMMAND(runRender)
+CLI_COMMAND(runPrint)
 #undef CLI_COMMAND
 
 namespace {
@@ -27,10 +28,20 @@ const CliCommand kCommands[] = {
     {"dump", "dump TEMPLATE", "Print a template file (.qsl) as JSON: the card, the media and every object's stored fields.",
      runDump},
     {"resave", "resave IN OUT", "Read template IN and write it to OUT as the program saves it.", runResave},
-    {"render", "render TEMPLATE OUT.png|OUT.pdf [--dpi N] [--paper A4|Letter|WxHmm] [--margins L,T,R,B]",
+    {"render",
+     "render TEMPLATE OUT.png|OUT.pdf [--dpi N] [--paper A4|Letter|WxHmm] [--margins L,T,R,B] [--records FILE...]",
      "Draw the page the printer would get: the paper (default Letter) with the margins (mm, default none) "
-     "as the unprintable area, at N dpi (default 300); PNG or PDF by the file's extension.",
+     "as the unprintable area, at N dpi (default 300); PNG or PDF by the file's extension. --records fills "
+     "the cards from queue files as Load from Queue does (the first sheet).",
      runRender},
+    {"print",
+     "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
+     "[--skip N] [--reversed] [--keep-queue]",
+     "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
+     "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "
+     "SkipLabels); without it one sheet of the template. On the printer named (default: the default CUPS "
+     "printer), or into one PDF with a page per sheet (paper and margins as render takes them).",
+     runPrint},
 };
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "view/pdf_sheet_printer.h"
 
 #include "platform/painter_draw_context.h"
+#include "view/page_geometry.h"
 
 #include <QPdfWriter>
 
 PdfSheetPrinter::PdfSheetPrinter(const QString& fileName, const QPageLayout& layout, PageDrawer drawer, int dpi)
     : file_(fileName), layout_(layout), drawer_(std::move(drawer)), dpi_(dpi)
 {
+    const DeviceCaps caps = deviceCapsForLayout(layout, dpi, dpi);
+    origin_ = QPointF(caps.physicalOffsetX, caps.physicalOffsetY);
 }
 
 PdfSheetPrinter::~PdfSheetPrinter()
@@ -33,7 +36,8 @@ bool PdfSheetPrinter::printSheet()
         }
         writer_ = std::make_unique<QPdfWriter>(&file_);
         writer_->setResolution(dpi_);
-        writer_->setPageLayout(layout_);
+        // The painter starts at the paper corner; the margins are ours.
+        writer_->setPageLayout(QPageLayout(layout_.pageSize(), layout_.orientation(), QMarginsF()));
         writer_->setTitle(title_);
         writer_->setCreator(QStringLiteral("Cardwise"));
         if (!painter_.begin(writer_.get())) {
@@ -46,8 +50,7 @@ bool PdfSheetPrinter::printSheet()
         failed_ = true;
         return false;
     }
-    // QPdfWriter puts the painter's origin at the margins' corner.
-    PainterDrawContext dc(painter_, dpi_, dpi_, /*printing=*/true);
+    PainterDrawContext dc(painter_, dpi_, dpi_, /*printing=*/true, origin_);
     dc.setMapMode(MapMode::HiEnglish);
     drawer_(dc);
     ++pages_;

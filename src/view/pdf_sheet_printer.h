@@ -1,11 +1,13 @@
 #pragma once
-// Sheets into one PDF file, one page per sheet, at the paper size and
-// margins of a page layout; the margins' corner is the printable-area
-// corner. The file appears only when the run finished well.
+// Sheets into one PDF file, one page per sheet, at the paper size of a
+// page layout whose minimum margins are the unprintable ones: the page is
+// drawn exactly as on a printer with those margins (and as cardwise-cli
+// render draws it). The file appears only when the run finished well.
 
 #include "view/sheet_printer.h"
 
 #include <QPageLayout>
+#include <QPointF>
 #include <QPainter>
 #include <QSaveFile>
 #include <QString>
@@ -31,6 +33,7 @@ private:
     QPageLayout layout_;
     PageDrawer drawer_;
     int dpi_;
+    QPointF origin_; // the printable-area corner, device pixels
     QString title_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;

@@ -1,6 +1,7 @@
 #include "view/printer_sheet_printer.h"
 
 #include "platform/painter_draw_context.h"
+#include "view/current_printer.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -19,11 +20,9 @@ PrinterSheetPrinter::~PrinterSheetPrinter()
 
 QPointF PrinterSheetPrinter::printableOrigin(const QPrinter& printer)
 {
-    QPageLayout layout = printer.pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    const QMarginsF margins = layout.minimumMargins();
-    const double perPoint = printer.resolution() / 72.0;
-    return {margins.left() * perPoint, margins.top() * perPoint};
+    // Where the page geometry puts it, to the pixel.
+    const DeviceCaps caps = deviceCapsForPrinter(printer);
+    return {double(caps.physicalOffsetX), double(caps.physicalOffsetY)};
 }
 
 bool PrinterSheetPrinter::printSheet()

@@ -271,21 +271,35 @@ QueueResult LoadFromQueue(const CCardwiseDoc& doc, const QueueOptions& options)
     const QStringList files = ListQueueFiles(options.reversedOrder);
     ClearQslData();
     const bool labels = doc.media == kLabelsMedia;
-    int currentLabel = 0;
+    int startLabel = 0;
     if (labels) {
         const std::optional<int> skip = skipFromUser(doc, options);
         if (!skip)
             return skipCancelled();
-        currentLabel = *skip;
+        startLabel = *skip;
     }
+    QStringList paths;
+    for (const QString& file : files)
+        paths << queueFilePath(file);
+    const int next = loadQslDataFromFiles(doc, paths, startLabel, false);
+    QueueResult result;
+    if (labels)
+        result.skipLabels = next;
+    return result;
+}
+
+int loadQslDataFromFiles(const CCardwiseDoc& doc, const QStringList& paths, int startLabel, bool firstSheetOnly)
+{
     const SheetGrid grid = sheetGrid(doc);
+    ClearQslData();
     AllocateQslData(grid.numX, grid.numY);
     const int perCard = std::max(1, doc.QsosPerCard());
-    const int perSheet = labels ? grid.slotCount() : 1;
+    const int perSheet = doc.media == kLabelsMedia ? grid.slotCount() : 1;
+    int currentLabel = std::clamp(startLabel, 0, perSheet - 1);
     bool newSheetDue = false;
 
-    for (const QString& file : files) {
-        const auto lines = ReadQueueLines(queueFilePath(file));
+    for (const QString& path : paths) {
+        const auto lines = ReadQueueLines(path);
         if (!lines)
             continue;
         // The count starts again with every file, but the label does not
@@ -307,12 +321,10 @@ QueueResult LoadFromQueue(const CCardwiseDoc& doc, const QueueOptions& options)
                 }
             }
         }
+        if (newSheetDue && firstSheetOnly)
+            break;
     }
-
-    QueueResult result;
-    if (labels)
-        result.skipLabels = currentLabel;
-    return result;
+    return currentLabel;
 }
 
 void EraseQueue()

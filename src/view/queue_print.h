@@ -75,6 +75,11 @@ QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options
 // sheet per file, printing and deleting nothing.
 QueueResult LoadFromQueue(const CCardwiseDoc& doc, const QueueOptions& options);
 
+// Fills the QSL data from queue files (paths) the way Load from Queue
+// does, from label startLabel on; with firstSheetOnly the reading ends at
+// the first full sheet. Returns the next free label.
+int loadQslDataFromFiles(const CCardwiseDoc& doc, const QStringList& paths, int startLabel, bool firstSheetOnly);
+
 // Erase Vorn2 Queue: deletes every queue file, asking nothing.
 void EraseQueue();
 

@@ -59,7 +59,8 @@ struct PdfPrinterTest : testing::Test {
     QString skipReason;
 };
 
-const QPageLayout kA4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 72, 18, 18), QPageLayout::Point);
+const QPageLayout kA4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 72, 18, 18), QPageLayout::Point,
+                      QMarginsF(36, 72, 18, 18));
 
 TEST_F(PdfPrinterTest, TheQueuePrintsOnePagePerSheetWithTheContacts)
 {
