@@ -75,7 +75,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     router_.setChain({&view->logic(), doc_.get(), frame_.get(), this});
     view->logic().setCommandSender(send);
     view->logic().setPageSource([this] { return printer_.deviceCaps(); });
-    new PrintCommands(view->logic(), printer_, view, previewPages);
+    printing_ = new PrintCommands(view->logic(), printer_, view, previewPages);
     printSwitchHandler = runPrintSwitch;
 
     if (options_.installPrompts) {

@@ -12,6 +12,7 @@
 #include "platform/ini_file.h"
 #include "view/cardwise_view.h"
 #include "view/current_printer.h"
+#include "view/print_commands.h"
 
 #include <QPointer>
 #include <QString>
@@ -68,6 +69,8 @@ public:
     CMainFrame& frame() { return *frame_; }
     CCardwiseView& view() { return *view_; }
     CurrentPrinter& currentPrinter() { return printer_; }
+    // The view's printing commands (owned by the view).
+    PrintCommands& printing() { return *printing_; }
     IniFile& settings() { return settings_; }
     RecentFileList& recentFiles() { return recentFiles_; }
     const AppPaths& paths() const { return options_.paths; }
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<PropertyDialogHost> dialogHost_;
     std::unique_ptr<CMainFrame> frame_;
     QPointer<CCardwiseView> view_;
+    QPointer<PrintCommands> printing_;
     bool firstInitialUpdate_ = true;
     bool reloadLast_ = true; // off when the command line names a template
     int exitCode_ = 0;

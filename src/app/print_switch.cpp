@@ -28,6 +28,5 @@ int runPrintSwitch(CCardwiseApp& app, const CommandLine& line)
     if (!app.OpenDocumentFile(line.file))
         return 1;
     // What the direct print command (57608) runs.
-    PrintCommands* printing = app.view().logic().findChild<PrintCommands*>();
-    return printing && printing->PrintSheet() ? 0 : 1;
+    return app.printing().PrintSheet() ? 0 : 1;
 }

@@ -155,7 +155,7 @@ void CardView::setHitCode(int32_t code)
 void CardView::mouseMove(Point client)
 {
     CGrBase* current = currentObject();
-    if (dragging && current) {
+    if (dragging && dragsObject_ && current) {
         const Point q = ClientToCard(client);
         const int32_t dx = lastMousePoint.x - q.x;
         const int32_t dy = lastMousePoint.y - q.y;
@@ -177,12 +177,16 @@ void CardView::leftButtonDown(Point client)
 {
     dragging = true;
     dragMoved_ = false;
+    // What is current now is dragged; a press on empty card drags nothing,
+    // even when the pointer then passes over an object.
+    dragsObject_ = CurrentObjectIndex() >= 0;
     lastMousePoint = ClientToCard(client);
 }
 
 void CardView::leftButtonUp()
 {
     dragging = false;
+    dragsObject_ = false;
     // A drag changes what the file stores: mark it once, at the end.
     if (std::exchange(dragMoved_, false))
         doc_.setModified();

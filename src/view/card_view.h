@@ -149,4 +149,5 @@ private:
     int dpiX_ = 96;
     int dpiY_ = 96;
     bool dragMoved_ = false;
+    bool dragsObject_ = false;
 };

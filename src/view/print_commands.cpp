@@ -29,6 +29,7 @@ PrintCommands::PrintCommands(CardView& view, CurrentPrinter& printer, QWidget* w
         QPrintDialog dialog(&p, window_);
         return dialog.exec() == QDialog::Accepted;
     };
+    showPreview = [](QPrintPreviewDialog& dialog) { dialog.exec(); };
     registerCommands();
     // Timer 1: new DDE data shows at the next tick.
     view_.onTimer = [this] {
@@ -106,7 +107,8 @@ void PrintCommands::PrintPreview()
         if (sheet.printSheet())
             sheet.finish();
     });
-    dialog.exec();
+    if (showPreview)
+        showPreview(dialog);
     if (preview) {
         const int pages = preview->viewMode() == facing ? 2 : 1;
         if (pages != (previewPages_ == 2 ? 2 : 1))

@@ -14,6 +14,7 @@
 
 class CardView;
 class CurrentPrinter;
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -43,6 +44,8 @@ public:
     // Asks for a printer when there is none; true when one was chosen.
     // Qt's print dialog; tests replace it.
     std::function<bool(QPrinter&)> printDialog;
+    // Shows the preview dialog modally; tests replace it.
+    std::function<void(QPrintPreviewDialog&)> showPreview;
 
 private:
     void registerCommands();
