@@ -2,6 +2,8 @@
 // PDFs that cups-pdf writes read back with poppler's tools.
 
 #include "card/card_document.h"
+#include "card/gr_text.h"
+#include "card/template_file.h"
 #include "qso/dde_link.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,3 +177,43 @@ TEST_F(CupsPrintTest, APrinterThatDoesNotExistCannotBeHad)
 }
 
 } // namespace
+
+TEST(CupsCliPrint, TheQueueGoesToTheDefaultPrinterOrTheNamedOne)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    TempDir dir;
+    ObjectList objects;
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL>";
+    objects.push_back(std::move(text));
+    TemplateHeader header;
+    header.media = 1;
+    const QString labels = dir.write("labels.qsl", TemplateWriter::write(header, objects));
+    QByteArray lines;
+    for (int i = 1; i <= 25; ++i)
+        lines += QByteArray::fromStdString(logLine("G" + std::to_string(i) + "CLI"));
+    dir.write("queue/q.cwq", lines);
+
+    QProcess p;
+    p.start(CARDWISE_CLI, {"print", labels, "--queue", dir.filePath("queue"), "--skip", "0"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput())
+                    .endsWith("printed 2 sheets, 25 contacts on " + cups.defaultPrinter +
+                              "; next free label 4; 1 queue file erased\n"));
+    const QStringList pdfs = cups.waitForPdfs(cups.defaultPrinter, 1);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(pdfPageCount(pdfs[0]), 2);
+    EXPECT_TRUE(pdfText(pdfs[0], 2).contains("G25CLI"));
+
+    p.start(CARDWISE_CLI, {"print", labels, "--printer", cups.marginPrinter});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    EXPECT_EQ(cups.waitForPdfs(cups.marginPrinter, 1).size(), 1);
+
+    p.start(CARDWISE_CLI, {"print", labels, "--printer", "no_such_queue"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains("there is no printer \"no_such_queue\""));
+}
