@@ -12,6 +12,7 @@
 #include "view/printer_sheet_printer.h"
 #include "view/qsl_entry.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -32,18 +33,15 @@ PrintCommands::PrintCommands(CardView& view, CurrentPrinter& printer, QWidget* w
     showPreview = [](QPrintPreviewDialog& dialog) { dialog.exec(); };
     registerCommands();
     // Timer 1: new DDE data shows at the next tick.
-    view_.onTimer = [this] {
+    view_.onTimer = [view = &view_] {
         if (ddeChanged != 0) {
             ddeChanged = 0;
-            view_.invalidate();
+            view->invalidate();
         }
     };
 }
 
-PrintCommands::~PrintCommands()
-{
-    view_.onTimer = nullptr;
-}
+PrintCommands::~PrintCommands() = default;
 
 QPrinter* PrintCommands::printerOrAsk()
 {
@@ -173,8 +171,12 @@ void PrintCommands::LoadQueue()
 
 void PrintCommands::ReportDisplay()
 {
-    if (window_)
-        Prompts::instance().message(capabilityReport(deviceCapsForDevice(*window_)), MessageIcon::None);
+    if (!window_)
+        return;
+    // The client area, as a paint context on the view's window has it.
+    const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(window_.data());
+    const QWidget& client = scrollArea ? *scrollArea->viewport() : *window_;
+    Prompts::instance().message(capabilityReport(deviceCapsForDevice(client)), MessageIcon::None);
 }
 
 void PrintCommands::ReportPrinter()

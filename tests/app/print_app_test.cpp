@@ -388,6 +388,7 @@ TEST_F(PrintAppTest, TheTestCommandsReportTheDevices)
 
     const QStringList display = prompts.messages[1].split('\n');
     ASSERT_EQ(display.size(), 20);
+    EXPECT_EQ(display[0], "HORZRES:  \t" + QString::number(app->view().viewport()->width()));
     EXPECT_EQ(display[4], "LOGPIXELSX: \t" + QString::number(app->view().viewport()->logicalDpiX()));
     EXPECT_EQ(prompts.messages[2], QDir::currentPath());
 }
