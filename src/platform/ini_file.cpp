@@ -1,9 +1,9 @@
 #include "ini_file.h"
 
+#include "atomic_file.h"
 #include "c_runtime.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <string>
 #include <vector>
 
@@ -59,14 +59,12 @@ Lines readLines(const QString& path)
 
 bool writeLines(const QString& path, const Lines& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     for (const std::string& line : lines) {
-        file.write(line.data(), qint64(line.size()));
-        file.write("\n", 1);
+        bytes.append(line.data(), qsizetype(line.size()));
+        bytes.append('\n');
     }
-    return file.commit();
+    return writeFileAtomically(path, bytes);
 }
 
 // "[Name]" with blanks allowed around the name.

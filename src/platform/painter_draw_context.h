@@ -34,7 +34,8 @@ public:
     void fillSolidRect(const Rect& r, ColorRef color) override;
     void stretchImage(const Image& image, const Rect& dest) override;
 
-    // The Qt font a LogFont becomes at a resolution of dpiY (cached).
+    // The Qt font a LogFont becomes at a resolution of dpiY. The reference
+    // points into a bounded cache: copy it rather than keep it.
     static const QFont& qfont(const LogFont& font, int dpiY, MapMode mode);
 
 protected:
