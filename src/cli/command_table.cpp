@@ -8,6 +8,7 @@ CLI_COMMAND(runVersion)
 CLI_COMMAND(runRecords)
 CLI_COMMAND(runExpand)
 CLI_COMMAND(runField)
+CLI_COMMAND(runImportAdif)
 #undef CLI_COMMAND
 
 namespace {
@@ -21,6 +22,10 @@ const CliCommand kCommands[] = {
      "--dde delivers an item value and makes the DDE link active.",
      runExpand},
     {"field", "field CODE FILE...", "Print field CODE (0 to 41) of every accepted record, one line each.", runField},
+    {"import-adif", "import-adif LOG [--queue DIR] [--only-requested]",
+     "Put the contacts of an ADIF log (.adi or .adx) into the print queue (default: the program's), one file per "
+     "worked station; --only-requested takes only contacts whose QSL_SENT is R or Q.",
+     runImportAdif},
 };
 
 } // namespace
