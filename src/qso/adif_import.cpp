@@ -19,10 +19,8 @@
 
 namespace {
 
-struct Station {
-    std::string key; // own call and worked call
-    std::vector<QsoRecord> contacts;
-};
+// The contacts with one station, in time order.
+using Station = std::vector<QsoRecord>;
 
 // The largest name (by its bytes, as the queue sorts) of the folder's
 // *.cwq entries of any kind, hidden ones included.
@@ -163,7 +161,7 @@ ImportResult ImportAdifToQueue(const QString& path, const QString& queueDir, boo
         return result;
     }
     result.adx = log.form == AdifReadResult::Form::Adx;
-    result.records = int(log.records.size());
+    result.records = int(log.records.size()) + log.incomplete;
     result.incomplete = log.incomplete;
     result.notes = log.notes;
 
@@ -183,19 +181,18 @@ ImportResult ImportAdifToQueue(const QString& path, const QString& queueDir, boo
         }
     }
 
-    // Logs are exported newest first as often as oldest first; cards go
-    // in the order of the contacts.
+    // Some loggers export newest first; cards go in the order of the
+    // contacts.
     std::stable_sort(contacts.begin(), contacts.end(), [](const QsoRecord& a, const QsoRecord& b) {
         return a.startTime.value() < b.startTime.value();
     });
     std::vector<Station> stations;
-    std::map<std::string, size_t> stationIndex;
+    std::map<std::pair<std::string, std::string>, size_t> stationIndex;
     for (QsoRecord& r : contacts) {
-        std::string key = r.myCall + '\n' + r.call;
-        const auto [it, added] = stationIndex.try_emplace(key, stations.size());
+        const auto [it, added] = stationIndex.try_emplace({r.myCall, r.call}, stations.size());
         if (added)
-            stations.push_back({std::move(key), {}});
-        stations[it->second].contacts.push_back(std::move(r));
+            stations.emplace_back();
+        stations[it->second].push_back(std::move(r));
     }
     if (stations.empty()) {
         result.ok = true;
@@ -215,9 +212,9 @@ ImportResult ImportAdifToQueue(const QString& path, const QString& queueDir, boo
     for (size_t i = 0; i < stations.size(); ++i) {
         const Station& s = stations[i];
         const QByteArray sequence = QByteArray::number(qulonglong(i + 1)).rightJustified(width, '0');
-        const QString name = QFile::decodeName(prefix + sequence + '-' + safeCall(s.contacts.front().call) + ".cwq");
+        const QString name = QFile::decodeName(prefix + sequence + '-' + safeCall(s.front().call) + ".cwq");
         std::string text;
-        for (const QsoRecord& r : s.contacts) {
+        for (const QsoRecord& r : s) {
             bool cut = false;
             text += FormatLogLine(r, &cut);
             text += '\n';
@@ -234,7 +231,7 @@ ImportResult ImportAdifToQueue(const QString& path, const QString& queueDir, boo
             return result;
         }
         written << name;
-        result.contacts += int(s.contacts.size());
+        result.contacts += int(s.size());
     }
     result.files = written;
     result.shortened = shortened;

@@ -22,7 +22,7 @@ struct ImportResult {
     QString queueFolder; // where the files went
     bool adx = false;
 
-    int records = 0;  // complete ADIF records in the log
+    int records = 0;  // ADIF records in the log, complete or not
     int contacts = 0; // contacts written
     QStringList files; // names written, in queue order
 

@@ -77,7 +77,7 @@ TEST_F(AdifImport, OneFilePerStationInTheOrderOfFirstContacts)
 {
     const ImportResult result = ImportAdifToQueue(log, queue(), false, kNow);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
-    EXPECT_EQ(result.records, 8);
+    EXPECT_EQ(result.records, 9);
     EXPECT_EQ(result.contacts, 5);
     EXPECT_EQ(result.incomplete, 1);
     EXPECT_EQ(result.noCall, 1);
@@ -231,7 +231,7 @@ TEST_F(AdifImport, ReportSaysWhatHappened)
 {
     const ImportResult result = ImportAdifToQueue(log, queue(), false, kNow);
     const QStringList expected = {
-        "Read 8 records from log.adi (ADI); wrote 5 contacts in 3 queue files to " + queue() + ".",
+        "Read 9 records from log.adi (ADI); wrote 5 contacts in 3 queue files to " + queue() + ".",
         "Skipped 4 records:",
         "  1 incomplete (cut off, or a length runs past the end of the file)",
         "  1 with no CALL",
@@ -239,6 +239,13 @@ TEST_F(AdifImport, ReportSaysWhatHappened)
         "  1 with no readable TIME_ON (HHMM or HHMMSS)",
     };
     EXPECT_EQ(result.report(), expected);
+
+    const QString wordy =
+        dir.write("wordy.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<COMMENT:1500>" +
+                                   QByteArray(1500, 'c') + "<EOR><CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_ON:4>0931<EOR>");
+    const ImportResult cut = ImportAdifToQueue(wordy, dir.filePath("wordy"), false, kNow);
+    EXPECT_EQ(cut.shortened, 1);
+    EXPECT_EQ(cut.report().last(), "1 contact had its long texts shortened to fit the queue's lines of 1023 characters.");
 
     const QString none = dir.write("none.adi", "<ADIF_VER:5>3.1.4<EOH><CALL:6>DL1ABC<QSL_SENT:1>N<EOR>");
     EXPECT_EQ(ImportAdifToQueue(none, queue(), true, kNow).report(),
