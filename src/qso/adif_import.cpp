@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -53,7 +54,7 @@ bool bytesGreater(const QByteArray& a, const QByteArray& b)
 // that name with one raised to "~", which sorts after it whatever follows.
 QByteArray namePrefix(const QByteArray& last, const QDateTime& now)
 {
-    const QByteArray stamp = now.toUTC().toString("yyyyMMdd-HHmmss-").toLatin1();
+    const QByteArray stamp = QLocale::c().toString(now.toUTC(), QStringLiteral("yyyyMMdd-HHmmss-")).toLatin1();
     if (last.isEmpty() || bytesGreater(stamp, last))
         return stamp;
     // The extension guarantees a byte below "~".
