@@ -11,6 +11,7 @@ CLI_COMMAND(runField)
 CLI_COMMAND(runDump)
 CLI_COMMAND(runResave)
 CLI_COMMAND(runImportAdif)
+CLI_COMMAND(runRender)
 #undef CLI_COMMAND
 
 namespace {
@@ -31,6 +32,10 @@ const CliCommand kCommands[] = {
      "Put the contacts of an ADIF log (.adi or .adx) into the print queue (default: the program's), one file per "
      "worked station; --only-requested takes only contacts whose QSL_SENT is R or Q.",
      runImportAdif},
+    {"render", "render TEMPLATE OUT.png|OUT.pdf [--dpi N] [--paper A4|Letter|WxHmm] [--margins L,T,R,B]",
+     "Draw the page the printer would get: the paper (default Letter) with the margins (mm, default none) "
+     "as the unprintable area, at N dpi (default 300); PNG or PDF by the file's extension.",
+     runRender},
 };
 
 } // namespace
