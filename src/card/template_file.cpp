@@ -2,11 +2,11 @@
 
 #include "card/gr_base.h"
 #include "card/template_archive.h"
+#include "platform/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,25 +21,6 @@ constexpr size_t kMinRecordSize = 2;
 QString openFailedMessage(const QString& path)
 {
     return QStringLiteral("An unknown error occurred while accessing %1.").arg(path);
-}
-
-// Unbuffered, so that every failed write shows here: with Qt's write
-// buffer, an error while flushing at commit() goes unnoticed and a
-// truncated file replaces the old one.
-bool writeAll(QSaveFile& file, const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const qint64 n = file.write(p, left);
-        if (n <= 0) {
-            file.cancelWriting();
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
 }
 
 } // namespace
@@ -217,10 +198,9 @@ bool TemplateWriter::writeFile(const QString& path, const TemplateHeader& header
         return false;
     }
 
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, bytes) && file.commit())
+    QFileDevice::FileError cause = QFileDevice::NoError;
+    if (writeFileAtomically(path, bytes, &cause))
         return true;
-    const QFileDevice::FileError cause = file.error();
     if (cause == QFileDevice::ResourceError)
         error_ = fileErrorMessage(ENOSPC, path);
     else if (cause == QFileDevice::PermissionsError || !QFileInfo(info.absolutePath()).isWritable()

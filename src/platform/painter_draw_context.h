@@ -34,7 +34,8 @@ public:
     void fillSolidRect(const Rect& r, ColorRef color) override;
     void stretchImage(const Image& image, const Rect& dest) override;
 
-    // The Qt font a LogFont becomes at a resolution of dpiY (cached).
+    // The Qt font a LogFont becomes at a resolution of dpiY. The reference
+    // points into a bounded cache: copy it rather than keep it.
     static const QFont& qfont(const LogFont& font, int dpiY, MapMode mode);
 
 protected:
@@ -46,6 +47,7 @@ private:
     double scaleY() const; // signed: negative in MM_HIENGLISH
     double lengthToDevice(int32_t length) const;
     void applyPenAndBrush();
+    bool thinPen() const; // at most about one device pixel wide
 
     QPainter& painter_;
     int dpiX_;

@@ -120,6 +120,8 @@ void CardView::OnTimer()
 {
     if (onTimer)
         onTimer();
+    // The queue folder changes behind our back: its commands' buttons follow.
+    emit commandStateChanged();
 }
 
 ViewDrawing CardView::drawing(Rect clientRect) const

@@ -7,15 +7,14 @@
 #include "card/template_archive.h"
 #include "platform/commands.h"
 #include "platform/ini_file.h"
+#include "file_size_limit.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -308,16 +307,12 @@ TEST_F(DocumentTest, FailedSaveKeepsTheOldFile)
     for (int i = 0; i < 20; ++i)
         doc.onCommand(Cmd::NewText);
 
-    // A file-size limit makes the write fail halfway, even for root.
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved1 = doc.fileSave();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    // A file-size limit makes the write fail halfway.
+    bool saved1 = true;
+    {
+        FileSizeLimit limit(64);
+        saved1 = doc.fileSave();
+    }
 
     EXPECT_FALSE(saved1);
     EXPECT_EQ(prompts.messages, QStringList{"Failed to save document."});

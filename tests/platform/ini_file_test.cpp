@@ -1,6 +1,9 @@
 #include "platform/ini_file.h"
 #include "platform/profile_int.h"
+#include "file_size_limit.h"
 #include "temp_dir.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -52,4 +55,19 @@ TEST(ProfileInt, ReadsWhenBuiltAndWritesWhenDestroyed)
         ProfileInt unnamed(&ini, "Labels", "", 9); // no key: never written
     }
     EXPECT_EQ(dir.read("s.ini"), "[Labels]\nNumX=5\n");
+}
+
+TEST(IniFile, AFailedWriteLeavesTheOldFile)
+{
+    TempDir dir;
+    const QByteArray old = "[Labels]\nNumX=3\n";
+    IniFile ini(dir.write("s.ini", old));
+    bool written = true;
+    {
+        FileSizeLimit limit(20);
+        written = ini.writeString("Labels", "Long", std::string(100, 'x'));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(dir.read("s.ini"), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"s.ini"});
 }
