@@ -2,8 +2,11 @@
 // of 100 objects of every kind, texts with field codes filled from a
 // contact, drawn by DrawView through PainterDrawContext as the widget does.
 // This is the cost of every mouse move while an object is dragged; the
-// median should stay at or below 4 ms.
+// median should stay at or below 4 ms. The same card with the 4000 x 3000
+// photo (bench_photo.h) as its background, decoded once as a template load
+// does, should stay at or below 8 ms.
 
+#include "bench_photo.h"
 #include "card/card_document.h"
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
@@ -20,7 +23,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -75,17 +80,29 @@ void fill(CCardwiseDoc& doc, const QString& picture)
     }
 }
 
-void BM_Repaint(benchmark::State& state)
+std::string photoPath;
+
+void repaint(benchmark::State& state, bool withPhoto)
 {
     QTemporaryDir dir;
-    QImage photo(320, 200, QImage::Format_RGB888);
-    for (int y = 0; y < photo.height(); ++y)
-        for (int x = 0; x < photo.width(); ++x)
-            photo.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
-    const QString picture = dir.filePath("photo.bmp");
-    photo.save(picture, "BMP");
+    QImage small(320, 200, QImage::Format_RGB888);
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x)
+            small.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    const QString picture = dir.filePath("small.bmp");
+    small.save(picture, "BMP");
 
     CCardwiseDoc doc(nullptr);
+    if (withPhoto) {
+        auto background = std::make_unique<CGrPicture>(photoPath);
+        if (!background->image) {
+            state.SkipWithError("the photo did not decode");
+            return;
+        }
+        background->bounds = {0, 0, doc.cardWidth, -doc.cardHeight};
+        background->borderWidth = 0;
+        doc.objects.push_back(std::move(background));
+    }
     fill(doc, picture);
     AllocateQslData(3, 7);
     QsoRecord record;
@@ -102,6 +119,7 @@ void BM_Repaint(benchmark::State& state)
     drawing.page = {{-250, 250}, {8000, 10500}, {8500, 11000}};
     drawing.currentObject = 42;
     drawing.deviceArea = {0, 0, 1280, 1024};
+    drawing.qslData = currentQslData();
 
     QImage window(1280, 1024, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -113,7 +131,18 @@ void BM_Repaint(benchmark::State& state)
     }
     ClearQslData();
 }
+
+void BM_Repaint(benchmark::State& state)
+{
+    repaint(state, false);
+}
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_RepaintWithPhoto(benchmark::State& state)
+{
+    repaint(state, true);
+}
+BENCHMARK(BM_RepaintWithPhoto)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -121,8 +150,13 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    photoPath = benchphoto::fromArgs(argc, argv);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (photoPath.empty()) {
+        std::fprintf(stderr, "cannot write the photo\n");
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
