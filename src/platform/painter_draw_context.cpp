@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QStaticText>
+#include <QTextLayout>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <unordered_map>
 
@@ -41,12 +43,15 @@ struct FontKey {
     bool operator<(const FontKey& other) const { return tie() < other.tie(); }
 };
 
-// One line of text as measured and laid out in one font. Repaints draw
-// the same few texts again and again; each is shaped once.
+// One line of text as measured and laid out in one font. It is shaped
+// once: measuring it for DT_CALCRECT or centring and drawing it reuse the
+// same glyphs, on paper through the layout, on screen through a static
+// text that repaints draw again and again.
 struct LineLayout {
     QString text;
     double width = 0;
-    QStaticText layout;
+    std::unique_ptr<QTextLayout> layout;
+    QStaticText staticText;
     bool prepared = false;
 };
 
@@ -64,7 +69,15 @@ struct CachedFont {
             lines.clear();
         LineLayout l;
         l.text = ansi::toQString(ansiLine);
-        l.width = metrics.horizontalAdvance(l.text);
+        l.layout = std::make_unique<QTextLayout>(l.text, font);
+        // Without the cache, ending the layout drops the glyphs and drawing
+        // would shape the line again.
+        l.layout->setCacheEnabled(true);
+        l.layout->beginLayout();
+        // One line of unlimited width: ending the layout fills it.
+        QTextLine row = l.layout->createLine();
+        l.layout->endLayout();
+        l.width = row.isValid() ? row.horizontalAdvance() : 0;
         return lines.emplace(std::string(ansiLine), std::move(l)).first->second;
     }
 };
@@ -295,14 +308,15 @@ void PainterDrawContext::drawTextLine(std::string_view line, Point topLeft, Size
     painter_.setBackgroundMode(Qt::TransparentMode);
     LineLayout& l = f.line(line);
     if (isPrinting()) {
-        painter_.drawText(QPointF(origin.x(), origin.y() + f.metrics.ascent()), l.text);
+        // The layout's first line has its top at the origin, like the cell.
+        l.layout->draw(&painter_, origin);
         return;
     }
     if (!l.prepared) {
-        l.layout = QStaticText(l.text);
-        l.layout.setTextFormat(Qt::PlainText);
-        l.layout.prepare(QTransform(), f.font);
+        l.staticText = QStaticText(l.text);
+        l.staticText.setTextFormat(Qt::PlainText);
+        l.staticText.prepare(QTransform(), f.font);
         l.prepared = true;
     }
-    painter_.drawStaticText(origin, l.layout);
+    painter_.drawStaticText(origin, l.staticText);
 }
