@@ -20,11 +20,17 @@ uint32_t Image::pixelRgb(int x, int yFromTop) const
     return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
 }
 
-const QImage& Image::scaled(QSize size) const
+const QImage& Image::scaled(QSize size, bool mirrorX, bool mirrorY) const
 {
-    if (scaled_.size() != size)
-        // In the screen's own pixel format, so each repaint is a plain copy.
+    if (scaled_.size() != size || scaledMirrorX_ != mirrorX || scaledMirrorY_ != mirrorY) {
+        // In the screen's own pixel format and the right way round, so each
+        // repaint is a plain copy.
         scaled_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                       .convertToFormat(QImage::Format_RGB32);
+        if (mirrorX || mirrorY)
+            scaled_ = std::move(scaled_).mirrored(mirrorX, mirrorY);
+        scaledMirrorX_ = mirrorX;
+        scaledMirrorY_ = mirrorY;
+    }
     return scaled_;
 }

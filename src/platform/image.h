@@ -34,13 +34,15 @@ public:
 
     const QImage& qimage() const { return image_; }
 
-    // A copy scaled to `size` for drawing on screen; made once and kept
-    // until a different size is asked for.
-    const QImage& scaled(QSize size) const;
+    // A copy scaled to `size`, and mirrored as asked, for drawing on
+    // screen; made once and kept until a different one is asked for.
+    const QImage& scaled(QSize size, bool mirrorX = false, bool mirrorY = false) const;
 
 private:
     explicit Image(QImage image) : image_(std::move(image)) {}
 
     QImage image_;
     mutable QImage scaled_;
+    mutable bool scaledMirrorX_ = false;
+    mutable bool scaledMirrorY_ = false;
 };

@@ -270,20 +270,22 @@ void PainterDrawContext::stretchImage(const Image& image, const Rect& dest)
     const double h = b.y() - a.y();
     if (w == 0 || h == 0)
         return;
-    painter_.save();
-    // Negative extents mirror the picture, as StretchBlt does. On screen the
-    // picture starts on a whole pixel, so drawing it is a plain copy.
-    painter_.translate(isPrinting() ? a : QPointF(std::round(a.x()), std::round(a.y())));
-    painter_.scale(w < 0 ? -1 : 1, h < 0 ? -1 : 1);
-    const QRectF target(0, 0, std::abs(w), std::abs(h));
+    // Negative extents mirror the picture, as StretchBlt does.
     if (isPrinting()) {
-        painter_.drawImage(target, image.qimage());
-    } else {
-        // On screen the picture is drawn from a copy at its on-screen size.
-        const QSize size(std::max(1, int(std::lround(target.width()))), std::max(1, int(std::lround(target.height()))));
-        painter_.drawImage(QPointF(0, 0), image.scaled(size));
+        painter_.save();
+        painter_.translate(a);
+        painter_.scale(w < 0 ? -1 : 1, h < 0 ? -1 : 1);
+        painter_.drawImage(QRectF(0, 0, std::abs(w), std::abs(h)), image.qimage());
+        painter_.restore();
+        return;
     }
-    painter_.restore();
+    // On screen the picture is drawn from a copy at its on-screen size, the
+    // right way round, starting on a whole pixel: a plain copy, however the
+    // picture is turned.
+    const QSize size(std::max(1, int(std::lround(std::abs(w)))), std::max(1, int(std::lround(std::abs(h)))));
+    const double x = std::round(a.x()) - (w < 0 ? size.width() : 0);
+    const double y = std::round(a.y()) - (h < 0 ? size.height() : 0);
+    painter_.drawImage(QPointF(x, y), image.scaled(size, w < 0, h < 0));
 }
 
 Size PainterDrawContext::textExtent(std::string_view line)

@@ -109,25 +109,54 @@ TEST(PainterDrawContext, MapsHiEnglishOntoPixels)
     EXPECT_EQ(target.pixelColor(115, 25), QColor(0, 0, 255));
 }
 
+// A 2 x 2 picture: red, blue on the top row; green, white below.
+std::unique_ptr<Image> quadrants()
+{
+    auto image = Image::create(2, 2);
+    if (!image)
+        return nullptr;
+    const auto put = [&](int x, int bottomUpRow, uint8_t r, uint8_t g, uint8_t b) {
+        uint8_t* p = image->row(bottomUpRow) + 3 * x;
+        p[0] = b, p[1] = g, p[2] = r;
+    };
+    put(0, 1, 255, 0, 0);
+    put(1, 1, 0, 0, 255);
+    put(0, 0, 0, 255, 0);
+    put(1, 0, 255, 255, 255);
+    return image;
+}
+
+// On paper and on screen (where a scaled copy is drawn), negative extents
+// mirror the picture within the same place.
 TEST(PainterDrawContext, StretchesAndMirrorsImages)
 {
-    auto image = Image::create(2, 1);
+    const std::unique_ptr<Image> image = quadrants();
     ASSERT_TRUE(image);
-    uint8_t* row = image->row(0);
-    row[0] = 0, row[1] = 0, row[2] = 255; // left pixel red (B, G, R)
-    row[3] = 255, row[4] = 0, row[5] = 0; // right pixel blue
-    QImage target(40, 10, QImage::Format_RGB32);
-    {
-        QPainter painter(&target);
-        PainterDrawContext dc(painter, 1000, 1000, true);
-        dc.setMapMode(MapMode::Text);
-        dc.stretchImage(*image, {0, 0, 20, 10});
-        dc.stretchImage(*image, {40, 0, 20, 10}); // negative width: mirrored
+    for (const bool printing : {true, false}) {
+        QImage target(80, 40, QImage::Format_RGB32);
+        target.fill(Qt::black);
+        {
+            QPainter painter(&target);
+            PainterDrawContext dc(painter, 1000, 1000, printing);
+            dc.setMapMode(MapMode::Text);
+            dc.stretchImage(*image, {0, 0, 20, 20});
+            dc.stretchImage(*image, {40, 0, 20, 20});  // negative width
+            dc.stretchImage(*image, {40, 40, 60, 20}); // negative height
+            dc.stretchImage(*image, {80, 40, 60, 20}); // both
+        }
+        const auto at = [&](int x, int y) { return target.pixelColor(x, y); };
+        SCOPED_TRACE(printing ? "printing" : "screen");
+        EXPECT_EQ(at(3, 3), QColor(Qt::red));
+        EXPECT_EQ(at(16, 16), QColor(Qt::white));
+        EXPECT_EQ(at(23, 3), QColor(Qt::blue));
+        EXPECT_EQ(at(36, 3), QColor(Qt::red));
+        EXPECT_EQ(at(23, 16), QColor(Qt::white));
+        EXPECT_EQ(at(43, 23), QColor(Qt::green));
+        EXPECT_EQ(at(43, 36), QColor(Qt::red));
+        EXPECT_EQ(at(63, 23), QColor(Qt::white));
+        EXPECT_EQ(at(76, 36), QColor(Qt::red));
+        EXPECT_EQ(at(40, 19), QColor(Qt::black)); // between the pictures
     }
-    EXPECT_EQ(target.pixelColor(2, 5).red(), 255);
-    EXPECT_EQ(target.pixelColor(18, 5).blue(), 255);
-    EXPECT_EQ(target.pixelColor(22, 5).blue(), 255);
-    EXPECT_EQ(target.pixelColor(38, 5).red(), 255);
 }
 
 TEST(PainterDrawContext, TransparentTextKeepsTheBackgroundAfterAnOpaqueShape)
