@@ -211,11 +211,42 @@ bool PainterDrawContext::thinPen() const
     return state().pen.effectiveStyle() != PenStyle::Null && lengthToDevice(state().pen.width) <= 1.5;
 }
 
+bool PainterDrawContext::outlineAsFills(const QRectF& device) const
+{
+    return !isPrinting() && state().pen.effectiveStyle() == PenStyle::Solid && lengthToDevice(state().pen.width) <= 1.0
+        && painter_.transform().type() == QTransform::TxNone && std::floor(device.right()) - std::floor(device.left()) >= 2
+        && std::floor(device.bottom()) - std::floor(device.top()) >= 2;
+}
+
+// The pixels a one-pixel pen covers around a device rectangle: the columns
+// and rows its edges run through. Qt's cosmetic stroker spends about 140
+// instructions a pixel on these outlines (a tenth of a repaint's) and now
+// and then leaves a corner out, where GDI closes every one.
+void PainterDrawContext::fillOutline(const QRectF& device)
+{
+    const int left = int(std::floor(device.left()));
+    const int top = int(std::floor(device.top()));
+    const int right = int(std::floor(device.right()));
+    const int bottom = int(std::floor(device.bottom()));
+    const QColor color = toQColor(state().pen.color);
+    painter_.fillRect(QRect(left, top, right - left + 1, 1), color);
+    painter_.fillRect(QRect(left, bottom, right - left + 1, 1), color);
+    painter_.fillRect(QRect(left, top + 1, 1, bottom - top - 1), color);
+    painter_.fillRect(QRect(right, top + 1, 1, bottom - top - 1), color);
+}
+
 void PainterDrawContext::rectangle(const Rect& r)
 {
     applyPenAndBrush();
     const PixelAligned aligned(painter_, true);
-    painter_.drawRect(toDevice(r));
+    const QRectF device = toDevice(r);
+    if (outlineAsFills(device)) {
+        painter_.setPen(Qt::NoPen);
+        painter_.drawRect(device);
+        fillOutline(device);
+        return;
+    }
+    painter_.drawRect(device);
 }
 
 void PainterDrawContext::ellipse(const Rect& r)
@@ -247,6 +278,15 @@ void PainterDrawContext::polyline(std::span<const Point> points)
     poly.reserve(qsizetype(points.size()));
     for (Point p : points)
         poly << toDevice(p);
+    // A closed axis-aligned rectangle, as the card outline is.
+    if (poly.size() == 5 && poly[0] == poly[4] && poly[0].y() == poly[1].y() && poly[1].x() == poly[2].x()
+        && poly[2].y() == poly[3].y() && poly[3].x() == poly[0].x()) {
+        const QRectF device = QRectF(poly[0], poly[2]).normalized();
+        if (outlineAsFills(device)) {
+            fillOutline(device);
+            return;
+        }
+    }
     painter_.drawPolyline(poly);
 }
 

@@ -48,6 +48,9 @@ private:
     double lengthToDevice(int32_t length) const;
     void applyPenAndBrush();
     bool thinPen() const; // at most about one device pixel wide
+    // Whether the selected pen's outline of `device` is drawn by fillOutline.
+    bool outlineAsFills(const QRectF& device) const;
+    void fillOutline(const QRectF& device);
 
     QPainter& painter_;
     int dpiX_;

@@ -3,6 +3,7 @@
 #include "platform/recording_draw_context.h"
 
 #include <QImage>
+#include <array>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -157,6 +158,47 @@ TEST(PainterDrawContext, StretchesAndMirrorsImages)
         EXPECT_EQ(at(76, 36), QColor(Qt::red));
         EXPECT_EQ(at(40, 19), QColor(Qt::black)); // between the pictures
     }
+}
+
+// A one-pixel outline on screen covers the columns and rows its edges run
+// through, every corner included, around the brush's fill.
+TEST(PainterDrawContext, ThinOutlinesOnScreenCoverTheirEdgesAndCorners)
+{
+    QImage target(40, 30, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        QPainter painter(&target);
+        PainterDrawContext dc(painter, 96, 96, false);
+        dc.setMapMode(MapMode::Text);
+        dc.selectPen(Pen::solid(1, rgb(0, 0, 0)));
+        dc.selectBrush(Brush::solid(rgb(0, 255, 0)));
+        dc.rectangle({10, 10, 30, 20});
+    }
+    for (int y = 9; y <= 21; ++y) {
+        for (int x = 9; x <= 31; ++x) {
+            const bool outside = x < 10 || x > 30 || y < 10 || y > 20;
+            const bool edge = !outside && (x == 10 || x == 30 || y == 10 || y == 20);
+            const QColor want = outside ? QColor(Qt::white) : edge ? QColor(Qt::black) : QColor(Qt::green);
+            ASSERT_EQ(target.pixelColor(x, y), want) << x << ", " << y;
+        }
+    }
+
+    // Edges between pixels, the card outline's way: a closed polyline.
+    QImage page(720, 340, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        PainterDrawContext dc(painter, 100, 100, false);
+        dc.setMapMode(MapMode::HiEnglish);
+        dc.selectPen(Pen::solid(1, rgb(0, 0, 0)));
+        const std::array<Point, 5> outline{Point{4697, -1879}, Point{7076, -1879}, Point{7076, -3296},
+                                           Point{4697, -3296}, Point{4697, -1879}};
+        dc.polyline(outline);
+    }
+    for (const QPoint corner : {QPoint(469, 187), QPoint(707, 187), QPoint(707, 329), QPoint(469, 329)})
+        EXPECT_EQ(page.pixelColor(corner), QColor(Qt::black)) << corner.x() << ", " << corner.y();
+    EXPECT_EQ(page.pixelColor(600, 187), QColor(Qt::black));
+    EXPECT_EQ(page.pixelColor(600, 250), QColor(Qt::white));
 }
 
 TEST(PainterDrawContext, TransparentTextKeepsTheBackgroundAfterAnOpaqueShape)
