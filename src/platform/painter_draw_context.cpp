@@ -213,15 +213,20 @@ bool PainterDrawContext::thinPen() const
 
 bool PainterDrawContext::outlineAsFills(const QRectF& device) const
 {
+    // Far beyond any screen Qt's own clipping takes over, and the pixel
+    // arithmetic below stays well inside int.
+    constexpr double kFar = 1 << 24;
     return !isPrinting() && state().pen.effectiveStyle() == PenStyle::Solid && lengthToDevice(state().pen.width) <= 1.0
-        && painter_.transform().type() == QTransform::TxNone && std::floor(device.right()) - std::floor(device.left()) >= 2
+        && painter_.transform().type() == QTransform::TxNone && device.left() > -kFar && device.top() > -kFar
+        && device.right() < kFar && device.bottom() < kFar
+        && std::floor(device.right()) - std::floor(device.left()) >= 2
         && std::floor(device.bottom()) - std::floor(device.top()) >= 2;
 }
 
 // The pixels a one-pixel pen covers around a device rectangle: the columns
 // and rows its edges run through. Qt's cosmetic stroker spends about 140
-// instructions a pixel on these outlines (a tenth of a repaint's) and now
-// and then leaves a corner out, where GDI closes every one.
+// instructions a pixel on these outlines and now and then leaves a corner
+// out, where GDI closes every one.
 void PainterDrawContext::fillOutline(const QRectF& device)
 {
     const int left = int(std::floor(device.left()));
