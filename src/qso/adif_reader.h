@@ -1,0 +1,47 @@
+#pragma once
+// Reading ADIF logs, the interchange format that every logging program
+// exports: the tagged text form (ADI) and the XML form (ADX). The reader
+// only splits the file into records of name -> value; what a field means
+// for a card is adif_mapping's business.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct AdifField {
+    QString name; // upper case
+    QString value;
+};
+
+struct AdifRecord {
+    std::vector<AdifField> fields;
+
+    // The value of the first field of that name (upper case), or a null
+    // string when the record has none.
+    QString value(const char* name) const;
+};
+
+struct AdifReadResult {
+    enum class Form { Adi, Adx };
+
+    Form form = Form::Adi;
+    std::vector<AdifField> header;
+    // The complete records, in file order.
+    std::vector<AdifRecord> records;
+    // Records that are not whole: the file ends (or the XML breaks off)
+    // before their <EOR> or </RECORD>, or a value's length runs past the
+    // end of the file.
+    int incomplete = 0;
+    // Where and why an ADX file stopped being readable, for the user.
+    QStringList notes;
+    // Set when the file cannot be read at all; then there are no records.
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The form is told by the content: XML (or UTF-16) is ADX, the rest ADI.
+AdifReadResult readAdif(const QByteArray& data);
+AdifReadResult readAdifFile(const QString& path);
