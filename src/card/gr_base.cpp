@@ -3,6 +3,7 @@
 #include "card/card_math.h"
 #include "card/template_archive.h"
 #include "platform/commands.h"
+#include "platform/draw_context.h"
 #include "platform/prompts.h"
 
 #include <utility>
@@ -48,6 +49,11 @@ void CGrBase::closeDialogNow()
 }
 
 void CGrBase::Draw(DrawContext&, int, const QsoList*) {}
+
+bool CGrBase::showsMark(const DrawContext& dc, int selected) const
+{
+    return !dc.isPrinting() && (selected == 1 || dialog != nullptr);
+}
 
 void CGrBase::OpenDialog() {}
 

@@ -61,8 +61,9 @@ public:
 protected:
     // Asks the installed host for this object's dialog unless one is open.
     void openDialogThroughHost();
-    // Selected by the view, or its property dialog is open.
-    bool showsMark(int selected) const { return selected == 1 || dialog != nullptr; }
+    // Selected by the view, or its property dialog is open; never on paper
+    // or in the preview, which show the card as it will be printed.
+    bool showsMark(const DrawContext& dc, int selected) const;
 
 private:
     void closeDialogNow();

@@ -63,7 +63,7 @@ void CGrLine::Draw(DrawContext& dc, int selected, const QsoList*)
     dc.selectPen(oldPen);
     dc.selectBrush(oldBrush);
 
-    if (!showsMark(selected))
+    if (!showsMark(dc, selected))
         return;
     SelectionMark mark(dc, printEnabled);
     if (hitPart == 1 || hitPart == 3)

@@ -48,7 +48,7 @@ void CGrRect::Draw(DrawContext& dc, int selected, const QsoList*)
     dc.selectPen(oldPen);
     dc.selectBrush(oldBrush);
 
-    if (!showsMark(selected))
+    if (!showsMark(dc, selected))
         return;
     SelectionMark mark(dc, printEnabled);
     if (hitPart == 5 || dialog)

@@ -56,7 +56,7 @@ void CGrText::Draw(DrawContext& dc, int selected, const QsoList* list)
     dc.setBkMode(oldMode);
     dc.selectFont(oldFont);
 
-    if (!showsMark(selected))
+    if (!showsMark(dc, selected))
         return;
     SelectionMark mark(dc, printEnabled);
     mark.rectangle({clamp32(int64_t(drawn.left) - 1), clamp32(int64_t(drawn.top) - 1), clamp32(int64_t(drawn.right) + 1),

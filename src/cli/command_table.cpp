@@ -10,6 +10,8 @@ CLI_COMMAND(runExpand)
 CLI_COMMAND(runField)
 CLI_COMMAND(runDump)
 CLI_COMMAND(runResave)
+CLI_COMMAND(runImportAdif)
+CLI_COMMAND(runRender)
 #undef CLI_COMMAND
 
 namespace {
@@ -26,6 +28,14 @@ const CliCommand kCommands[] = {
     {"dump", "dump TEMPLATE", "Print a template file (.qsl) as JSON: the card, the media and every object's stored fields.",
      runDump},
     {"resave", "resave IN OUT", "Read template IN and write it to OUT as the program saves it.", runResave},
+    {"import-adif", "import-adif LOG [--queue DIR] [--only-requested]",
+     "Put the contacts of an ADIF log (.adi or .adx) into the print queue (default: the program's), one file per "
+     "worked station; --only-requested takes only contacts whose QSL_SENT is R or Q.",
+     runImportAdif},
+    {"render", "render TEMPLATE OUT.png|OUT.pdf [--dpi N] [--paper A4|Letter|WxHmm] [--margins L,T,R,B]",
+     "Draw the page the printer would get: the paper (default Letter) with the margins (mm, default none) "
+     "as the unprintable area, at N dpi (default 300); PNG or PDF by the file's extension.",
+     runRender},
 };
 
 } // namespace

@@ -23,6 +23,8 @@ uint32_t Image::pixelRgb(int x, int yFromTop) const
 const QImage& Image::scaled(QSize size) const
 {
     if (scaled_.size() != size)
-        scaled_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // In the screen's own pixel format, so each repaint is a plain copy.
+        scaled_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_RGB32);
     return scaled_;
 }

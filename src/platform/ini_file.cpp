@@ -156,11 +156,17 @@ bool IniFile::writeString(std::string_view section, std::string_view key, std::s
 {
     Lines lines = readLines(path_);
     const SectionSpan span = findSection(lines, section);
-    std::string entry = std::string(key) + "=" + std::string(value);
+    // Built by appending: g++ 12 warns falsely about operator+ on these.
+    std::string entry(key);
+    entry += '=';
+    entry += value;
     if (span.header == std::string::npos) {
         if (!lines.empty() && !trim(lines.back()).empty())
             lines.emplace_back();
-        lines.push_back("[" + std::string(section) + "]");
+        std::string header = "[";
+        header += section;
+        header += ']';
+        lines.push_back(std::move(header));
         lines.push_back(std::move(entry));
     } else if (const size_t i = findKey(lines, span, key); i != std::string::npos) {
         lines[i] = std::move(entry);

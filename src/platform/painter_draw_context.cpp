@@ -7,9 +7,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStaticText>
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -39,14 +41,37 @@ struct FontKey {
     bool operator<(const FontKey& other) const { return tie() < other.tie(); }
 };
 
+// One line of text as measured and laid out in one font. Repaints draw
+// the same few texts again and again; each is shaped once.
+struct LineLayout {
+    QString text;
+    double width = 0;
+    QStaticText layout;
+    bool prepared = false;
+};
+
 struct CachedFont {
     QFont font;
     QFontMetricsF metrics;
+    std::unordered_map<std::string, LineLayout> lines;
+
+    LineLayout& line(std::string_view ansiLine)
+    {
+        auto it = lines.find(std::string(ansiLine));
+        if (it != lines.end())
+            return it->second;
+        if (lines.size() > 512)
+            lines.clear();
+        LineLayout l;
+        l.text = ansi::toQString(ansiLine);
+        l.width = metrics.horizontalAdvance(l.text);
+        return lines.emplace(std::string(ansiLine), std::move(l)).first->second;
+    }
 };
 
 // Fonts are made once per description and resolution for the whole run:
 // a queue print draws the same few fonts on thousands of labels.
-const CachedFont& cachedFont(const LogFont& lf, int dpiY, MapMode mode)
+CachedFont& cachedFont(const LogFont& lf, int dpiY, MapMode mode)
 {
     static std::map<FontKey, CachedFont> cache;
     FontKey key{lf, dpiY, mode};
@@ -83,7 +108,7 @@ const CachedFont& cachedFont(const LogFont& lf, int dpiY, MapMode mode)
     }
     if (cache.size() > 256)
         cache.clear();
-    it = cache.emplace(key, CachedFont{font, QFontMetricsF(font)}).first;
+    it = cache.emplace(key, CachedFont{font, QFontMetricsF(font), {}}).first;
     return it->second;
 }
 
@@ -148,9 +173,35 @@ void PainterDrawContext::applyPenAndBrush()
     painter_.setBackground(QBrush(toQColor(state().bkColor)));
 }
 
+namespace {
+
+// Shapes GDI draws on whole pixels: no antialiasing, which keeps their
+// edges crisp and takes Qt's fast span fills.
+class PixelAligned {
+public:
+    PixelAligned(QPainter& painter, bool on) : painter_(painter), was_(painter.testRenderHint(QPainter::Antialiasing))
+    {
+        if (on)
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+    }
+    ~PixelAligned() { painter_.setRenderHint(QPainter::Antialiasing, was_); }
+
+private:
+    QPainter& painter_;
+    bool was_;
+};
+
+} // namespace
+
+bool PainterDrawContext::thinPen() const
+{
+    return state().pen.effectiveStyle() != PenStyle::Null && lengthToDevice(state().pen.width) <= 1.5;
+}
+
 void PainterDrawContext::rectangle(const Rect& r)
 {
     applyPenAndBrush();
+    const PixelAligned aligned(painter_, true);
     painter_.drawRect(toDevice(r));
 }
 
@@ -170,12 +221,15 @@ void PainterDrawContext::roundRect(const Rect& r, int32_t ellipseWidth, int32_t 
 void PainterDrawContext::line(Point from, Point to)
 {
     applyPenAndBrush();
+    const PixelAligned aligned(painter_, thinPen() && (from.x == to.x || from.y == to.y));
     painter_.drawLine(toDevice(from), toDevice(to));
 }
 
 void PainterDrawContext::polyline(std::span<const Point> points)
 {
     applyPenAndBrush();
+    // Hairline frames (the card outline, the printable area) are axis-aligned.
+    const PixelAligned aligned(painter_, thinPen());
     QPolygonF poly;
     poly.reserve(qsizetype(points.size()));
     for (Point p : points)
@@ -185,7 +239,14 @@ void PainterDrawContext::polyline(std::span<const Point> points)
 
 void PainterDrawContext::fillSolidRect(const Rect& r, ColorRef color)
 {
-    painter_.fillRect(toDevice(r), toQColor(color));
+    // Whole device pixels, as FillSolidRect fills them; also the fast path
+    // for the large fills of the view's background.
+    const QRectF d = toDevice(r);
+    const QPoint topLeft(int(std::lround(d.left())), int(std::lround(d.top())));
+    const QPoint bottomRight(int(std::lround(d.right())), int(std::lround(d.bottom())));
+    if (bottomRight.x() <= topLeft.x() || bottomRight.y() <= topLeft.y())
+        return;
+    painter_.fillRect(QRect(topLeft, bottomRight - QPoint(1, 1)), toQColor(color));
 }
 
 void PainterDrawContext::stretchImage(const Image& image, const Rect& dest)
@@ -197,8 +258,9 @@ void PainterDrawContext::stretchImage(const Image& image, const Rect& dest)
     if (w == 0 || h == 0)
         return;
     painter_.save();
-    // Negative extents mirror the picture, as StretchBlt does.
-    painter_.translate(a);
+    // Negative extents mirror the picture, as StretchBlt does. On screen the
+    // picture starts on a whole pixel, so drawing it is a plain copy.
+    painter_.translate(isPrinting() ? a : QPointF(std::round(a.x()), std::round(a.y())));
     painter_.scale(w < 0 ? -1 : 1, h < 0 ? -1 : 1);
     const QRectF target(0, 0, std::abs(w), std::abs(h));
     if (isPrinting()) {
@@ -213,15 +275,15 @@ void PainterDrawContext::stretchImage(const Image& image, const Rect& dest)
 
 Size PainterDrawContext::textExtent(std::string_view line)
 {
-    const QFontMetricsF& m = cachedFont(state().font, dpiY_, mapMode()).metrics;
-    const double w = m.horizontalAdvance(ansi::toQString(line));
-    const double h = m.height();
+    CachedFont& f = cachedFont(state().font, dpiY_, mapMode());
+    const double w = f.line(line).width;
+    const double h = f.metrics.height();
     return {ceilToInt32(w / std::abs(scaleX())), ceilToInt32(h / std::abs(scaleY()))};
 }
 
 void PainterDrawContext::drawTextLine(std::string_view line, Point topLeft, Size extent)
 {
-    const CachedFont& f = cachedFont(state().font, dpiY_, mapMode());
+    CachedFont& f = cachedFont(state().font, dpiY_, mapMode());
     const QPointF origin = toDevice(topLeft);
     const QRectF cell(origin, QSizeF(extent.cx * std::abs(scaleX()), extent.cy * std::abs(scaleY())));
     if (state().bkMode == BkMode::Opaque)
@@ -231,5 +293,16 @@ void PainterDrawContext::drawTextLine(std::string_view line, Point topLeft, Size
     // The cell is filled above when it should be; QPainter would otherwise
     // paint it in whatever background the last shape left behind.
     painter_.setBackgroundMode(Qt::TransparentMode);
-    painter_.drawText(QPointF(origin.x(), origin.y() + f.metrics.ascent()), ansi::toQString(line));
+    LineLayout& l = f.line(line);
+    if (isPrinting()) {
+        painter_.drawText(QPointF(origin.x(), origin.y() + f.metrics.ascent()), l.text);
+        return;
+    }
+    if (!l.prepared) {
+        l.layout = QStaticText(l.text);
+        l.layout.setTextFormat(Qt::PlainText);
+        l.layout.prepare(QTransform(), f.font);
+        l.prepared = true;
+    }
+    painter_.drawStaticText(origin, l.layout);
 }

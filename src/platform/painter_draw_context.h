@@ -47,6 +47,7 @@ private:
     double scaleY() const; // signed: negative in MM_HIENGLISH
     double lengthToDevice(int32_t length) const;
     void applyPenAndBrush();
+    bool thinPen() const; // at most about one device pixel wide
 
     QPainter& painter_;
     int dpiX_;

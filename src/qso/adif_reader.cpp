@@ -345,7 +345,7 @@ AdifReadResult readAdif(const QByteArray& data)
     return looksLikeXml(d) ? readAdx(data) : readAdi(d);
 }
 
-AdifReadResult readAdifFile(const QString& path)
+AdifReadResult readAdifFile(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -353,8 +353,19 @@ AdifReadResult readAdifFile(const QString& path)
         result.error = QString("the file cannot be opened (%1)").arg(file.errorString());
         return result;
     }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    // In pieces, up to the ceiling.
+    QByteArray data;
+    char block[1 << 16];
+    qint64 n;
+    while ((n = file.read(block, sizeof block)) > 0) {
+        if (data.size() + n > maxBytes) {
+            AdifReadResult result;
+            result.error = QString("the file is larger than %1 bytes, more than any log holds").arg(maxBytes);
+            return result;
+        }
+        data.append(block, n);
+    }
+    if (n < 0) {
         AdifReadResult result;
         result.error = QString("the file cannot be read (%1)").arg(file.errorString());
         return result;

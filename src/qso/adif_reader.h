@@ -42,6 +42,10 @@ struct AdifReadResult {
     bool ok() const { return error.isEmpty(); }
 };
 
+// A million contacts take a few hundred MiB of ADIF; a device or a pipe
+// may never end.
+constexpr qint64 kMaxAdifFileSize = qint64(1) << 30;
+
 // The form is told by the content: XML (or UTF-16) is ADX, the rest ADI.
 AdifReadResult readAdif(const QByteArray& data);
-AdifReadResult readAdifFile(const QString& path);
+AdifReadResult readAdifFile(const QString& path, qint64 maxBytes = kMaxAdifFileSize);

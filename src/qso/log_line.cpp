@@ -2,6 +2,10 @@
 
 #include "platform/c_runtime.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
+
 namespace {
 
 // Lines are cut to what the 1024-byte working buffer holds.
@@ -158,4 +162,104 @@ bool ParseLogLine(std::string_view line, QsoRecord& r)
 
     r.flags |= QsoRecord::kParsedFlag;
     return true;
+}
+
+namespace {
+
+// What the format cannot carry inside a field.
+std::string cleanText(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        if (c == ';')
+            c = ',';
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    }
+    return out;
+}
+
+// Empty for the zero date, as the parser reads an empty field.
+std::string dateField(const OleDateTime& date)
+{
+    return date.isZero() ? std::string() : date.format("%Y%m%d");
+}
+
+// Cuts the texts to a common length, the longest first, so that together
+// they take at most `budget` bytes. False when nothing had to be cut.
+bool fitTexts(std::array<std::string, 18>& texts, size_t budget)
+{
+    size_t total = 0, longest = 0;
+    for (const std::string& t : texts) {
+        total += t.size();
+        longest = std::max(longest, t.size());
+    }
+    if (total <= budget)
+        return false;
+    auto sizeWithCap = [&](size_t cap) {
+        size_t sum = 0;
+        for (const std::string& t : texts)
+            sum += std::min(t.size(), cap);
+        return sum;
+    };
+    size_t lo = 0, hi = longest; // the largest cap that fits lies in [lo, hi)
+    while (hi - lo > 1) {
+        const size_t mid = lo + (hi - lo) / 2;
+        (sizeWithCap(mid) <= budget ? lo : hi) = mid;
+    }
+    for (std::string& t : texts)
+        if (t.size() > lo)
+            t.resize(lo);
+    return true;
+}
+
+} // namespace
+
+std::string FormatLogLine(const QsoRecord& r, bool* shortened)
+{
+    std::string start = r.startTime.format("%Y%m%d%H%M%S");
+    if (start.empty())
+        start = "00000000000000"; // read back as an invalid start, as it was
+    const long long seconds = std::clamp<long long>(r.startTime.secondsUntil(r.endTime), INT_MIN, INT_MAX);
+    const std::array<std::string, 8> fixed = {
+        start,
+        crt::format("%lld", seconds),
+        dateField(r.date1),
+        dateField(r.date2),
+        crt::format("%u", unsigned(r.freqHz)),
+        crt::format("%u", unsigned(r.freq2Hz)),
+        dateField(r.date3),
+        dateField(r.date4),
+    };
+    std::array<std::string, 18> texts = {
+        r.myCall,  r.call,  r.extra9, r.mode,    r.rstSent, r.rstRcvd, r.exchSent, r.exchRcvd, r.name,
+        r.qth,     r.notes, r.domain, r.manager, r.country, r.iota,    r.loc,      r.qslInfo,  r.extra26,
+    };
+    for (std::string& t : texts)
+        t = cleanText(t);
+
+    size_t fixedSize = 26; // the semicolons
+    for (const std::string& f : fixed)
+        fixedSize += f.size();
+    const bool cut = fitTexts(texts, kMaxLine - fixedSize);
+    if (shortened)
+        *shortened = cut;
+
+    // Field order: texts 0-1, fixed 0-5, texts 2-12, texts 13-16, fixed 6-7, text 17.
+    std::string line;
+    line.reserve(kMaxLine);
+    auto put = [&line](const std::string& field) {
+        line += field;
+        line += ';';
+    };
+    put(texts[0]);
+    put(texts[1]);
+    for (size_t i = 0; i < 6; ++i)
+        put(fixed[i]);
+    for (size_t i = 2; i <= 16; ++i)
+        put(texts[i]);
+    put(fixed[6]);
+    put(fixed[7]);
+    put(texts[17]);
+    return line;
 }

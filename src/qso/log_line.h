@@ -4,9 +4,18 @@
 
 #include "qso/qso_record.h"
 
+#include <string>
 #include <string_view>
 
 // Fills a freshly constructed record from one line (without its line end).
 // True for a complete log line; on false the record holds the fields read
 // before the one that failed and must be discarded.
 bool ParseLogLine(std::string_view line, QsoRecord& record);
+
+// The 26-field line (without a line end) that ParseLogLine reads back into
+// the same record, the duration in seconds. Texts go out as held, except
+// what the format cannot carry: ";" becomes "," and line breaks and other
+// control characters become blanks. A line that would be longer than the
+// 1023 characters the parser reads has its longest texts shortened until
+// it fits; `shortened` tells whether that was needed.
+std::string FormatLogLine(const QsoRecord& record, bool* shortened = nullptr);

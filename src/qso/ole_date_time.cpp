@@ -125,6 +125,17 @@ void OleDateTime::addSeconds(long long seconds)
     addDays(double(seconds) / 86400.0);
 }
 
+long long OleDateTime::secondsUntil(const OleDateTime& later) const
+{
+    if (!isValid() || !later.isValid())
+        return 0;
+    const double seconds = (oleToLinear(later.value_) - oleToLinear(value_)) * 86400.0;
+    // Far beyond any OLE date; keeps llround defined.
+    if (!(seconds > -1e15 && seconds < 1e15))
+        return 0;
+    return std::llround(seconds);
+}
+
 bool OleDateTime::toCalendar(CalendarTime& out) const
 {
     if (!isValid())

@@ -43,6 +43,10 @@ public:
     void addMinutes(long long minutes);
     void addSeconds(long long seconds);
 
+    // Whole seconds (rounded) from this value to `later`, negative when
+    // `later` lies before; 0 when either is invalid.
+    long long secondsUntil(const OleDateTime& later) const;
+
     // The calendar date and time rounded to the nearest second. False when
     // the status is invalid or the date lies outside the years 100 to 9999.
     bool toCalendar(CalendarTime& out) const;

@@ -1,8 +1,9 @@
 #pragma once
 // The print queue: a folder into which the logging program writes *.cwq
-// files, one contact per line in the log-line format. Cardwise lists,
+// files, one contact per line in the log-line format. The store lists,
 // reads and deletes them; it never writes them and never creates the
-// folder. Nothing of the queue is cached: every call looks at the disk.
+// folder (the ADIF import, adif_import.h, is a writer of its own). Nothing
+// of the queue is cached: every call looks at the disk.
 
 #include <QString>
 #include <QStringList>

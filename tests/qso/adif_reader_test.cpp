@@ -143,6 +143,10 @@ TEST(AdifReader, WhatIsNotAdifCannotBeRead)
     const AdifReadResult missing = readAdifFile("/nonexistent/log.adi");
     EXPECT_FALSE(missing.ok());
     EXPECT_TRUE(missing.error.contains("cannot be opened"));
+    // A device that never ends is not read into memory without bound.
+    const AdifReadResult endless = readAdifFile("/dev/zero", 1 << 20);
+    EXPECT_FALSE(endless.ok());
+    EXPECT_TRUE(endless.error.contains("larger than 1048576 bytes")) << endless.error.toStdString();
 }
 
 TEST(AdifReader, GarbageNeverCrashesNorInventsData)

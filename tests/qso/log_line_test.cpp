@@ -1,6 +1,7 @@
 #include "qso/field_format.h"
 #include "qso/log_line.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -276,4 +277,127 @@ TEST(ParseLogLine, BinaryBytesNeitherCrashNorReadOutside)
     }
     EXPECT_FALSE(parse(std::string(100000, ';')).ok);
     EXPECT_FALSE(parse("").ok);
+}
+
+namespace {
+
+OleDateTime day(int y, int m, int d)
+{
+    OleDateTime t;
+    t.setDate(y, m, d);
+    return t;
+}
+
+// A record with every field set, the end a whole number of seconds after
+// the start as the queue keeps it.
+QsoRecord everyFieldSet()
+{
+    QsoRecord r;
+    r.myCall = "PA3XYZ";
+    r.call = "DL1ABC/P";
+    r.startTime.setDateTime(2024, 5, 11, 23, 50, 17);
+    r.endTime = r.startTime;
+    r.endTime.addSeconds(1343);
+    r.date1 = day(2024, 5, 20);
+    r.date2 = day(2024, 6, 1);
+    r.date3 = day(1999, 12, 31);
+    r.date4 = day(2000, 2, 29);
+    r.freqHz = 14025300;
+    r.freq2Hz = 14027100;
+    int n = 0;
+    for (std::string* t : {&r.extra9, &r.mode, &r.rstSent, &r.rstRcvd, &r.exchSent, &r.exchRcvd, &r.name, &r.qth,
+                           &r.notes, &r.qslInfo, &r.manager, &r.domain, &r.country, &r.iota, &r.loc, &r.extra26})
+        *t = "t" + std::to_string(++n) + " x\xE9";
+    r.flags = QsoRecord::kParsedFlag;
+    return r;
+}
+
+size_t semicolons(const std::string& line)
+{
+    return size_t(std::count(line.begin(), line.end(), ';'));
+}
+
+} // namespace
+
+TEST(FormatLogLine, ReadsBackIntoTheSameRecord)
+{
+    std::vector<QsoRecord> records;
+    records.push_back(everyFieldSet());
+    {
+        // Nothing optional set, frequencies beyond the signed range.
+        QsoRecord r = everyFieldSet();
+        for (OleDateTime* d : {&r.date1, &r.date2, &r.date3, &r.date4})
+            *d = OleDateTime::zero();
+        for (std::string* t : {&r.extra9, &r.notes, &r.extra26, &r.country})
+            t->clear();
+        r.freqHz = 4294967295u;
+        r.freq2Hz = 3400000000u;
+        r.endTime = r.startTime;
+        records.push_back(r);
+    }
+    {
+        // Leading blanks stay where the parser keeps them.
+        QsoRecord r = everyFieldSet();
+        r.myCall = "  PA3XYZ ";
+        r.name = "  Bob";
+        r.endTime = r.startTime;
+        r.endTime.addSeconds(86400LL * 3 + 1);
+        records.push_back(r);
+    }
+    for (const QsoRecord& r : records) {
+        bool shortened = true;
+        const std::string line = FormatLogLine(r, &shortened);
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(shortened);
+        EXPECT_EQ(semicolons(line), 26u);
+        QsoRecord back;
+        ASSERT_TRUE(ParseLogLine(line, back));
+        EXPECT_EQ(back, r);
+        // And the line itself is stable.
+        EXPECT_EQ(FormatLogLine(back), line);
+    }
+    const std::string start = "PA3XYZ;DL1ABC/P;20240511235017;1343;20240520;20240601;14025300;14027100;t1 x\xE9;";
+    EXPECT_EQ(FormatLogLine(everyFieldSet()).substr(0, start.size()), start);
+}
+
+TEST(FormatLogLine, WhatTheFormatCannotCarry)
+{
+    QsoRecord r = everyFieldSet();
+    r.name = "Bob; Alice";
+    r.notes = "line one\r\nline two\ttab";
+    r.qslInfo = std::string("nul\0byte", 8);
+    r.myCall = "PA3;XYZ";
+    const std::string line = FormatLogLine(r);
+    EXPECT_EQ(semicolons(line), 26u);
+    EXPECT_EQ(line.find('\0'), std::string::npos);
+    QsoRecord back;
+    ASSERT_TRUE(ParseLogLine(line, back));
+    EXPECT_EQ(back.name, "Bob, Alice");
+    EXPECT_EQ(back.notes, "line one  line two tab");
+    EXPECT_EQ(back.qslInfo, "nul byte");
+    EXPECT_EQ(back.myCall, "PA3,XYZ");
+    EXPECT_EQ(back.extra26, r.extra26);
+}
+
+TEST(FormatLogLine, LongTextsAreShortenedToWhatTheParserReads)
+{
+    QsoRecord r = everyFieldSet();
+    r.notes = std::string(900, 'n');
+    r.qslInfo = std::string(700, 'q');
+    r.name = std::string(30, 'a');
+    bool shortened = false;
+    const std::string line = FormatLogLine(r, &shortened);
+    EXPECT_TRUE(shortened);
+    EXPECT_LE(line.size(), 1023u);
+    QsoRecord back;
+    ASSERT_TRUE(ParseLogLine(line, back));
+    // The long texts give way; the short ones and every later field survive.
+    EXPECT_EQ(back.name, r.name);
+    EXPECT_EQ(back.call, r.call);
+    EXPECT_EQ(back.loc, r.loc);
+    EXPECT_EQ(back.date4, r.date4);
+    EXPECT_EQ(back.extra26, r.extra26);
+    EXPECT_GT(back.notes.size(), 300u);
+    EXPECT_EQ(back.notes.size(), back.qslInfo.size());
+    EXPECT_EQ(back.notes, std::string(back.notes.size(), 'n'));
 }

@@ -99,6 +99,32 @@ TEST(OleDateTime, AddingMinutesAndSecondsCrossesMidnightAndTheEpoch)
     EXPECT_FALSE(invalid.isValid());
 }
 
+TEST(OleDateTime, SecondsUntilAnotherValue)
+{
+    struct Case {
+        OleDateTime from, to;
+        long long seconds;
+    };
+    const Case cases[] = {
+        {at(2003, 4, 12, 23, 50, 0), at(2003, 4, 13, 0, 12, 0), 22 * 60},
+        {at(2003, 4, 13, 0, 12, 0), at(2003, 4, 12, 23, 50, 0), -22 * 60},
+        // Across the epoch, where OLE days stop being a straight line.
+        {at(1899, 12, 29, 18, 0, 0), at(1899, 12, 30, 6, 0, 0), 12 * 3600},
+        {at(1899, 12, 28, 23, 0, 0), at(1899, 12, 29, 1, 0, 0), 2 * 3600},
+        {at(2003, 4, 12), OleDateTime(5.0, OleDateTime::Status::Invalid), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.from.secondsUntil(c.to), c.seconds) << c.from.value() << " to " << c.to.value();
+
+    // What addSeconds adds, secondsUntil gives back exactly.
+    for (long long n : {0LL, 1LL, 59LL, 86399LL, 86400LL * 400 + 7, 2147483647LL}) {
+        const OleDateTime start = at(2024, 5, 11, 23, 50, 17);
+        OleDateTime end = start;
+        end.addSeconds(n);
+        EXPECT_EQ(start.secondsUntil(end), n);
+    }
+}
+
 TEST(OleDateTime, CalendarRoundsToTheNearestSecondAndKeepsToYears100To9999)
 {
     struct Case {

@@ -1,0 +1,129 @@
+// A full repaint of the editor view: a 1280 x 1024 window showing a card
+// of 100 objects of every kind, texts with field codes filled from a
+// contact, drawn by DrawView through PainterDrawContext as the widget does.
+// This is the cost of every mouse move while an object is dragged; the
+// median should stay at or below 4 ms.
+
+#include "card/card_document.h"
+#include "card/gr_circle.h"
+#include "card/gr_line.h"
+#include "card/gr_picture.h"
+#include "card/gr_rect.h"
+#include "card/gr_text.h"
+#include "platform/painter_draw_context.h"
+#include "qso/qsl_data.h"
+#include "view/draw_view.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace {
+
+const char* const kTexts[] = {
+    "<CALL>", "To Radio <CALL> from PA3XYZ", "<DATE> <TIME> UTC", "<MHZ> MHz <BAND>", "<MODE> RST <RSTS>",
+    "Tnx fer QSO, 73!", "<VIAMANAGER>", "QTH <QTH>",
+};
+
+void fill(CCardwiseDoc& doc, const QString& picture)
+{
+    for (int i = 0; i < 100; ++i) {
+        const int x = 200 + (i % 10) * 520;
+        const int y = -200 - (i / 10) * 330;
+        switch (i % 5) {
+        case 0: {
+            auto r = std::make_unique<CGrRect>();
+            r->bounds = {x, y - 300, x + 480, y};
+            doc.objects.push_back(std::move(r));
+            break;
+        }
+        case 1: {
+            auto c = std::make_unique<CGrCircle>();
+            c->center = {x + 150, y - 150};
+            c->radius = 140;
+            doc.objects.push_back(std::move(c));
+            break;
+        }
+        case 2: {
+            auto l = std::make_unique<CGrLine>();
+            l->start = {x, y};
+            l->end = {x + 480, y - 300};
+            l->lineWidth = i % 3 == 0 ? 1 : 12;
+            l->lineStyle = i % 3 == 0 ? 2 : 0;
+            doc.objects.push_back(std::move(l));
+            break;
+        }
+        case 3: {
+            auto t = std::make_unique<CGrText>();
+            t->text = kTexts[(i / 5) % std::size(kTexts)];
+            t->bounds = {x, y, x + 480, y - 300};
+            t->font.height = -120;
+            doc.objects.push_back(std::move(t));
+            break;
+        }
+        case 4: {
+            auto p = std::make_unique<CGrPicture>(picture.toStdString());
+            p->bounds = {x, y - 300, x + 480, y};
+            doc.objects.push_back(std::move(p));
+            break;
+        }
+        }
+    }
+}
+
+void BM_Repaint(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QImage photo(320, 200, QImage::Format_RGB888);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    const QString picture = dir.filePath("photo.bmp");
+    photo.save(picture, "BMP");
+
+    CCardwiseDoc doc(nullptr);
+    fill(doc, picture);
+    AllocateQslData(3, 7);
+    QsoRecord record;
+    record.call = "DL1ABC";
+    record.freqHz = 14025000;
+    record.mode = "CW";
+    record.rstSent = "599";
+    record.manager = "DJ9ZB";
+    record.qth = "Berlin";
+    currentQslData()->slot(0)->append(record);
+
+    // A 96 dpi screen on Letter paper with quarter-inch margins.
+    ViewDrawing drawing;
+    drawing.page = {{-250, 250}, {8000, 10500}, {8500, 11000}};
+    drawing.currentObject = 42;
+    drawing.deviceArea = {0, 0, 1280, 1024};
+
+    QImage window(1280, 1024, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        PainterDrawContext dc(painter, 96, 96, false);
+        DrawView(dc, doc, drawing);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+    }
+    ClearQslData();
+}
+BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

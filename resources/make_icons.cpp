@@ -1,0 +1,28 @@
+// Build-time tool: writes icon 128 as PNG files for the desktop
+// (cardwise-SIZE.png in the folder given), from the same drawing the
+// program uses for its windows.
+
+#include "artwork.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // Shapes only: a QImage needs no windowing system.
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_icons FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    for (int side : {16, 32, 48, 64, 128, 256}) {
+        const QString path = folder.filePath(QStringLiteral("cardwise-%1.png").arg(side));
+        if (!ui::programIconImage(side).save(path, "PNG")) {
+            std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}

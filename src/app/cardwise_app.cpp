@@ -1,0 +1,240 @@
+#include "app/cardwise_app.h"
+
+#include "app/accelerators.h"
+#include "app/main_frame.h"
+#include "artwork.h"
+#include "card/card_document.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/property_dialog_host.h"
+#include "dialogs/qt_prompts.h"
+#include "platform/commands.h"
+#include "platform/settings_table.h"
+#include "qso/print_queue.h"
+#include "view/cardwise_view.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <clocale>
+
+namespace {
+
+// Print Setup: Qt's print dialog, which chooses the printer and its paper,
+// confirmed with OK rather than Print.
+bool runPrintSetupDialog(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+CCardwiseApp::Options CCardwiseApp::defaultOptions()
+{
+    Options options;
+    options.paths = currentAppPaths();
+    options.startFolder = QDir::currentPath();
+    return options;
+}
+
+CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), settings_(options_.paths.settingsFile)
+{
+    // Qt has set the user's locale by now; dates and numbers stay in "C".
+    std::setlocale(LC_ALL, "C");
+    if (options_.changeFolder)
+        QDir::setCurrent(options_.paths.programFolder);
+    recentFiles_.load(settings_);
+    previewPages = settings_.readInt(Settings::PreviewPages.section, Settings::PreviewPages.key,
+                                     Settings::PreviewPages.defaultValue);
+    QApplication::setWindowIcon(ui::programIcon());
+
+    const auto send = [this](int command) {
+        router_.execute(command);
+        if (frame_)
+            frame_->scheduleCommandUI();
+    };
+
+    doc_ = std::make_unique<CCardwiseDoc>(&settings_);
+    frame_ = std::make_unique<CMainFrame>(router_);
+    auto* view = new CCardwiseView(*doc_, &settings_);
+    view_ = view;
+    frame_->setView(view);
+    router_.setChain({&view->logic(), doc_.get(), frame_.get(), this});
+    view->logic().setCommandSender(send);
+    view->logic().setPageSource([this] { return printer_.deviceCaps(); });
+
+    if (options_.installPrompts) {
+        prompts_ = std::make_unique<QtPrompts>(&settings_, send);
+        prompts_->setParentWindow(frame_.get());
+        Prompts::install(prompts_.get());
+    }
+    dialogHost_ = std::make_unique<PropertyDialogHost>(frame_.get(), PropertyDialogContext{&settings_, send},
+                                                       [v = QPointer<CCardwiseView>(view)] {
+                                                           if (v)
+                                                               v->viewport()->update();
+                                                       });
+    ObjectDialogHost::install(dialogHost_.get());
+    new AcceleratorTable(frame_.get(), send);
+
+    CMainFrame* frame = frame_.get();
+    QObject::connect(doc_.get(), &CCardwiseDoc::titleChanged, frame, &CMainFrame::setDocumentTitle);
+    QObject::connect(doc_.get(), &CCardwiseDoc::recentFileUsed, frame, [this](const QString& path) {
+        recentFiles_.add(path);
+        refreshRecentMenu();
+    });
+    for (auto signal : {&CCardwiseDoc::contentsChanged, &CCardwiseDoc::layoutChanged})
+        QObject::connect(doc_.get(), signal, frame, &CMainFrame::scheduleCommandUI);
+    QObject::connect(doc_.get(), &CCardwiseDoc::modifiedChanged, frame, &CMainFrame::scheduleCommandUI);
+    QObject::connect(&view->logic(), &CardView::commandStateChanged, frame, &CMainFrame::scheduleCommandUI);
+    QObject::connect(view, &CCardwiseView::pageLayoutChanged, frame, [frame](bool resize) {
+        if (resize)
+            frame->shrinkToScrollArea();
+    });
+    frame_->canClose = [this] { return doc_->SaveModified(); };
+
+    registerCommands();
+    refreshRecentMenu();
+    frame_->setDocumentTitle(doc_->title());
+}
+
+CCardwiseApp::~CCardwiseApp()
+{
+    router_.setChain({});
+    // The window and its view first (the view writes its settings), then
+    // the document (its objects, then the label settings).
+    frame_.reset();
+    doc_.reset();
+    ObjectDialogHost::install(nullptr);
+    if (prompts_)
+        Prompts::install(nullptr);
+    recentFiles_.save(settings_);
+    if (previewPages != 0)
+        settings_.writeInt(Settings::PreviewPages.section, Settings::PreviewPages.key, previewPages);
+}
+
+bool CCardwiseApp::InitInstance(const QStringList& args)
+{
+    CommandLine line = parseCommandLine(args);
+    // A name typed in a terminal means the folder the user was in.
+    if (!line.file.isEmpty())
+        line.file = QFileInfo(QDir(options_.startFolder), line.file).absoluteFilePath();
+
+    switch (line.action) {
+    case CommandLine::Action::Print:
+    case CommandLine::Action::PrintTo:
+        if (printSwitchHandler) {
+            exitCode_ = printSwitchHandler(*this, line);
+        } else {
+            Prompts::instance().message(QStringLiteral("Printing from the command line is not available."));
+            exitCode_ = 1;
+        }
+        return false;
+    case CommandLine::Action::Open:
+        // The named template wins over reopening the last one.
+        reloadLast_ = false;
+        if (!OpenDocumentFile(line.file)) {
+            exitCode_ = 1;
+            return false;
+        }
+        break;
+    case CommandLine::Action::New:
+        doc_->newDocument();
+        initialUpdate();
+        break;
+    }
+    frame_->show();
+    frame_->updateCommandUI();
+    return true;
+}
+
+void CCardwiseApp::initialUpdate()
+{
+    if (firstInitialUpdate_) {
+        firstInitialUpdate_ = false;
+        setQueueFolder(options_.paths.queueFolder);
+        const QString last = GetMostRecentFile();
+        // On success the opening ran the initial update for that template.
+        if (reloadLast_ && view_->logic().openLastAtStartup != 0 && !last.isEmpty() && OpenDocumentFile(last))
+            return;
+    }
+    view_->OnInitialUpdate();
+    frame_->scheduleCommandUI();
+}
+
+bool CCardwiseApp::OpenDocumentFile(const QString& path)
+{
+    if (!doc_->openDocument(path))
+        return false;
+    initialUpdate();
+    return true;
+}
+
+bool CCardwiseApp::OnFileNew()
+{
+    if (!doc_->SaveModified())
+        return false;
+    doc_->newDocument();
+    initialUpdate();
+    return true;
+}
+
+void CCardwiseApp::refreshRecentMenu()
+{
+    QStringList names;
+    for (const QString& path : recentFiles_.entries())
+        names << RecentFileList::displayName(path, QDir::currentPath());
+    frame_->setRecentFiles(names);
+}
+
+void CCardwiseApp::openRecent(int index)
+{
+    const QString path = recentFiles_.entries().value(index);
+    if (path.isEmpty())
+        return;
+    if (!OpenDocumentFile(path)) {
+        recentFiles_.remove(int(recentFiles_.entries().indexOf(path)));
+        refreshRecentMenu();
+    }
+}
+
+void CCardwiseApp::printSetup()
+{
+    QPrinter& printer = printer_.printerForSetup();
+    const bool confirmed =
+        printSetupDialog ? printSetupDialog(printer) : runPrintSetupDialog(printer, frame_.get());
+    if (confirmed)
+        printer_.choose();
+    // Confirmed or not, the view reads the printer again.
+    router_.execute(Cmd::PrinterChanged);
+}
+
+void CCardwiseApp::registerCommands()
+{
+    on(Cmd::FileNew, [this] { OnFileNew(); });
+    on(Cmd::FileOpen, [this] {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Open");
+        request.filters = {QStringLiteral("Cardwise files (*.qsl)"), QStringLiteral("All Files (*)")};
+        request.fileMustExist = true;
+        const std::optional<QString> path = Prompts::instance().openFileName(request);
+        if (path && !path->isEmpty())
+            OpenDocumentFile(*path);
+    });
+    on(Cmd::FilePrintSetup, [this] { printSetup(); });
+    for (int i = 0; i < RecentFileList::kSize; ++i)
+        on(Cmd::FileMru1 + i, [this, i] { openRecent(i); },
+           [this, i](CommandUpdate& u) { u.enabled = i < recentFiles_.entries().size(); });
+    on(Cmd::AppAbout, [this] { CAboutDialog(frame_.get()).exec(); });
+    on(Cmd::AppExit, [this] { frame_->close(); });
+}

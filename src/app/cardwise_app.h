@@ -1,0 +1,96 @@
+#pragma once
+// The application object: start-up (locale, program folder, settings
+// file, recent files, command line), the one document, the main window
+// with the editor view, the command routing, and the application's own
+// commands: New, Open, the recent files, Print Setup, About and Exit.
+// The settings are written when it is destroyed.
+
+#include "app/app_paths.h"
+#include "app/command_line.h"
+#include "app/recent_files.h"
+#include "platform/command_target.h"
+#include "platform/ini_file.h"
+#include "view/cardwise_view.h"
+#include "view/current_printer.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class CCardwiseDoc;
+class CCardwiseView;
+class CMainFrame;
+class AcceleratorTable;
+class PropertyDialogHost;
+class QPrinter;
+class QtPrompts;
+
+class CCardwiseApp : public CommandTable {
+public:
+    struct Options {
+        AppPaths paths;                 // program folder, settings file, queue
+        QString startFolder;            // where a template named on the command line is looked for
+        bool changeFolder = true;       // make the program folder the current folder
+        bool installPrompts = true;     // the Qt dialogs (tests script their own)
+    };
+    // The paths of the running program; the current folder at start.
+    static Options defaultOptions();
+
+    explicit CCardwiseApp(Options options = defaultOptions());
+    // Closes the window (views and document write their settings), then
+    // writes the recent files and "PreviewPages".
+    ~CCardwiseApp() override;
+
+    // Carries out the command line (the arguments after the program name)
+    // and shows the main window. Returns false when the program must end
+    // at once: the named template could not be opened, or a print switch
+    // was handled (see exitCode()).
+    bool InitInstance(const QStringList& args);
+    int exitCode() const { return exitCode_; }
+
+    // The first entry of the recent-file list, or empty text.
+    QString GetMostRecentFile() const { return recentFiles_.mostRecent(); }
+    // The framework's open: save question, read, recent list, initial update.
+    bool OpenDocumentFile(const QString& path);
+    // The framework's New: save question, new template, initial update.
+    bool OnFileNew();
+
+    // The print switches' work ("p", "pt"); set by the printing side.
+    // Returns the exit status.
+    std::function<int(CCardwiseApp&, const CommandLine&)> printSwitchHandler;
+    // Print Setup's dialog on the printer; true when confirmed. Replaced
+    // by tests.
+    std::function<bool(QPrinter&)> printSetupDialog;
+
+    CommandRouter& router() { return router_; }
+    CCardwiseDoc& document() { return *doc_; }
+    CMainFrame& frame() { return *frame_; }
+    CCardwiseView& view() { return *view_; }
+    CurrentPrinter& currentPrinter() { return printer_; }
+    IniFile& settings() { return settings_; }
+    RecentFileList& recentFiles() { return recentFiles_; }
+    const AppPaths& paths() const { return options_.paths; }
+    int previewPages = 0; // "Settings" / "PreviewPages"
+
+private:
+    void registerCommands();
+    void initialUpdate();
+    void refreshRecentMenu();
+    void openRecent(int index);
+    void printSetup();
+
+    Options options_;
+    IniFile settings_;
+    RecentFileList recentFiles_;
+    CurrentPrinter printer_;
+    CommandRouter router_;
+    std::unique_ptr<CCardwiseDoc> doc_;
+    std::unique_ptr<QtPrompts> prompts_;
+    std::unique_ptr<PropertyDialogHost> dialogHost_;
+    std::unique_ptr<CMainFrame> frame_;
+    QPointer<CCardwiseView> view_;
+    bool firstInitialUpdate_ = true;
+    bool reloadLast_ = true; // off when the command line names a template
+    int exitCode_ = 0;
+};

@@ -1,0 +1,20 @@
+// cardwise: the QSL card editor.
+
+#include "app/cardwise_app.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Cardwise"));
+    QApplication::setDesktopFileName(QStringLiteral("cardwise"));
+    int status = 0;
+    {
+        CCardwiseApp app;
+        if (!app.InitInstance(qapp.arguments().mid(1)))
+            return app.exitCode();
+        status = QApplication::exec();
+    }
+    return status;
+}

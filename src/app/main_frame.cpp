@@ -1,0 +1,256 @@
+#include "app/main_frame.h"
+
+#include "artwork.h"
+#include "platform/commands.h"
+#include "command_tables.h"
+#include "view/cardwise_view.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <vector>
+
+namespace {
+
+// The command's string split into prompt and tooltip.
+struct PromptTip {
+    QString prompt;
+    QString tip;
+};
+
+PromptTip commandString(int command)
+{
+    for (const ui::CommandString& s : ui::kCommandStrings) {
+        if (s.command != command)
+            continue;
+        const QString text = QString::fromLatin1(s.text);
+        const qsizetype nl = text.indexOf('\n');
+        return nl < 0 ? PromptTip{text, QString()} : PromptTip{text.left(nl), text.mid(nl + 1)};
+    }
+    return {};
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CommandRouter& router, QWidget* parent) : QMainWindow(parent), router_(router)
+{
+    setWindowTitle(QStringLiteral("%1 - %2").arg(ui::kNewDocumentName, ui::kAppTitle));
+    setWindowIcon(ui::programIcon());
+    setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
+
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+
+    on(Cmd::ViewToolbar, [this] { toolBar_->setVisible(toolBar_->isHidden()); },
+       [this](CommandUpdate& u) { u.setCheck(!toolBar_->isHidden()); });
+    on(Cmd::ViewStatusBar, [this] { statusBar()->setVisible(statusBar()->isHidden()); },
+       [this](CommandUpdate& u) { u.setCheck(!statusBar()->isHidden()); });
+
+    // The system's default placement: three quarters of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size() * 3 / 4);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::makeAction(int command, const QString& text)
+{
+    QAction* action = new QAction(text, this);
+    const PromptTip strings = commandString(command);
+    action->setStatusTip(strings.prompt);
+    if (!strings.tip.isEmpty())
+        action->setToolTip(strings.tip);
+    action->setIconVisibleInMenu(false);
+    // Keys come from the accelerator table, not from the actions.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, [this, command] {
+        router_.execute(command);
+        updateCommandUI();
+    });
+    actions_[command] = action;
+    return action;
+}
+
+void CMainFrame::buildMenus()
+{
+    std::vector<QMenu*> stack;
+    for (const ui::MenuEntry& e : ui::kMainMenu) {
+        switch (e.kind) {
+        case ui::MenuKind::Popup: {
+            const QString title = QString::fromLatin1(e.text);
+            QMenu* menu = stack.empty() ? menuBar()->addMenu(title) : stack.back()->addMenu(title);
+            menu->setObjectName(title);
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandUI);
+            menus_.push_back(menu);
+            stack.push_back(menu);
+            break;
+        }
+        case ui::MenuKind::Item:
+            if (!stack.empty())
+                stack.back()->addAction(makeAction(e.command, QString::fromLatin1(e.text)));
+            if (e.command == Cmd::FileMru1) {
+                // Room for the other three recent files, shown when listed.
+                for (int id = Cmd::FileMru2; id <= Cmd::FileMru4; ++id) {
+                    QAction* more = makeAction(id, QString());
+                    more->setVisible(false);
+                    stack.back()->addAction(more);
+                }
+            }
+            break;
+        case ui::MenuKind::Separator:
+            if (!stack.empty())
+                stack.back()->addSeparator();
+            break;
+        case ui::MenuKind::End:
+            if (!stack.empty())
+                stack.pop_back();
+            break;
+        }
+    }
+}
+
+void CMainFrame::buildToolBar()
+{
+    toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolBar_->setObjectName(QStringLiteral("Toolbar"));
+    toolBar_->setIconSize(QSize(16, 15));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    toolBar_->setFloatable(true);
+    toolBar_->setMovable(true);
+    for (int command : ui::kToolbar) {
+        if (command == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = this->action(command);
+        if (!action)
+            action = makeAction(command, commandString(command).tip);
+        action->setIcon(QIcon(ui::toolbarImage(command)));
+        toolBar_->addAction(action);
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+}
+
+void CMainFrame::buildStatusBar()
+{
+    messagePane_ = new QLabel(QString::fromLatin1(ui::kReady));
+    messagePane_->setObjectName(QStringLiteral("messagePane"));
+    messagePane_->setMinimumWidth(1);
+    statusBar()->addWidget(messagePane_, 1);
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    // Prompts of menu items and buttons go to our message pane, which
+    // falls back to "Ready".
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        messagePane_->setText(tip.isEmpty() ? QString::fromLatin1(ui::kReady) : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::setView(CCardwiseView* view)
+{
+    view_ = view;
+    setCentralWidget(view);
+    view->setFocus();
+}
+
+CCardwiseView* CMainFrame::view() const
+{
+    return view_;
+}
+
+QAction* CMainFrame::action(int command) const
+{
+    const auto it = actions_.find(command);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* CMainFrame::popup(const QString& title) const
+{
+    for (QMenu* menu : menus_)
+        if (menu->objectName() == title)
+            return menu;
+    return nullptr;
+}
+
+void CMainFrame::setRecentFiles(const QStringList& displayNames)
+{
+    for (int i = 0; i < 4; ++i) {
+        QAction* entry = action(Cmd::FileMru1 + i);
+        if (!entry)
+            continue;
+        if (i < displayNames.size()) {
+            QString name = displayNames[i];
+            name.replace('&', QStringLiteral("&&"));
+            entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+            entry->setVisible(true);
+        } else {
+            // The first keeps its place as the greyed "Recent File".
+            entry->setText(i == 0 ? QStringLiteral("Recent File") : QString());
+            entry->setVisible(i == 0);
+        }
+    }
+    scheduleCommandUI();
+}
+
+void CMainFrame::updateCommandUI()
+{
+    updatePending_ = false;
+    for (const auto& [command, action] : actions_) {
+        const CommandUpdate u = router_.query(command);
+        action->setEnabled(u.enabled);
+        action->setCheckable(u.checkable);
+        if (u.checkable)
+            action->setChecked(u.checked);
+    }
+}
+
+void CMainFrame::scheduleCommandUI()
+{
+    if (updatePending_)
+        return;
+    updatePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (updatePending_)
+            updateCommandUI();
+    });
+}
+
+void CMainFrame::setDocumentTitle(const QString& title)
+{
+    setWindowTitle(QStringLiteral("%1 - %2").arg(title, ui::kAppTitle));
+}
+
+void CMainFrame::shrinkToScrollArea()
+{
+    if (!view_)
+        return;
+    if (QLayout* l = layout())
+        l->activate();
+    const QSize chrome = size() - view_->size();
+    const QSize needed = chrome + view_->scrollAreaPixels();
+    const QSize shrunk = size().boundedTo(needed);
+    if (shrunk != size())
+        resize(shrunk);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (canClose && !canClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

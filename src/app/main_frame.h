@@ -1,0 +1,68 @@
+#pragma once
+// The main window: menu, toolbar, status bar and the editor view as its
+// client, all built from the tables in resources/command_tables.h. Every menu
+// item, button and key sends its command through the router (view,
+// document, frame, application); a command nobody handles is disabled.
+// The frame's own commands are the two bar toggles.
+
+#include "platform/command_target.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+
+class CCardwiseView;
+class QLabel;
+class QMenu;
+
+class CMainFrame : public QMainWindow, public CommandTable {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CommandRouter& router, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    void setView(CCardwiseView* view);
+    CCardwiseView* view() const;
+
+    // The action of a menu item or toolbar button (one per command).
+    QAction* action(int command) const;
+    QToolBar* toolBar() const { return toolBar_; }
+    QLabel* messagePane() const { return messagePane_; }
+    QMenu* popup(const QString& title) const;
+
+    // The recent-file entries as the File menu shows them, newest first.
+    void setRecentFiles(const QStringList& displayNames);
+
+    // Brings enabling and check marks up to date with the router, at once
+    // or (coalesced) when control returns to the event loop.
+    void updateCommandUI();
+    void scheduleCommandUI();
+
+    // "title - Cardwise".
+    void setDocumentTitle(const QString& title);
+
+    // Shrinks the window to what the whole scroll area needs; never grows.
+    void shrinkToScrollArea();
+
+    // Asked before the window closes; false keeps it open.
+    std::function<bool()> canClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    QAction* makeAction(int command, const QString& text);
+
+    CommandRouter& router_;
+    QPointer<CCardwiseView> view_;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* messagePane_ = nullptr;
+    std::map<int, QAction*> actions_;
+    std::vector<QMenu*> menus_;
+    bool updatePending_ = false;
+};

@@ -1,0 +1,197 @@
+#include "page_output.h"
+
+#include "app/app_paths.h"
+#include "card/card_document.h"
+#include "card/template_file.h"
+#include "platform/ini_file.h"
+#include "platform/painter_draw_context.h"
+#include "platform/settings_table.h"
+#include "view/draw_view.h"
+#include "view/page_geometry.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+std::optional<QSizeF> parsePaper(const QString& text)
+{
+    if (text.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
+        return QSizeF(210, 297);
+    if (text.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
+        return QSizeF(215.9, 279.4);
+    static const QRegularExpression custom(QStringLiteral("^(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)mm$"));
+    const QRegularExpressionMatch m = custom.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QSizeF size(m.captured(1).toDouble(), m.captured(2).toDouble());
+    // A page no printer or PDF viewer would take is a typing error.
+    if (size.width() < 10 || size.height() < 10 || size.width() > 2000 || size.height() > 2000)
+        return std::nullopt;
+    return size;
+}
+
+std::optional<QMarginsF> parseMargins(const QString& text)
+{
+    const QStringList parts = text.split(',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toDouble(&ok);
+        if (!ok || v[i] < 0 || v[i] > 500)
+            return std::nullopt;
+    }
+    return QMarginsF(v[0], v[1], v[2], v[3]);
+}
+
+LabelGeometry readLabelGeometry(const IniFile& ini)
+{
+    const auto read = [&](const IntSetting& s) { return ini.readInt(s.section, s.key, s.defaultValue); };
+    return {read(Settings::NumX),    read(Settings::NumY),  read(Settings::MarginX), read(Settings::MarginY),
+            read(Settings::SizeX),   read(Settings::SizeY), read(Settings::PitchX),  read(Settings::PitchY)};
+}
+
+void drawPage(QPainter& painter, CCardwiseDoc& doc, const DeviceCaps& caps, const QslData* data)
+{
+    PainterDrawContext dc(painter, caps.logPixelsX, caps.logPixelsY, true,
+                          QPointF(caps.physicalOffsetX, caps.physicalOffsetY));
+    ViewDrawing drawing;
+    drawing.page = pageGeometryFromCaps(caps);
+    drawing.qslData = data;
+    DrawView(dc, doc, drawing);
+}
+
+} // namespace
+
+QPageLayout PageOptions::layout() const
+{
+    const QPageSize size(paperMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, QPageLayout::Portrait, marginsMm, QPageLayout::Millimeter, marginsMm);
+}
+
+std::optional<PageOptions> takePageOptions(QStringList& args, QString& error)
+{
+    PageOptions options;
+    QStringList rest;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a != QLatin1String("--dpi") && a != QLatin1String("--paper") && a != QLatin1String("--margins")) {
+            rest << a;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = QStringLiteral("%1 needs a value").arg(a);
+            return std::nullopt;
+        }
+        const QString value = args[++i];
+        if (a == QLatin1String("--dpi")) {
+            bool ok = false;
+            options.dpi = value.toInt(&ok);
+            if (!ok || options.dpi < 10 || options.dpi > 2400) {
+                error = QStringLiteral("--dpi takes a number from 10 to 2400, not '%1'").arg(value);
+                return std::nullopt;
+            }
+        } else if (a == QLatin1String("--paper")) {
+            const std::optional<QSizeF> paper = parsePaper(value);
+            if (!paper) {
+                error = QStringLiteral("--paper takes A4, Letter or WIDTHxHEIGHTmm, not '%1'").arg(value);
+                return std::nullopt;
+            }
+            options.paperMm = *paper;
+        } else {
+            const std::optional<QMarginsF> margins = parseMargins(value);
+            if (!margins) {
+                error = QStringLiteral("--margins takes LEFT,TOP,RIGHT,BOTTOM in mm, not '%1'").arg(value);
+                return std::nullopt;
+            }
+            options.marginsMm = *margins;
+        }
+    }
+    if (options.marginsMm.left() + options.marginsMm.right() >= options.paperMm.width() ||
+        options.marginsMm.top() + options.marginsMm.bottom() >= options.paperMm.height()) {
+        error = QStringLiteral("the margins leave nothing of the page to print on");
+        return std::nullopt;
+    }
+    // Gigapixel pages are a typing error too.
+    const double pixels = options.paperMm.width() * options.paperMm.height() * std::pow(options.dpi / 25.4, 2);
+    if (pixels > 400e6) {
+        error = QStringLiteral("the page is too large at %1 dpi").arg(options.dpi);
+        return std::nullopt;
+    }
+    args = rest;
+    return options;
+}
+
+std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& error)
+{
+    TemplateReader reader;
+    std::unique_ptr<TemplateContents> contents = reader.readFile(path);
+    if (!contents) {
+        error = reader.errorString();
+        return nullptr;
+    }
+    // No settings file of its own: the document writes nothing back.
+    auto doc = std::make_unique<CCardwiseDoc>(nullptr);
+    const IniFile ini(currentAppPaths(QStringLiteral("cardwise")).settingsFile);
+    doc->setLabelGeometry(readLabelGeometry(ini));
+    doc->cardWidth = contents->header.cardWidth;
+    doc->cardHeight = contents->header.cardHeight;
+    doc->media = contents->header.media;
+    doc->reserved = contents->header.reserved;
+    doc->objects = std::move(contents->objects);
+    return doc;
+}
+
+bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* data, const QString& out,
+                QString& error)
+{
+    const QPageLayout layout = options.layout();
+    const DeviceCaps caps = deviceCapsForLayout(layout, options.dpi, options.dpi);
+
+    if (QFileInfo(out).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+        QPdfWriter writer(out);
+        writer.setResolution(options.dpi);
+        writer.setCreator(QStringLiteral("Cardwise"));
+        // The painter starts at the paper corner; the margins are ours.
+        writer.setPageLayout(QPageLayout(layout.pageSize(), QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = QStringLiteral("Cannot write %1.").arg(out);
+            return false;
+        }
+        drawPage(painter, doc, caps, data);
+        if (!painter.end()) {
+            error = QStringLiteral("Cannot write %1.").arg(out);
+            return false;
+        }
+        return true;
+    }
+
+    QImage image(caps.physicalWidth, caps.physicalHeight, QImage::Format_RGB32);
+    if (image.isNull()) {
+        error = QStringLiteral("Not enough memory for a page of %1 x %2 pixels.")
+                    .arg(caps.physicalWidth)
+                    .arg(caps.physicalHeight);
+        return false;
+    }
+    image.fill(Qt::white);
+    const int dotsPerMeter = int(std::lround(options.dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    {
+        QPainter painter(&image);
+        drawPage(painter, doc, caps, data);
+    }
+    if (!image.save(out, "PNG")) {
+        error = QStringLiteral("Cannot write %1.").arg(out);
+        return false;
+    }
+    return true;
+}

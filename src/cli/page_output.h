@@ -1,0 +1,41 @@
+#pragma once
+// What cardwise-cli's page commands share: the paper and printable area
+// taken from --paper and --margins, the template loaded as the program
+// loads it (with the program's label sheet), and a page drawn exactly as
+// printing draws it, into a PNG (QImage) or a PDF (QPdfWriter).
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class CCardwiseDoc;
+class QslData;
+
+struct PageOptions {
+    QSizeF paperMm{215.9, 279.4}; // Letter
+    QMarginsF marginsMm;          // the unprintable margins: L, T, R, B
+    int dpi = 300;
+
+    // The page with the margins as its minimum margins.
+    QPageLayout layout() const;
+};
+
+// Takes --dpi N, --paper A4|Letter|WxHmm and --margins L,T,R,B out of
+// args (what is left stays in args). Nothing, with error set, when a value
+// is bad.
+std::optional<PageOptions> takePageOptions(QStringList& args, QString& error);
+
+// The template as the program would open it, with the label sheet of the
+// program's settings file (read only). Nothing, with the message, when
+// it cannot be read.
+std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& error);
+
+// One printed page (no editing aids, screen-only objects left out) with
+// `data` as the QSL data (may be null), written to out: ".pdf" as PDF,
+// anything else as PNG. False, with the message, when it cannot be written.
+bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* data, const QString& out,
+                QString& error);

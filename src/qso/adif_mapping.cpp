@@ -1,0 +1,237 @@
+#include "qso/adif_mapping.h"
+
+#include "platform/ansi_text.h"
+
+#include <climits>
+#include <initializer_list>
+
+namespace {
+
+bool allDigits(QStringView s)
+{
+    for (QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return !s.isEmpty();
+}
+
+int number(QStringView digits)
+{
+    int v = 0;
+    for (QChar c : digits)
+        v = v * 10 + (c.unicode() - u'0');
+    return v;
+}
+
+QString text(const AdifRecord& adif, const char* name)
+{
+    return adif.value(name).trimmed();
+}
+
+// The first of the fields that is present and not blank.
+QString firstOf(const AdifRecord& adif, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        QString v = text(adif, name);
+        if (!v.isEmpty())
+            return v;
+    }
+    return QString();
+}
+
+std::string ansiText(const QString& value)
+{
+    return ansi::fromQString(value);
+}
+
+struct Date {
+    int year = 0, month = 0, day = 0;
+};
+
+// YYYYMMDD; ADIF dates begin in 1930.
+std::optional<Date> parseDate(const QString& s)
+{
+    if (s.size() != 8 || !allDigits(s))
+        return std::nullopt;
+    const Date d{number(QStringView(s).mid(0, 4)), number(QStringView(s).mid(4, 2)), number(QStringView(s).mid(6, 2))};
+    OleDateTime check;
+    if (d.year < 1930 || !check.setDate(d.year, d.month, d.day))
+        return std::nullopt;
+    return d;
+}
+
+struct Time {
+    int hour = 0, minute = 0, second = 0;
+};
+
+// HHMM or HHMMSS.
+std::optional<Time> parseTime(const QString& s)
+{
+    if ((s.size() != 4 && s.size() != 6) || !allDigits(s))
+        return std::nullopt;
+    const QStringView v(s);
+    const Time t{number(v.mid(0, 2)), number(v.mid(2, 2)), s.size() == 6 ? number(v.mid(4, 2)) : 0};
+    if (t.hour > 23 || t.minute > 59 || t.second > 59)
+        return std::nullopt;
+    return t;
+}
+
+OleDateTime dateOnly(const Date& d)
+{
+    OleDateTime t;
+    t.setDate(d.year, d.month, d.day);
+    return t;
+}
+
+bool isOneOf(const QString& status, std::initializer_list<const char*> values)
+{
+    for (const char* v : values)
+        if (status.compare(QLatin1String(v), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A QSL date: set when the status says so, to the date given, or to the
+// QSO date when none (or an unreadable one) is given; else the zero date.
+OleDateTime qslDate(const AdifRecord& adif, const char* status, std::initializer_list<const char*> set,
+                    const char* dateField, const Date& qsoDate)
+{
+    if (!isOneOf(text(adif, status), set))
+        return OleDateTime::zero();
+    const std::optional<Date> given = parseDate(text(adif, dateField));
+    return dateOnly(given ? *given : qsoDate);
+}
+
+struct Band {
+    const char* name;
+    uint32_t lowerEdgeHz;
+};
+
+// The ADIF bands whose lower edge fits 32 bits of hertz.
+constexpr Band kBands[] = {
+    {"2190m", 135700},      {"630m", 472000},       {"560m", 501000},       {"160m", 1800000},
+    {"80m", 3500000},       {"60m", 5060000},       {"40m", 7000000},       {"30m", 10100000},
+    {"20m", 14000000},      {"17m", 18068000},      {"15m", 21000000},      {"12m", 24890000},
+    {"10m", 28000000},      {"8m", 40000000},       {"6m", 50000000},       {"5m", 54000001},
+    {"4m", 70000000},       {"2m", 144000000},      {"1.25m", 222000000},   {"70cm", 420000000},
+    {"33cm", 902000000},    {"23cm", 1240000000},   {"13cm", 2300000000u},  {"9cm", 3300000000u},
+};
+
+} // namespace
+
+std::optional<uint32_t> megahertzToHertz(QStringView t)
+{
+    t = t.trimmed();
+    qsizetype i = 0;
+    unsigned long long whole = 0;
+    for (; i < t.size() && t[i] >= u'0' && t[i] <= u'9'; ++i) {
+        whole = whole * 10 + unsigned(t[i].unicode() - u'0');
+        if (whole > 4294)
+            return std::nullopt;
+    }
+    const qsizetype wholeDigits = i;
+    unsigned long long micro = 0; // the six digits after the point
+    int microDigits = 0;
+    bool roundUp = false;
+    qsizetype fractionDigits = 0;
+    if (i < t.size() && t[i] == u'.') {
+        for (++i; i < t.size() && t[i] >= u'0' && t[i] <= u'9'; ++i, ++fractionDigits) {
+            const unsigned d = unsigned(t[i].unicode() - u'0');
+            if (microDigits < 6) {
+                micro = micro * 10 + d;
+                ++microDigits;
+            } else if (fractionDigits == 6) {
+                roundUp = d >= 5;
+            }
+        }
+    }
+    if (i != t.size() || wholeDigits + fractionDigits == 0)
+        return std::nullopt;
+    for (; microDigits < 6; ++microDigits)
+        micro *= 10;
+    const unsigned long long hz = whole * 1000000 + micro + (roundUp ? 1 : 0);
+    if (hz > UINT32_MAX)
+        return std::nullopt;
+    return uint32_t(hz);
+}
+
+std::optional<uint32_t> bandEdgeHertz(QStringView band)
+{
+    band = band.trimmed();
+    for (const Band& b : kBands)
+        if (band.compare(QLatin1String(b.name), Qt::CaseInsensitive) == 0)
+            return b.lowerEdgeHz;
+    return std::nullopt;
+}
+
+bool isQslRequested(const AdifRecord& adif)
+{
+    return isOneOf(text(adif, "QSL_SENT"), {"R", "Q"});
+}
+
+AdifSkip AdifToQso(const AdifRecord& adif, QsoRecord& r)
+{
+    const QString call = text(adif, "CALL");
+    if (call.isEmpty())
+        return AdifSkip::NoCall;
+    const std::optional<Date> date = parseDate(text(adif, "QSO_DATE"));
+    if (!date)
+        return AdifSkip::NoDate;
+    const std::optional<Time> on = parseTime(text(adif, "TIME_ON"));
+    if (!on)
+        return AdifSkip::BadTime;
+
+    // Callsigns are written in capitals whatever the logger kept.
+    r.myCall = ansiText(firstOf(adif, {"STATION_CALLSIGN", "OPERATOR"}).toUpper());
+    r.call = ansiText(call.toUpper());
+
+    r.startTime.setDateTime(date->year, date->month, date->day, on->hour, on->minute, on->second);
+    long long duration = 0;
+    if (const std::optional<Time> off = parseTime(text(adif, "TIME_OFF"))) {
+        const std::optional<Date> dateOff = parseDate(text(adif, "QSO_DATE_OFF"));
+        const Date& d = dateOff ? *dateOff : *date;
+        OleDateTime end;
+        end.setDateTime(d.year, d.month, d.day, off->hour, off->minute, off->second);
+        duration = r.startTime.secondsUntil(end);
+        if (!dateOff && duration < 0)
+            duration += 86400; // past midnight
+        // An end before the start is a typo in the log, not a contact
+        // running backwards.
+        if (duration < 0 || duration > INT_MAX)
+            duration = 0;
+    }
+    // The queue keeps the end as a duration; the same sum as the parser's
+    // gives the very same value.
+    r.endTime = r.startTime;
+    r.endTime.addSeconds(duration);
+
+    r.date1 = qslDate(adif, "QSL_SENT", {"Y"}, "QSLSDATE", *date);
+    r.date2 = qslDate(adif, "QSL_RCVD", {"Y", "V"}, "QSLRDATE", *date);
+    r.date3 = qslDate(adif, "LOTW_QSL_RCVD", {"Y", "V"}, "LOTW_QSLRDATE", *date);
+    r.date4 = qslDate(adif, "EQSL_QSL_RCVD", {"Y", "V"}, "EQSL_QSLRDATE", *date);
+
+    std::optional<uint32_t> freq = megahertzToHertz(text(adif, "FREQ"));
+    if (!freq)
+        freq = bandEdgeHertz(text(adif, "BAND"));
+    r.freqHz = freq.value_or(0);
+    r.freq2Hz = megahertzToHertz(text(adif, "FREQ_RX")).value_or(r.freqHz);
+    // As the queue's parser fills a missing frequency from the other one.
+    if (r.freqHz == 0)
+        r.freqHz = r.freq2Hz;
+
+    r.mode = ansiText(firstOf(adif, {"SUBMODE", "MODE"}));
+    r.rstSent = ansiText(text(adif, "RST_SENT"));
+    r.rstRcvd = ansiText(text(adif, "RST_RCVD"));
+    r.exchSent = ansiText(firstOf(adif, {"STX_STRING", "STX"}));
+    r.exchRcvd = ansiText(firstOf(adif, {"SRX_STRING", "SRX"}));
+    // The _INTL fields of ADX carry the same text in any script.
+    r.name = ansiText(firstOf(adif, {"NAME", "NAME_INTL"}));
+    r.qth = ansiText(firstOf(adif, {"QTH", "QTH_INTL"}));
+    r.notes = ansiText(firstOf(adif, {"COMMENT", "COMMENT_INTL"}));
+    r.qslInfo = ansiText(firstOf(adif, {"QSLMSG", "QSLMSG_INTL"}));
+    r.manager = ansiText(text(adif, "QSL_VIA"));
+    r.country = ansiText(firstOf(adif, {"COUNTRY", "COUNTRY_INTL"}));
+    r.iota = ansiText(text(adif, "IOTA").toUpper());
+    r.loc = ansiText(text(adif, "GRIDSQUARE"));
+    return AdifSkip::None;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// From an ADIF record to the contact that a card prints. The README's
+// "Printing a log from any logger" has the whole table of which ADIF field
+// fills which record field.
+
+#include "qso/adif_reader.h"
+#include "qso/qso_record.h"
+
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+// Why a record cannot become a contact.
+enum class AdifSkip { None, NoCall, NoDate, BadTime };
+
+// Fills a freshly constructed record. None when the record is a contact;
+// otherwise the record is incomplete and must be discarded.
+AdifSkip AdifToQso(const AdifRecord& adif, QsoRecord& record);
+
+// QSL_SENT is R (requested) or Q (queued): a card is still to be sent.
+bool isQslRequested(const AdifRecord& adif);
+
+// A frequency in megahertz with "." as the only separator ("14.0255") to
+// whole hertz, rounded. nullopt for anything else and for frequencies that
+// do not fit 32 bits (4294.967295 MHz and above).
+std::optional<uint32_t> megahertzToHertz(QStringView text);
+
+// The lower edge of an ADIF band ("20m", "70CM") in hertz; nullopt for an
+// unknown band or one above what 32 bits of hertz hold.
+std::optional<uint32_t> bandEdgeHertz(QStringView band);

@@ -1,0 +1,153 @@
+#pragma once
+// The card editor view without its window: page geometry, coordinates,
+// drawing, mouse editing and the view's commands. The widget
+// (CCardwiseView) owns one and only turns Qt events into calls here, so
+// everything below runs and is tested without a window.
+//
+// Seams for the printing side:
+// - DrawView(dc, clientRect) draws the page on any DrawContext; with a
+//   printing context it draws what goes on paper (see draw_view.h).
+// - This object is the view's CommandTarget: add the print commands with
+//   on(id, run, update); they are routed to the view first.
+// - setPageSource() supplies the current printer's capabilities;
+//   RefreshPageGeometry() and UpdatePageLayout() read them.
+// - onTimer runs every second once the view is set up (timer 1).
+
+#include "platform/command_target.h"
+#include "view/draw_view.h"
+#include "view/page_geometry.h"
+#include "view/view_settings.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class CCardwiseDoc;
+class CGrBase;
+class DrawContext;
+class IniFile;
+enum class CursorShape;
+
+class CardView : public QObject, public CommandTable {
+    Q_OBJECT
+public:
+    // Capabilities of the current printer; nothing when there is none.
+    using PageSource = std::function<std::optional<DeviceCaps>()>;
+    using CommandSender = std::function<void(int command)>;
+
+    // Reads the five settings from `settings` (may be null).
+    CardView(CCardwiseDoc& doc, IniFile* settings, QObject* parent = nullptr);
+    // Drops the QSL data; the settings write themselves back.
+    ~CardView() override;
+
+    CCardwiseDoc& document() const { return doc_; }
+
+    // --- Settings.
+    ViewSettings settings;
+    ProfileInt& autoErase = settings.autoErase;
+    ProfileInt& showPrintableArea = settings.showPrintableArea;
+    ProfileInt& reversedOrder = settings.reversedOrder;
+    ProfileInt& openLastAtStartup = settings.openLastAtStartup;
+    ProfileInt& skipLabels = settings.skipLabels;
+    int32_t currentLabel = 0; // the queue commands' next slot
+
+    // --- Page geometry (all zero until first read) and the display.
+    Point pageOrigin;
+    Size printableSize;
+    Size paperSize;
+    Rect drawingExtent;
+    Size windowExtent;
+    Size viewportExtent;
+    PageGeometry pageGeometry() const { return {pageOrigin, printableSize, paperSize}; }
+    MappingExtents extents() const { return {windowExtent, viewportExtent}; }
+
+    // The scroll position in length units (x >= 0, y <= 0 scrolled down),
+    // kept up to date by the widget.
+    Point scroll;
+
+    // --- Editing state.
+    bool dragging = false;
+    int32_t hitCode = -1; // object index x 100 + hit part; -1 none
+    Point lastMousePoint; // card coordinates
+
+    void setPageSource(PageSource source) { pageSource_ = std::move(source); }
+    // How commands chosen in an object's menu are routed (the router's
+    // execute); without one they go to this view's own table.
+    void setCommandSender(CommandSender sender) { sendCommand_ = std::move(sender); }
+    // The screen's resolution, from which the display extents are taken.
+    void setScreenResolution(int dpiX, int dpiY);
+
+    // Reads the current printer's page; "Error getting print info" and
+    // false when there is none (the geometry then stays as it was).
+    bool RefreshPageGeometry();
+    // Refreshes the geometry and tells the widget to redo its scroll area
+    // (and, with resize, to shrink the frame to it).
+    void UpdatePageLayout(bool resize);
+    void ComputeDrawingExtent();
+
+    // Client pixels to the page frame, or to the top-left label's frame in
+    // Labels media.
+    Point ClientToCard(Point client) const;
+    // Hit code of the topmost object under a client point, or -1.
+    int FindHit(Point client);
+    // The object under the mouse, else the topmost one with its dialog
+    // open, else -1.
+    int CurrentObjectIndex() const;
+    CGrBase* currentObject() const;
+
+    // For each new or opened template: page layout, display extents,
+    // drawing extent. The widget starts timer 1 afterwards.
+    void OnInitialUpdate();
+    void OnTimer();
+    std::function<void()> onTimer;
+
+    // The page as the screen shows it (or, on a printing context, as it is
+    // printed); clientRect in device pixels.
+    void DrawView(DrawContext& dc, Rect clientRect = {});
+    ViewDrawing drawing(Rect clientRect = {}) const;
+
+    // --- Mouse, in client pixels.
+    void mouseMove(Point client);
+    void leftButtonDown(Point client);
+    void leftButtonUp();
+    void leftDoubleClick();
+    void rightButtonDown(Point client, bool alt, bool shift);
+    // The current object's cursor; nothing for the window's arrow.
+    std::optional<CursorShape> cursor() const;
+
+    // --- Commands (also reachable through onCommand).
+    void EditObject();
+    void DeleteObject();
+    void DuplicateObject();
+    void MoveToBottom();
+    void MoveToTop();
+    void EnablePrint();
+    void SetDisplayUnits(int mode);
+    void CycleDisplayUnits();
+    void DeleteQueueAsked();
+
+    // Repaint the whole view without erasing.
+    void invalidate();
+
+signals:
+    void invalidated();
+    // The scroll area changed (paper size); resize: shrink the frame to it.
+    void pageLayoutChanged(bool resize);
+    // The current object or a setting changed: menus and buttons may
+    // need a new state.
+    void commandStateChanged();
+
+private:
+    void registerCommands();
+    void setHitCode(int32_t code);
+    void route(int command);
+    const LabelOffset* labelOffset(LabelOffset& storage) const;
+
+    CCardwiseDoc& doc_;
+    PageSource pageSource_;
+    CommandSender sendCommand_;
+    int dpiX_ = 96;
+    int dpiY_ = 96;
+    bool dragMoved_ = false;
+    bool dragsObject_ = false;
+};

@@ -1,0 +1,141 @@
+#include "view/cardwise_view.h"
+
+#include "card/gr_base.h"
+#include "platform/painter_draw_context.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+Point pointOf(const QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+} // namespace
+
+CCardwiseView::CCardwiseView(CCardwiseDoc& doc, IniFile* settings, QWidget* parent)
+    : QAbstractScrollArea(parent), view_(doc, settings)
+{
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setMouseTracking(true);
+    // Every paint covers the whole viewport.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    view_.setScreenResolution(logicalDpiX(), logicalDpiY());
+
+    connect(&view_, &CardView::invalidated, viewport(), qOverload<>(&QWidget::update));
+    connect(&view_, &CardView::invalidated, this, &CCardwiseView::updateCursor);
+    connect(&view_, &CardView::pageLayoutChanged, this, [this](bool resize) {
+        updateScrollBars();
+        emit pageLayoutChanged(resize);
+    });
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, &view_, &CardView::OnTimer);
+}
+
+CCardwiseView::~CCardwiseView() = default;
+
+void CCardwiseView::OnInitialUpdate()
+{
+    view_.setScreenResolution(logicalDpiX(), logicalDpiY());
+    view_.OnInitialUpdate();
+    timer_.start();
+}
+
+QSize CCardwiseView::scrollAreaPixels() const
+{
+    const Size total = scrollAreaSize(view_.pageGeometry());
+    const MappingExtents e = view_.extents();
+    return {mulDiv(total.cx, e.viewport.cx, e.window.cx), std::abs(mulDiv(total.cy, e.viewport.cy, e.window.cy))};
+}
+
+void CCardwiseView::updateScrollBars()
+{
+    const QSize total = scrollAreaPixels();
+    const QSize client = viewport()->size();
+    // Page steps of a tenth of the area, line steps of a tenth of that.
+    horizontalScrollBar()->setRange(0, std::max(0, total.width() - client.width()));
+    horizontalScrollBar()->setPageStep(std::max(1, total.width() / 10));
+    horizontalScrollBar()->setSingleStep(std::max(1, total.width() / 100));
+    verticalScrollBar()->setRange(0, std::max(0, total.height() - client.height()));
+    verticalScrollBar()->setPageStep(std::max(1, total.height() / 10));
+    verticalScrollBar()->setSingleStep(std::max(1, total.height() / 100));
+    updateScrollPosition();
+}
+
+void CCardwiseView::updateScrollPosition()
+{
+    const MappingExtents e = view_.extents();
+    view_.scroll = {mulDiv(horizontalScrollBar()->value(), e.window.cx, e.viewport.cx),
+                    mulDiv(verticalScrollBar()->value(), e.window.cy, e.viewport.cy)};
+}
+
+void CCardwiseView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    const QPointF origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    PainterDrawContext dc(painter, logicalDpiX(), logicalDpiY(), false, origin);
+    // The client rectangle in scroll-area pixels.
+    const QRect client = viewport()->rect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    view_.DrawView(dc, {0, 0, client.right() + 1, client.bottom() + 1});
+}
+
+void CCardwiseView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void CCardwiseView::scrollContentsBy(int, int)
+{
+    updateScrollPosition();
+    viewport()->update();
+}
+
+void CCardwiseView::mouseMoveEvent(QMouseEvent* event)
+{
+    view_.mouseMove(pointOf(event));
+    updateCursor();
+}
+
+void CCardwiseView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        // Qt keeps the mouse grabbed by the viewport while the button is down.
+        view_.leftButtonDown(pointOf(event));
+    } else if (event->button() == Qt::RightButton) {
+        const Qt::KeyboardModifiers mods = event->modifiers();
+        view_.rightButtonDown(pointOf(event), mods & Qt::AltModifier, mods & Qt::ShiftModifier);
+        updateCursor();
+    }
+}
+
+void CCardwiseView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        view_.leftButtonUp();
+}
+
+void CCardwiseView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click starts no drag.
+    if (event->button() == Qt::LeftButton)
+        view_.leftDoubleClick();
+    else
+        mousePressEvent(event);
+}
+
+void CCardwiseView::updateCursor()
+{
+    const std::optional<CursorShape> shape = view_.cursor();
+    if (!shape)
+        viewport()->unsetCursor();
+    else
+        viewport()->setCursor(*shape == CursorShape::SizeAll ? Qt::SizeAllCursor : Qt::ArrowCursor);
+}

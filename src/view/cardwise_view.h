@@ -1,0 +1,53 @@
+#pragma once
+// The editor view's widget: a scroll area whose viewport shows the page.
+// It only turns Qt's events into calls on its CardView, which holds the
+// view's state, drawing, editing and commands.
+//
+// Painting goes through PainterDrawContext straight onto the viewport: Qt
+// paints every widget into its window's backing store and shows the result
+// in one go, so that store is the off-screen buffer and dragging never
+// flickers. Updates never erase (the drawing covers every pixel).
+
+#include "view/card_view.h"
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+
+class CCardwiseView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    CCardwiseView(CCardwiseDoc& doc, IniFile* settings, QWidget* parent = nullptr);
+    ~CCardwiseView() override;
+
+    CardView& logic() { return view_; }
+    const CardView& logic() const { return view_; }
+
+    // For every new or opened template: the view's set-up, then timer 1.
+    void OnInitialUpdate();
+
+    // The size the viewport needs to show the whole scroll area.
+    QSize scrollAreaPixels() const;
+    // Client pixels to card coordinates at the current scroll position.
+    Point clientToCard(QPoint client) const { return view_.ClientToCard({client.x(), client.y()}); }
+
+signals:
+    // The scroll area was set anew; with resize the frame shrinks to it.
+    void pageLayoutChanged(bool resize);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void updateScrollBars();
+    void updateScrollPosition();
+    void updateCursor();
+
+    CardView view_;
+    QTimer timer_;
+};

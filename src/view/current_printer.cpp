@@ -1,0 +1,54 @@
+#include "view/current_printer.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+CurrentPrinter::CurrentPrinter() = default;
+CurrentPrinter::~CurrentPrinter() = default;
+
+QPrinter* CurrentPrinter::printer()
+{
+    if (chosen_)
+        return printer_.get();
+    // Not chosen: follow the system's default printer, whatever it is now.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    if (!printer_ || printer_->printerName() != info.printerName())
+        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    return printer_.get();
+}
+
+QPrinter& CurrentPrinter::printerForSetup()
+{
+    if (!printer())
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void CurrentPrinter::choose()
+{
+    if (printer_)
+        chosen_ = true;
+}
+
+void CurrentPrinter::choose(std::unique_ptr<QPrinter> printer)
+{
+    printer_ = std::move(printer);
+    chosen_ = printer_ != nullptr;
+}
+
+std::optional<DeviceCaps> CurrentPrinter::deviceCaps()
+{
+    const QPrinter* p = printer();
+    if (!p)
+        return std::nullopt;
+    return deviceCapsForPrinter(*p);
+}
+
+DeviceCaps deviceCapsForPrinter(const QPrinter& printer)
+{
+    const int dpi = printer.resolution();
+    return deviceCapsForLayout(printer.pageLayout(), dpi, dpi);
+}

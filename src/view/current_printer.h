@@ -1,0 +1,47 @@
+#pragma once
+// The application's current printer: the one chosen in Print Setup, else
+// the system's default printer. Printing, the print preview and the page
+// geometry all use it; nothing here shows a window.
+
+#include "view/page_geometry.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+
+class CurrentPrinter {
+public:
+    CurrentPrinter();
+    ~CurrentPrinter();
+
+    CurrentPrinter(const CurrentPrinter&) = delete;
+    CurrentPrinter& operator=(const CurrentPrinter&) = delete;
+
+    // The printer to print on: the chosen one, else one on the system's
+    // default printer (HighResolution); null when there is neither.
+    QPrinter* printer();
+
+    // The printer Print Setup edits: the current one, or a fresh one when
+    // there is none (Qt's dialog then offers printing to a file). Confirm
+    // the dialog with choose().
+    QPrinter& printerForSetup();
+    // Print Setup was confirmed: printerForSetup() is the current printer
+    // from now on, whatever the system default does.
+    void choose();
+    // Makes `printer` the chosen one (tests, the "pt" switch).
+    void choose(std::unique_ptr<QPrinter> printer);
+    bool chosen() const { return chosen_; }
+
+    // The capabilities of the current printer's page (printable area =
+    // inside the printer's minimum margins); nothing without a printer.
+    std::optional<DeviceCaps> deviceCaps();
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    bool chosen_ = false;
+};
+
+// A printer's page as GetDeviceCaps would report it, at its resolution.
+DeviceCaps deviceCapsForPrinter(const QPrinter& printer);

@@ -1,0 +1,148 @@
+#include "view/draw_view.h"
+
+#include "card/card_document.h"
+#include "card/gr_base.h"
+#include "qso/qsl_data.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr ColorRef kSurround = rgb(128, 128, 128);
+constexpr ColorRef kPaper = rgb(255, 255, 255);
+
+int64_t sum(std::initializer_list<int64_t> values)
+{
+    int64_t s = 0;
+    for (int64_t v : values)
+        s += v;
+    return s;
+}
+
+int32_t clamp32(int64_t v)
+{
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+const QsoList* slotList(const QslData* data, int index)
+{
+    return data ? data->slot(index) : nullptr;
+}
+
+void drawCardOutline(DrawContext& dc, const CCardwiseDoc& doc, const PageGeometry& page)
+{
+    const int64_t x0 = int64_t(page.pageOrigin.x) - 1;
+    const int64_t y0 = int64_t(page.pageOrigin.y) + 1;
+    const int64_t x1 = int64_t(page.pageOrigin.x) + doc.cardWidth + 1;
+    const int64_t y1 = int64_t(page.pageOrigin.y) - doc.cardHeight - 1;
+    const std::array<Point, 5> outline{Point{clamp32(x0), clamp32(y0)}, Point{clamp32(x1), clamp32(y0)},
+                                       Point{clamp32(x1), clamp32(y1)}, Point{clamp32(x0), clamp32(y1)},
+                                       Point{clamp32(x0), clamp32(y0)}};
+    const Pen old = dc.selectPen(Pen::solid(1, 0));
+    dc.polyline(outline);
+    dc.selectPen(old);
+}
+
+void drawPrintableArea(DrawContext& dc, const PageGeometry& page)
+{
+    const int32_t right = clamp32(int64_t(page.printableSize.cx) - 10);
+    const int32_t bottom = clamp32(10 - int64_t(page.printableSize.cy));
+    const std::array<Point, 5> frame{Point{-10, 10}, Point{right, 10}, Point{right, bottom}, Point{-10, bottom},
+                                     Point{-10, 10}};
+    const Pen old = dc.selectPen(Pen{PenStyle::Dot, 1, 0});
+    dc.polyline(frame);
+    dc.selectPen(old);
+}
+
+} // namespace
+
+int labelColumns(const CCardwiseDoc& doc)
+{
+    return std::clamp(doc.NumX.value(), 0, QslData::kMaxSide);
+}
+
+int labelRows(const CCardwiseDoc& doc)
+{
+    return std::clamp(doc.NumY.value(), 0, QslData::kMaxSide);
+}
+
+void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
+{
+    const DrawState saved = dc.state();
+    const bool screen = !dc.isPrinting();
+    const PageGeometry& page = drawing.page;
+
+    dc.setMapMode(MapMode::HiEnglish);
+    if (screen) {
+        dc.setMapMode(MapMode::Text);
+        dc.setWindowOrigin({0, 0});
+        dc.fillSolidRect(drawing.deviceArea, kSurround);
+        dc.setMapMode(MapMode::HiEnglish);
+
+        dc.setWindowOrigin(kPageInset);
+        dc.fillSolidRect({0, 0, page.paperSize.cx, -page.paperSize.cy}, kPaper);
+        dc.setWindowOrigin({kPageInset.x + page.pageOrigin.x, kPageInset.y + page.pageOrigin.y});
+    }
+
+    if (doc.media == 1) {
+        const int columns = labelColumns(doc);
+        const int rows = labelRows(doc);
+        for (int c = 0; c < columns; ++c) {
+            for (int r = 0; r < rows; ++r) {
+                if (screen) {
+                    const int64_t left = sum({int64_t(c) * doc.PitchX, page.pageOrigin.x, doc.MarginX});
+                    const int64_t top = int64_t(page.pageOrigin.y) - (int64_t(r) * doc.PitchY + doc.MarginY);
+                    const Brush old = dc.selectBrush(Brush::none());
+                    dc.roundRect({clamp32(left), clamp32(top), clamp32(left + doc.SizeX), clamp32(top - doc.SizeY)},
+                                 100, 100);
+                    dc.selectBrush(old);
+                }
+                DrawLabel(c, r, dc, doc, drawing);
+            }
+        }
+    } else {
+        const QsoList* list = slotList(drawing.qslData, 0);
+        for (size_t i = 0; i < doc.objects.size(); ++i) {
+            CGrBase& object = *doc.objects[i];
+            if (!screen && !object.printEnabled)
+                continue;
+            object.Draw(dc, screen && int(i) == drawing.currentObject ? 1 : 0, list);
+        }
+        if (screen) {
+            drawCardOutline(dc, doc, page);
+            if (drawing.showPrintableArea)
+                drawPrintableArea(dc, page);
+        }
+    }
+
+    dc.restoreState(saved);
+}
+
+void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
+{
+    const bool screen = !dc.isPrinting();
+    const PageGeometry& page = drawing.page;
+    const Point o = dc.windowOrigin();
+    dc.setWindowOrigin(
+        {clamp32(int64_t(o.x) - int64_t(column) * doc.PitchX - doc.MarginX - page.pageOrigin.x),
+         clamp32(int64_t(o.y) + int64_t(row) * doc.PitchY + doc.MarginY - page.pageOrigin.y)});
+
+    const QslData* data = drawing.qslData;
+    const QsoList* list = data ? data->slot(column, row) : nullptr;
+    const bool shows = !data || (list && !list->isEmpty());
+    if (shows) {
+        for (size_t k = 0; k < doc.objects.size(); ++k) {
+            CGrBase& object = *doc.objects[k];
+            if (!screen && !object.printEnabled)
+                continue;
+            // The top-left label is the one being edited: its current
+            // object shows its codes as typed, not the slot's contact.
+            if (screen && column == 0 && row == 0 && int(k) == drawing.currentObject)
+                object.Draw(dc, 1, nullptr);
+            else
+                object.Draw(dc, 0, list);
+        }
+    }
+    dc.setWindowOrigin(o);
+}

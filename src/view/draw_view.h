@@ -1,0 +1,38 @@
+#pragma once
+// Drawing the page: one routine for the screen, the print preview and the
+// printer. On screen (dc.isPrinting() false) it adds the editing aids: the
+// grey surround, the white paper, the card or label outlines and the
+// printable-area frame. On a printer it draws only the printable objects,
+// with logical (0, 0) at the printable-area corner, which is where the
+// context's window origin (0, 0) must put it: a PainterDrawContext whose
+// device origin is the printable corner of a full-page painter.
+
+#include "platform/draw_context.h"
+#include "view/page_geometry.h"
+
+class CCardwiseDoc;
+class QslData;
+
+struct ViewDrawing {
+    PageGeometry page;
+    int currentObject = -1; // drawn selected (never on paper)
+    bool showPrintableArea = true;
+    // The contacts: slot 0 for a card, one slot per label. None shows the
+    // template as typed (or the DDE values).
+    const QslData* qslData = nullptr;
+    // Screen only: the device pixels to fill grey, from (0, 0) of the
+    // scroll area; the client area raised to the drawing extent.
+    Rect deviceArea;
+};
+
+// Leaves the context's selected objects and mapping as it found them.
+void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing);
+
+// The template in the label of column c, row r: blank when there is QSL
+// data and the label's slot holds no contact.
+void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing);
+
+// The label grid the drawing walks: NumX x NumY kept to the QSL data's
+// limits, whatever a settings file says.
+int labelColumns(const CCardwiseDoc& doc);
+int labelRows(const CCardwiseDoc& doc);

@@ -1,0 +1,487 @@
+#include "app/cardwise_app.h"
+#include "app/main_frame.h"
+#include "card/card_document.h"
+#include "card/gr_rect.h"
+#include "command_tables.h"
+#include "platform/commands.h"
+#include "platform/ini_file.h"
+#include "qso/qsl_data.h"
+#include "scripted_prompts.h"
+#include "temp_dir.h"
+#include "view/cardwise_view.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<QPrinter> pdfPrinter(QPageSize size, QMarginsF marginsMm)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageLayout(
+        QPageLayout(size, QPageLayout::Portrait, marginsMm, QPageLayout::Millimeter, marginsMm));
+    return printer;
+}
+
+// The program in a folder of its own, printing on a PDF "printer" with
+// 6.35 mm (0.25 in) margins, its questions scripted.
+struct MainWindowTest : testing::Test {
+    TempDir dir;
+    ScriptedPrompts prompts;
+    std::unique_ptr<CCardwiseApp> app;
+
+    CCardwiseApp::Options options() const
+    {
+        CCardwiseApp::Options o;
+        o.paths.programFolder = dir.path() + "/";
+        o.paths.settingsFile = dir.filePath("cardwise.ini");
+        o.paths.queueFolder = dir.filePath("PrintQueue") + "/";
+        o.startFolder = dir.filePath("home");
+        o.changeFolder = false;
+        o.installPrompts = false;
+        return o;
+    }
+
+    void start(const QStringList& args = {}, bool expectWindow = true)
+    {
+        app = std::make_unique<CCardwiseApp>(options());
+        app->currentPrinter().choose(pdfPrinter(QPageSize(QPageSize::Letter), QMarginsF(6.35, 6.35, 6.35, 6.35)));
+        app->printSetupDialog = [](QPrinter&) { return false; };
+        EXPECT_EQ(app->InitInstance(args), expectWindow);
+        if (expectWindow) {
+            app->frame().resize(900, 700);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&app->frame()));
+            QApplication::setActiveWindow(&app->frame());
+            view().setFocus();
+        }
+    }
+
+    ~MainWindowTest() override
+    {
+        app.reset();
+        ClearQslData();
+    }
+
+    CCardwiseDoc& doc() { return app->document(); }
+    CCardwiseView& view() { return app->view(); }
+    QWidget* viewport() { return view().viewport(); }
+    CardView& logic() { return view().logic(); }
+
+    // The client pixel that shows card point p in the page frame.
+    QPoint px(Point p)
+    {
+        const CardView& v = logic();
+        const int x = mulDiv(p.x + 50 - v.pageOrigin.x - v.scroll.x, viewport()->logicalDpiX(), 1000);
+        const int y = mulDiv(-(p.y - 50 - v.pageOrigin.y - v.scroll.y), viewport()->logicalDpiY(), 1000);
+        return {x, y};
+    }
+
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton,
+               Qt::MouseButtons buttons = Qt::NoButton, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QMouseEvent event(type, QPointF(at), viewport()->mapToGlobal(QPointF(at)), button, buttons, mods);
+        QApplication::sendEvent(viewport(), &event);
+        // Menus and buttons follow when control is back in the event loop.
+        QApplication::processEvents();
+    }
+    bool run(int command)
+    {
+        const bool ran = app->router().execute(command);
+        QApplication::processEvents();
+        return ran;
+    }
+    void hover(QPoint at) { mouse(QEvent::MouseMove, at); }
+    void drag(QPoint from, QPoint to)
+    {
+        hover(from);
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        const QPoint mid = (from + to) / 2;
+        mouse(QEvent::MouseMove, mid, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+    void rightClick(QPoint at, Qt::KeyboardModifiers mods)
+    {
+        hover(at);
+        mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton, mods);
+        mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, mods);
+    }
+
+    CGrRect& addRect(Rect bounds, const char* tag = "")
+    {
+        auto rect = std::make_unique<CGrRect>();
+        rect->bounds = bounds;
+        rect->tag = tag;
+        return static_cast<CGrRect&>(doc().appendObject(std::move(rect)));
+    }
+
+    QAction* action(int command) { return app->frame().action(command); }
+};
+
+const Rect kRect{1000, -2000, 2000, -1000};
+
+} // namespace
+
+TEST_F(MainWindowTest, StartsWithANewTemplateOnTheCurrentPrintersPage)
+{
+    start();
+    EXPECT_EQ(app->frame().windowTitle(), "QSL - Cardwise");
+    EXPECT_TRUE(doc().objects.empty());
+    EXPECT_EQ(logic().pageOrigin, (Point{-250, 250}));
+    EXPECT_EQ(logic().paperSize, (Size{8500, 11000}));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+    EXPECT_EQ(app->frame().messagePane()->text(), "Ready");
+    EXPECT_TRUE(app->frame().toolBar()->isVisible());
+}
+
+TEST_F(MainWindowTest, ToolbarHasItsButtonsInOrderWithTooltips)
+{
+    start();
+    QStringList tips;
+    for (QAction* a : app->frame().toolBar()->actions())
+        tips << (a->isSeparator() ? QString("|") : a->toolTip());
+    EXPECT_EQ(tips.join(','), "New,Open,Save,|,New QSL,Print,Print Queue,Delete the Queue,|,New Rect,New Circle,"
+                              "New Line,New Text,New Image,|,Delete object,|,Duplicate,|,Media type: QSL,"
+                              "Media type: labels,Media type: paper");
+    for (QAction* a : app->frame().toolBar()->actions()) {
+        if (a->isSeparator())
+            continue;
+        EXPECT_EQ(a->icon().pixmap(16, 15).size(), QSize(16, 15)) << a->toolTip().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, MenusShowTheKeysTheyAreBoundTo)
+{
+    start();
+    QStringList popups;
+    for (QAction* a : app->frame().menuBar()->actions())
+        popups << a->text();
+    EXPECT_EQ(popups, (QStringList{"&File", "&Edit", "&View", "Media", "New", "&Help"}));
+
+    QStringList edit;
+    for (QAction* a : app->frame().popup("&Edit")->actions())
+        if (!a->isSeparator() && !a->menu())
+            edit << a->text();
+    EXPECT_EQ(edit, (QStringList{"Edit Object\tDblClk", "Delete Object\tDel", "Duplicate Object\tIns",
+                                 "Move to the Bottom Layer\tPgDn", "Move to the Top Layer\tPgUp",
+                                 "Enable Print Object\t+"}));
+    EXPECT_EQ(action(Cmd::MoveToBottom)->statusTip(), "Move to the Bottom Layer");
+    EXPECT_EQ(action(Cmd::FileNew)->statusTip(), "Create a new document");
+
+    // The keys the hints name do what the items do.
+    addRect(kRect, "a");
+    addRect(kRect, "b");
+    hover(px({1500, -1500}));
+    QTest::keyClick(viewport(), Qt::Key_PageDown);
+    EXPECT_EQ(doc().objects[0]->tag, "b");
+    hover(px({1510, -1500}));
+    QTest::keyClick(viewport(), Qt::Key_PageUp);
+    EXPECT_EQ(doc().objects[1]->tag, "a");
+}
+
+TEST_F(MainWindowTest, CommandsByKeyAndByNumber)
+{
+    start();
+    QTest::keyClick(viewport(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects.size(), 4u);
+    EXPECT_EQ(doc().objects[1]->GetRuntimeClass()->className, "CGrCircle");
+    EXPECT_TRUE(doc().isModified());
+
+    EXPECT_TRUE(run(Cmd::NewLine));
+    EXPECT_EQ(doc().objects.size(), 5u);
+
+    // Alt+V is Print Preview (no handler here), not the View menu.
+    QTest::keyClick(viewport(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // Delete, Insert and keypad + act on the current object.
+    CGrRect& rect = addRect(kRect.offset(0, -3000));
+    hover(px({1500, -4500}));
+    QTest::keyClick(viewport(), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(rect.printEnabled, 0);
+    QTest::keyClick(viewport(), Qt::Key_Insert);
+    EXPECT_EQ(doc().objects.size(), 7u);
+    QTest::keyClick(viewport(), Qt::Key_Delete);
+    EXPECT_EQ(doc().objects.size(), 6u);
+    // The plain + of the main keyboard is not bound.
+    const size_t count = doc().objects.size();
+    QTest::keyClick(viewport(), Qt::Key_Plus);
+    EXPECT_EQ(doc().objects.size(), count);
+}
+
+TEST_F(MainWindowTest, HoverAndDragWithTheMouse)
+{
+    start();
+    CGrRect& lower = addRect(kRect, "lower");
+    CGrRect& upper = addRect(kRect.offset(500, -500), "upper");
+    doc().setModifiedFlag(false);
+
+    // The topmost object under the pointer is current, with its cursor.
+    hover(px({1700, -1700}));
+    EXPECT_EQ(logic().currentObject(), &upper);
+    EXPECT_EQ(viewport()->cursor().shape(), Qt::SizeAllCursor);
+    EXPECT_TRUE(action(Cmd::DeleteObject)->isEnabled());
+
+    // Its body moves with the pointer, as far as the pointer goes.
+    const Rect before = upper.bounds;
+    drag(px({1700, -1700}), px({2700, -2200}));
+    EXPECT_NEAR(upper.bounds.left - before.left, 1000, 11);
+    EXPECT_NEAR(upper.bounds.top - before.top, -500, 11);
+    EXPECT_EQ(upper.bounds.width(), before.width());
+    EXPECT_EQ(lower.bounds, kRect);
+    EXPECT_TRUE(doc().isModified());
+
+    // A corner reshapes.
+    const Point corner{lower.bounds.left, lower.bounds.top};
+    hover(px(corner));
+    EXPECT_EQ(logic().hitCode, 1);
+    EXPECT_EQ(viewport()->cursor().shape(), Qt::ArrowCursor);
+    drag(px(corner), px({corner.x - 500, corner.y + 200}));
+    EXPECT_NEAR(lower.bounds.left, corner.x - 500, 11);
+    EXPECT_NEAR(lower.bounds.top, corner.y + 200, 11);
+    EXPECT_EQ(lower.bounds.right, kRect.right);
+
+    // Dragged off the card it stays current until the button is let go.
+    hover(px({2800, -2300}));
+    ASSERT_EQ(logic().currentObject(), &upper);
+    mouse(QEvent::MouseButtonPress, px({2800, -2300}), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, px({8000, -10000}), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(logic().currentObject(), &upper);
+    mouse(QEvent::MouseButtonRelease, px({8000, -10000}), Qt::LeftButton, Qt::NoButton);
+    hover(px({500, -8000}));
+    EXPECT_EQ(logic().CurrentObjectIndex(), -1);
+    EXPECT_FALSE(action(Cmd::DeleteObject)->isEnabled());
+}
+
+TEST_F(MainWindowTest, RightButtonWithShiftOrAlt)
+{
+    start();
+    addRect(kRect, "a");
+    addRect(kRect.offset(3000, 0), "b");
+    doc().setModifiedFlag(false);
+    rightClick(px({4500, -1500}), Qt::AltModifier);
+    EXPECT_EQ(doc().objects[0]->tag, "b");
+    EXPECT_TRUE(doc().isModified());
+
+    doc().setModifiedFlag(false);
+    rightClick(px({1500, -1500}), Qt::ShiftModifier);
+    ASSERT_EQ(doc().objects.size(), 1u);
+    EXPECT_EQ(doc().objects[0]->tag, "b");
+    EXPECT_TRUE(doc().isModified());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+
+    // Plain: the object's menu; the chosen item acts on it.
+    prompts.menuChoices = {Cmd::DeleteObject};
+    rightClick(px({4500, -1500}), Qt::NoModifier);
+    EXPECT_EQ(prompts.menus.size(), 1u);
+    EXPECT_TRUE(doc().objects.empty());
+}
+
+TEST_F(MainWindowTest, MediaButtonsShowTheMediaPressed)
+{
+    start();
+    EXPECT_TRUE(action(Cmd::MediaQsl)->isChecked());
+    action(Cmd::MediaLabels)->trigger();
+    EXPECT_EQ(doc().media, 1);
+    EXPECT_TRUE(action(Cmd::MediaLabels)->isChecked());
+    EXPECT_FALSE(action(Cmd::MediaQsl)->isChecked());
+    EXPECT_TRUE(action(Cmd::SetupLabels)->isEnabled());
+    EXPECT_FALSE(action(Cmd::SetupQsl)->isEnabled());
+    EXPECT_TRUE(doc().isModified());
+    action(Cmd::MediaPaper)->trigger();
+    EXPECT_TRUE(action(Cmd::MediaPaper)->isChecked());
+    EXPECT_FALSE(action(Cmd::SetupLabels)->isEnabled());
+}
+
+TEST_F(MainWindowTest, ThePaintedCardIsWhereClientToCardSaysItIs)
+{
+    start();
+    CGrRect& rect = addRect(kRect);
+    rect.fillColor = rgb(255, 0, 0);
+    rect.borderWidth = 0;
+    doc().updateViews();
+    for (int scrolled : {0, 1}) {
+        view().verticalScrollBar()->setValue(scrolled * 40);
+        view().horizontalScrollBar()->setValue(scrolled * 25);
+        const QImage shot = viewport()->grab().toImage();
+        for (const Point inside : {Point{1100, -1100}, Point{1900, -1900}}) {
+            const QPoint p = px(inside);
+            EXPECT_EQ(shot.pixelColor(p), QColor(255, 0, 0)) << p.x() << "," << p.y();
+            EXPECT_LT(std::abs(view().clientToCard(p).x - inside.x), 11);
+        }
+        // The grey surround at the top-left, the white paper beyond the card.
+        EXPECT_EQ(shot.pixelColor(6, 1), scrolled ? QColor(255, 255, 255) : QColor(128, 128, 128));
+        EXPECT_EQ(shot.pixelColor(px({6000, -4000})), QColor(255, 255, 255));
+    }
+}
+
+TEST_F(MainWindowTest, ClosingAsksToSaveAModifiedTemplate)
+{
+    start();
+    run(Cmd::NewRect);
+    prompts.yesNoCancel = {Answer::Cancel};
+    EXPECT_FALSE(app->frame().close());
+    EXPECT_EQ(prompts.questions, QStringList{"Save changes to QSL?"});
+    EXPECT_TRUE(app->frame().isVisible());
+
+    prompts.yesNoCancel = {Answer::Yes};
+    prompts.fileNames = {dir.filePath("mine.qsl")};
+    EXPECT_TRUE(app->frame().close());
+    EXPECT_TRUE(QFile::exists(dir.filePath("mine.qsl")));
+    EXPECT_EQ(app->frame().windowTitle(), "mine.qsl - Cardwise");
+}
+
+TEST_F(MainWindowTest, NewAndOpenAndTheRecentFiles)
+{
+    start();
+    run(Cmd::NewRect);
+    prompts.fileNames = {dir.filePath("one.qsl")};
+    run(Cmd::FileSave);
+    EXPECT_EQ(app->frame().windowTitle(), "one.qsl - Cardwise");
+    EXPECT_EQ(action(Cmd::FileMru1)->text(), "&1 " + RecentFileList::displayName(dir.filePath("one.qsl"), QDir::currentPath()));
+
+    prompts.yesNoCancel = {};
+    run(Cmd::FileNew);
+    EXPECT_EQ(app->frame().windowTitle(), "QSL - Cardwise");
+    EXPECT_TRUE(doc().objects.empty());
+
+    // The recent entry opens the file; one whose file has gone is dropped.
+    EXPECT_TRUE(action(Cmd::FileMru1)->isEnabled());
+    action(Cmd::FileMru1)->trigger();
+    EXPECT_EQ(doc().objects.size(), 1u);
+    QFile::remove(dir.filePath("one.qsl"));
+    run(Cmd::FileNew);
+    action(Cmd::FileMru1)->trigger();
+    EXPECT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(app->recentFiles().entries().isEmpty());
+    EXPECT_EQ(action(Cmd::FileMru1)->text(), "Recent File");
+    EXPECT_FALSE(action(Cmd::FileMru1)->isEnabled());
+}
+
+TEST_F(MainWindowTest, PrintSetupRereadsThePrinterEvenWhenCancelled)
+{
+    start();
+    bool asked = false;
+    app->printSetupDialog = [&](QPrinter& printer) {
+        asked = true;
+        // Changed, then cancelled: the view reads what the printer is now.
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                                          QPageLayout::Millimeter, QMarginsF()));
+        return false;
+    };
+    QTest::keyClick(viewport(), Qt::Key_S, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(logic().paperSize, (Size{8268, 11693}));
+    EXPECT_EQ(logic().pageOrigin, (Point{0, 0}));
+}
+
+TEST_F(MainWindowTest, ViewBarsToggleWithTheirCheckMarks)
+{
+    start();
+    EXPECT_TRUE(action(Cmd::ViewToolbar)->isChecked());
+    action(Cmd::ViewToolbar)->trigger();
+    EXPECT_FALSE(app->frame().toolBar()->isVisible());
+    EXPECT_FALSE(action(Cmd::ViewToolbar)->isChecked());
+    action(Cmd::ViewToolbar)->trigger();
+    EXPECT_TRUE(app->frame().toolBar()->isVisible());
+    action(Cmd::ViewStatusBar)->trigger();
+    EXPECT_FALSE(app->frame().statusBar()->isVisible());
+    EXPECT_FALSE(action(Cmd::ViewStatusBar)->isChecked());
+}
+
+TEST_F(MainWindowTest, StatusBarShowsPromptsThenReady)
+{
+    start();
+    QStatusTipEvent tip(action(Cmd::NewRect)->statusTip());
+    QApplication::sendEvent(&app->frame(), &tip);
+    EXPECT_EQ(app->frame().messagePane()->text(), "New Rect");
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(&app->frame(), &none);
+    EXPECT_EQ(app->frame().messagePane()->text(), "Ready");
+}
+
+TEST_F(MainWindowTest, ReopensTheLastTemplateAtStartup)
+{
+    {
+        CCardwiseDoc doc(nullptr);
+        doc.objects.push_back(std::make_unique<CGrRect>());
+        ASSERT_TRUE(doc.saveToFile(dir.filePath("last.qsl")));
+    }
+    IniFile ini(dir.filePath("cardwise.ini"));
+    ini.writeString("Recent File List", "File1", dir.filePath("last.qsl").toStdString());
+    start();
+    EXPECT_EQ(app->frame().windowTitle(), "last.qsl - Cardwise");
+    EXPECT_EQ(doc().objects.size(), 1u);
+    EXPECT_FALSE(doc().isModified());
+}
+
+TEST_F(MainWindowTest, AMissingLastTemplateLeavesANewOneAndTheEntry)
+{
+    IniFile ini(dir.filePath("cardwise.ini"));
+    ini.writeString("Recent File List", "File1", dir.filePath("gone.qsl").toStdString());
+    start();
+    EXPECT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(app->frame().windowTitle(), "QSL - Cardwise");
+    EXPECT_EQ(app->recentFiles().entries(), QStringList{dir.filePath("gone.qsl")});
+}
+
+TEST_F(MainWindowTest, TheOptionOffStartsNewAndIsRemembered)
+{
+    IniFile ini(dir.filePath("cardwise.ini"));
+    ini.writeString("Recent File List", "File1", dir.filePath("gone.qsl").toStdString());
+    ini.writeInt("View", "OpenLast", 0);
+    start();
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_FALSE(action(Cmd::OpenLast)->isChecked());
+    action(Cmd::OpenLast)->trigger();
+    EXPECT_TRUE(action(Cmd::OpenLast)->isChecked());
+    EXPECT_FALSE(doc().isModified());
+    app.reset();
+    EXPECT_EQ(IniFile(dir.filePath("cardwise.ini")).readInt("View", "OpenLast", -1), 1);
+}
+
+TEST_F(MainWindowTest, ATemplateNamedOnTheCommandLineIsFoundWhereTheUserWas)
+{
+    {
+        CCardwiseDoc doc(nullptr);
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("home")));
+        ASSERT_TRUE(doc.saveToFile(dir.filePath("home/card.qsl")));
+    }
+    start({"card.qsl"});
+    EXPECT_EQ(app->frame().windowTitle(), "card.qsl - Cardwise");
+    app.reset();
+
+    // One that cannot be opened ends the program after the message.
+    prompts.messages.clear();
+    start({"nothere.qsl"}, false);
+    EXPECT_EQ(app->exitCode(), 1);
+    EXPECT_EQ(prompts.messages.size(), 1);
+}
+
+TEST_F(MainWindowTest, SettingsAreWrittenAtTheEnd)
+{
+    start();
+    logic().onCommand(Cmd::PrintableArea);
+    app->previewPages = 2;
+    app.reset();
+    const IniFile ini(dir.filePath("cardwise.ini"));
+    EXPECT_EQ(ini.readInt("View", "PrintMargin", -1), 0);
+    EXPECT_EQ(ini.readInt("Labels", "NumX", -1), 3);
+    EXPECT_EQ(ini.readInt("Settings", "PreviewPages", -1), 2);
+}

@@ -1,0 +1,103 @@
+#include "temp_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+CliRun cli(const QStringList& args)
+{
+    return run(CARDWISE_CLI, args);
+}
+
+const QByteArray kLog = "<ADIF_VER:5>3.1.4<EOH>\n"
+                        "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<QSL_SENT:1>R<EOR>\n"
+                        "<CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_ON:4>0931<EOR>\n"
+                        "<CALL:6>DL1ABC<QSO_DATE:8>20240505<TIME_ON:4>0712<EOR>\n"
+                        "<QSO_DATE:8>20240505<TIME_ON:4>0712<EOR>\n";
+
+class CliImportAdif : public ::testing::Test {
+protected:
+    QStringList queued(const QString& folder) const { return QDir(folder).entryList({"*.cwq"}, QDir::Files); }
+
+    TempDir dir;
+    QString log = dir.write("log.adi", kLog);
+    QString queue = dir.filePath("q");
+};
+
+} // namespace
+
+TEST_F(CliImportAdif, WritesTheQueueFilesAndReports)
+{
+    const CliRun r = cli({"import-adif", log, "--queue", queue});
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "Read 4 records from log.adi (ADI); wrote 3 contacts in 2 queue files to " + queue.toUtf8() +
+                         ".\nSkipped 1 record:\n  1 with no CALL\n");
+    const QStringList files = queued(queue);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_TRUE(files[0].endsWith("-0001-DL1ABC.cwq"));
+    EXPECT_TRUE(files[1].endsWith("-0002-G4XYZ.cwq"));
+
+    // The queue's reader sees both DL1ABC contacts in the first file.
+    const CliRun field = cli({"field", "1", QDir(queue).filePath(files[0])});
+    EXPECT_EQ(field.out, "DL1ABC\nDL1ABC\n");
+
+    const CliRun requested = cli({"import-adif", "--only-requested", "--queue=" + dir.filePath("r"), log});
+    EXPECT_EQ(requested.exitCode, 0);
+    EXPECT_TRUE(requested.out.contains("wrote 1 contact in 1 queue file"));
+    EXPECT_TRUE(requested.out.contains("3 not requested (QSL_SENT is not R or Q)"));
+}
+
+TEST_F(CliImportAdif, WithoutQueueTheProgramsOwnQueue)
+{
+    // A copy of the tool in a folder of its own, so that the program's
+    // queue is that folder's PrintQueue.
+    const QString tool = dir.filePath("bin/cardwise-cli");
+    QDir().mkpath(dir.filePath("bin"));
+    ASSERT_TRUE(QFile::copy(CARDWISE_CLI, tool));
+    const CliRun r = run(tool, {"import-adif", log});
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(queued(dir.filePath("bin/PrintQueue")).size(), 2);
+}
+
+TEST_F(CliImportAdif, UnreadableLogsAndUsageErrors)
+{
+    for (const QString& bad : {dir.filePath("missing.adi"), dir.write("junk.adi", "no ADIF here\n")}) {
+        const CliRun r = cli({"import-adif", bad, "--queue", queue});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.startsWith("Cannot import")) << r.err.constData();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(queue));
+    }
+    for (const QStringList& args :
+         {QStringList{"import-adif"}, QStringList{"import-adif", log, log}, QStringList{"import-adif", log, "--queue"},
+          QStringList{"import-adif", log, "--queue="}, QStringList{"import-adif", log, "--bogus"},
+          QStringList{"import-adif", "--only-requested"}}) {
+        const CliRun r = cli(args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("Usage: cardwise-cli import-adif")) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(queue));
+
+    // After "--" a name may begin with "-".
+    const QString dashed = dir.write("-dashed.adi", kLog);
+    EXPECT_EQ(cli({"import-adif", "--queue", queue, "--", dashed}).exitCode, 0);
+}

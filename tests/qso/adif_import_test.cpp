@@ -1,0 +1,311 @@
+#include "qso/adif_import.h"
+#include "qso/adif_mapping.h"
+#include "qso/adif_reader.h"
+#include "qso/field_format.h"
+#include "qso/log_line.h"
+#include "qso/print_queue.h"
+
+#include "temp_dir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Exported newest first, as some loggers do; then the records that are no
+// contact, and a last one cut off.
+const QByteArray kLog = "Test log\n<ADIF_VER:5>3.1.4<EOH>\n"
+                        "<CALL:6>DL1ABC<QSO_DATE:8>20240519<TIME_ON:4>2015<MODE:3>SSB<QSL_SENT:1>N<EOR>\n"
+                        "<call:5>G4XYZ<qso_date:8>20240512<time_on:4>0815<NAME:10>Bob; Alice<QSL_SENT:1>R<EOR>\n"
+                        "<CALL:6>JA1XYZ<QSO_DATE:8>20240504<TIME_ON:4>1915<QSL_SENT:1>Q<EOR>\n"
+                        "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<QSL_SENT:1>R<EOR>\n"
+                        "<CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_ON:4>0931<QSL_RCVD:1>Y<EOR>\n"
+                        "<QSO_DATE:8>20240504<TIME_ON:4>0931<EOR>\n"
+                        "<CALL:5>K1ABC<TIME_ON:4>0931<EOR>\n"
+                        "<CALL:5>K1ABC<QSO_DATE:8>20240504<TIME_ON:3>931<EOR>\n"
+                        "<CALL:5>EA8ZZ<QSO_DATE:8>20240520<TIME_ON:4>1000<COMMENT:40>cut off";
+
+const QDateTime kNow(QDate(2024, 6, 2), QTime(18, 40, 12), Qt::UTC);
+
+// A queue line as the card sees it: call, start, name.
+struct Line {
+    std::string call;
+    std::string start;
+    std::string name;
+    friend bool operator==(const Line&, const Line&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Line& l)
+{
+    return os << l.call << " " << l.start << " " << l.name;
+}
+
+std::vector<Line> readBack(const QString& path)
+{
+    std::vector<Line> lines;
+    const auto text = ReadQueueLines(path);
+    EXPECT_TRUE(text.has_value()) << path.toStdString();
+    for (const std::string& line : text.value_or(std::vector<std::string>{})) {
+        QsoRecord r;
+        EXPECT_TRUE(ParseLogLine(line, r)) << line;
+        lines.push_back({r.call, r.startTime.format("%Y-%m-%d %H:%M"), r.name});
+    }
+    return lines;
+}
+
+class AdifImport : public ::testing::Test {
+protected:
+    void TearDown() override { setQueueFolder(QString()); }
+
+    QString queue() const { return dir.filePath("PrintQueue"); }
+
+    // The queue's own listing, as the queue print reads it.
+    QStringList listed() const
+    {
+        setQueueFolder(queue());
+        return ListQueueFiles(false);
+    }
+
+    TempDir dir;
+    QString log = dir.write("log.adi", kLog);
+};
+
+} // namespace
+
+TEST_F(AdifImport, OneFilePerStationInTheOrderOfFirstContacts)
+{
+    const ImportResult result = ImportAdifToQueue(log, queue(), false, kNow);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.records, 9);
+    EXPECT_EQ(result.contacts, 5);
+    EXPECT_EQ(result.incomplete, 1);
+    EXPECT_EQ(result.noCall, 1);
+    EXPECT_EQ(result.noDate, 1);
+    EXPECT_EQ(result.badTime, 1);
+    EXPECT_EQ(result.notRequested, 0);
+    EXPECT_EQ(result.skipped(), 4);
+
+    const QStringList expected = {"20240602-184012-0001-DL1ABC.cwq", "20240602-184012-0002-G4XYZ.cwq",
+                                  "20240602-184012-0003-JA1XYZ.cwq"};
+    EXPECT_EQ(result.files, expected);
+    EXPECT_EQ(listed(), expected);
+
+    const QDir q(queue());
+    EXPECT_EQ(readBack(q.filePath(expected[0])),
+              (std::vector<Line>{{"DL1ABC", "2024-05-04 09:12", ""}, {"DL1ABC", "2024-05-19 20:15", ""}}));
+    // The format has no escape for ";".
+    EXPECT_EQ(readBack(q.filePath(expected[1])),
+              (std::vector<Line>{{"G4XYZ", "2024-05-04 09:31", ""}, {"G4XYZ", "2024-05-12 08:15", "Bob, Alice"}}));
+    EXPECT_EQ(readBack(q.filePath(expected[2])), (std::vector<Line>{{"JA1XYZ", "2024-05-04 19:15", ""}}));
+}
+
+TEST_F(AdifImport, QueueLinesReadBackAsTheMappedRecords)
+{
+    ASSERT_TRUE(ImportAdifToQueue(log, queue(), false, kNow).ok);
+    const AdifReadResult adif = readAdif(kLog);
+    // G4XYZ's first contact, the fifth record: its card says "Tnx".
+    QsoRecord expected;
+    ASSERT_EQ(AdifToQso(adif.records[4], expected), AdifSkip::None);
+    expected.flags = QsoRecord::kParsedFlag;
+
+    const auto lines = ReadQueueLines(QDir(queue()).filePath("20240602-184012-0002-G4XYZ.cwq"));
+    ASSERT_TRUE(lines && lines->size() == 2);
+    QsoRecord back;
+    ASSERT_TRUE(ParseLogLine(lines->front(), back));
+    EXPECT_EQ(back, expected);
+    EXPECT_EQ(FormatField(back, 11), "Tnx");
+    EXPECT_EQ(FormatField(back, 27), "");
+}
+
+TEST_F(AdifImport, OnlyRequestedCards)
+{
+    const ImportResult result = ImportAdifToQueue(log, queue(), true, kNow);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.contacts, 3);
+    EXPECT_EQ(result.notRequested, 5);
+    EXPECT_EQ(result.incomplete, 1);
+    EXPECT_EQ(result.noCall + result.noDate + result.badTime, 0);
+    EXPECT_EQ(result.files, (QStringList{"20240602-184012-0001-DL1ABC.cwq", "20240602-184012-0002-JA1XYZ.cwq",
+                                         "20240602-184012-0003-G4XYZ.cwq"}));
+    EXPECT_EQ(readBack(QDir(queue()).filePath(result.files[0])),
+              (std::vector<Line>{{"DL1ABC", "2024-05-04 09:12", ""}}));
+}
+
+TEST_F(AdifImport, NewFilesSortAfterEveryFileAlreadyQueued)
+{
+    const std::vector<QStringList> existing = {
+        {},
+        {"0001.cwq", "queue-b.CWQ"},
+        {"20240602-184012-0009-ZZ9ZZ.cwq"}, // an import of the same second
+        {"zzz.cwq", "a.cwq"},
+        {"~~note.cwq"},
+        {QString::fromUtf8("\xC3\xA9t\xC3\xA9.cwq")},
+        {".hidden.cwq"},
+    };
+    for (const QStringList& names : existing) {
+        SCOPED_TRACE(names.join(' ').toStdString());
+        QDir(queue()).removeRecursively();
+        for (const QString& name : names)
+            dir.write("PrintQueue/" + name, "PA3XYZ;K1ZZ;20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n");
+        const QStringList before = listed();
+
+        const ImportResult result = ImportAdifToQueue(log, queue(), false, kNow);
+        ASSERT_TRUE(result.ok);
+        ASSERT_EQ(result.files.size(), 3);
+        EXPECT_EQ(listed(), before + result.files);
+        EXPECT_TRUE(result.files[0].endsWith("0001-DL1ABC.cwq"));
+        EXPECT_TRUE(result.files[2].endsWith("0003-JA1XYZ.cwq"));
+        for (const QString& name : result.files) {
+            EXPECT_FALSE(name.startsWith('.'));
+            EXPECT_FALSE(name.contains('/'));
+        }
+    }
+}
+
+TEST_F(AdifImport, ASecondImportNeverOverwritesTheFirst)
+{
+    const ImportResult first = ImportAdifToQueue(log, queue(), false, kNow);
+    const ImportResult second = ImportAdifToQueue(log, queue(), false, kNow);
+    ASSERT_TRUE(first.ok && second.ok);
+    EXPECT_EQ(listed(), first.files + second.files);
+    for (const QString& name : first.files + second.files)
+        EXPECT_FALSE(readBack(QDir(queue()).filePath(name)).empty());
+}
+
+TEST_F(AdifImport, StationsAreOwnCallAndWorkedCall)
+{
+    // Two own callsigns, and a worked callsign that needs a safe file name.
+    const QString two = dir.write(
+        "two.adi", "<CALL:8>f5abc/p <QSO_DATE:8>20240512<TIME_ON:4>1100<STATION_CALLSIGN:6>PA3XYZ<EOR>"
+                   "<CALL:7>F5ABC/P<QSO_DATE:8>20240512<TIME_ON:4>1200<STATION_CALLSIGN:8>PA3XYZ/P<EOR>"
+                   "<CALL:7>F5ABC/P<QSO_DATE:8>20240513<TIME_ON:4>1200<STATION_CALLSIGN:6>pa3xyz<EOR>"
+                   "<CALL:9>../../etc<QSO_DATE:8>20240514<TIME_ON:4>1200<EOR>");
+    const ImportResult result = ImportAdifToQueue(two, queue(), false, kNow);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.files, (QStringList{"20240602-184012-0001-F5ABC_P.cwq", "20240602-184012-0002-F5ABC_P.cwq",
+                                         "20240602-184012-0003-______ETC.cwq"}));
+    EXPECT_EQ(readBack(QDir(queue()).filePath(result.files[0])).size(), 2u);
+    EXPECT_EQ(QDir(queue()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(AdifImport, NothingIsWrittenWhenTheLogCannotBeRead)
+{
+    const QString garbage = dir.write("garbage.adi", QByteArray("\x00\x01\x02 no tags at all \xFF", 20));
+    for (const QString& path : {dir.filePath("missing.adi"), garbage, dir.write("empty.adi", "")}) {
+        const ImportResult result = ImportAdifToQueue(path, queue(), false, kNow);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.startsWith("Cannot import")) << result.error.toStdString();
+        EXPECT_EQ(result.report(), QStringList{result.error});
+        EXPECT_FALSE(QFileInfo::exists(queue()));
+    }
+}
+
+TEST_F(AdifImport, AFailedWriteTakesBackWhatWasWritten)
+{
+    // A queued name so long that only the shortest new names still fit
+    // the file system's 255 bytes: the second station's file fails.
+    const QString longName = QString(220, '~') + "x.cwq";
+    dir.write("PrintQueue/" + longName, "x\n");
+    const QString log2 = dir.write("long.adi", "<CALL:3>G4X<QSO_DATE:8>20240504<TIME_ON:4>0900<EOR>"
+                                               "<CALL:24>ABCDEFGHIJKLMNOPQRSTUVWX<QSO_DATE:8>20240504<TIME_ON:4>1000<EOR>");
+    const ImportResult result = ImportAdifToQueue(log2, queue(), false, kNow);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("nothing was imported")) << result.error.toStdString();
+    EXPECT_EQ(result.contacts, 0);
+    EXPECT_EQ(QDir(queue()).entryList(QDir::Files | QDir::Hidden), QStringList{longName});
+}
+
+TEST_F(AdifImport, MakesTheQueueFolder)
+{
+    const QString nested = dir.filePath("new/deeper/PrintQueue");
+    const ImportResult result = ImportAdifToQueue(log, nested, false, kNow);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(QDir(nested).entryList(QDir::Files).size(), 3);
+
+    const QString notAFolder = dir.write("file", "x");
+    EXPECT_FALSE(ImportAdifToQueue(log, notAFolder + "/PrintQueue", false, kNow).ok);
+}
+
+TEST_F(AdifImport, ReportSaysWhatHappened)
+{
+    const ImportResult result = ImportAdifToQueue(log, queue(), false, kNow);
+    const QStringList expected = {
+        "Read 9 records from log.adi (ADI); wrote 5 contacts in 3 queue files to " + queue() + ".",
+        "Skipped 4 records:",
+        "  1 incomplete (cut off, or a length runs past the end of the file)",
+        "  1 with no CALL",
+        "  1 with no valid QSO_DATE",
+        "  1 with no readable TIME_ON (HHMM or HHMMSS)",
+    };
+    EXPECT_EQ(result.report(), expected);
+
+    const QString wordy =
+        dir.write("wordy.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<COMMENT:1500>" +
+                                   QByteArray(1500, 'c') + "<EOR><CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_ON:4>0931<EOR>");
+    const ImportResult cut = ImportAdifToQueue(wordy, dir.filePath("wordy"), false, kNow);
+    EXPECT_EQ(cut.shortened, 1);
+    EXPECT_EQ(cut.report().last(), "1 contact had its long texts shortened to fit the queue's lines of 1023 characters.");
+
+    const QString none = dir.write("none.adi", "<ADIF_VER:5>3.1.4<EOH><CALL:6>DL1ABC<QSL_SENT:1>N<EOR>");
+    EXPECT_EQ(ImportAdifToQueue(none, queue(), true, kNow).report(),
+              (QStringList{"Read 1 record from none.adi (ADI); wrote nothing into the queue.", "Skipped 1 record:",
+                           "  1 not requested (QSL_SENT is not R or Q)"}));
+}
+
+TEST_F(AdifImport, TheSampleLog)
+{
+    const QString sample = QStringLiteral(CARDWISE_EXAMPLES "/logs/sample.adi");
+    const ImportResult all = ImportAdifToQueue(sample, queue(), false, kNow);
+    ASSERT_TRUE(all.ok) << all.error.toStdString();
+    EXPECT_EQ(all.records, 20);
+    EXPECT_EQ(all.contacts, 20);
+    EXPECT_EQ(all.skipped(), 0);
+    ASSERT_EQ(all.files.size(), 15);
+    EXPECT_EQ(listed(), all.files);
+    const QStringList first = {all.files[0], all.files[1], all.files[2], all.files[7]};
+    EXPECT_EQ(first, (QStringList{"20240602-184012-0001-DL1ABC.cwq", "20240602-184012-0002-G4XYZ.cwq",
+                                  "20240602-184012-0003-JA1XYZ.cwq", "20240602-184012-0008-F5ABC_P.cwq"}));
+
+    const QDir q(queue());
+    const std::string joerg = "J\xF6rg";
+    EXPECT_EQ(readBack(q.filePath(all.files[0])), (std::vector<Line>{{"DL1ABC", "2024-05-04 09:12", joerg},
+                                                                      {"DL1ABC", "2024-05-05 07:12", joerg},
+                                                                      {"DL1ABC", "2024-05-19 20:15", joerg}}));
+    std::vector<QsoRecord> records;
+    for (const QString& name : all.files)
+        for (const std::string& line : ReadQueueLines(q.filePath(name)).value_or(std::vector<std::string>{})) {
+            QsoRecord r;
+            ASSERT_TRUE(ParseLogLine(line, r)) << line;
+            records.push_back(r);
+        }
+    ASSERT_EQ(records.size(), 20u);
+    auto byCall = [&](const char* call) {
+        for (const QsoRecord& r : records)
+            if (r.call == call)
+                return r;
+        ADD_FAILURE() << call;
+        return QsoRecord();
+    };
+    const QsoRecord vk = byCall("VK2XYZ");
+    EXPECT_EQ(vk.endTime.format("%Y-%m-%d %H:%M"), "2024-05-12 00:12");
+    EXPECT_EQ(FormatField(vk, 36), "VK2QSL");
+    EXPECT_EQ(FormatField(byCall("SP5XYZ"), 27), "FT4");
+    EXPECT_EQ(FormatField(byCall("SP5XYZ"), 24), "20m");
+    EXPECT_EQ(FormatField(byCall("CT3MD"), 24), "160m");
+    EXPECT_EQ(FormatField(byCall("ON4XYZ"), 24), "2m");
+    EXPECT_EQ(FormatField(byCall("EA8ZZ"), 39), "AF-004");
+    EXPECT_EQ(FormatField(byCall("G4XYZ"), 11), "Tnx");
+    EXPECT_EQ(FormatField(byCall("K1ABC"), 30), "12");
+    EXPECT_EQ(byCall("PY2XYZ").qth, "S\xE3o Paulo");
+    for (const QsoRecord& r : records)
+        EXPECT_EQ(r.myCall, "PA3XYZ");
+
+    const QString requestedQueue = dir.filePath("requested");
+    const ImportResult requested = ImportAdifToQueue(sample, requestedQueue, true, kNow);
+    ASSERT_TRUE(requested.ok);
+    EXPECT_EQ(requested.contacts, 3);
+    EXPECT_EQ(requested.notRequested, 17);
+    EXPECT_EQ(requested.files, (QStringList{"20240602-184012-0001-JA1XYZ.cwq", "20240602-184012-0002-VK2XYZ.cwq",
+                                            "20240602-184012-0003-W1AW.cwq"}));
+}

@@ -1,0 +1,425 @@
+#include "card/card_document.h"
+#include "card/gr_circle.h"
+#include "card/gr_line.h"
+#include "card/gr_rect.h"
+#include "card/gr_text.h"
+#include "platform/commands.h"
+#include "qso/print_queue.h"
+#include "qso/qsl_data.h"
+#include "scripted_prompts.h"
+#include "temp_dir.h"
+#include "view/card_view.h"
+#include "view/display_units.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page at 100 dpi with no unprintable margin: one client pixel is ten
+// units and the paper corner is the page frame's origin.
+DeviceCaps letterAt100()
+{
+    return deviceCapsForPage(QSizeF(612, 792), QMarginsF(), 100, 100);
+}
+
+// The client pixel that shows card point p (unscrolled, page frame).
+Point px(Point p)
+{
+    return {(p.x + 50) / 10, (50 - p.y) / 10};
+}
+
+// Property dialogs that only say what happens to them. A dialog's id is
+// its object's tag.
+struct FakeHost : ObjectDialogHost {
+    std::vector<std::string> log;
+
+    struct Dialog : ObjectDialog {
+        CGrBase& object;
+        std::vector<std::string>& log;
+        Dialog(CGrBase& o, std::vector<std::string>& l) : object(o), log(l) {}
+        void refresh() override { log.push_back("refresh " + object.tag); }
+        void accept() override
+        {
+            log.push_back("accept " + object.tag);
+            object.CloseDialog(); // destroys this dialog
+        }
+    };
+
+    std::unique_ptr<ObjectDialog> createDialog(CGrBase& object) override
+    {
+        log.push_back("open " + object.tag);
+        return std::make_unique<Dialog>(object, log);
+    }
+    void repaintView() override {}
+
+    FakeHost() { ObjectDialogHost::install(this); }
+    ~FakeHost() override { ObjectDialogHost::install(nullptr); }
+};
+
+struct CardViewTest : testing::Test {
+    ScriptedPrompts prompts;
+    CCardwiseDoc doc{nullptr};
+    CardView view{doc, nullptr};
+
+    CardViewTest()
+    {
+        view.setPageSource([] { return std::optional<DeviceCaps>(letterAt100()); });
+        view.setScreenResolution(100, 100);
+        view.OnInitialUpdate();
+    }
+    ~CardViewTest() override
+    {
+        ClearQslData();
+        DisplayUnits::current().setMode(0);
+    }
+
+    CGrRect& addRect(Rect bounds, const char* tag = "")
+    {
+        auto rect = std::make_unique<CGrRect>();
+        rect->bounds = bounds;
+        rect->tag = tag;
+        CGrBase& added = doc.appendObject(std::move(rect));
+        doc.setModifiedFlag(false);
+        return static_cast<CGrRect&>(added);
+    }
+
+    bool enabled(int command)
+    {
+        CommandUpdate u;
+        EXPECT_TRUE(view.onUpdate(command, u)) << command;
+        return u.enabled;
+    }
+    CommandUpdate state(int command)
+    {
+        CommandUpdate u;
+        view.onUpdate(command, u);
+        return u;
+    }
+};
+
+const Rect kRect{1000, -2000, 2000, -1000}; // normalised: top is the lower edge
+
+} // namespace
+
+TEST_F(CardViewTest, GeometryComesFromThePrinterAtTheInitialUpdate)
+{
+    EXPECT_EQ(view.paperSize, (Size{8500, 11000}));
+    EXPECT_EQ(view.printableSize, (Size{8500, 11000}));
+    EXPECT_EQ(view.pageOrigin, (Point{0, 0}));
+    EXPECT_EQ(view.windowExtent, (Size{1000, 1000}));
+    EXPECT_EQ(view.viewportExtent, (Size{100, -100}));
+    EXPECT_EQ(view.drawingExtent, (Rect{0, 0, 855, 1115}));
+    EXPECT_EQ(view.ClientToCard({0, 0}), (Point{-50, 50}));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(CardViewTest, NoPrinterKeepsTheGeometryAndSaysSo)
+{
+    QSignalSpy layout(&view, &CardView::pageLayoutChanged);
+    view.setPageSource([] { return std::optional<DeviceCaps>(); });
+    EXPECT_TRUE(view.onCommand(Cmd::PrinterChanged));
+    EXPECT_EQ(prompts.messages, QStringList{"Error getting print info"});
+    EXPECT_EQ(view.paperSize, (Size{8500, 11000}));
+    // Nothing to fit the window to.
+    ASSERT_EQ(layout.count(), 1);
+    EXPECT_FALSE(layout[0][0].toBool());
+
+    // A new printer (Print Setup) is read at once, and the frame shrinks.
+    view.setPageSource([] { return std::optional<DeviceCaps>(deviceCapsForPage(QSizeF(595, 842), {}, 100, 100)); });
+    view.onCommand(Cmd::PrinterChanged);
+    EXPECT_EQ(view.paperSize, (Size{8260, 11690}));
+    EXPECT_TRUE(layout[1][0].toBool());
+    EXPECT_EQ(view.drawingExtent.bottom, 1184);
+}
+
+TEST_F(CardViewTest, HoverMakesTheTopmostObjectCurrent)
+{
+    addRect(kRect, "lower");
+    addRect({1500, -2500, 2500, -1500}, "upper");
+    EXPECT_FALSE(enabled(Cmd::DeleteObject));
+
+    view.mouseMove(px({1700, -1700})); // where both overlap
+    EXPECT_EQ(view.hitCode, 100 + 5);
+    EXPECT_EQ(view.currentObject()->tag, "upper");
+    EXPECT_TRUE(enabled(Cmd::DeleteObject));
+
+    // Page Down's command: the upper one to the bottom; the next move
+    // finds the other one on top.
+    view.onCommand(Cmd::MoveToBottom);
+    EXPECT_EQ(doc.objects[0]->tag, "upper");
+    EXPECT_TRUE(doc.isModified());
+    view.mouseMove(px({1710, -1700}));
+    EXPECT_EQ(view.currentObject()->tag, "lower");
+
+    view.mouseMove(px({4000, -4000}));
+    EXPECT_EQ(view.hitCode, -1);
+    EXPECT_EQ(view.CurrentObjectIndex(), -1);
+    EXPECT_FALSE(enabled(Cmd::EditObject));
+}
+
+TEST_F(CardViewTest, DraggingTheBodyMovesAndACornerReshapes)
+{
+    CGrRect& rect = addRect(kRect);
+    view.mouseMove(px({1500, -1500}));
+    view.leftButtonDown(px({1500, -1500}));
+    view.mouseMove(px({1800, -1700}));
+    view.mouseMove(px({1900, -1900}));
+    EXPECT_EQ(rect.bounds, kRect.offset(400, -400));
+    EXPECT_FALSE(doc.isModified()) << "marked once, at the release";
+    view.leftButtonUp();
+    EXPECT_TRUE(doc.isModified());
+
+    doc.setModifiedFlag(false);
+    const Rect moved = rect.bounds;
+    // The (left, top) corner: the stored top is the lower edge.
+    const Point corner{moved.left, moved.top};
+    view.mouseMove(px(corner));
+    EXPECT_EQ(view.hitCode, 1);
+    view.leftButtonDown(px(corner));
+    view.mouseMove(px({corner.x - 300, corner.y - 200}));
+    view.leftButtonUp();
+    EXPECT_EQ(rect.bounds, (Rect{moved.left - 300, moved.top - 200, moved.right, moved.bottom}));
+    EXPECT_TRUE(doc.isModified());
+}
+
+TEST_F(CardViewTest, DraggingOffTheCardKeepsTheObjectCurrent)
+{
+    CGrRect& rect = addRect(kRect);
+    view.mouseMove(px({1500, -1500}));
+    view.leftButtonDown(px({1500, -1500}));
+    view.mouseMove(px({7000, -9000}));
+    EXPECT_EQ(view.CurrentObjectIndex(), 0);
+    EXPECT_EQ(rect.bounds, kRect.offset(5500, -7500));
+    view.mouseMove(px({7100, -9000}));
+    EXPECT_EQ(rect.bounds, kRect.offset(5600, -7500));
+    view.leftButtonUp();
+    view.mouseMove(px({100, -100}));
+    EXPECT_EQ(view.CurrentObjectIndex(), -1);
+}
+
+TEST_F(CardViewTest, APressOnEmptyCardDragsNothing)
+{
+    CGrRect& rect = addRect(kRect);
+    view.mouseMove(px({4000, -4000}));
+    view.leftButtonDown(px({4000, -4000}));
+    view.mouseMove(px({1500, -1500}));
+    view.mouseMove(px({1600, -1500}));
+    view.leftButtonUp();
+    EXPECT_EQ(rect.bounds, kRect);
+    EXPECT_FALSE(doc.isModified());
+
+    // A click without movement changes nothing either.
+    view.mouseMove(px({1500, -1500}));
+    view.leftButtonDown(px({1500, -1500}));
+    view.leftButtonUp();
+    EXPECT_FALSE(doc.isModified());
+}
+
+TEST_F(CardViewTest, RightButtonWithShiftDeletesWithAltSendsToTheBottom)
+{
+    addRect(kRect, "a");
+    addRect(kRect.offset(3000, 0), "b");
+    addRect(kRect.offset(6000, 0), "c");
+
+    view.mouseMove(px({7500, -1500}));
+    view.rightButtonDown(px({7500, -1500}), true, false);
+    EXPECT_EQ(doc.objects[0]->tag, "c");
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_TRUE(prompts.menus.empty());
+
+    doc.setModifiedFlag(false);
+    view.mouseMove(px({4500, -1500}));
+    view.rightButtonDown(px({4500, -1500}), false, true);
+    ASSERT_EQ(doc.objects.size(), 2u);
+    EXPECT_EQ(doc.objects[0]->tag, "c");
+    EXPECT_EQ(doc.objects[1]->tag, "a");
+    EXPECT_EQ(view.hitCode, -1);
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+
+    // Over nothing: nothing happens.
+    doc.setModifiedFlag(false);
+    view.rightButtonDown(px({100, -8000}), false, true);
+    EXPECT_EQ(doc.objects.size(), 2u);
+    EXPECT_FALSE(doc.isModified());
+}
+
+TEST_F(CardViewTest, ContextMenuCommandsActOnTheObjectUnderThePointer)
+{
+    CGrRect& rect = addRect(kRect);
+    view.mouseMove(px({1500, -1500}));
+
+    prompts.menuChoices = {Cmd::EnablePrint};
+    view.rightButtonDown(px({1500, -1500}), false, false);
+    ASSERT_EQ(prompts.menus.size(), 1u);
+    const std::vector<PopupMenuItem>& items = prompts.menus[0];
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(items[5].text, "Enable Print");
+    EXPECT_TRUE(items[5].checked);
+    EXPECT_EQ(rect.printEnabled, 0);
+    EXPECT_TRUE(doc.isModified());
+
+    prompts.menuChoices = {0};
+    view.rightButtonDown(px({1500, -1500}), false, false);
+    EXPECT_FALSE(prompts.menus[1][5].checked);
+
+    prompts.menuChoices = {Cmd::DuplicateObject};
+    view.rightButtonDown(px({1500, -1500}), false, false);
+    ASSERT_EQ(doc.objects.size(), 2u);
+    EXPECT_EQ(view.CurrentObjectIndex(), 0) << "the copied object stays current";
+}
+
+TEST_F(CardViewTest, ObjectCommandsEnableAndMarkTheTemplateModified)
+{
+    addRect(kRect, "a");
+    addRect(kRect.offset(3000, 0), "b");
+    for (int command : {Cmd::EditObject, Cmd::DeleteObject, Cmd::DuplicateObject, Cmd::MoveToBottom, Cmd::MoveToTop,
+                        Cmd::EnablePrint})
+        EXPECT_FALSE(enabled(command)) << command;
+
+    view.mouseMove(px({1500, -1500}));
+    EXPECT_TRUE(state(Cmd::EnablePrint).checked);
+    view.onCommand(Cmd::EnablePrint);
+    EXPECT_EQ(doc.objects[0]->printEnabled, 0);
+    EXPECT_FALSE(state(Cmd::EnablePrint).checked);
+    EXPECT_TRUE(doc.isModified());
+
+    doc.setModifiedFlag(false);
+    view.onCommand(Cmd::MoveToTop);
+    EXPECT_EQ(doc.objects[1]->tag, "a");
+    EXPECT_EQ(view.hitCode, 100);
+    EXPECT_TRUE(doc.isModified());
+
+    doc.setModifiedFlag(false);
+    view.onCommand(Cmd::DuplicateObject);
+    ASSERT_EQ(doc.objects.size(), 3u);
+    EXPECT_EQ(doc.objects[2]->tag, "a");
+    EXPECT_TRUE(doc.isModified());
+
+    doc.setModifiedFlag(false);
+    view.onCommand(Cmd::DeleteObject);
+    EXPECT_EQ(doc.objects.size(), 2u);
+    EXPECT_EQ(view.hitCode, -1);
+    EXPECT_TRUE(doc.isModified());
+}
+
+TEST_F(CardViewTest, EditObjectClosesOpenDialogsTopFirstThenOpensTheCurrentOne)
+{
+    FakeHost host;
+    addRect(kRect, "a");
+    addRect(kRect.offset(3000, 0), "b");
+    addRect(kRect.offset(6000, 0), "c");
+    doc.objects[0]->OpenDialog();
+    doc.objects[1]->OpenDialog();
+    host.log.clear();
+
+    view.mouseMove(px({7500, -1500}));
+    view.leftDoubleClick();
+    EXPECT_EQ(host.log, (std::vector<std::string>{"accept b", "accept a", "open c"}));
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_FALSE(doc.objects[0]->dialog);
+    EXPECT_TRUE(doc.objects[2]->dialog);
+
+    // Over empty card the object with the open dialog is current: the
+    // Delete key deletes it.
+    view.mouseMove(px({100, -8000}));
+    EXPECT_EQ(view.CurrentObjectIndex(), 2);
+    view.onCommand(Cmd::DeleteObject);
+    EXPECT_EQ(doc.objects.size(), 2u);
+}
+
+TEST_F(CardViewTest, UnitCommandsRefreshEveryOpenDialogTopFirst)
+{
+    FakeHost host;
+    addRect(kRect, "a");
+    addRect(kRect, "b");
+    doc.objects[0]->OpenDialog();
+    doc.objects[1]->OpenDialog();
+    host.log.clear();
+
+    view.onCommand(Cmd::UnitsPrecise);
+    EXPECT_EQ(DisplayUnits::current().unitMode, 2);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"refresh b", "refresh a"}));
+    EXPECT_TRUE(state(Cmd::UnitsPrecise).checked);
+    EXPECT_FALSE(state(Cmd::UnitsMetric).checked);
+
+    // The dialogs' "units" button cycles; three presses come back.
+    view.onCommand(Cmd::UnitsMetric);
+    for (int mode : {1, 2, 0}) {
+        view.onCommand(Cmd::CycleUnits);
+        EXPECT_EQ(DisplayUnits::current().unitMode, mode);
+    }
+    EXPECT_EQ(host.log.size(), 2u + 2u * 4u);
+    EXPECT_FALSE(doc.isModified());
+}
+
+TEST_F(CardViewTest, MediaAndToggleCommands)
+{
+    QSignalSpy repaint(&view, &CardView::invalidated);
+    EXPECT_TRUE(state(Cmd::MediaQsl).checked);
+    view.onCommand(Cmd::MediaLabels);
+    EXPECT_EQ(doc.media, 1);
+    EXPECT_TRUE(state(Cmd::MediaLabels).checked);
+    EXPECT_FALSE(state(Cmd::MediaQsl).checked);
+    EXPECT_TRUE(doc.isModified()) << "the media is stored in the template";
+    EXPECT_GE(repaint.count(), 1);
+
+    doc.setModifiedFlag(false);
+    view.onCommand(Cmd::MediaPaper);
+    EXPECT_EQ(doc.media, 2);
+    view.onCommand(Cmd::MediaPaper);
+    EXPECT_TRUE(doc.isModified());
+
+    // The view's own settings do not touch the template.
+    doc.setModifiedFlag(false);
+    EXPECT_TRUE(state(Cmd::PrintableArea).checked);
+    view.onCommand(Cmd::PrintableArea);
+    EXPECT_EQ(view.showPrintableArea, 0);
+    EXPECT_TRUE(state(Cmd::OpenLast).checked);
+    view.onCommand(Cmd::OpenLast);
+    EXPECT_EQ(view.openLastAtStartup, 0);
+    EXPECT_FALSE(state(Cmd::OpenLast).checked);
+    EXPECT_FALSE(doc.isModified());
+}
+
+TEST_F(CardViewTest, InLabelsMediaEditingWorksOnTheTopLeftLabel)
+{
+    doc.media = 1;
+    addRect({100, -600, 600, -100});
+    // In label (0, 0): MarginX 100, MarginY 100 from the paper corner.
+    view.mouseMove(px({100 + 300, -100 - 300}));
+    EXPECT_EQ(view.CurrentObjectIndex(), 0);
+    // The same spot of label (1, 0) hits nothing.
+    view.mouseMove(px({100 + 2350 + 300, -100 - 300}));
+    EXPECT_EQ(view.CurrentObjectIndex(), -1);
+}
+
+TEST_F(CardViewTest, ALayoutChangeDropsTheQslData)
+{
+    AllocateQslData(3, 7);
+    doc.updateViews();
+    EXPECT_NE(currentQslData(), nullptr);
+    doc.newDocument();
+    EXPECT_EQ(currentQslData(), nullptr);
+}
+
+TEST_F(CardViewTest, DeleteTheQueueAsksFirstNamingTheFiles)
+{
+    TempDir dir;
+    for (const char* name : {"a.cwq", "b.cwq", "c.CWQ"})
+        dir.write(name, "PA3XYZ;DL1ABC;20030412153000;12;20030415;;14025000;;;CW;599;579;;;Bob;Berlin;;DL;DJ9ZB;\n");
+    setQueueFolder(dir.path());
+    EXPECT_TRUE(enabled(Cmd::DeleteQueue));
+
+    prompts.yesNo = {false};
+    view.onCommand(Cmd::DeleteQueue);
+    EXPECT_EQ(prompts.questions, QStringList{"Delete the 3 files in the print queue?"});
+    EXPECT_EQ(ListQueueFiles(false).size(), 3);
+
+    prompts.yesNo = {true};
+    view.onCommand(Cmd::DeleteQueue);
+    EXPECT_TRUE(ListQueueFiles(false).isEmpty());
+    EXPECT_FALSE(enabled(Cmd::DeleteQueue));
+    setQueueFolder(QString());
+}

@@ -1,0 +1,63 @@
+#include "view/current_printer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<QPrinter> pdfPrinter(QMarginsF minimumMm)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, minimumMm,
+                                       QPageLayout::Millimeter, minimumMm));
+    return printer;
+}
+
+} // namespace
+
+TEST(CurrentPrinter, AChosenPrinterGivesItsPageAtItsResolution)
+{
+    CurrentPrinter current;
+    current.choose(pdfPrinter(QMarginsF(0, 0, 0, 0)));
+    ASSERT_TRUE(current.chosen());
+    const std::optional<DeviceCaps> caps = current.deviceCaps();
+    ASSERT_TRUE(caps);
+    EXPECT_EQ(caps->logPixelsX, current.printer()->resolution());
+    const PageGeometry page = pageGeometryFromCaps(*caps);
+    EXPECT_EQ(page.paperSize, (Size{8268, 11693})); // 210 x 297 mm
+    EXPECT_EQ(page.pageOrigin, (Point{0, 0}));
+    EXPECT_EQ(page.printableSize, page.paperSize);
+}
+
+TEST(CurrentPrinter, MinimumMarginsAreThePhysicalOffset)
+{
+    const DeviceCaps caps = deviceCapsForPrinter(*pdfPrinter(QMarginsF(6.35, 12.7, 6.35, 12.7)));
+    const int dpi = caps.logPixelsX;
+    EXPECT_EQ(caps.physicalOffsetX, dpi / 4);
+    EXPECT_EQ(caps.physicalOffsetY, dpi / 2);
+    const PageGeometry page = pageGeometryFromCaps(caps);
+    EXPECT_EQ(page.pageOrigin, (Point{-250, 500}));
+    EXPECT_NEAR(page.printableSize.cx, 8268 - 500, 1);
+    EXPECT_NEAR(page.printableSize.cy, 11693 - 1000, 1);
+}
+
+TEST(CurrentPrinter, WithoutAnyPrinterThereIsNoPage)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    CurrentPrinter current;
+    EXPECT_EQ(current.printer(), nullptr);
+    EXPECT_FALSE(current.deviceCaps());
+    // Print Setup still gets a printer to edit (Qt offers a PDF file);
+    // confirming makes it the current one.
+    QPrinter& setup = current.printerForSetup();
+    setup.setOutputFormat(QPrinter::PdfFormat);
+    EXPECT_EQ(current.printer(), nullptr);
+    current.choose();
+    EXPECT_EQ(current.printer(), &setup);
+    EXPECT_TRUE(current.deviceCaps());
+}

@@ -1,0 +1,218 @@
+#include "card/card_document.h"
+#include "card/gr_line.h"
+#include "card/gr_rect.h"
+#include "card/gr_text.h"
+#include "platform/recording_draw_context.h"
+#include "qso/qsl_data.h"
+#include "view/draw_view.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = RecordedOp::Kind;
+
+const PageGeometry kPage{{-250, 200}, {8000, 10600}, {8500, 11000}};
+
+struct DrawViewTest : testing::Test {
+    CCardwiseDoc doc{nullptr};
+    ~DrawViewTest() override { ClearQslData(); }
+
+    CGrRect& addRect(Rect bounds, int32_t printEnabled = 1)
+    {
+        auto rect = std::make_unique<CGrRect>();
+        rect->bounds = bounds;
+        rect->printEnabled = printEnabled;
+        return static_cast<CGrRect&>(doc.appendObject(std::move(rect)));
+    }
+
+    CGrText& addText(const char* text)
+    {
+        auto t = std::make_unique<CGrText>();
+        t->text = text;
+        t->bounds = {100, -100, 3000, -400};
+        return static_cast<CGrText&>(doc.appendObject(std::move(t)));
+    }
+
+    ViewDrawing drawing(int current = -1) const
+    {
+        ViewDrawing d;
+        d.page = kPage;
+        d.currentObject = current;
+        d.deviceArea = {0, 0, 900, 1100};
+        d.qslData = currentQslData();
+        return d;
+    }
+};
+
+// Rectangles drawn by the objects (not selection marks): those with the
+// object's own fill.
+std::vector<RecordedOp> filled(const RecordingDrawContext& dc, ColorRef fill)
+{
+    std::vector<RecordedOp> out;
+    for (const RecordedOp& op : dc.ops(Kind::Rectangle))
+        if (!op.state.brush.hollow && op.state.brush.color == fill)
+            out.push_back(op);
+    return out;
+}
+
+std::vector<std::string> texts(const RecordingDrawContext& dc)
+{
+    std::vector<std::string> out;
+    for (const RecordedOp& op : dc.ops(Kind::Text))
+        out.push_back(op.text);
+    return out;
+}
+
+} // namespace
+
+TEST_F(DrawViewTest, ScreenShowsSurroundPaperCardAndPrintableArea)
+{
+    addRect({1000, -2000, 2000, -1000});
+    RecordingDrawContext dc(false);
+    const DrawState before = dc.state();
+    DrawView(dc, doc, drawing());
+
+    const std::vector<RecordedOp> fills = dc.ops(Kind::FillSolidRect);
+    ASSERT_EQ(fills.size(), 2u);
+    // Grey over the device area in pixels, then the white paper from the
+    // scroll area's inset.
+    EXPECT_EQ(fills[0].state.mapMode, MapMode::Text);
+    EXPECT_EQ(fills[0].rect, (Rect{0, 0, 900, 1100}));
+    EXPECT_EQ(fills[0].fill, rgb(128, 128, 128));
+    EXPECT_EQ(fills[1].state.mapMode, MapMode::HiEnglish);
+    EXPECT_EQ(fills[1].state.windowOrigin, (Point{-50, 50}));
+    EXPECT_EQ(fills[1].rect, (Rect{0, 0, 8500, -11000}));
+    EXPECT_EQ(fills[1].fill, rgb(255, 255, 255));
+
+    // The object in the page frame.
+    const std::vector<RecordedOp> rect = filled(dc, rgb(198, 198, 240));
+    ASSERT_EQ(rect.size(), 1u);
+    EXPECT_EQ(rect[0].state.windowOrigin, (Point{-50 - 250, 50 + 200}));
+
+    const std::vector<RecordedOp> outlines = dc.ops(Kind::Polyline);
+    ASSERT_EQ(outlines.size(), 2u);
+    // The card, one unit outside the 5512 x 3543 card at the paper corner.
+    EXPECT_EQ(outlines[0].points, (std::vector<Point>{{-251, 201}, {5263, 201}, {5263, -3344}, {-251, -3344},
+                                                      {-251, 201}}));
+    EXPECT_EQ(outlines[0].state.pen, Pen::solid(1, 0));
+    // The printable area, dotted.
+    EXPECT_EQ(outlines[1].points,
+              (std::vector<Point>{{-10, 10}, {7990, 10}, {7990, -10590}, {-10, -10590}, {-10, 10}}));
+    EXPECT_EQ(outlines[1].state.pen, (Pen{PenStyle::Dot, 1, 0}));
+
+    // Everything selected is put back.
+    EXPECT_EQ(dc.state(), before);
+}
+
+TEST_F(DrawViewTest, PrintingDrawsOnlyPrintableObjectsWithoutAidsOrMarks)
+{
+    CGrRect& shown = addRect({1000, -2000, 2000, -1000});
+    addRect({3000, -2000, 4000, -1000}, 0);
+    shown.fillColor = rgb(1, 2, 3);
+    shown.hitPart = 5; // as the hover left it
+
+    RecordingDrawContext screen(false);
+    DrawView(screen, doc, drawing(0));
+    // On screen the current object has its mark: a red pen 20 units wide.
+    const auto marks = [](const RecordingDrawContext& dc) {
+        return std::count_if(dc.ops().begin(), dc.ops().end(),
+                             [](const RecordedOp& op) { return op.state.pen == Pen{PenStyle::Dot, 20, rgb(255, 0, 0)}; });
+    };
+    EXPECT_GT(marks(screen), 0);
+
+    RecordingDrawContext paper(true);
+    DrawView(paper, doc, drawing(0));
+    const std::vector<RecordedOp> rects = paper.ops(Kind::Rectangle);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].state.brush.color, rgb(1, 2, 3));
+    // On paper logical (0, 0) is the printable corner as the target has it.
+    EXPECT_EQ(rects[0].state.windowOrigin, (Point{0, 0}));
+    EXPECT_TRUE(paper.ops(Kind::FillSolidRect).empty());
+    EXPECT_TRUE(paper.ops(Kind::Polyline).empty());
+    EXPECT_EQ(marks(paper), 0);
+}
+
+TEST_F(DrawViewTest, DefaultLabelSheetPlacesEveryLabel)
+{
+    doc.media = 1;
+    addRect({100, -600, 600, -100});
+    RecordingDrawContext dc(false);
+    DrawView(dc, doc, drawing());
+
+    const std::vector<RecordedOp> outlines = dc.ops(Kind::RoundRect);
+    ASSERT_EQ(outlines.size(), 21u);
+    // Column by column, row by row: label (2, 6) is the last.
+    const RecordedOp& last = outlines.back();
+    const int left = kPage.pageOrigin.x + 4800;
+    const int top = kPage.pageOrigin.y - 9400;
+    EXPECT_EQ(last.rect, (Rect{left, top, left + 2300, top - 1500}));
+    EXPECT_EQ(last.corner, (Size{100, 100}));
+    EXPECT_TRUE(last.state.brush.hollow);
+    EXPECT_EQ(outlines[1].rect.top, kPage.pageOrigin.y - 1650); // (0, 1)
+
+    // Each label draws the template in its own frame: the label's corner
+    // is logical (0, 0).
+    const std::vector<RecordedOp> rects = filled(dc, rgb(198, 198, 240));
+    ASSERT_EQ(rects.size(), 21u);
+    const Point o = rects.back().state.windowOrigin;
+    const Point pageFrame{-50 - 250, 50 + 200};
+    EXPECT_EQ(o, (Point{pageFrame.x - 4700 - 100 + 250, pageFrame.y + 9300 + 100 - 200}));
+}
+
+TEST_F(DrawViewTest, LabelsOfEmptySlotsStayBlankOnScreenAndPaper)
+{
+    doc.media = 1;
+    addText("<CALL>");
+    AllocateQslData(doc.NumX, doc.NumY);
+    for (int slot = 0; slot < 5; ++slot) {
+        QsoRecord record;
+        record.call = "DL" + std::to_string(slot) + "ABC";
+        currentQslData()->slot(slot)->append(std::move(record));
+    }
+    for (bool printing : {false, true}) {
+        RecordingDrawContext dc(printing);
+        DrawView(dc, doc, drawing());
+        EXPECT_EQ(texts(dc), (std::vector<std::string>{"DL0ABC", "DL3ABC", "DL1ABC", "DL4ABC", "DL2ABC"}))
+            << printing;
+    }
+}
+
+TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
+{
+    doc.media = 1;
+    doc.NumX = 2;
+    doc.NumY = 1;
+    addText("<CALL>");
+    AllocateQslData(2, 1);
+    for (int slot = 0; slot < 2; ++slot) {
+        QsoRecord record;
+        record.call = slot == 0 ? "PA3XYZ" : "OH2BH";
+        currentQslData()->slot(slot)->append(std::move(record));
+    }
+    RecordingDrawContext screen(false);
+    DrawView(screen, doc, drawing(0));
+    EXPECT_EQ(texts(screen), (std::vector<std::string>{"<CALL>", "OH2BH"}));
+
+    RecordingDrawContext paper(true);
+    DrawView(paper, doc, drawing(0));
+    EXPECT_EQ(texts(paper), (std::vector<std::string>{"PA3XYZ", "OH2BH"}));
+}
+
+TEST_F(DrawViewTest, AbsurdLabelCountsFromTheSettingsFileAreKeptInBounds)
+{
+    doc.media = 1;
+    doc.NumX = 1'000'000;
+    doc.NumY = -5;
+    addRect({0, -100, 100, 0});
+    RecordingDrawContext dc(false);
+    DrawView(dc, doc, drawing());
+    EXPECT_TRUE(dc.ops(Kind::RoundRect).empty());
+
+    doc.NumX = 1'000'000;
+    doc.NumY = 1;
+    RecordingDrawContext wide(true);
+    DrawView(wide, doc, drawing());
+    EXPECT_EQ(wide.ops(Kind::Rectangle).size(), size_t(QslData::kMaxSide));
+}
