@@ -1,8 +1,12 @@
-// ADIF logs, both forms: the reader splits any bytes into records or says
-// why it cannot, and never reports records together with an error.
+// ADIF logs, both forms, on the way of the import: the reader splits any
+// bytes into records or says why it cannot (never both), each record that
+// maps to a contact goes out as a queue line, and that line reads back
+// (log_line_round_trip.h).
 
 #include "fuzz_support.h"
 
+#include "log_line_round_trip.h"
+#include "qso/adif_mapping.h"
 #include "qso/adif_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -20,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(!field.name.isEmpty());
             FUZZ_CHECK(field.name == field.name.toUpper());
         }
+        QsoRecord contact;
+        if (AdifToQso(record, contact) == AdifSkip::None)
+            checkLogLineRoundTrip(contact);
+        isQslRequested(record);
     }
     return 0;
 }

@@ -1,9 +1,11 @@
 // ParseLogLine on any bytes: never more than the 1023 characters it keeps,
 // and the parsed flag says exactly whether the line was accepted. An
-// accepted record then prints every field, as a card with it would. The
+// accepted record then prints every field, as a card with it would, and
+// goes through FormatLogLine and back (log_line_round_trip.h). The
 // number scan it is built on must read what the C library's sscanf reads.
 
 #include "fuzz_support.h"
+#include "log_line_round_trip.h"
 
 #include "qso/field_format.h"
 #include "qso/log_line.h"
@@ -50,9 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const std::string* text : {&record.myCall, &record.call, &record.mode, &record.name, &record.extra26})
         FUZZ_CHECK(text->size() <= kept.size());
 
-    if (accepted)
+    if (accepted) {
         for (int code = 0; code <= 41; ++code)
             FormatField(record, code);
+        checkLogLineRoundTrip(record);
+    }
 
     // Whatever follows the 1023rd character is lost, so it cannot matter.
     if (size > 1023) {
