@@ -5,10 +5,11 @@
 // mixture, a truncated file or no file.
 //
 // What a kill may leave behind: the atomic replace (QSaveFile) writes into
-// a temporary file beside the target, named after it plus a dot and six
-// random characters ("card.qsl.AbC123"), and renames it over the target once
-// it is complete. Killed before the rename, that file can stay; it is never
-// the target and never read.
+// an unnamed temporary file in the target's folder (O_TMPFILE, gone with the
+// process), links it under the target's name plus a dot and six random
+// characters ("card.qsl.AbC123") once it is complete, and renames that over
+// the target. Killed between the link and the rename, that file stays; it is
+// never the target and never read.
 
 #include "temp_dir.h"
 
