@@ -74,7 +74,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     frame_->setView(view);
     router_.setChain({&view->logic(), doc_.get(), frame_.get(), this});
     view->logic().setCommandSender(send);
-    view->logic().setPageSource([this] { return printer_.deviceCaps(); });
+    view->logic().setPageSource([this] { return printer_.pageCaps(); });
     printing_ = new PrintCommands(view->logic(), printer_, view, previewPages);
     printSwitchHandler = runPrintSwitch;
 

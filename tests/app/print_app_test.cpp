@@ -239,8 +239,10 @@ TEST_F(PrintAppTest, WithoutAnyPrinterPrintAsksForOne)
     };
     run(Cmd::FilePrint);
     EXPECT_EQ(asked, 1);
-    // Nothing printed; the page geometry could not be read.
-    EXPECT_EQ(prompts.messages, QStringList{"Error getting print info"});
+    // Nothing printed, and nothing to say: the editor keeps the page a PDF
+    // file would get.
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_GT(view().paperSize.cx, 0);
 
     app->printing().printDialog = [&](QPrinter& printer) {
         ++asked;
