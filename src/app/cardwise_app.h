@@ -2,7 +2,8 @@
 // The application object: start-up (locale, program folder, settings
 // file, recent files, command line), the one document, the main window
 // with the editor view, the command routing, and the application's own
-// commands: New, Open, the recent files, Print Setup, About and Exit.
+// commands: New, Open, the recent files, Print Setup, the ADIF import,
+// About and Exit.
 // The settings are written when it is destroyed.
 
 #include "app/app_paths.h"
@@ -12,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "view/cardwise_view.h"
 #include "view/current_printer.h"
+#include "view/print_commands.h"
 
 #include <QPointer>
 #include <QString>
@@ -68,6 +70,8 @@ public:
     CMainFrame& frame() { return *frame_; }
     CCardwiseView& view() { return *view_; }
     CurrentPrinter& currentPrinter() { return printer_; }
+    // The view's printing commands (owned by the view).
+    PrintCommands& printing() { return *printing_; }
     IniFile& settings() { return settings_; }
     RecentFileList& recentFiles() { return recentFiles_; }
     const AppPaths& paths() const { return options_.paths; }
@@ -79,6 +83,7 @@ private:
     void refreshRecentMenu();
     void openRecent(int index);
     void printSetup();
+    void importAdif();
 
     Options options_;
     IniFile settings_;
@@ -90,6 +95,7 @@ private:
     std::unique_ptr<PropertyDialogHost> dialogHost_;
     std::unique_ptr<CMainFrame> frame_;
     QPointer<CCardwiseView> view_;
+    QPointer<PrintCommands> printing_;
     bool firstInitialUpdate_ = true;
     bool reloadLast_ = true; // off when the command line names a template
     int exitCode_ = 0;

@@ -1,9 +1,33 @@
 // cardwise-cli render TEMPLATE OUT.png|OUT.pdf [--dpi N] [--paper ...]
-// [--margins L,T,R,B]: one page as the printer gets it.
+// [--margins L,T,R,B] [--records FILE...]: one page as the printer gets it,
+// with the QSL data filled from the queue files as Load from Queue fills it
+// (the first sheet).
 
 #include "card/card_document.h"
 #include "cli_command.h"
 #include "page_output.h"
+#include "qso/qsl_data.h"
+#include "view/queue_print.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Takes --records and the file names after it out of args.
+std::optional<QStringList> takeRecords(QStringList& args)
+{
+    const qsizetype at = args.indexOf(QLatin1String("--records"));
+    if (at < 0)
+        return std::nullopt;
+    QStringList files;
+    qsizetype end = at + 1;
+    while (end < args.size() && !args[end].startsWith(QLatin1String("--")))
+        files << args[end++];
+    args.remove(at, end - at);
+    return files;
+}
+
+} // namespace
 
 int runRender(const QStringList& arguments)
 {
@@ -14,6 +38,11 @@ int runRender(const QStringList& arguments)
         printError(error);
         return usageError("render");
     }
+    const std::optional<QStringList> records = takeRecords(args);
+    if (records && records->isEmpty()) {
+        printError(QStringLiteral("--records needs one or more queue files"));
+        return usageError("render");
+    }
     if (args.size() != 2 || args[0].startsWith(QLatin1String("--")) || args[1].startsWith(QLatin1String("--")))
         return usageError("render");
     const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(args[0], error);
@@ -21,7 +50,16 @@ int runRender(const QStringList& arguments)
         printError(error);
         return 1;
     }
-    if (!renderPage(*doc, *options, nullptr, args[1], error)) {
+    if (records) {
+        for (const QString& file : *records) {
+            if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable()) {
+                printError(QStringLiteral("cardwise-cli: cannot open '%1'").arg(file));
+                return 1;
+            }
+        }
+        loadQslDataFromFiles(*doc, *records, 0, /*firstSheetOnly=*/true);
+    }
+    if (!renderPage(*doc, *options, currentQslData(), args[1], error)) {
         printError(error);
         return 1;
     }

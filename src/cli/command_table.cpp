@@ -12,6 +12,7 @@ CLI_COMMAND(runDump)
 CLI_COMMAND(runResave)
 CLI_COMMAND(runImportAdif)
 CLI_COMMAND(runRender)
+CLI_COMMAND(runPrint)
 #undef CLI_COMMAND
 
 namespace {
@@ -32,10 +33,20 @@ const CliCommand kCommands[] = {
      "Put the contacts of an ADIF log (.adi or .adx) into the print queue (default: the program's), one file per "
      "worked station; --only-requested takes only contacts whose QSL_SENT is R or Q.",
      runImportAdif},
-    {"render", "render TEMPLATE OUT.png|OUT.pdf [--dpi N] [--paper A4|Letter|WxHmm] [--margins L,T,R,B]",
+    {"render",
+     "render TEMPLATE OUT.png|OUT.pdf [--dpi N] [--paper A4|Letter|WxHmm] [--margins L,T,R,B] [--records FILE...]",
      "Draw the page the printer would get: the paper (default Letter) with the margins (mm, default none) "
-     "as the unprintable area, at N dpi (default 300); PNG or PDF by the file's extension.",
+     "as the unprintable area, at N dpi (default 300); PNG or PDF by the file's extension. --records fills "
+     "the cards from queue files as Load from Queue does (the first sheet).",
      runRender},
+    {"print",
+     "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
+     "[--skip N] [--reversed] [--keep-queue]",
+     "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
+     "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "
+     "SkipLabels); without it one sheet of the template. On the printer named (default: the default CUPS "
+     "printer), or into one PDF with a page per sheet (paper and margins as render takes them).",
+     runPrint},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 #include "view/cardwise_view.h"
+#include "view/print_commands.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -205,9 +206,12 @@ TEST_F(MainWindowTest, CommandsByKeyAndByNumber)
     EXPECT_TRUE(run(Cmd::NewLine));
     EXPECT_EQ(doc().objects.size(), 5u);
 
-    // Alt+V is Print Preview (no handler here), not the View menu.
+    // Alt+V is Print Preview, not the View menu.
+    int previews = 0;
+    app->printing().showPreview = [&](QPrintPreviewDialog&) { ++previews; };
     QTest::keyClick(viewport(), Qt::Key_V, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(previews, 1);
 
     // Delete, Insert and keypad + act on the current object.
     CGrRect& rect = addRect(kRect.offset(0, -3000));

@@ -83,7 +83,7 @@ int main(int argc, char** argv)
 
     CLabelsDialog labels(nullptr, {});
     labels.setSheet({});
-    shoot(&labels, "labels");
+    shoot(&labels, "label_sheet");
 
     CQslDataDialog qsl;
     qsl.setFields({"G4ABC", "", "18 Dec 2026", "13:48", "14.1", "SSB", "59", "TNX QSO"});

@@ -1,0 +1,32 @@
+#include "app/print_switch.h"
+
+#include "app/cardwise_app.h"
+#include "platform/prompts.h"
+#include "view/print_commands.h"
+#include "view/printer_sheet_printer.h"
+
+#include <QPrinter>
+
+int runPrintSwitch(CCardwiseApp& app, const CommandLine& line)
+{
+    if (line.action == CommandLine::Action::PrintTo) {
+        QString error;
+        std::unique_ptr<QPrinter> printer = line.printer.isEmpty() ? nullptr : openPrinter(line.printer, error);
+        if (!printer) {
+            Prompts::instance().message(line.printer.isEmpty()
+                                            ? QStringLiteral("Name the printer to print on after the template.")
+                                            : QStringLiteral("Cannot print: %1.").arg(error));
+            return 1;
+        }
+        app.currentPrinter().choose(std::move(printer));
+    }
+    if (line.file.isEmpty()) {
+        Prompts::instance().message(QStringLiteral("Name the template to print."));
+        return 1;
+    }
+    // The opening has shown why it failed.
+    if (!app.OpenDocumentFile(line.file))
+        return 1;
+    // What the direct print command (57608) runs.
+    return app.printing().PrintSheet() ? 0 : 1;
+}

@@ -1,0 +1,211 @@
+// cardwise-cli print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf]
+// [--paper ...] [--margins ...] [--dpi N] [--skip N] [--reversed] [--keep-queue]
+//
+// The program's printing without its window: with --queue the whole queue
+// print of that folder, else one sheet of the template alone; on a CUPS
+// printer or into one PDF file with a page per sheet.
+
+#include "app/app_paths.h"
+#include "card/card_document.h"
+#include "cli_command.h"
+#include "page_output.h"
+#include "platform/ini_file.h"
+#include "platform/settings_table.h"
+#include "qso/print_queue.h"
+#include "qso/qsl_data.h"
+#include "view/current_printer.h"
+#include "view/draw_view.h"
+#include "view/pdf_sheet_printer.h"
+#include "view/printer_sheet_printer.h"
+#include "view/queue_print.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+
+#include <cstdio>
+
+namespace {
+
+struct PrintArgs {
+    QString templatePath;
+    QString queue;
+    QString printer;
+    QString pdf;
+    std::optional<int> skip;
+    bool reversed = false;
+    bool keepQueue = false;
+    bool pageOptions = false; // --paper, --margins or --dpi given
+};
+
+QString counted(int n, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+void say(const QString& line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+std::optional<PrintArgs> parse(QStringList args, PageOptions& page)
+{
+    PrintArgs p;
+    for (const char* option : {"--paper", "--margins", "--dpi"})
+        p.pageOptions = p.pageOptions || args.contains(QLatin1String(option));
+    QString error;
+    const std::optional<PageOptions> options = takePageOptions(args, error);
+    if (!options) {
+        printError(error);
+        return std::nullopt;
+    }
+    page = *options;
+
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= args.size()) {
+                printError(QStringLiteral("%1 needs a value").arg(a));
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == QLatin1String("--reversed")) {
+            p.reversed = true;
+        } else if (a == QLatin1String("--keep-queue")) {
+            p.keepQueue = true;
+        } else if (a == QLatin1String("--queue") || a == QLatin1String("--printer") || a == QLatin1String("--pdf") ||
+                   a == QLatin1String("--skip")) {
+            const std::optional<QString> v = value();
+            if (!v)
+                return std::nullopt;
+            if (a == QLatin1String("--queue")) {
+                p.queue = *v;
+            } else if (a == QLatin1String("--printer")) {
+                p.printer = *v;
+            } else if (a == QLatin1String("--pdf")) {
+                p.pdf = *v;
+            } else {
+                bool ok = false;
+                p.skip = v->toInt(&ok);
+                if (!ok) {
+                    printError(QStringLiteral("--skip takes a number, not '%1'").arg(*v));
+                    return std::nullopt;
+                }
+            }
+        } else if (a.startsWith(QLatin1String("--")) || !p.templatePath.isEmpty()) {
+            printError(QStringLiteral("unexpected '%1'").arg(a));
+            return std::nullopt;
+        } else {
+            p.templatePath = a;
+        }
+    }
+    if (p.templatePath.isEmpty()) {
+        printError(QStringLiteral("name the template to print"));
+        return std::nullopt;
+    }
+    if (!p.printer.isEmpty() && !p.pdf.isEmpty()) {
+        printError(QStringLiteral("print on --printer or into --pdf, not both"));
+        return std::nullopt;
+    }
+    if (p.pageOptions && p.pdf.isEmpty()) {
+        printError(QStringLiteral("--paper, --margins and --dpi are for --pdf; a printer has its own page"));
+        return std::nullopt;
+    }
+    if (p.queue.isEmpty() && (p.skip || p.reversed || p.keepQueue)) {
+        printError(QStringLiteral("--skip, --reversed and --keep-queue go with --queue"));
+        return std::nullopt;
+    }
+    return p;
+}
+
+} // namespace
+
+int runPrint(const QStringList& arguments)
+{
+    PageOptions page;
+    const std::optional<PrintArgs> p = parse(arguments, page);
+    if (!p)
+        return usageError("print");
+
+    QString error;
+    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(p->templatePath, error);
+    if (!doc) {
+        printError(error);
+        return 1;
+    }
+
+    QueueOptions options;
+    if (!p->queue.isEmpty()) {
+        if (!QFileInfo(p->queue).isDir()) {
+            printError(QStringLiteral("cardwise-cli: there is no queue folder '%1'").arg(p->queue));
+            return 1;
+        }
+        setQueueFolder(p->queue);
+        options.reversedOrder = p->reversed;
+        options.autoErase = !p->keepQueue;
+        options.askSkip = false;
+        const int last = sheetGrid(*doc).slotCount() - 1;
+        if (doc->media == 1 && p->skip && (*p->skip < 0 || *p->skip > last)) {
+            printError(QStringLiteral("--skip takes 0 to %1 on this sheet of labels").arg(last));
+            return 2;
+        }
+        // As the program would offer it, from its settings file.
+        const IniFile ini(currentAppPaths(QStringLiteral("cardwise")).settingsFile);
+        options.skipLabels = p->skip.value_or(
+            ini.readInt(Settings::SkipLabels.section, Settings::SkipLabels.key, Settings::SkipLabels.defaultValue));
+    }
+
+    // The page geometry of what is printed on, read once for the run.
+    std::unique_ptr<QPrinter> qprinter;
+    std::unique_ptr<SheetPrinter> sheets;
+    ViewDrawing drawing;
+    const auto draw = [&](DrawContext& dc) {
+        drawing.qslData = currentQslData();
+        DrawView(dc, *doc, drawing);
+    };
+    QString target;
+    if (!p->pdf.isEmpty()) {
+        const QPageLayout layout = page.layout();
+        drawing.page = pageGeometryFromCaps(deviceCapsForLayout(layout, page.dpi, page.dpi));
+        auto pdf = std::make_unique<PdfSheetPrinter>(p->pdf, layout, draw, page.dpi);
+        pdf->setTitle(QFileInfo(p->templatePath).completeBaseName());
+        sheets = std::move(pdf);
+        target = p->pdf;
+    } else {
+        qprinter = openPrinter(p->printer, error);
+        if (!qprinter) {
+            printError(QStringLiteral("cardwise-cli: cannot print: %1").arg(error));
+            return 1;
+        }
+        qprinter->setDocName(QFileInfo(p->templatePath).completeBaseName());
+        drawing.page = pageGeometryFromCaps(deviceCapsForPrinter(*qprinter));
+        sheets = std::make_unique<PrinterSheetPrinter>(*qprinter, draw);
+        target = qprinter->printerName();
+    }
+
+    if (p->queue.isEmpty()) {
+        ClearQslData();
+        if (!sheets->printSheet() || !sheets->finish()) {
+            printError(QStringLiteral("cardwise-cli: printing failed: %1").arg(sheets->errorString()));
+            return 1;
+        }
+        say(QStringLiteral("sheet 1: 0 contacts"));
+        say(QStringLiteral("printed 1 sheet, 0 contacts on %1").arg(target));
+        return 0;
+    }
+
+    const QueueResult result = PrintWholeQueue(*doc, options, *sheets, [](const QueueProgress& q) {
+        say(QStringLiteral("sheet %1: %2").arg(q.sheet).arg(counted(q.contactsOnSheet, "contact", "contacts")));
+        return true;
+    });
+    QString closing = QStringLiteral("printed %1, %2 on %3")
+                          .arg(counted(result.sheets, "sheet", "sheets"), counted(result.contacts, "contact", "contacts"),
+                               target);
+    if (result.skipLabels)
+        closing += QStringLiteral("; next free label %1").arg(*result.skipLabels);
+    if (!result.erased.isEmpty())
+        closing += QStringLiteral("; %1 erased").arg(counted(int(result.erased.size()), "queue file", "queue files"));
+    say(closing);
+    return result.outcome == QueueResult::Outcome::Done ? 0 : 1;
+}

@@ -1,0 +1,75 @@
+#include "view/pdf_sheet_printer.h"
+
+#include "platform/painter_draw_context.h"
+#include "view/page_geometry.h"
+
+#include <QPdfWriter>
+
+PdfSheetPrinter::PdfSheetPrinter(const QString& fileName, const QPageLayout& layout, PageDrawer drawer, int dpi)
+    : file_(fileName), layout_(layout), drawer_(std::move(drawer)), dpi_(dpi)
+{
+    const DeviceCaps caps = deviceCapsForLayout(layout, dpi, dpi);
+    origin_ = QPointF(caps.physicalOffsetX, caps.physicalOffsetY);
+}
+
+PdfSheetPrinter::~PdfSheetPrinter()
+{
+    if (painter_.isActive())
+        painter_.end();
+    // An unfinished file is discarded by QSaveFile.
+}
+
+void PdfSheetPrinter::setTitle(const QString& title)
+{
+    title_ = title;
+}
+
+bool PdfSheetPrinter::printSheet()
+{
+    if (failed_)
+        return false;
+    if (!painter_.isActive()) {
+        if (!file_.open(QIODevice::WriteOnly)) {
+            error_ = QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString());
+            failed_ = true;
+            return false;
+        }
+        writer_ = std::make_unique<QPdfWriter>(&file_);
+        writer_->setResolution(dpi_);
+        // The painter starts at the paper corner; the margins are ours.
+        writer_->setPageLayout(QPageLayout(layout_.pageSize(), layout_.orientation(), QMarginsF()));
+        writer_->setTitle(title_);
+        writer_->setCreator(QStringLiteral("Cardwise"));
+        if (!painter_.begin(writer_.get())) {
+            error_ = QStringLiteral("cannot start the PDF file %1").arg(file_.fileName());
+            failed_ = true;
+            return false;
+        }
+    } else if (!writer_->newPage()) {
+        error_ = QStringLiteral("cannot add a page to %1").arg(file_.fileName());
+        failed_ = true;
+        return false;
+    }
+    PainterDrawContext dc(painter_, dpi_, dpi_, /*printing=*/true, origin_);
+    dc.setMapMode(MapMode::HiEnglish);
+    drawer_(dc);
+    ++pages_;
+    return true;
+}
+
+bool PdfSheetPrinter::finish()
+{
+    if (!painter_.isActive())
+        return !failed_;
+    const bool ended = painter_.end();
+    writer_.reset();
+    if (failed_ || !ended || !file_.commit()) {
+        if (error_.isEmpty())
+            error_ = QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString());
+        file_.cancelWriting();
+        failed_ = true;
+        return false;
+    }
+    delivered_ = pages_;
+    return true;
+}

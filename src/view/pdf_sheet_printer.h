@@ -1,0 +1,44 @@
+#pragma once
+// Sheets into one PDF file, one page per sheet, at the paper size of a
+// page layout whose minimum margins are the unprintable ones: the page is
+// drawn exactly as on a printer with those margins (and as cardwise-cli
+// render draws it). The file appears only when the run finished well.
+
+#include "view/sheet_printer.h"
+
+#include <QPageLayout>
+#include <QPointF>
+#include <QPainter>
+#include <QSaveFile>
+#include <QString>
+
+#include <memory>
+
+class QPdfWriter;
+
+class PdfSheetPrinter : public SheetPrinter {
+public:
+    PdfSheetPrinter(const QString& fileName, const QPageLayout& layout, PageDrawer drawer, int dpi = 1200);
+    ~PdfSheetPrinter() override;
+
+    void setTitle(const QString& title);
+
+    bool printSheet() override;
+    bool finish() override;
+    int deliveredSheets() const override { return delivered_; }
+    QString errorString() const override { return error_; }
+
+private:
+    QSaveFile file_;
+    QPageLayout layout_;
+    PageDrawer drawer_;
+    int dpi_;
+    QPointF origin_; // the printable-area corner, device pixels
+    QString title_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter painter_;
+    int pages_ = 0;
+    int delivered_ = 0;
+    bool failed_ = false;
+    QString error_;
+};

@@ -1,0 +1,251 @@
+#include "view/print_commands.h"
+
+#include "card/card_document.h"
+#include "platform/commands.h"
+#include "platform/prompts.h"
+#include "qso/dde_link.h"
+#include "qso/print_queue.h"
+#include "qso/qsl_data.h"
+#include "view/card_view.h"
+#include "view/current_printer.h"
+#include "view/diagnostics.h"
+#include "view/printer_sheet_printer.h"
+#include "view/qsl_entry.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QWidget>
+
+#include <memory>
+
+PrintCommands::PrintCommands(CardView& view, CurrentPrinter& printer, QWidget* window, int& previewPages)
+    : QObject(&view), view_(view), printer_(printer), window_(window), previewPages_(previewPages)
+{
+    printDialog = [this](QPrinter& p) {
+        QPrintDialog dialog(&p, window_);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    showPreview = [](QPrintPreviewDialog& dialog) { dialog.exec(); };
+    registerCommands();
+    // Timer 1: new DDE data shows at the next tick.
+    view_.onTimer = [view = &view_] {
+        if (ddeChanged != 0) {
+            ddeChanged = 0;
+            view->invalidate();
+        }
+    };
+}
+
+PrintCommands::~PrintCommands() = default;
+
+QPrinter* PrintCommands::printerOrAsk()
+{
+    if (QPrinter* p = printer_.printer())
+        return p;
+    QPrinter& fresh = printer_.printerForSetup();
+    if (!printDialog || !printDialog(fresh))
+        return nullptr;
+    // The printer chosen here is the current one from now on.
+    printer_.choose();
+    return printer_.printer();
+}
+
+QueueOptions PrintCommands::queueOptions() const
+{
+    QueueOptions options;
+    options.reversedOrder = view_.reversedOrder != 0;
+    options.autoErase = view_.autoErase == 1;
+    options.skipLabels = view_.skipLabels;
+    return options;
+}
+
+void PrintCommands::afterPrinting()
+{
+    view_.UpdatePageLayout(false);
+    view_.ComputeDrawingExtent();
+    view_.invalidate();
+}
+
+bool PrintCommands::PrintSheet()
+{
+    bool printed = false;
+    if (QPrinter* p = printerOrAsk()) {
+        // The page is drawn for the printer it goes to.
+        view_.RefreshPageGeometry();
+        p->setDocName(view_.document().title());
+        PrinterSheetPrinter sheet(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
+        printed = sheet.printSheet() && sheet.finish();
+        if (!printed)
+            Prompts::instance().message(QStringLiteral("Printing failed: %1").arg(sheet.errorString()));
+    }
+    afterPrinting();
+    return printed;
+}
+
+void PrintCommands::PrintPreview()
+{
+    QPrinter* p = printerOrAsk();
+    if (!p) {
+        afterPrinting();
+        return;
+    }
+    QPrintPreviewDialog dialog(p, window_);
+    QPrintPreviewWidget* preview = dialog.findChild<QPrintPreviewWidget*>();
+    const auto facing = QPrintPreviewWidget::FacingPagesView;
+    if (preview && previewPages_ == 2)
+        preview->setViewMode(facing);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        view_.RefreshPageGeometry();
+        PrinterSheetPrinter sheet(*target, [this](DrawContext& dc) { view_.DrawView(dc); });
+        if (sheet.printSheet())
+            sheet.finish();
+    });
+    if (showPreview)
+        showPreview(dialog);
+    if (preview) {
+        const int pages = preview->viewMode() == facing ? 2 : 1;
+        if (pages != (previewPages_ == 2 ? 2 : 1))
+            previewPages_ = pages;
+    }
+    afterPrinting();
+}
+
+QueueResult PrintCommands::PrintQueue()
+{
+    QPrinter* p = printerOrAsk();
+    if (!p) {
+        afterPrinting();
+        return {};
+    }
+    view_.RefreshPageGeometry();
+    p->setDocName(QStringLiteral("%1 - queue").arg(view_.document().title()));
+    PrinterSheetPrinter sheets(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
+
+    std::unique_ptr<QProgressDialog> progress;
+    const QueueResult result =
+        PrintWholeQueue(view_.document(), queueOptions(), sheets, [&](const QueueProgress& q) {
+            if (q.sheetsTotal <= 1)
+                return true;
+            if (!progress) {
+                progress = std::make_unique<QProgressDialog>(window_);
+                progress->setWindowTitle(QStringLiteral("Cardwise"));
+                progress->setWindowModality(Qt::WindowModal);
+                progress->setAutoReset(false);
+                progress->setAutoClose(false);
+                progress->setMinimumDuration(0);
+                progress->setRange(0, q.sheetsTotal);
+            }
+            progress->setMaximum(std::max(progress->maximum(), q.sheetsTotal));
+            progress->setLabelText(QStringLiteral("Printing the queue: sheet %1 of %2, %3 contacts")
+                                       .arg(q.sheet)
+                                       .arg(q.sheetsTotal)
+                                       .arg(q.contacts));
+            progress->setValue(q.sheet);
+            QCoreApplication::processEvents();
+            return !progress->wasCanceled();
+        });
+    progress.reset();
+
+    if (result.skipLabels)
+        view_.skipLabels = *result.skipLabels;
+    if (result.changedQslData())
+        afterPrinting();
+    emit view_.commandStateChanged();
+    return result;
+}
+
+void PrintCommands::LoadQueue()
+{
+    const QueueResult result = LoadFromQueue(view_.document(), queueOptions());
+    if (result.skipLabels)
+        view_.skipLabels = *result.skipLabels;
+    if (result.changedQslData())
+        view_.invalidate();
+    emit view_.commandStateChanged();
+}
+
+void PrintCommands::ReportDisplay()
+{
+    if (!window_)
+        return;
+    // The client area, as a paint context on the view's window has it.
+    const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(window_.data());
+    const QWidget& client = scrollArea ? *scrollArea->viewport() : *window_;
+    Prompts::instance().message(capabilityReport(deviceCapsForDevice(client)), MessageIcon::None);
+}
+
+void PrintCommands::ReportPrinter()
+{
+    const std::optional<DeviceCaps> caps = printer_.deviceCaps();
+    if (!caps) {
+        Prompts::instance().message(QStringLiteral("Error getting print info"), MessageIcon::None);
+        return;
+    }
+    Prompts::instance().message(capabilityReport(*caps), MessageIcon::None);
+}
+
+void PrintCommands::ReportFolder()
+{
+    Prompts::instance().message(workingFolderText(), MessageIcon::None);
+}
+
+void PrintCommands::registerCommands()
+{
+    CardView& v = view_;
+    const auto queueFiles = [](CommandUpdate& u) { u.enabled = QueueHasFiles(); };
+    const auto changed = [&v] {
+        v.invalidate();
+        emit v.commandStateChanged();
+    };
+
+    v.on(Cmd::FilePrint, [this] { PrintSheet(); });
+    v.on(Cmd::FilePrintDirect, [this] { PrintSheet(); });
+    v.on(Cmd::FilePrintPreview, [this] { PrintPreview(); });
+
+    v.on(Cmd::PrintQueue, [this] { PrintQueue(); }, queueFiles);
+    v.on(Cmd::ReversedOrder,
+         [&v] {
+             v.reversedOrder = v.reversedOrder ? 0 : 1;
+             emit v.commandStateChanged();
+         },
+         [&v](CommandUpdate& u) { u.setCheck(v.reversedOrder != 0); });
+    v.on(Cmd::EraseQueue,
+         [&v] {
+             EraseQueue();
+             emit v.commandStateChanged();
+         },
+         queueFiles);
+    v.on(Cmd::AutoErase,
+         [&v] {
+             v.autoErase = v.autoErase ? 0 : 1;
+             emit v.commandStateChanged();
+         },
+         [&v](CommandUpdate& u) { u.setCheck(v.autoErase == 1); });
+
+    v.on(Cmd::NewQsl, [this, changed] {
+        if (NewQsl(view_.document()))
+            changed();
+    });
+    v.on(Cmd::EditCurrentQsl,
+         [changed] {
+             if (EditCurrentQsl())
+                 changed();
+         },
+         [](CommandUpdate& u) { u.enabled = canEditCurrentQsl(); });
+    v.on(Cmd::LoadFromQueue, [this] { LoadQueue(); }, queueFiles);
+    v.on(Cmd::ClearQsl,
+         [changed] {
+             ClearQslData();
+             changed();
+         },
+         [](CommandUpdate& u) { u.enabled = currentQslData() != nullptr; });
+
+    v.on(Cmd::TestDisplay, [this] { ReportDisplay(); });
+    v.on(Cmd::TestPrinter, [this] { ReportPrinter(); });
+    v.on(Cmd::TestFolder, [this] { ReportFolder(); });
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The view's printing side: Print and direct print, Print Preview, the
+// queue commands, the QSL data commands, the DDE repaint timer and the
+// printer diagnostics. It adds its commands to the view's command table,
+// prints on the application's current printer without a Print dialog
+// (Qt's dialog comes up only when there is no printer at all), and shows
+// a progress dialog with Cancel while a queue of several sheets prints.
+
+#include "view/queue_print.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class CardView;
+class CurrentPrinter;
+class QPrintPreviewDialog;
+class QPrinter;
+class QWidget;
+
+class PrintCommands : public QObject {
+    Q_OBJECT
+public:
+    // window: the view's widget (the display of the Display report and the
+    // parent of the dialogs); previewPages: the application's
+    // "PreviewPages" (2 shows facing pages), updated when the user changes it.
+    PrintCommands(CardView& view, CurrentPrinter& printer, QWidget* window, int& previewPages);
+    ~PrintCommands() override;
+
+    // 57607, 57608: the page on the current printer. False when nothing
+    // was printed.
+    bool PrintSheet();
+    // 57609.
+    void PrintPreview();
+    // 32790.
+    QueueResult PrintQueue();
+    // 32809.
+    void LoadQueue();
+    // 32780, 32781, 32806.
+    void ReportDisplay();
+    void ReportPrinter();
+    void ReportFolder();
+
+    // Asks for a printer when there is none; true when one was chosen.
+    // Qt's print dialog; tests replace it.
+    std::function<bool(QPrinter&)> printDialog;
+    // Shows the preview dialog modally; tests replace it.
+    std::function<void(QPrintPreviewDialog&)> showPreview;
+
+private:
+    void registerCommands();
+    QPrinter* printerOrAsk();
+    QueueOptions queueOptions() const;
+    void afterPrinting();
+    void drawPage(QPrinter& printer);
+
+    CardView& view_;
+    CurrentPrinter& printer_;
+    QPointer<QWidget> window_;
+    int& previewPages_;
+};

@@ -1,0 +1,83 @@
+#include "view/printer_sheet_printer.h"
+
+#include "platform/painter_draw_context.h"
+#include "view/current_printer.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+PrinterSheetPrinter::PrinterSheetPrinter(QPrinter& printer, PageDrawer drawer)
+    : printer_(printer), drawer_(std::move(drawer))
+{
+}
+
+PrinterSheetPrinter::~PrinterSheetPrinter()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+QPointF PrinterSheetPrinter::printableOrigin(const QPrinter& printer)
+{
+    // Where the page geometry puts it, to the pixel.
+    const DeviceCaps caps = deviceCapsForPrinter(printer);
+    return {double(caps.physicalOffsetX), double(caps.physicalOffsetY)};
+}
+
+bool PrinterSheetPrinter::printSheet()
+{
+    if (failed_)
+        return false;
+    if (!painter_.isActive()) {
+        printer_.setFullPage(true);
+        if (!painter_.begin(&printer_)) {
+            error_ = printer_.printerName().isEmpty()
+                         ? QStringLiteral("there is no printer to print on")
+                         : QStringLiteral("the printer \"%1\" could not start the job").arg(printer_.printerName());
+            failed_ = true;
+            return false;
+        }
+        origin_ = printableOrigin(printer_);
+    } else if (!printer_.newPage()) {
+        error_ = QStringLiteral("the printer \"%1\" did not take another page").arg(printer_.printerName());
+        failed_ = true;
+        return false;
+    }
+    PainterDrawContext dc(painter_, printer_.logicalDpiX(), printer_.logicalDpiY(), /*printing=*/true, origin_);
+    dc.setMapMode(MapMode::HiEnglish);
+    drawer_(dc);
+    ++pages_;
+    return true;
+}
+
+bool PrinterSheetPrinter::finish()
+{
+    if (!painter_.isActive())
+        return !failed_;
+    if (failed_) {
+        printer_.abort();
+        painter_.end();
+        return false;
+    }
+    if (!painter_.end() || printer_.printerState() == QPrinter::Error) {
+        error_ = QStringLiteral("the printer \"%1\" did not take the job").arg(printer_.printerName());
+        failed_ = true;
+        return false;
+    }
+    delivered_ = pages_;
+    return true;
+}
+
+std::unique_ptr<QPrinter> openPrinter(const QString& name, QString& error)
+{
+    const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    if (info.isNull()) {
+        error = name.isEmpty() ? QStringLiteral("there is no default printer")
+                               : QStringLiteral("there is no printer \"%1\"").arg(name);
+        return nullptr;
+    }
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer->setFullPage(true);
+    return printer;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Sheets on a real printer through QPrinter: one print job for the run,
+// one page per sheet. The printer is used as the caller set it up (the
+// current printer, or one chosen by name); the page frame's origin is the
+// corner of its printable area.
+
+#include "view/sheet_printer.h"
+
+#include <QPainter>
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+
+class PrinterSheetPrinter : public SheetPrinter {
+public:
+    PrinterSheetPrinter(QPrinter& printer, PageDrawer drawer);
+    ~PrinterSheetPrinter() override;
+
+    bool printSheet() override;
+    bool finish() override;
+    int deliveredSheets() const override { return delivered_; }
+    QString errorString() const override { return error_; }
+
+    // The printable-area corner in device pixels of a full-page printer.
+    static QPointF printableOrigin(const QPrinter& printer);
+
+private:
+    QPrinter& printer_;
+    PageDrawer drawer_;
+    QPainter painter_;
+    QPointF origin_;
+    int pages_ = 0;
+    int delivered_ = 0;
+    bool failed_ = false;
+    QString error_;
+};
+
+// A printer for a CUPS queue by name, or the system's default printer for
+// an empty name; null (with the reason) when there is no such printer.
+std::unique_ptr<QPrinter> openPrinter(const QString& name, QString& error);

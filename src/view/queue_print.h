@@ -1,0 +1,88 @@
+#pragma once
+// The queue commands: print every queued contact sheet after sheet, load
+// the queue into the QSL data without printing, erase the queue. They work
+// on the document, the program-wide QSL data and the queue folder, and
+// print through a SheetPrinter, so they run the same in the program, in
+// cardwise-cli and in tests.
+//
+// A queue file is deleted (with auto erase) only once every sheet holding
+// its contacts has been printed; when a sheet or the job fails, or the user
+// cancels, the run stops and the files not completely printed stay.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class CCardwiseDoc;
+class SheetPrinter;
+
+struct QueueOptions {
+    bool reversedOrder = false; // files in descending name order
+    bool autoErase = false;     // delete each file once printed
+    int skipLabels = 0;         // Labels media: labels of the first sheet already used
+    bool askSkip = true;        // offer skipLabels at the number prompt (else take it as given)
+};
+
+struct QueueProgress {
+    int sheet = 0;           // sheets printed so far, this one included
+    int sheetsTotal = 0;     // sheets the run is expected to print
+    int contactsOnSheet = 0; // contacts on this sheet
+    int contacts = 0;        // contacts on the sheets so far
+};
+
+// Called after every sheet; false stops the run after that sheet.
+using QueueProgressFn = std::function<bool(const QueueProgress&)>;
+
+struct QueueResult {
+    enum class Outcome {
+        Done,          // every queued contact read (and printed)
+        SkipCancelled, // the number prompt was cancelled: nothing happened
+        Cancelled,     // the user stopped the run after a sheet
+        Failed,        // a sheet or the print job failed
+    };
+    Outcome outcome = Outcome::Done;
+    int sheets = 0;   // sheets delivered to the printer
+    int contacts = 0; // contacts on those sheets
+    // Labels media: the new "SkipLabels" (the next free label); none when
+    // the setting stays as it was.
+    std::optional<int> skipLabels;
+    QStringList erased; // queue files deleted
+
+    // Whether the view must repaint (the QSL data changed).
+    bool changedQslData() const { return outcome != Outcome::SkipCancelled; }
+};
+
+// The label grid the QSL data is made with: the document's NumX x NumY,
+// each side kept to what QslData accepts.
+struct SheetGrid {
+    int numX = 1;
+    int numY = 1;
+    int slotCount() const { return numX * numY; }
+};
+SheetGrid sheetGrid(const CCardwiseDoc& doc);
+
+// A stored "SkipLabels" kept to 0 ... NumX x NumY - 1.
+int clampSkipLabels(const CCardwiseDoc& doc, int skipLabels);
+
+// Print Vorn2 Queue. Prompts for the labels to skip in Labels media and
+// reports a stopped run through Prompts.
+QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options, SheetPrinter& printer,
+                            const QueueProgressFn& progress = {});
+
+// Load from Queue: fills the QSL data as the queue print would, up to one
+// sheet per file, printing and deleting nothing.
+QueueResult LoadFromQueue(const CCardwiseDoc& doc, const QueueOptions& options);
+
+// Fills the QSL data from queue files (paths) the way Load from Queue
+// does, from label startLabel on; with firstSheetOnly the reading ends at
+// the first full sheet. Returns the next free label.
+int loadQslDataFromFiles(const CCardwiseDoc& doc, const QStringList& paths, int startLabel, bool firstSheetOnly);
+
+// Erase Vorn2 Queue: deletes every queue file, asking nothing.
+void EraseQueue();
+
+// Sheets a queue print of these files would print (files that cannot be
+// read count as none), from label startLabel on.
+int countQueueSheets(const QStringList& files, int perCard, int perSheet, int startLabel);

@@ -1,0 +1,523 @@
+// The program's printing commands in the real application, offscreen: on a
+// PDF "printer" where the page is all that matters, on the CUPS queues of
+// the test fixture where the printer is, the print switches, and a log
+// imported from ADIF and printed.
+
+#include "app/cardwise_app.h"
+#include "app/main_frame.h"
+#include "card/card_document.h"
+#include "card/gr_text.h"
+#include "card/template_file.h"
+#include "platform/commands.h"
+#include "platform/ini_file.h"
+#include "qso/dde_link.h"
+#include "qso/print_queue.h"
+#include "qso/qsl_data.h"
+#include "view/cardwise_view.h"
+#include "view/print_commands.h"
+
+#include "cups_fixture.h"
+#include "scripted_prompts.h"
+#include "temp_dir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string logLine(const std::string& call)
+{
+    return "PA3XYZ;" + call + ";20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n";
+}
+
+// The program in a folder of its own, its questions scripted, printing on
+// a PDF "printer" (Letter, 0.25 in unprintable margins) unless a test
+// chooses another.
+struct PrintAppTest : testing::Test {
+    TempDir dir;
+    ScriptedPrompts prompts;
+    std::unique_ptr<CCardwiseApp> app;
+    QString pdf = dir.filePath("printed.pdf");
+
+    CCardwiseApp::Options options() const
+    {
+        CCardwiseApp::Options o;
+        o.paths.programFolder = dir.path() + "/";
+        o.paths.settingsFile = dir.filePath("cardwise.ini");
+        o.paths.queueFolder = dir.filePath("PrintQueue") + "/";
+        o.startFolder = dir.path();
+        o.changeFolder = false;
+        o.installPrompts = false;
+        return o;
+    }
+
+    static std::unique_ptr<QPrinter> pdfPrinter(const QString& file)
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        const QMarginsF quarterInch(6.35, 6.35, 6.35, 6.35);
+        printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, quarterInch,
+                                           QPageLayout::Millimeter, quarterInch));
+        return printer;
+    }
+
+    void createApp()
+    {
+        app = std::make_unique<CCardwiseApp>(options());
+        app->printSetupDialog = [](QPrinter&) { return false; };
+        app->printing().printDialog = [](QPrinter&) {
+            ADD_FAILURE() << "unexpected print dialog";
+            return false;
+        };
+        app->printing().showPreview = [](QPrintPreviewDialog&) { ADD_FAILURE() << "unexpected preview"; };
+    }
+
+    // Started with a new template, shown, on the PDF printer.
+    void start()
+    {
+        createApp();
+        app->currentPrinter().choose(pdfPrinter(pdf));
+        ASSERT_TRUE(app->InitInstance({}));
+        QApplication::processEvents();
+    }
+
+    ~PrintAppTest() override
+    {
+        app.reset();
+        ClearQslData();
+        resetDdeState();
+    }
+
+    CCardwiseDoc& doc() { return app->document(); }
+    CardView& view() { return app->view().logic(); }
+    bool run(int command)
+    {
+        const bool ran = app->router().execute(command);
+        QApplication::processEvents();
+        return ran;
+    }
+    CommandUpdate state(int command) { return app->router().query(command); }
+
+    void addCallText()
+    {
+        auto text = std::make_unique<CGrText>();
+        text->text = "<CALL>";
+        text->bounds = {500, -500, 3000, -800};
+        text->font.height = -200;
+        doc().appendObject(std::move(text));
+    }
+    void queue(const QString& name, const std::string& prefix, int n)
+    {
+        QByteArray bytes;
+        for (int i = 1; i <= n; ++i)
+            bytes += QByteArray::fromStdString(logLine(prefix + std::to_string(i)));
+        dir.write("PrintQueue/" + name, bytes);
+    }
+    QString templateFile(const QString& text)
+    {
+        ObjectList objects;
+        auto t = std::make_unique<CGrText>();
+        t->text = text.toStdString();
+        t->bounds = {500, -500, 3000, -800};
+        objects.push_back(std::move(t));
+        return dir.write("card.qsl", TemplateWriter::write(TemplateHeader{}, objects));
+    }
+};
+
+TEST_F(PrintAppTest, QueueAndQslDataCommandsFollowTheirEnablingRules)
+{
+    start();
+    for (int id : {Cmd::PrintQueue, Cmd::EraseQueue, Cmd::LoadFromQueue, Cmd::EditCurrentQsl, Cmd::ClearQsl})
+        EXPECT_FALSE(state(id).enabled) << id;
+    for (int id : {Cmd::FilePrint, Cmd::FilePrintDirect, Cmd::FilePrintPreview, Cmd::NewQsl, Cmd::TestDisplay,
+                   Cmd::TestPrinter, Cmd::TestFolder})
+        EXPECT_TRUE(state(id).enabled) << id;
+
+    queue("a.cwq", "DL", 1);
+    for (int id : {Cmd::PrintQueue, Cmd::EraseQueue, Cmd::LoadFromQueue})
+        EXPECT_TRUE(state(id).enabled) << id;
+
+    prompts.qslEdits.push_back([](QslDataFields& f) {
+        f.call = "K1ABC";
+        return true;
+    });
+    ASSERT_TRUE(run(Cmd::NewQsl));
+    EXPECT_TRUE(state(Cmd::EditCurrentQsl).enabled);
+    EXPECT_TRUE(state(Cmd::ClearQsl).enabled);
+    ASSERT_TRUE(run(Cmd::ClearQsl));
+    EXPECT_EQ(currentQslData(), nullptr);
+    EXPECT_FALSE(state(Cmd::EditCurrentQsl).enabled);
+
+    // Erase asks nothing and leaves the QSL data alone.
+    ASSERT_TRUE(run(Cmd::EraseQueue));
+    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_FALSE(state(Cmd::PrintQueue).enabled);
+}
+
+TEST_F(PrintAppTest, ReversedOrderAndAutoEraseToggleAndAreRemembered)
+{
+    start();
+    EXPECT_TRUE(state(Cmd::AutoErase).checked);
+    EXPECT_FALSE(state(Cmd::ReversedOrder).checked);
+    run(Cmd::AutoErase);
+    run(Cmd::ReversedOrder);
+    EXPECT_FALSE(state(Cmd::AutoErase).checked);
+    EXPECT_TRUE(state(Cmd::ReversedOrder).checked);
+    app.reset();
+    const IniFile ini(dir.filePath("cardwise.ini"));
+    EXPECT_EQ(ini.readInt("PrintQueue", "AutoErase", -1), 0);
+    EXPECT_EQ(ini.readInt("PrintQueue", "ReversedOrder", -1), 1);
+}
+
+TEST_F(PrintAppTest, AutoEraseIsCheckedOnlyWhenItIsOne)
+{
+    IniFile(dir.filePath("cardwise.ini")).writeInt("PrintQueue", "AutoErase", 2);
+    start();
+    EXPECT_FALSE(state(Cmd::AutoErase).checked);
+}
+
+TEST_F(PrintAppTest, TheTimerRepaintsOnlyWhenDdeDataArrived)
+{
+    start();
+    QSignalSpy repaints(&view(), &CardView::invalidated);
+    view().OnTimer();
+    EXPECT_EQ(repaints.count(), 0);
+    DdeCallback({XTYP_ADVDATA, 1, std::string("Call"), std::string_view("DL1ABC")});
+    ASSERT_EQ(ddeChanged, 1);
+    view().OnTimer();
+    EXPECT_EQ(repaints.count(), 1);
+    EXPECT_EQ(ddeChanged, 0);
+    view().OnTimer();
+    EXPECT_EQ(repaints.count(), 1);
+}
+
+TEST_F(PrintAppTest, PrintPrintsOnePageWithoutAskingAndRereadsThePage)
+{
+    start();
+    addCallText();
+    prompts.qslEdits.push_back([](QslDataFields& f) {
+        f.call = "K1ABC";
+        return true;
+    });
+    run(Cmd::NewQsl);
+    ASSERT_TRUE(run(Cmd::FilePrint));
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+    EXPECT_TRUE(pdfText(pdf).contains("K1ABC"));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+    // Letter with 0.25 in margins.
+    EXPECT_EQ(view().pageOrigin, (Point{-250, 250}));
+    EXPECT_EQ(view().paperSize, (Size{8500, 11000}));
+
+    QFile::remove(pdf);
+    ASSERT_TRUE(run(Cmd::FilePrintDirect));
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+}
+
+TEST_F(PrintAppTest, WithoutAnyPrinterPrintAsksForOne)
+{
+    // A scheduler that is not there: no printer at all.
+    qputenv("CUPS_SERVER", QFile::encodeName(dir.filePath("no-cups.sock")));
+    createApp();
+    ASSERT_TRUE(app->InitInstance({}));
+    prompts.messages.clear();
+    int asked = 0;
+    app->printing().printDialog = [&](QPrinter&) {
+        ++asked;
+        return false;
+    };
+    run(Cmd::FilePrint);
+    EXPECT_EQ(asked, 1);
+    // Nothing printed, and nothing to say: the editor keeps the page a PDF
+    // file would get.
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_GT(view().paperSize.cx, 0);
+
+    app->printing().printDialog = [&](QPrinter& printer) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    run(Cmd::FilePrint);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+    // The printer chosen there is the current one now.
+    EXPECT_TRUE(app->currentPrinter().chosen());
+    QFile::remove(pdf);
+    run(Cmd::FilePrint);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+
+    app->currentPrinter().choose(nullptr);
+    prompts.messages.clear();
+    run(Cmd::TestPrinter);
+    EXPECT_EQ(prompts.messages, QStringList{"Error getting print info"});
+}
+
+TEST_F(PrintAppTest, PreviewShowsThePageAndRemembersFacingPages)
+{
+    start();
+    addCallText();
+    int pages = -1;
+    app->printing().showPreview = [&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->viewMode(), QPrintPreviewWidget::SinglePageView);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    };
+    run(Cmd::FilePrintPreview);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(app->previewPages, 2);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    app->printing().showPreview = [&](QPrintPreviewDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QPrintPreviewWidget*>()->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    };
+    run(Cmd::FilePrintPreview);
+    app.reset();
+    EXPECT_EQ(IniFile(dir.filePath("cardwise.ini")).readInt("Settings", "PreviewPages", -1), 2);
+}
+
+TEST_F(PrintAppTest, TheQueuePrintsAsOneJobAndRemembersTheNextLabel)
+{
+    start();
+    addCallText();
+    doc().media = 1;
+    queue("a.cwq", "DL", 30);
+    queue("b.cwq", "OH", 3);
+    prompts.numbers.push_back(4);
+
+    ASSERT_TRUE(run(Cmd::PrintQueue));
+
+    EXPECT_EQ(prompts.numberRequests.at(0).value, 0);
+    EXPECT_EQ(prompts.numberRequests.at(0).maximum, 20);
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_TRUE(pdfText(pdf, 1).contains("DL17"));
+    EXPECT_TRUE(pdfText(pdf, 2).contains("OH3"));
+    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_EQ(view().skipLabels, 16); // 4 + 33 - 21
+    EXPECT_FALSE(state(Cmd::PrintQueue).enabled);
+    // The view shows the last sheet.
+    ASSERT_NE(currentQslData(), nullptr);
+    EXPECT_EQ(currentQslData()->slot(15)->at(0).call, "OH3");
+    // No progress dialog is left behind.
+    EXPECT_TRUE(app->frame().findChildren<QProgressDialog*>().isEmpty());
+}
+
+TEST_F(PrintAppTest, CancelInTheProgressDialogStopsAfterTheSheet)
+{
+    start();
+    addCallText();
+    doc().media = 1;
+    queue("a.cwq", "DL", 30);
+    queue("b.cwq", "OH", 30);
+    prompts.numbers.push_back(0);
+    QString shown;
+    // Runs at the first look at the event loop, after the first sheet.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(w)) {
+                shown = progress->labelText();
+                progress->cancel();
+            }
+    });
+
+    ASSERT_TRUE(run(Cmd::PrintQueue));
+
+    EXPECT_EQ(shown, "Printing the queue: sheet 1 of 3, 21 contacts");
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("PrintQueue/a.cwq")));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("PrintQueue/b.cwq")));
+    EXPECT_EQ(view().skipLabels, 0);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("cancelled after 1 of 3 sheets")) << prompts.messages[0].toStdString();
+}
+
+TEST_F(PrintAppTest, LoadFromQueueFillsTheViewAndRemembersTheNextLabel)
+{
+    start();
+    doc().media = 1;
+    queue("a.cwq", "DL", 3);
+    prompts.numbers.push_back(2);
+    QSignalSpy repaints(&view(), &CardView::invalidated);
+    ASSERT_TRUE(run(Cmd::LoadFromQueue));
+    EXPECT_GE(repaints.count(), 1);
+    EXPECT_EQ(currentQslData()->slot(2)->at(0).call, "DL1");
+    EXPECT_EQ(view().skipLabels, 5);
+    EXPECT_TRUE(QueueHasFiles());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(PrintAppTest, TheTestCommandsReportTheDevices)
+{
+    start();
+    // Not in the main menu, but reachable through the routing.
+    ASSERT_TRUE(run(Cmd::TestPrinter));
+    ASSERT_TRUE(run(Cmd::TestDisplay));
+    ASSERT_TRUE(run(Cmd::TestFolder));
+    ASSERT_EQ(prompts.messages.size(), 3);
+
+    const QString printer = prompts.messages[0];
+    const QStringList lines = printer.split('\n');
+    ASSERT_EQ(lines.size(), 20); // 19 lines, each ending in a line feed
+    EXPECT_EQ(lines.last(), "");
+    EXPECT_EQ(lines[0], "HORZRES:  \t9600");
+    EXPECT_EQ(lines[4], "LOGPIXELSX: \t1200");
+    EXPECT_EQ(lines[13], "PHYSWIDTH: \t10200");
+    EXPECT_EQ(lines[15], "PHYSOFFSETX: \t300");
+    EXPECT_EQ(lines[16], "PHYSOFFSETY: \t300");
+    // Converted to thousandths of an inch they are the page geometry.
+    const auto value = [&](int i) { return lines[i].section('\t', 1).toInt(); };
+    EXPECT_EQ(-value(15) * 1000 / value(4), view().pageOrigin.x);
+    EXPECT_EQ(value(16) * 1000 / value(5), view().pageOrigin.y);
+    EXPECT_EQ(value(0) * 1000 / value(4), view().printableSize.cx);
+    EXPECT_EQ(value(2) * 1000 / value(5), view().printableSize.cy);
+    EXPECT_EQ(value(13) * 1000 / value(4), view().paperSize.cx);
+    EXPECT_EQ(value(14) * 1000 / value(5), view().paperSize.cy);
+
+    const QStringList display = prompts.messages[1].split('\n');
+    ASSERT_EQ(display.size(), 20);
+    EXPECT_EQ(display[0], "HORZRES:  \t" + QString::number(app->view().viewport()->width()));
+    EXPECT_EQ(display[4], "LOGPIXELSX: \t" + QString::number(app->view().viewport()->logicalDpiX()));
+    EXPECT_EQ(prompts.messages[2], QDir::currentPath());
+}
+
+// --- On the CUPS printers of the fixture, and the print switches.
+
+TEST_F(PrintAppTest, PrintSwitchPrintsOnTheDefaultPrinterWithoutAWindow)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    const QString file = templateFile("Switch test <CALL>");
+    createApp();
+
+    EXPECT_FALSE(app->InitInstance({"-p", file}));
+
+    EXPECT_EQ(app->exitCode(), 0);
+    EXPECT_FALSE(app->frame().isVisible());
+    const QStringList pdfs = cups.waitForPdfs(cups.defaultPrinter, 1);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(pdfPageCount(pdfs[0]), 1);
+    EXPECT_TRUE(pdfText(pdfs[0]).contains("Switch test <CALL>"));
+}
+
+TEST_F(PrintAppTest, PrintToSwitchPrintsOnTheNamedPrinter)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    const QString file = templateFile("Margins");
+    createApp();
+
+    EXPECT_FALSE(app->InitInstance({"/pt", file, cups.marginPrinter, "driver", "port"}));
+
+    EXPECT_EQ(app->exitCode(), 0);
+    EXPECT_EQ(cups.waitForPdfs(cups.marginPrinter, 1).size(), 1);
+    EXPECT_TRUE(cups.waitForPdfs(cups.defaultPrinter, 0, 0).isEmpty());
+    // The page was laid out for that printer's margins.
+    EXPECT_EQ(view().pageOrigin, (Point{-250, 500}));
+}
+
+TEST_F(PrintAppTest, PrintSwitchWithAMissingTemplatePrintsNothing)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    createApp();
+
+    EXPECT_FALSE(app->InitInstance({"-p", dir.filePath("missing.qsl")}));
+
+    EXPECT_NE(app->exitCode(), 0);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("missing.qsl")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(cups.waitForPdfs(cups.defaultPrinter, 0).isEmpty());
+
+    EXPECT_FALSE(app->InitInstance({"-pt", templateFile("x"), "no_such_queue"}));
+    EXPECT_NE(app->exitCode(), 0);
+    EXPECT_TRUE(prompts.messages.last().contains("no_such_queue"));
+}
+
+TEST(PrintSwitchProgram, CardwiseDashPPrintsAndExitsZero)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    // A copy of the program in a folder of its own, so that its settings
+    // file is not the build's.
+    TempDir dir;
+    const QString program = dir.filePath("cardwise");
+    ASSERT_TRUE(QFile::copy(CARDWISE_PROGRAM, program));
+    ObjectList objects;
+    auto t = std::make_unique<CGrText>();
+    t->text = "From the command line";
+    objects.push_back(std::move(t));
+    const QString file = dir.write("card.qsl", TemplateWriter::write(TemplateHeader{}, objects));
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(program, {"-p", file});
+    ASSERT_TRUE(p.waitForFinished(60000)) << "cardwise -p did not end (a window or a dialog waiting?)";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    const QStringList pdfs = cups.waitForPdfs(cups.defaultPrinter, 1);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(pdfPageCount(pdfs[0]), 1);
+    EXPECT_TRUE(pdfText(pdfs[0]).contains("From the command line"));
+}
+
+} // namespace
+
+TEST_F(PrintAppTest, AnImportedLogPrintsEachStationsContactsOnOneCard)
+{
+    start();
+    // Two contacts with DL1ABC and one with K1XYZ, as a logger exports them.
+    const QString log = dir.write("log.adi",
+                                  "Exported by a logger\n<ADIF_VER:5>3.1.4 <EOH>\n"
+                                  "<CALL:6>DL1ABC <QSO_DATE:8>20241201 <TIME_ON:4>0930 <FREQ:6>14.025 <MODE:2>CW <EOR>\n"
+                                  "<CALL:5>K1XYZ <QSO_DATE:8>20241201 <TIME_ON:4>1200 <FREQ:5>7.030 <MODE:2>CW <EOR>\n"
+                                  "<call:6>DL1ABC <qso_date:8>20241202 <time_on:6>101500 <freq:6>21.010 <mode:3>SSB <eor>\n");
+    prompts.fileNames.push_back(log);
+    prompts.fileOptions.push_back(false);
+    ASSERT_TRUE(run(Cmd::ImportAdif));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("3 contacts in 2 queue files")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(state(Cmd::PrintQueue).enabled);
+
+    // A card with room for two contacts of one station.
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL> <TIME> <TIME1>";
+    text->bounds = {500, -500, 3000, -800};
+    text->font.height = -200;
+    doc().appendObject(std::move(text));
+    ASSERT_EQ(doc().QsosPerCard(), 2);
+
+    ASSERT_TRUE(run(Cmd::PrintQueue));
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_TRUE(pdfText(pdf, 1).contains("DL1ABC 09:30 10:15")) << pdfText(pdf, 1).toStdString();
+    EXPECT_TRUE(pdfText(pdf, 2).contains("K1XYZ 12:00")) << pdfText(pdf, 2).toStdString();
+    EXPECT_FALSE(QueueHasFiles());
+
+    // The check box is remembered; a cancelled dialog imports nothing.
+    prompts.fileNames.push_back(log);
+    prompts.fileOptions.push_back(true);
+    run(Cmd::ImportAdif);
+    EXPECT_TRUE(prompts.messages.last().contains("not requested")) << prompts.messages.last().toStdString();
+    prompts.fileNames.push_back(QString());
+    prompts.fileOptions.push_back(true);
+    run(Cmd::ImportAdif);
+    EXPECT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(IniFile(dir.filePath("cardwise.ini")).readInt("PrintQueue", "ImportOnlyRequested", -1), 1);
+}

@@ -1,0 +1,115 @@
+#include "card/card_document.h"
+#include "qso/dde_link.h"
+#include "qso/print_queue.h"
+#include "qso/qsl_data.h"
+#include "view/pdf_sheet_printer.h"
+#include "view/queue_print.h"
+
+#include "cups_fixture.h"
+#include "plain_sheet.h"
+#include "scripted_prompts.h"
+#include "temp_dir.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string logLine(const std::string& call)
+{
+    return "PA3XYZ;" + call + ";20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n";
+}
+
+struct PdfPrinterTest : testing::Test {
+    TempDir dir;
+    ScriptedPrompts prompts;
+    CCardwiseDoc doc{nullptr};
+
+    PdfPrinterTest()
+    {
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            skipReason = "poppler-utils is not installed (scripts/install-deps)";
+        setQueueFolder(dir.filePath("queue"));
+    }
+    ~PdfPrinterTest() override
+    {
+        setQueueFolder(QString());
+        ClearQslData();
+        resetDdeState();
+    }
+    QString skipReason;
+};
+
+const QPageLayout kA4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 72, 18, 18), QPageLayout::Point,
+                      QMarginsF(36, 72, 18, 18));
+
+TEST_F(PdfPrinterTest, TheQueuePrintsOnePagePerSheetWithTheContacts)
+{
+    if (!skipReason.isEmpty())
+        GTEST_SKIP() << skipReason.toStdString();
+    dir.write("queue/a.cwq", QByteArray::fromStdString(logLine("PA1AAA") + logLine("PA2BBB")));
+    dir.write("queue/b.cwq", "");
+    dir.write("queue/c.cwq", QByteArray::fromStdString(logLine("PA3CCC")));
+    const QString pdf = dir.filePath("out.pdf");
+    PdfSheetPrinter printer(pdf, kA4, drawPlainSheet);
+    QueueOptions options;
+    options.autoErase = true;
+
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
+    EXPECT_EQ(result.sheets, 3);
+    EXPECT_EQ(pdfPageCount(pdf), 3);
+    EXPECT_NEAR(pdfPageSize(pdf).width(), 595, 1);
+    EXPECT_NEAR(pdfPageSize(pdf).height(), 842, 1);
+    EXPECT_TRUE(pdfText(pdf, 1).contains("PA1AAA"));
+    EXPECT_TRUE(pdfText(pdf, 2).contains("PA2BBB"));
+    EXPECT_TRUE(pdfText(pdf, 3).contains("PA3CCC"));
+    EXPECT_FALSE(pdfText(pdf, 1).contains("PA2BBB"));
+    EXPECT_FALSE(QueueHasFiles());
+}
+
+TEST_F(PdfPrinterTest, ThePageFrameStartsAtTheMargins)
+{
+    if (!skipReason.isEmpty())
+        GTEST_SKIP() << skipReason.toStdString();
+    const QString pdf = dir.filePath("origin.pdf");
+    PdfSheetPrinter printer(pdf, kA4, [](DrawContext& dc) { dc.fillSolidRect({0, 0, 500, -500}, 0); });
+    ASSERT_TRUE(printer.printSheet());
+    ASSERT_TRUE(printer.finish());
+    EXPECT_EQ(printer.deliveredSheets(), 1);
+    // 0.5 in is 36 pt.
+    EXPECT_EQ(pdfDarkBox(pdf, 1, dir.path()), QRect(36, 72, 36, 36));
+}
+
+TEST_F(PdfPrinterTest, AFileThatCannotBeWrittenFailsTheRunAndKeepsTheQueue)
+{
+    dir.write("queue/a.cwq", QByteArray::fromStdString(logLine("PA1AAA")));
+    PdfSheetPrinter printer(dir.filePath("missing/folder/out.pdf"), kA4, drawPlainSheet);
+    QueueOptions options;
+    options.autoErase = true;
+
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Failed);
+    EXPECT_EQ(result.sheets, 0);
+    EXPECT_TRUE(QueueHasFiles());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing/folder/out.pdf")));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("missing/folder/out.pdf")) << prompts.messages[0].toStdString();
+}
+
+TEST_F(PdfPrinterTest, NothingPrintedLeavesNoFile)
+{
+    const QString pdf = dir.filePath("none.pdf");
+    {
+        PdfSheetPrinter printer(pdf, kA4, drawPlainSheet);
+        EXPECT_TRUE(printer.finish());
+        EXPECT_EQ(printer.deliveredSheets(), 0);
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+} // namespace

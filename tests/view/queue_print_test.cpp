@@ -1,0 +1,492 @@
+#include "card/card_document.h"
+#include "card/gr_text.h"
+#include "qso/dde_link.h"
+#include "qso/print_queue.h"
+#include "qso/qsl_data.h"
+#include "view/queue_print.h"
+#include "view/recording_sheet_printer.h"
+
+#include "scripted_prompts.h"
+#include "temp_dir.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A complete 19-field log line for the callsign.
+std::string logLine(const std::string& call)
+{
+    return "PA3XYZ;" + call + ";20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;";
+}
+
+constexpr int kQsl = 0;
+constexpr int kLabels = 1;
+
+// A queue file: its name and the callsigns of its lines. A callsign "-"
+// writes a line that does not parse; "" a blank line.
+struct QueueFile {
+    QString name;
+    std::vector<std::string> calls;
+};
+
+// n callsigns prefix1 ... prefixN.
+std::vector<std::string> calls(const std::string& prefix, int n)
+{
+    std::vector<std::string> out;
+    for (int i = 1; i <= n; ++i)
+        out.push_back(prefix + std::to_string(i));
+    return out;
+}
+
+// A sheet as text: "slot=call,call slot=call ..." over the used slots.
+std::string describe(const RecordingSheetPrinter::Sheet& sheet)
+{
+    std::string out;
+    for (int slot : RecordingSheetPrinter::usedSlots(sheet)) {
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(slot) + '=';
+        for (size_t i = 0; i < sheet[size_t(slot)].size(); ++i)
+            out += (i ? "," : "") + sheet[size_t(slot)][i];
+    }
+    return out;
+}
+
+// Slots first ... first + n - 1 holding prefix<from> onwards, one each.
+std::string oneEach(int first, const std::string& prefix, int from, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += (i ? " " : "") + std::to_string(first + i) + '=' + prefix + std::to_string(from + i);
+    return out;
+}
+
+std::vector<std::string> describeAll(const RecordingSheetPrinter& printer)
+{
+    std::vector<std::string> out;
+    for (const auto& sheet : printer.sheets)
+        out.push_back(describe(sheet));
+    return out;
+}
+
+struct QueueTest : testing::Test {
+    TempDir dir;
+    ScriptedPrompts prompts;
+    CCardwiseDoc doc{nullptr};
+    RecordingSheetPrinter printer;
+    QueueOptions options;
+
+    QueueTest()
+    {
+        setQueueFolder(dir.path());
+        options.autoErase = true;
+    }
+    ~QueueTest() override
+    {
+        setQueueFolder(QString());
+        ClearQslData();
+        resetDdeState();
+    }
+
+    void writeOne(const QueueFile& file)
+    {
+        QByteArray bytes;
+        for (const std::string& call : file.calls)
+            bytes += QByteArray::fromStdString(call == "-" ? "not a log line" : call.empty() ? "" : logLine(call)) + "\r\n";
+        dir.write(file.name, bytes);
+    }
+    void write(const std::vector<QueueFile>& files)
+    {
+        for (const QueueFile& f : files)
+            writeOne(f);
+    }
+
+    // Indexed time codes make a card take perCard contacts.
+    void setPerCard(int perCard)
+    {
+        auto text = std::make_unique<CGrText>();
+        text->text = "<CALL>";
+        if (perCard > 1)
+            text->text += " <TIME" + std::to_string(perCard - 1) + ">";
+        doc.appendObject(std::move(text));
+        ASSERT_EQ(doc.QsosPerCard(), perCard);
+    }
+
+    bool exists(const QString& name) const { return QFileInfo::exists(dir.filePath(name)); }
+};
+
+// --- The queue print's scenarios through a recording printer.
+
+struct Scenario {
+    const char* what;
+    int media;
+    int perCard;
+    bool reversed;
+    std::optional<int> skipAnswer; // the number prompt's answer (Labels media); none cancels
+    std::vector<QueueFile> files;
+    std::vector<std::string> sheets;
+    std::optional<int> skipLabels; // afterwards
+};
+
+std::vector<Scenario> scenarios()
+{
+    return {
+        {"QSL media, files of 2, 0 and 1 lines: three one-page sheets",
+         kQsl, 1, false, {},
+         {{"a.cwq", {"A1", "A2"}}, {"b.cwq", {}}, {"c.cwq", {"C1"}}},
+         {"0=A1", "0=A2", "0=C1"}, {}},
+        {"Labels 3 x 7, skip 5, 20 lines: 16 contacts on the first sheet, 4 on the second",
+         kLabels, 1, false, 5,
+         {{"q.cwq", calls("L", 20)}},
+         {oneEach(5, "L", 1, 16), oneEach(0, "L", 17, 4)}, 4},
+        {"Labels, perCard 2, two files of 3 lines: two cards each, one sheet",
+         kLabels, 2, false, 0,
+         {{"a.cwq", {"A1", "A2", "A3"}}, {"b.cwq", {"B1", "B2", "B3"}}},
+         {"0=A1,A2 1=A3 2=B1,B2 3=B3"}, 4},
+        {"a sheet filled exactly by the last line prints once",
+         kLabels, 1, false, 19,
+         {{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}},
+         {"19=A1 20=B1"}, 0},
+        {"QSL media, perCard 2: a file ending inside a card prints that card",
+         kQsl, 2, false, {},
+         {{"a.cwq", {"A1", "A2", "A3"}}},
+         {"0=A1,A2", "0=A3"}, {}},
+        {"reversed order takes files by descending name, lines in file order",
+         kQsl, 1, true, {},
+         {{"1.cwq", {"X1"}}, {"2.cwq", {"Y1", "Y2"}}, {"10.cwq", {"Z1"}}},
+         {"0=Y1", "0=Y2", "0=Z1", "0=X1"}, {}},
+        {"a line that does not parse keeps its place; blank lines do not",
+         kLabels, 1, false, 0,
+         {{"a.cwq", {"A1", "-", "", "A3"}}},
+         {"0=A1 2=A3"}, 3},
+        {"an answer beyond the sheet starts on its last label",
+         kLabels, 1, false, 99,
+         {{"a.cwq", {"A1", "A2"}}},
+         {"20=A1", "0=A2"}, 1},
+    };
+}
+
+class QueueScenario : public QueueTest, public testing::WithParamInterface<Scenario> {};
+
+TEST_P(QueueScenario, PrintsTheSheetsAndErasesTheQueue)
+{
+    const Scenario& s = GetParam();
+    doc.media = s.media;
+    setPerCard(s.perCard);
+    write(s.files);
+    options.reversedOrder = s.reversed;
+    if (s.media == kLabels)
+        prompts.numbers.push_back(s.skipAnswer);
+
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
+    EXPECT_EQ(describeAll(printer), s.sheets);
+    EXPECT_EQ(result.sheets, int(s.sheets.size()));
+    EXPECT_EQ(result.skipLabels, s.skipLabels);
+    EXPECT_EQ(printer.finishCalls, 1);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("|").toStdString();
+    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_EQ(result.erased.size(), qsizetype(s.files.size()));
+    // The view goes on showing the last sheet.
+    ASSERT_NE(currentQslData(), nullptr);
+    EXPECT_EQ(describe(printer.sheets.back()), s.sheets.back());
+    if (s.media == kLabels) {
+        ASSERT_EQ(prompts.numberPrompts.size(), 1u);
+        EXPECT_EQ(prompts.numberPrompts[0], "Printing, number\r\nlabels to skip:");
+    } else {
+        EXPECT_TRUE(prompts.numberPrompts.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Queue, QueueScenario, testing::ValuesIn(scenarios()),
+                         [](const testing::TestParamInfo<Scenario>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(QueueTest, CancellingTheSkipPromptPrintsNothingAndLeavesNoQslData)
+{
+    doc.media = kLabels;
+    writeOne({"a.cwq", {"A1", "A2"}});
+    AllocateQslData(3, 7);
+    prompts.numbers.push_back(std::nullopt);
+
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::SkipCancelled);
+    EXPECT_FALSE(result.changedQslData());
+    EXPECT_TRUE(printer.sheets.empty());
+    EXPECT_EQ(printer.finishCalls, 0);
+    EXPECT_EQ(currentQslData(), nullptr);
+    EXPECT_FALSE(result.skipLabels);
+    EXPECT_TRUE(exists("a.cwq"));
+}
+
+TEST_F(QueueTest, TheSkipOfferIsTheStoredValueKeptToTheSheet)
+{
+    doc.media = kLabels;
+    doc.NumX = 2;
+    doc.NumY = 3;
+    writeOne({"a.cwq", {"A1"}});
+    for (int stored : {4, 50, -3}) {
+        prompts.numbers.push_back(std::nullopt);
+        options.skipLabels = stored;
+        PrintWholeQueue(doc, options, printer);
+    }
+    ASSERT_EQ(prompts.numberRequests.size(), 3u);
+    EXPECT_EQ(prompts.numberRequests[0].value, 4);
+    EXPECT_EQ(prompts.numberRequests[1].value, 5);
+    EXPECT_EQ(prompts.numberRequests[2].value, 0);
+    EXPECT_EQ(prompts.numberRequests[0].minimum, 0);
+    EXPECT_EQ(prompts.numberRequests[0].maximum, 5);
+}
+
+TEST_F(QueueTest, WithoutAskingTheGivenSkipIsUsed)
+{
+    doc.media = kLabels;
+    writeOne({"a.cwq", {"A1", "A2"}});
+    options.askSkip = false;
+    options.skipLabels = 7;
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    EXPECT_TRUE(prompts.numberPrompts.empty());
+    EXPECT_EQ(describeAll(printer), std::vector<std::string>{"7=A1 8=A2"});
+    EXPECT_EQ(result.skipLabels, 9);
+}
+
+TEST_F(QueueTest, WithoutAutoEraseTheQueueStays)
+{
+    write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}});
+    options.autoErase = false;
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    EXPECT_EQ(printer.sheets.size(), 2u);
+    EXPECT_TRUE(exists("a.cwq"));
+    EXPECT_TRUE(exists("b.cwq"));
+    EXPECT_TRUE(result.erased.isEmpty());
+}
+
+TEST_F(QueueTest, ProgressCountsSheetsOfTheTotalAndContacts)
+{
+    doc.media = kLabels;
+    write({{"a.cwq", calls("A", 20)}, {"b.cwq", {"B1", "-"}}});
+    options.askSkip = false;
+    options.skipLabels = 5;
+    std::vector<std::string> seen;
+    PrintWholeQueue(doc, options, printer, [&](const QueueProgress& p) {
+        seen.push_back(std::to_string(p.sheet) + "/" + std::to_string(p.sheetsTotal) + ":" +
+                       std::to_string(p.contactsOnSheet) + "," + std::to_string(p.contacts));
+        return true;
+    });
+    // The line that does not parse takes a label but is no contact.
+    EXPECT_EQ(seen, (std::vector<std::string>{"1/2:16,16", "2/2:5,21"}));
+}
+
+// --- The auto-erase rule: a file goes only once its contacts are printed.
+
+TEST_F(QueueTest, AFailingSheetStopsTheRunAndKeepsWhatWasNotPrinted)
+{
+    write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1", "B2"}}, {"c.cwq", {"C1"}}});
+    printer.failAtSheet = 2;
+
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Failed);
+    EXPECT_EQ(describeAll(printer), std::vector<std::string>{"0=A1"});
+    EXPECT_EQ(result.sheets, 1);
+    EXPECT_FALSE(exists("a.cwq"));
+    EXPECT_TRUE(exists("b.cwq"));
+    EXPECT_TRUE(exists("c.cwq"));
+    // One message, not one per sheet.
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("sheet 2 failed")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].contains("stay in the queue"));
+}
+
+TEST_F(QueueTest, FilesOnALastSheetThatFailsAllStay)
+{
+    doc.media = kLabels;
+    options.askSkip = false;
+    write({{"a.cwq", {"A1", "A2"}}, {"b.cwq", {"B1"}}});
+    printer.failAtSheet = 1;
+
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Failed);
+    EXPECT_TRUE(exists("a.cwq"));
+    EXPECT_TRUE(exists("b.cwq"));
+    // Nothing reached the sheet, so its labels are still free.
+    EXPECT_FALSE(result.skipLabels);
+}
+
+TEST_F(QueueTest, OneJobErasesOnlyOnceTheJobIsTaken)
+{
+    write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}});
+    printer.deliverAtFinish = true;
+    bool keptWhilePrinting = true;
+    const QueueResult result = PrintWholeQueue(doc, options, printer, [&](const QueueProgress&) {
+        keptWhilePrinting = keptWhilePrinting && exists("a.cwq") && exists("b.cwq");
+        return true;
+    });
+    EXPECT_TRUE(keptWhilePrinting);
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
+    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_EQ(result.sheets, 2);
+    EXPECT_EQ(result.contacts, 2);
+}
+
+TEST_F(QueueTest, AJobThatFailsAtTheEndErasesNothing)
+{
+    doc.media = kLabels;
+    options.askSkip = false;
+    write({{"a.cwq", calls("A", 30)}, {"b.cwq", {"B1"}}});
+    printer.deliverAtFinish = true;
+    printer.failAtFinish = true;
+
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Failed);
+    EXPECT_EQ(printer.sheets.size(), 2u);
+    EXPECT_EQ(result.sheets, 0);
+    EXPECT_TRUE(exists("a.cwq"));
+    EXPECT_TRUE(exists("b.cwq"));
+    EXPECT_FALSE(result.skipLabels);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("the job failed"));
+}
+
+TEST_F(QueueTest, CancelStopsAfterTheSheetAndKeepsWhatWasNotAllPrinted)
+{
+    doc.media = kLabels;
+    options.askSkip = false;
+    // a fills the first sheet exactly; b spills over onto a second sheet.
+    write({{"a.cwq", calls("A", 21)}, {"b.cwq", calls("B", 25)}, {"c.cwq", {"C1"}}});
+    int calls = 0;
+    const QueueResult result = PrintWholeQueue(doc, options, printer, [&](const QueueProgress& p) {
+        ++calls;
+        EXPECT_EQ(p.sheetsTotal, 3);
+        return p.sheet < 2;
+    });
+
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Cancelled);
+    EXPECT_EQ(result.sheets, 2);
+    EXPECT_EQ(result.contacts, 42);
+    EXPECT_FALSE(exists("a.cwq"));
+    EXPECT_TRUE(exists("b.cwq")); // 4 of its contacts were never printed
+    EXPECT_TRUE(exists("c.cwq"));
+    EXPECT_EQ(result.skipLabels, 0);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("cancelled after 2 of 3 sheets"));
+}
+
+TEST_F(QueueTest, CancelAfterTheLastSheetIsNoCancel)
+{
+    writeOne({"a.cwq", {"A1"}});
+    const QueueResult result = PrintWholeQueue(doc, options, printer, [](const QueueProgress&) { return false; });
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
+    EXPECT_FALSE(exists("a.cwq"));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(QueueTest, AnEmptyQueuePrintsNothing)
+{
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
+    EXPECT_TRUE(printer.sheets.empty());
+    EXPECT_EQ(printer.finishCalls, 1);
+}
+
+TEST(QueueSheetCount, MatchesTheRunsArithmetic)
+{
+    TempDir dir;
+    setQueueFolder(dir.path());
+    const std::string line = logLine("X") + "\n";
+    auto lines = [&](int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b += QByteArray::fromStdString(line);
+        return b;
+    };
+    dir.write("a.cwq", lines(20));
+    dir.write("b.cwq", lines(3));
+    dir.write("c.cwq", lines(0));
+    const QStringList files{"a.cwq", "b.cwq", "c.cwq", "missing.cwq"};
+    EXPECT_EQ(countQueueSheets(files, 1, 21, 5), 2); // 16 + 7
+    EXPECT_EQ(countQueueSheets(files, 1, 21, 0), 2);
+    EXPECT_EQ(countQueueSheets(files, 1, 1, 0), 23);
+    EXPECT_EQ(countQueueSheets(files, 2, 1, 0), 12); // 10 + 2 cards
+    EXPECT_EQ(countQueueSheets({"a.cwq"}, 1, 20, 0), 1);
+    EXPECT_EQ(countQueueSheets({"c.cwq"}, 1, 1, 0), 0);
+    setQueueFolder(QString());
+}
+
+// --- Load from Queue: fills the QSL data, prints and deletes nothing.
+
+std::string describeQslData()
+{
+    const QslData* data = currentQslData();
+    if (!data)
+        return "none";
+    RecordingSheetPrinter::Sheet sheet(size_t(data->slotCount()));
+    for (int i = 0; i < data->slotCount(); ++i)
+        for (int r = 0; r < data->slot(i)->count(); ++r)
+            sheet[size_t(i)].push_back(data->slot(i)->at(r).call);
+    return describe(sheet);
+}
+
+TEST_F(QueueTest, LoadFromQueueStopsAFileAtAFullSheetAndGoesOnWithTheNext)
+{
+    doc.media = kLabels;
+    write({{"a.cwq", calls("A", 25)}, {"b.cwq", {"B1", "B2", "B3"}}});
+    prompts.numbers.push_back(0);
+    const QueueResult result = LoadFromQueue(doc, options);
+    EXPECT_EQ(describeQslData(), oneEach(0, "B", 1, 3));
+    EXPECT_EQ(result.skipLabels, 3);
+    EXPECT_TRUE(exists("a.cwq"));
+    EXPECT_TRUE(exists("b.cwq"));
+}
+
+TEST_F(QueueTest, LoadFromQueueContinuesTheCardAcrossFiles)
+{
+    doc.media = kLabels;
+    setPerCard(2);
+    write({{"a.cwq", {"A1", "A2", "A3"}}, {"b.cwq", {"B1", "B2"}}});
+    prompts.numbers.push_back(2);
+    const QueueResult result = LoadFromQueue(doc, options);
+    // b's count starts again at 0, so B1 and B2 join A3's card and fill it.
+    EXPECT_EQ(describeQslData(), "2=A1,A2 3=A3,B1,B2");
+    EXPECT_EQ(result.skipLabels, 4);
+}
+
+TEST_F(QueueTest, LoadFromQueueInQslMediaKeepsTheFirstCardOfTheLastFile)
+{
+    write({{"a.cwq", {"A1", "A2"}}, {"b.cwq", {"B1", "B2"}}});
+    const QueueResult result = LoadFromQueue(doc, options);
+    EXPECT_EQ(describeQslData(), "0=B1");
+    EXPECT_FALSE(result.skipLabels);
+    EXPECT_TRUE(prompts.numberPrompts.empty());
+}
+
+TEST_F(QueueTest, LoadFromQueueCancelledLeavesNoQslData)
+{
+    doc.media = kLabels;
+    writeOne({"a.cwq", {"A1"}});
+    AllocateQslData(3, 7);
+    prompts.numbers.push_back(std::nullopt);
+    EXPECT_EQ(LoadFromQueue(doc, options).outcome, QueueResult::Outcome::SkipCancelled);
+    EXPECT_EQ(describeQslData(), "none");
+}
+
+TEST_F(QueueTest, EraseQueueDeletesEveryQueueFileAndLeavesTheQslData)
+{
+    write({{"a.cwq", {"A1"}}, {"b.cwq", {}}});
+    dir.write("keep.txt", "x");
+    AllocateQslData(3, 7);
+    EraseQueue();
+    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_TRUE(exists("keep.txt"));
+    EXPECT_NE(currentQslData(), nullptr);
+}
+
+} // namespace
