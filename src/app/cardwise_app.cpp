@@ -10,6 +10,7 @@
 #include "dialogs/qt_prompts.h"
 #include "platform/commands.h"
 #include "platform/settings_table.h"
+#include "qso/adif_import.h"
 #include "qso/print_queue.h"
 #include "view/cardwise_view.h"
 #include "view/print_commands.h"
@@ -57,8 +58,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     if (options_.changeFolder)
         QDir::setCurrent(options_.paths.programFolder);
     recentFiles_.load(settings_);
-    previewPages = settings_.readInt(Settings::PreviewPages.section, Settings::PreviewPages.key,
-                                     Settings::PreviewPages.defaultValue);
+    previewPages = settings_.read(Settings::PreviewPages);
     QApplication::setWindowIcon(ui::programIcon());
 
     const auto send = [this](int command) {
@@ -74,7 +74,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     frame_->setView(view);
     router_.setChain({&view->logic(), doc_.get(), frame_.get(), this});
     view->logic().setCommandSender(send);
-    view->logic().setPageSource([this] { return printer_.deviceCaps(); });
+    view->logic().setPageSource([this] { return printer_.pageCaps(); });
     printing_ = new PrintCommands(view->logic(), printer_, view, previewPages);
     printSwitchHandler = runPrintSwitch;
 
@@ -124,7 +124,7 @@ CCardwiseApp::~CCardwiseApp()
         Prompts::install(nullptr);
     recentFiles_.save(settings_);
     if (previewPages != 0)
-        settings_.writeInt(Settings::PreviewPages.section, Settings::PreviewPages.key, previewPages);
+        settings_.write(Settings::PreviewPages, previewPages);
 }
 
 bool CCardwiseApp::InitInstance(const QStringList& args)
@@ -225,6 +225,23 @@ void CCardwiseApp::printSetup()
     router_.execute(Cmd::PrinterChanged);
 }
 
+void CCardwiseApp::importAdif()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Import ADIF into Queue");
+    request.filters = {QStringLiteral("ADIF logs (*.adi *.adif *.adx)"), QStringLiteral("All Files (*)")};
+    request.fileMustExist = true;
+    const auto choice = Prompts::instance().openFileNameWithOption(
+        request, QStringLiteral("Only contacts whose QSL is requested (QSL_SENT R or Q)"),
+        settings_.read(Settings::ImportOnlyRequested) != 0);
+    if (!choice || choice->path.isEmpty())
+        return;
+    settings_.write(Settings::ImportOnlyRequested, choice->checked ? 1 : 0);
+    const ImportResult result = ImportAdifToQueue(choice->path, queueFolder(), choice->checked);
+    Prompts::instance().message(result.report().join('\n'),
+                                result.ok ? MessageIcon::Information : MessageIcon::Exclamation);
+}
+
 void CCardwiseApp::registerCommands()
 {
     on(Cmd::FileNew, [this] { OnFileNew(); });
@@ -238,6 +255,7 @@ void CCardwiseApp::registerCommands()
             OpenDocumentFile(*path);
     });
     on(Cmd::FilePrintSetup, [this] { printSetup(); });
+    on(Cmd::ImportAdif, [this] { importAdif(); });
     for (int i = 0; i < RecentFileList::kSize; ++i)
         on(Cmd::FileMru1 + i, [this, i] { openRecent(i); },
            [this, i](CommandUpdate& u) { u.enabled = i < recentFiles_.entries().size(); });

@@ -2,7 +2,8 @@
 // The application object: start-up (locale, program folder, settings
 // file, recent files, command line), the one document, the main window
 // with the editor view, the command routing, and the application's own
-// commands: New, Open, the recent files, Print Setup, About and Exit.
+// commands: New, Open, the recent files, Print Setup, the ADIF import,
+// About and Exit.
 // The settings are written when it is destroyed.
 
 #include "app/app_paths.h"
@@ -82,6 +83,7 @@ private:
     void refreshRecentMenu();
     void openRecent(int index);
     void printSetup();
+    void importAdif();
 
     Options options_;
     IniFile settings_;

@@ -127,7 +127,8 @@ std::optional<QByteArray> readFileBytes(const QString& path, QString& error)
 {
     error.clear();
     const QByteArray native = QFile::encodeName(path);
-    const int fd = path.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO does not wait here for a writer.
+    const int fd = path.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = fileErrorMessage(path.isEmpty() ? ENOENT : errno, path);
         return std::nullopt;
@@ -139,6 +140,11 @@ std::optional<QByteArray> readFileBytes(const QString& path, QString& error)
         failure = errno;
     } else if (S_ISDIR(st.st_mode)) {
         failure = EISDIR;
+    } else if (!S_ISREG(st.st_mode) || st.st_size > kMaxTemplateFileSize) {
+        // A device or a pipe may never end.
+        ::close(fd);
+        error = archiveErrorMessage(ArchiveError::EndOfFile);
+        return std::nullopt;
     } else {
         char buffer[65536];
         for (;;) {
@@ -152,6 +158,11 @@ std::optional<QByteArray> readFileBytes(const QString& path, QString& error)
                 break;
             }
             data.append(buffer, qsizetype(n));
+            if (data.size() > kMaxTemplateFileSize) {
+                ::close(fd);
+                error = archiveErrorMessage(ArchiveError::EndOfFile);
+                return std::nullopt;
+            }
         }
     }
     ::close(fd);

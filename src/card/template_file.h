@@ -70,7 +70,12 @@ private:
     QString error_;
 };
 
+// Far beyond any template (a million objects take a few tens of MiB).
+constexpr qint64 kMaxTemplateFileSize = qint64(1) << 30;
+
 // The whole file, or nothing with the message ("%1 was not found." ...).
+// Anything but a regular file, and a file beyond kMaxTemplateFileSize, is
+// refused with "Unexpected file format." before a byte is read.
 std::optional<QByteArray> readFileBytes(const QString& path, QString& error);
 
 // The message for a failed open or write of `path`, from errno.

@@ -6,9 +6,11 @@
 #include "dialogs/number_dialog.h"
 #include "dialogs/qsl_data_dialog.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QCursor>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -80,6 +82,26 @@ std::optional<QString> QtPrompts::fileName(const FileDialogRequest& request, boo
 std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request)
 {
     return fileName(request, false);
+}
+
+std::optional<Prompts::FileWithOption> QtPrompts::openFileNameWithOption(const FileDialogRequest& request,
+                                                                         const QString& optionText, bool checked)
+{
+    // Qt's own file dialog, since a native one cannot take the check box.
+    QFileDialog dialog(parent_, request.title, request.initialPath);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.filters.isEmpty())
+        dialog.setNameFilters(request.filters);
+    auto* box = new QCheckBox(optionText, &dialog);
+    box->setChecked(checked);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        dialog.layout()->addWidget(box);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FileWithOption{dialog.selectedFiles().constFirst(), box->isChecked()};
 }
 
 std::optional<QString> QtPrompts::saveFileName(const FileDialogRequest& request)

@@ -5,6 +5,8 @@
 // goes straight to disk (atomically), so two programs sharing the file see
 // each other's changes. Lines we do not understand are kept as they are.
 
+#include "settings_table.h"
+
 #include <QString>
 #include <optional>
 #include <string>
@@ -21,6 +23,9 @@ public:
     // GetPrivateProfileInt: the default for a missing key; otherwise the
     // leading decimal integer of the value, 0 when there is none.
     int readInt(std::string_view section, std::string_view key, int defaultValue) const;
+
+    int read(const IntSetting& setting) const { return readInt(setting.section, setting.key, setting.defaultValue); }
+    bool write(const IntSetting& setting, int value) { return writeInt(setting.section, setting.key, value); }
 
     // Each returns false when the file could not be written.
     bool writeString(std::string_view section, std::string_view key, std::string_view value);

@@ -19,6 +19,15 @@ void Prompts::install(Prompts* prompts)
     installed = prompts;
 }
 
+std::optional<Prompts::FileWithOption> Prompts::openFileNameWithOption(const FileDialogRequest& request,
+                                                                       const QString&, bool checked)
+{
+    const std::optional<QString> path = openFileName(request);
+    if (!path)
+        return std::nullopt;
+    return FileWithOption{*path, checked};
+}
+
 void HeadlessPrompts::message(const QString& text, MessageIcon)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

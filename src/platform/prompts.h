@@ -68,6 +68,16 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
 
     virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
+
+    // An open-file dialog with one check box under the file list: the file
+    // and the box's state on OK. Without its own dialog an implementation
+    // asks for the file alone and hands the box's state back unchanged.
+    struct FileWithOption {
+        QString path;
+        bool checked = false;
+    };
+    virtual std::optional<FileWithOption> openFileNameWithOption(const FileDialogRequest& request,
+                                                                 const QString& optionText, bool checked);
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<ColorRef> chooseColor(ColorRef initial) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;

@@ -24,6 +24,8 @@ constexpr IntSetting PitchY{"Labels", "PitchY", 1550};
 constexpr IntSetting AutoErase{"PrintQueue", "AutoErase", 1};
 constexpr IntSetting ReversedOrder{"PrintQueue", "ReversedOrder", 0};
 constexpr IntSetting SkipLabels{"PrintQueue", "SkipLabels", 0};
+// The ADIF import's "only requested" box, as the user last left it.
+constexpr IntSetting ImportOnlyRequested{"PrintQueue", "ImportOnlyRequested", 0};
 constexpr IntSetting PrintMargin{"View", "PrintMargin", 1};
 constexpr IntSetting OpenLast{"View", "OpenLast", 1};
 // Dialogs' shared position

@@ -1,5 +1,6 @@
 #include "view/current_printer.h"
 
+#include <QLocale>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -45,6 +46,20 @@ std::optional<DeviceCaps> CurrentPrinter::deviceCaps()
     if (!p)
         return std::nullopt;
     return deviceCapsForPrinter(*p);
+}
+
+std::optional<DeviceCaps> CurrentPrinter::pageCaps()
+{
+    if (const std::optional<DeviceCaps> caps = deviceCaps())
+        return caps;
+    constexpr int kPdfResolution = 1200;
+    const QPageLayout pdfPage(localePaperSize(QLocale::system()), QPageLayout::Portrait, QMarginsF());
+    return deviceCapsForLayout(pdfPage, kPdfResolution, kPdfResolution);
+}
+
+QPageSize localePaperSize(const QLocale& locale)
+{
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
 DeviceCaps deviceCapsForPrinter(const QPrinter& printer)

@@ -5,10 +5,12 @@
 
 #include "view/page_geometry.h"
 
+#include <QPageSize>
 #include <QString>
 #include <memory>
 #include <optional>
 
+class QLocale;
 class QPrinter;
 
 class CurrentPrinter {
@@ -38,6 +40,12 @@ public:
     // inside the printer's minimum margins); nothing without a printer.
     std::optional<DeviceCaps> deviceCaps();
 
+    // The page the editor lays the card out on: the current printer's, or,
+    // with no printer at all, the page Qt's PDF output gives (the paper of
+    // the user's locale, no unprintable margin), since printing then goes to
+    // a PDF file.
+    std::optional<DeviceCaps> pageCaps();
+
 private:
     std::unique_ptr<QPrinter> printer_;
     bool chosen_ = false;
@@ -45,3 +53,6 @@ private:
 
 // A printer's page as GetDeviceCaps would report it, at its resolution.
 DeviceCaps deviceCapsForPrinter(const QPrinter& printer);
+
+// A4, or Letter where the locale measures in US units.
+QPageSize localePaperSize(const QLocale& locale);

@@ -1,6 +1,7 @@
 // The program's printing commands in the real application, offscreen: on a
 // PDF "printer" where the page is all that matters, on the CUPS queues of
-// the test fixture where the printer is, and the print switches.
+// the test fixture where the printer is, the print switches, and a log
+// imported from ADIF and printed.
 
 #include "app/cardwise_app.h"
 #include "app/main_frame.h"
@@ -238,8 +239,10 @@ TEST_F(PrintAppTest, WithoutAnyPrinterPrintAsksForOne)
     };
     run(Cmd::FilePrint);
     EXPECT_EQ(asked, 1);
-    // Nothing printed; the page geometry could not be read.
-    EXPECT_EQ(prompts.messages, QStringList{"Error getting print info"});
+    // Nothing printed, and nothing to say: the editor keeps the page a PDF
+    // file would get.
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_GT(view().paperSize.cx, 0);
 
     app->printing().printDialog = [&](QPrinter& printer) {
         ++asked;
@@ -476,3 +479,45 @@ TEST(PrintSwitchProgram, CardwiseDashPPrintsAndExitsZero)
 }
 
 } // namespace
+
+TEST_F(PrintAppTest, AnImportedLogPrintsEachStationsContactsOnOneCard)
+{
+    start();
+    // Two contacts with DL1ABC and one with K1XYZ, as a logger exports them.
+    const QString log = dir.write("log.adi",
+                                  "Exported by a logger\n<ADIF_VER:5>3.1.4 <EOH>\n"
+                                  "<CALL:6>DL1ABC <QSO_DATE:8>20241201 <TIME_ON:4>0930 <FREQ:6>14.025 <MODE:2>CW <EOR>\n"
+                                  "<CALL:5>K1XYZ <QSO_DATE:8>20241201 <TIME_ON:4>1200 <FREQ:5>7.030 <MODE:2>CW <EOR>\n"
+                                  "<call:6>DL1ABC <qso_date:8>20241202 <time_on:6>101500 <freq:6>21.010 <mode:3>SSB <eor>\n");
+    prompts.fileNames.push_back(log);
+    prompts.fileOptions.push_back(false);
+    ASSERT_TRUE(run(Cmd::ImportAdif));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("3 contacts in 2 queue files")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(state(Cmd::PrintQueue).enabled);
+
+    // A card with room for two contacts of one station.
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL> <TIME> <TIME1>";
+    text->bounds = {500, -500, 3000, -800};
+    text->font.height = -200;
+    doc().appendObject(std::move(text));
+    ASSERT_EQ(doc().QsosPerCard(), 2);
+
+    ASSERT_TRUE(run(Cmd::PrintQueue));
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_TRUE(pdfText(pdf, 1).contains("DL1ABC 09:30 10:15")) << pdfText(pdf, 1).toStdString();
+    EXPECT_TRUE(pdfText(pdf, 2).contains("K1XYZ 12:00")) << pdfText(pdf, 2).toStdString();
+    EXPECT_FALSE(QueueHasFiles());
+
+    // The check box is remembered; a cancelled dialog imports nothing.
+    prompts.fileNames.push_back(log);
+    prompts.fileOptions.push_back(true);
+    run(Cmd::ImportAdif);
+    EXPECT_TRUE(prompts.messages.last().contains("not requested")) << prompts.messages.last().toStdString();
+    prompts.fileNames.push_back(QString());
+    prompts.fileOptions.push_back(true);
+    run(Cmd::ImportAdif);
+    EXPECT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(IniFile(dir.filePath("cardwise.ini")).readInt("PrintQueue", "ImportOnlyRequested", -1), 1);
+}

@@ -8,7 +8,9 @@
 #include "temp_dir.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -409,4 +411,38 @@ TEST(TemplateFile, FileErrors)
 
     const QString good = dir.write("good.qsl", kTwoLines);
     EXPECT_TRUE(reader.readFile(good));
+}
+
+// Only a regular file can be a template. Opening a FIFO waited for a writer
+// for ever, and /dev/zero was read until memory ran out.
+TEST(TemplateFile, DevicesAndPipesAreNotRead)
+{
+    TempDir dir;
+    TemplateReader reader;
+    const QString fifo = dir.filePath("pipe.qsl");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(reader.readFile(fifo));
+    EXPECT_EQ(reader.errorString(), "Unexpected file format.");
+    EXPECT_FALSE(reader.readFile("/dev/zero"));
+    EXPECT_EQ(reader.errorString(), "Unexpected file format.");
+
+    const QString link = dir.filePath("link.qsl");
+    ASSERT_TRUE(QFile::link(dir.write("good.qsl", kTwoLines), link));
+    EXPECT_TRUE(reader.readFile(link));
+}
+
+TEST(TemplateFile, FilesBeyondTheSizeLimitAreNotRead)
+{
+    TempDir dir;
+    const QString huge = dir.filePath("huge.qsl");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kTwoLines);
+        // Sparse: no disk space needed.
+        ASSERT_TRUE(file.resize(kMaxTemplateFileSize + 1));
+    }
+    QString error;
+    EXPECT_FALSE(readFileBytes(huge, error));
+    EXPECT_EQ(error, "Unexpected file format.");
 }

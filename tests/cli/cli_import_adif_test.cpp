@@ -1,32 +1,12 @@
+#include "cli_run.h"
 #include "temp_dir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
-CliRun cli(const QStringList& args)
-{
-    return run(CARDWISE_CLI, args);
-}
 
 const QByteArray kLog = "<ADIF_VER:5>3.1.4<EOH>\n"
                         "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<QSL_SENT:1>R<EOR>\n"
@@ -73,7 +53,7 @@ TEST_F(CliImportAdif, WithoutQueueTheProgramsOwnQueue)
     const QString tool = dir.filePath("bin/cardwise-cli");
     QDir().mkpath(dir.filePath("bin"));
     ASSERT_TRUE(QFile::copy(CARDWISE_CLI, tool));
-    const CliRun r = run(tool, {"import-adif", log});
+    const CliRun r = runProgram(tool, {"import-adif", log});
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     EXPECT_EQ(queued(dir.filePath("bin/PrintQueue")).size(), 2);
 }

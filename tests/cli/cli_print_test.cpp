@@ -5,30 +5,15 @@
 #include "card/template_file.h"
 
 #include "cups_fixture.h"
+#include "cli_run.h"
 #include "temp_dir.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(CARDWISE_CLI, args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 std::string logLine(const std::string& call)
 {
@@ -102,7 +87,7 @@ TEST_F(CliPrint, KeepsTheQueueAndTakesFilesInReversedOrder)
     const CliRun run = cli({"print", card, "--queue", queueDir(), "--pdf", pdf, "--reversed", "--keep-queue"});
 
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.endsWith("printed 3 sheets, 3 contacts on " + pdf + "\n")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith(("printed 3 sheets, 3 contacts on " + pdf + "\n").toUtf8())) << run.out.toStdString();
     ASSERT_EQ(pdfPageCount(pdf), 3);
     EXPECT_TRUE(pdfText(pdf, 1).contains("BB1"));
     EXPECT_TRUE(pdfText(pdf, 2).contains("BB2"));

@@ -1,29 +1,14 @@
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
 #include "card/template_file.h"
+#include "cli_run.h"
 #include "temp_dir.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray err;
-};
-
-CliRun cli(const QStringList& args)
-{
-    QProcess p;
-    // The label sheet comes from the program's settings file; keep the
-    // test's own program folder out of it.
-    p.start(CARDWISE_CLI, args);
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError()};
-}
 
 QString writeTemplate(const TempDir& dir, ObjectList objects, int32_t media = 0)
 {

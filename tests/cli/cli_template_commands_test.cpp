@@ -4,30 +4,15 @@
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
 #include "card/template_file.h"
+#include "cli_run.h"
 #include "temp_dir.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(CARDWISE_CLI, args);
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 // Two default lines on the default card: 117 bytes.
 const QByteArray kExample = QByteArray::fromHex("88150000D70D0000000000000000000002000000"

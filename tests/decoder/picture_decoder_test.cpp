@@ -6,6 +6,8 @@
 #include "temp_dir.h"
 
 #include <QDir>
+#include <QFile>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +106,28 @@ TEST(LoadPicture, JpegNamedFileShorterThanTenBytesGivesNoImage)
     EXPECT_EQ(LoadPicture(dir.write("short.jpg", jpeg.left(9))), nullptr);
     EXPECT_EQ(LoadPicture(dir.write("empty.jpg", {})), nullptr);
     EXPECT_NE(LoadPicture(dir.write("whole.jpg", jpeg)), nullptr);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+// A template may name anything. Opening a FIFO for reading waits for a
+// writer, so a picture named after one would hang the program at its
+// first drawing; only regular files are read.
+TEST(LoadPicture, OnlyRegularFilesAreOpened)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    for (const char* name : {"pipe.bmp", "pipe.jpg"}) {
+        const QString path = dir.filePath(name);
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        EXPECT_EQ(LoadPicture(path), nullptr) << name;
+    }
+    EXPECT_EQ(LoadPicture(dir.path()), nullptr);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("album.jpg"));
+    EXPECT_EQ(LoadPicture(dir.filePath("album.jpg")), nullptr);
+    // A link to a picture is still a picture.
+    const QString target = dir.write("real.bmp", plainBmp());
+    ASSERT_TRUE(QFile::link(target, dir.filePath("link.bmp")));
+    EXPECT_NE(LoadPicture(dir.filePath("link.bmp")), nullptr);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -92,6 +93,21 @@ QSizeF pdfPageSize(const QString& path)
     const auto m = QRegularExpression(R"(^Page size:\s+([\d.]+) x ([\d.]+) pts)", QRegularExpression::MultilineOption)
                        .match(QString::fromUtf8(*info));
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+QRect pdfDarkBox(const QString& path, int page, const QString& scratchFolder)
+{
+    const QString base = QDir(scratchFolder).filePath("page");
+    if (!runTool("pdftoppm", {"-r", "72", "-gray", "-f", QString::number(page), "-l", QString::number(page),
+                              "-singlefile", path, base}))
+        return {};
+    const QImage image(base + ".pgm");
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 QString pdfText(const QString& path, int page)

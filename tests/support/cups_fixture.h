@@ -3,6 +3,7 @@
 // the print tests (ctest starts it as a fixture), and the poppler tools
 // that read the printed PDFs back.
 
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -42,5 +43,9 @@ int pdfPageCount(const QString& path);
 QSizeF pdfPageSize(const QString& path);
 // pdftotext of one page (1-based) or of all (0), layout kept.
 QString pdfText(const QString& path, int page = 0);
+// The bounding box of the dark pixels of one page (1-based) rendered at
+// 72 dpi, so that one pixel is one point; empty when it cannot be rendered.
+// The rendering goes to scratchFolder.
+QRect pdfDarkBox(const QString& path, int page, const QString& scratchFolder);
 // Runs a program; its stdout, or nothing when it failed to run or exit 0.
 std::optional<QByteArray> runTool(const QString& program, const QStringList& args, int timeoutMs = 60000);

@@ -59,6 +59,16 @@ std::optional<QString> ScriptedPrompts::saveFileName(const FileDialogRequest& re
     return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
 }
 
+std::optional<Prompts::FileWithOption> ScriptedPrompts::openFileNameWithOption(const FileDialogRequest& request,
+                                                                               const QString&, bool)
+{
+    const std::optional<QString> path = openFileName(request);
+    const bool checked = take(fileOptions, "file dialog check box", false);
+    if (!path)
+        return std::nullopt;
+    return FileWithOption{*path, checked};
+}
+
 std::optional<ColorRef> ScriptedPrompts::chooseColor(ColorRef)
 {
     return take(colors, "colour dialog", std::optional<ColorRef>());

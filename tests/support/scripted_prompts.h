@@ -29,6 +29,7 @@ public:
     std::deque<Answer> yesNoCancel;
     std::deque<bool> yesNo;
     std::deque<QString> fileNames; // an empty name cancels the dialog
+    std::deque<bool> fileOptions;  // the check box of openFileNameWithOption
     std::deque<std::optional<ColorRef>> colors;
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<int>> numbers;
@@ -42,6 +43,8 @@ public:
     bool askYesNo(const QString& text) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    std::optional<FileWithOption> openFileNameWithOption(const FileDialogRequest& request, const QString& optionText,
+                                                         bool checked) override;
     std::optional<ColorRef> chooseColor(ColorRef initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) override;

@@ -1,5 +1,6 @@
 #include "view/current_printer.h"
 
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -45,13 +46,20 @@ TEST(CurrentPrinter, MinimumMarginsAreThePhysicalOffset)
     EXPECT_NEAR(page.printableSize.cy, 11693 - 1000, 1);
 }
 
-TEST(CurrentPrinter, WithoutAnyPrinterThereIsNoPage)
+TEST(CurrentPrinter, WithoutAnyPrinterTheEditorGetsThePdfPage)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
     CurrentPrinter current;
     EXPECT_EQ(current.printer(), nullptr);
     EXPECT_FALSE(current.deviceCaps());
+    // The editor still has a page: the one a PDF file gets.
+    const std::optional<DeviceCaps> page = current.pageCaps();
+    ASSERT_TRUE(page);
+    const PageGeometry geometry = pageGeometryFromCaps(*page);
+    EXPECT_EQ(geometry.pageOrigin, (Point{0, 0}));
+    EXPECT_EQ(geometry.printableSize, geometry.paperSize);
+    EXPECT_TRUE(geometry.paperSize == (Size{8268, 11693}) || geometry.paperSize == (Size{8500, 11000}));
     // Print Setup still gets a printer to edit (Qt offers a PDF file);
     // confirming makes it the current one.
     QPrinter& setup = current.printerForSetup();
@@ -60,4 +68,11 @@ TEST(CurrentPrinter, WithoutAnyPrinterThereIsNoPage)
     current.choose();
     EXPECT_EQ(current.printer(), &setup);
     EXPECT_TRUE(current.deviceCaps());
+}
+
+TEST(CurrentPrinter, ThePaperFollowsTheLocale)
+{
+    EXPECT_EQ(localePaperSize(QLocale(QLocale::English, QLocale::UnitedStates)).id(), QPageSize::Letter);
+    EXPECT_EQ(localePaperSize(QLocale(QLocale::German, QLocale::Germany)).id(), QPageSize::A4);
+    EXPECT_EQ(localePaperSize(QLocale(QLocale::English, QLocale::UnitedKingdom)).id(), QPageSize::A4);
 }

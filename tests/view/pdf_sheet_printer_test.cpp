@@ -22,23 +22,6 @@ std::string logLine(const std::string& call)
     return "PA3XYZ;" + call + ";20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n";
 }
 
-// The bounding box of the dark pixels of one page rendered at 72 dpi, so
-// one pixel is one point.
-QRect darkBox(const QString& pdf, int page, const TempDir& dir)
-{
-    const QString base = dir.filePath("page");
-    if (!runTool("pdftoppm", {"-r", "72", "-gray", "-f", QString::number(page), "-l", QString::number(page),
-                              "-singlefile", pdf, base}))
-        return {};
-    const QImage image(base + ".pgm");
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 struct PdfPrinterTest : testing::Test {
     TempDir dir;
     ScriptedPrompts prompts;
@@ -98,7 +81,7 @@ TEST_F(PdfPrinterTest, ThePageFrameStartsAtTheMargins)
     ASSERT_TRUE(printer.finish());
     EXPECT_EQ(printer.deliveredSheets(), 1);
     // 0.5 in is 36 pt.
-    EXPECT_EQ(darkBox(pdf, 1, dir), QRect(36, 72, 36, 36));
+    EXPECT_EQ(pdfDarkBox(pdf, 1, dir.path()), QRect(36, 72, 36, 36));
 }
 
 TEST_F(PdfPrinterTest, AFileThatCannotBeWrittenFailsTheRunAndKeepsTheQueue)

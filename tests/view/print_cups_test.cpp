@@ -28,20 +28,6 @@ std::string logLine(const std::string& call)
     return "PA3XYZ;" + call + ";20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n";
 }
 
-QRect darkBox(const QString& pdf, const TempDir& dir)
-{
-    const QString base = dir.filePath("page");
-    if (!runTool("pdftoppm", {"-r", "72", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf, base}))
-        return {};
-    const QImage image(base + ".pgm");
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 struct CupsPrintTest : testing::Test {
     TempDir dir;
     ScriptedPrompts prompts;
@@ -164,7 +150,7 @@ TEST_F(CupsPrintTest, ThePageFrameStartsAtThePrintersPrintableCorner)
     ASSERT_TRUE(printer.finish());
     const QStringList pdfs = cups.waitForPdfs(cups.marginPrinter, 1);
     ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_EQ(darkBox(pdfs[0], dir), QRect(18, 36, 36, 36));
+    EXPECT_EQ(pdfDarkBox(pdfs[0], 1, dir.path()), QRect(18, 36, 36, 36));
 }
 
 TEST_F(CupsPrintTest, APrinterThatDoesNotExistCannotBeHad)

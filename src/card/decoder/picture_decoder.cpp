@@ -3,6 +3,7 @@
 #include "card/decoder/decoder_internal.h"
 #include "platform/prompts.h"
 
+#include <QFileInfo>
 #include <set>
 
 namespace decoder {
@@ -48,5 +49,9 @@ bool UsesJpegDecoder(const QString& path)
 
 std::unique_ptr<Image> LoadPicture(const QString& path)
 {
+    // The path comes from a template. Opening a FIFO or a terminal would
+    // wait for input that never comes, at every drawing.
+    if (!QFileInfo(path).isFile())
+        return nullptr;
     return UsesJpegDecoder(path) ? decoder::loadJpeg(path) : decoder::loadBmp(path);
 }

@@ -11,7 +11,8 @@
 #include <span>
 
 // The file at `path` as an image: JPEG when the lower-cased path contains
-// ".jp" anywhere but at its very start, BMP otherwise. Null = no image.
+// ".jp" anywhere but at its very start, BMP otherwise. Null = no image;
+// also for anything but a regular file (or a link to one).
 std::unique_ptr<Image> LoadPicture(const QString& path);
 
 // A packed device-independent bitmap (information header, colour table,
