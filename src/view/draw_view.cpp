@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +45,31 @@ void drawCardOutline(DrawContext& dc, const CCardwiseDoc& doc, const PageGeometr
     dc.selectPen(old);
 }
 
+// The grey around the paper, drawn in the paper's frame so that its edges
+// meet the paper's exactly and every pixel is filled once: a second fill
+// of the window is a sixth of a repaint. `deviceArea` is in pixels from the
+// frame's device (0, 0); the strips reach a unit past it on every side.
+void fillSurround(DrawContext& dc, const Rect& deviceArea, const Rect& paper)
+{
+    const Point o = dc.windowOrigin();
+    const double unitsPerPixelX = 1000.0 / std::max(1, dc.logPixelsX());
+    const double unitsPerPixelY = 1000.0 / std::max(1, dc.logPixelsY());
+    const int32_t left = clamp32(int64_t(o.x) + int64_t(std::floor(deviceArea.left * unitsPerPixelX)) - 1);
+    const int32_t right = clamp32(int64_t(o.x) + int64_t(std::ceil(deviceArea.right * unitsPerPixelX)) + 1);
+    const int32_t top = clamp32(int64_t(o.y) - int64_t(std::floor(deviceArea.top * unitsPerPixelY)) + 1);
+    const int32_t bottom = clamp32(int64_t(o.y) - int64_t(std::ceil(deviceArea.bottom * unitsPerPixelY)) - 1);
+    // A context fills a rectangle whichever way round it runs: strips the
+    // paper covers are left out, not turned inside out.
+    if (top > paper.top)
+        dc.fillSolidRect({left, top, right, paper.top}, kSurround);
+    if (bottom < paper.bottom)
+        dc.fillSolidRect({left, paper.bottom, right, bottom}, kSurround);
+    if (left < paper.left)
+        dc.fillSolidRect({left, paper.top, paper.left, paper.bottom}, kSurround);
+    if (right > paper.right)
+        dc.fillSolidRect({paper.right, paper.top, right, paper.bottom}, kSurround);
+}
+
 void drawPrintableArea(DrawContext& dc, const PageGeometry& page)
 {
     const int32_t right = clamp32(int64_t(page.printableSize.cx) - 10);
@@ -75,13 +101,10 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
 
     dc.setMapMode(MapMode::HiEnglish);
     if (screen) {
-        dc.setMapMode(MapMode::Text);
-        dc.setWindowOrigin({0, 0});
-        dc.fillSolidRect(drawing.deviceArea, kSurround);
-        dc.setMapMode(MapMode::HiEnglish);
-
         dc.setWindowOrigin(kPageInset);
-        dc.fillSolidRect({0, 0, page.paperSize.cx, -page.paperSize.cy}, kPaper);
+        const Rect paper{0, 0, page.paperSize.cx, -page.paperSize.cy};
+        fillSurround(dc, drawing.deviceArea, paper);
+        dc.fillSolidRect(paper, kPaper);
         dc.setWindowOrigin({kPageInset.x + page.pageOrigin.x, kPageInset.y + page.pageOrigin.y});
     }
 

@@ -20,8 +20,9 @@ struct ViewDrawing {
     // The contacts: slot 0 for a card, one slot per label. None shows the
     // template as typed (or the DDE values).
     const QslData* qslData = nullptr;
-    // Screen only: the device pixels to fill grey, from (0, 0) of the
-    // scroll area; the client area raised to the drawing extent.
+    // Screen only: the device pixels to fill, grey around the paper, from
+    // (0, 0) of the scroll area; the client area raised to the drawing
+    // extent.
     Rect deviceArea;
 };
 

@@ -2,11 +2,15 @@
 #include "card/gr_line.h"
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
+#include "platform/painter_draw_context.h"
 #include "platform/recording_draw_context.h"
 #include "qso/qsl_data.h"
 #include "view/draw_view.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,17 +78,21 @@ TEST_F(DrawViewTest, ScreenShowsSurroundPaperCardAndPrintableArea)
     const DrawState before = dc.state();
     DrawView(dc, doc, drawing());
 
-    const std::vector<RecordedOp> fills = dc.ops(Kind::FillSolidRect);
-    ASSERT_EQ(fills.size(), 2u);
-    // Grey over the device area in pixels, then the white paper from the
-    // scroll area's inset.
-    EXPECT_EQ(fills[0].state.mapMode, MapMode::Text);
-    EXPECT_EQ(fills[0].rect, (Rect{0, 0, 900, 1100}));
-    EXPECT_EQ(fills[0].fill, rgb(128, 128, 128));
-    EXPECT_EQ(fills[1].state.mapMode, MapMode::HiEnglish);
-    EXPECT_EQ(fills[1].state.windowOrigin, (Point{-50, 50}));
-    EXPECT_EQ(fills[1].rect, (Rect{0, 0, 8500, -11000}));
-    EXPECT_EQ(fills[1].fill, rgb(255, 255, 255));
+    // The grey of the 900 x 1100 device area (a unit per pixel here) around
+    // the paper, and the white paper from the scroll area's inset, all in
+    // the paper's frame.
+    std::vector<RecordedOp> fills = dc.ops(Kind::FillSolidRect);
+    ASSERT_EQ(fills.size(), 3u);
+    for (const RecordedOp& fill : fills) {
+        EXPECT_EQ(fill.state.mapMode, MapMode::HiEnglish);
+        EXPECT_EQ(fill.state.windowOrigin, (Point{-50, 50}));
+    }
+    EXPECT_EQ(fills[0].rect, (Rect{-51, 51, 851, 0}));
+    EXPECT_EQ(fills[1].rect, (Rect{-51, 0, 0, -11000}));
+    for (int i : {0, 1})
+        EXPECT_EQ(fills[i].fill, rgb(128, 128, 128));
+    EXPECT_EQ(fills[2].rect, (Rect{0, 0, 8500, -11000}));
+    EXPECT_EQ(fills[2].fill, rgb(255, 255, 255));
 
     // The object in the page frame.
     const std::vector<RecordedOp> rect = filled(dc, rgb(198, 198, 240));
@@ -104,6 +112,62 @@ TEST_F(DrawViewTest, ScreenShowsSurroundPaperCardAndPrintableArea)
 
     // Everything selected is put back.
     EXPECT_EQ(dc.state(), before);
+}
+
+// The surround is painted around the paper, not under it: the pixels are
+// those of grey over the whole area with the paper on top, at any scroll
+// position and whichever sides of the paper are in view.
+TEST_F(DrawViewTest, SurroundAndPaperCoverTheAreaAsOneGreyFillUnderThePaper)
+{
+    struct Case {
+        const char* name;
+        QPoint scroll;
+        Rect deviceArea;
+    };
+    const Case cases[] = {
+        {"whole page in view", {0, 0}, {0, 0, 900, 1100}},
+        {"scrolled to the middle", {137, 411}, {0, 0, 600, 800}},
+        {"scrolled past the paper's right edge", {700, 0}, {0, 0, 900, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewDrawing d = drawing();
+        d.deviceArea = c.deviceArea;
+        const QPointF origin(-c.scroll.x(), -c.scroll.y());
+        const QSize window(c.deviceArea.right - c.scroll.x(), c.deviceArea.bottom - c.scroll.y());
+
+        QImage drawn(window, QImage::Format_RGB32);
+        drawn.fill(Qt::black);
+        {
+            QPainter painter(&drawn);
+            PainterDrawContext dc(painter, 96, 96, false, origin);
+            DrawView(dc, doc, d);
+        }
+        QImage expected(window, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter painter(&expected);
+            PainterDrawContext dc(painter, 96, 96, false, origin);
+            dc.setMapMode(MapMode::Text);
+            dc.fillSolidRect(c.deviceArea, rgb(128, 128, 128));
+            dc.setMapMode(MapMode::HiEnglish);
+            dc.setWindowOrigin({-50, 50});
+            dc.fillSolidRect({0, 0, kPage.paperSize.cx, -kPage.paperSize.cy}, rgb(255, 255, 255));
+            // The card outline and the printable-area frame, as DrawView
+            // draws them over the paper.
+            dc.setWindowOrigin({-50 + kPage.pageOrigin.x, 50 + kPage.pageOrigin.y});
+            const std::array<Point, 5> card{Point{-251, 201}, Point{5263, 201}, Point{5263, -3344},
+                                            Point{-251, -3344}, Point{-251, 201}};
+            dc.polyline(card);
+            dc.selectPen(Pen{PenStyle::Dot, 1, 0});
+            const std::array<Point, 5> frame{Point{-10, 10}, Point{7990, 10}, Point{7990, -10590},
+                                             Point{-10, -10590}, Point{-10, 10}};
+            dc.polyline(frame);
+        }
+        for (int y = 0; y < window.height(); ++y)
+            for (int x = 0; x < window.width(); ++x)
+                ASSERT_EQ(drawn.pixel(x, y), expected.pixel(x, y)) << x << ", " << y;
+    }
 }
 
 TEST_F(DrawViewTest, PrintingDrawsOnlyPrintableObjectsWithoutAidsOrMarks)
