@@ -1,7 +1,9 @@
+#include "card/gr_picture.h"
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
 #include "card/template_file.h"
 #include "cli_run.h"
+#include "picture_files.h"
 #include "temp_dir.h"
 
 #include <QFile>
@@ -62,6 +64,50 @@ TEST(CliRender, FillsTheRectangleWhereItsBoundsPutItOnThePage)
     // not printed.
     EXPECT_EQ(page.pixel(ox + 350, oy + 150), qRgb(255, 255, 255));
     EXPECT_EQ(page.pixel(2, 2), qRgb(255, 255, 255));
+}
+
+// A card with a photo and a logo, as users make them: a JPEG and a BMP
+// read from the paths the template keeps, each stretched onto its bounds.
+TEST(CliRender, DrawsAJpegPhotoAndABmpLogo)
+{
+    TempDir dir;
+    std::vector<uint8_t> green;
+    for (int i = 0; i < 16 * 8; ++i)
+        green.insert(green.end(), {40, 180, 60});
+    const QString photoPath = dir.write("photo.jpg", jpegFile(16, 8, green));
+    DibLayout logo; // 2 x 2, 24 bits: rows of 6 bytes padded to 8, B G R
+    logo.width = 2;
+    logo.height = 2;
+    logo.pixels = QByteArray::fromHex("c81e14c81e140000c81e14c81e140000");
+    const QString logoPath = dir.write("logo.bmp", bmpFile(packedDib(logo)));
+
+    ObjectList objects;
+    auto photo = std::make_unique<CGrPicture>(photoPath.toStdString());
+    photo->bounds = {1000, -2000, 3000, -1000};
+    photo->borderWidth = 0;
+    objects.push_back(std::move(photo));
+    auto badge = std::make_unique<CGrPicture>(logoPath.toStdString());
+    badge->bounds = {4000, -2000, 5000, -1000};
+    badge->borderWidth = 0;
+    objects.push_back(std::move(badge));
+    const QString in = writeTemplate(dir, std::move(objects));
+    const QString out = dir.filePath("page.png");
+    const CliRun run = cli({"render", in, out, "--dpi", "100"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QImage page(out);
+    ASSERT_FALSE(page.isNull());
+
+    // JPEG: near the colour written; BMP: exactly.
+    for (const QPoint p : {QPoint(110, 110), QPoint(200, 150), QPoint(290, 190)}) {
+        const QColor c = page.pixelColor(p);
+        EXPECT_NEAR(c.red(), 40, 8) << p.x() << ", " << p.y();
+        EXPECT_NEAR(c.green(), 180, 8) << p.x() << ", " << p.y();
+        EXPECT_NEAR(c.blue(), 60, 8) << p.x() << ", " << p.y();
+    }
+    for (const QPoint p : {QPoint(410, 110), QPoint(490, 190)})
+        EXPECT_EQ(page.pixel(p), qRgb(20, 30, 200)) << p.x() << ", " << p.y();
+    // Nothing between them, and no placeholder anywhere.
+    EXPECT_EQ(page.pixel(350, 150), qRgb(255, 255, 255));
 }
 
 TEST(CliRender, WritesAPdfPage)
