@@ -1,27 +1,128 @@
 #include "atomic_file.h"
 
-#include <QSaveFile>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// Streaming writers make many small writes; they go to the disk in blocks.
+constexpr qint64 kBufferSize = 64 * 1024;
+
+} // namespace
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QFileDevice::FileError* error)
 {
-    // Unbuffered, so that every failed write shows here: with Qt's write
-    // buffer, an error while flushing at commit() goes unnoticed and a
-    // truncated file replaces the old one.
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (ok && left > 0) {
-        const qint64 n = file.write(p, left);
-        ok = n > 0;
-        p += n;
-        left -= n;
-    }
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
+    AtomicFileWriter file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!ok && error)
-        *error = file.error();
+        *error = file.fileError();
     return ok;
+}
+
+AtomicFileWriter::AtomicFileWriter(const QString& path) : file_(path)
+{
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    cancel();
+}
+
+bool AtomicFileWriter::open(OpenMode mode)
+{
+    if (isOpen() || (mode & ~OpenMode(QIODevice::Truncate)) != QIODevice::WriteOnly) {
+        fail(QFileDevice::OpenError, QStringLiteral("the file can only be written once, from its start"));
+        return false;
+    }
+    // Unbuffered, so that every failed write shows: with Qt's write buffer,
+    // an error while flushing at commit() goes unnoticed and a truncated
+    // file replaces the old one. The buffer here is checked instead.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        fail(file_.error(), file_.errorString());
+        return false;
+    }
+    failed_ = false;
+    fileError_ = QFileDevice::NoError;
+    buffer_.reserve(kBufferSize);
+    return QIODevice::open(QIODevice::WriteOnly);
+}
+
+qint64 AtomicFileWriter::writeData(const char* data, qint64 len)
+{
+    if (failed_)
+        return -1;
+    if (buffer_.size() + len > kBufferSize && !flushBuffer())
+        return -1;
+    if (len >= kBufferSize) {
+        if (!writeThrough(data, len))
+            return -1;
+    } else {
+        buffer_.append(data, len);
+    }
+    return len;
+}
+
+bool AtomicFileWriter::writeThrough(const char* data, qint64 len)
+{
+    // A short write means the disk is full; the next one says so.
+    while (len > 0) {
+        const qint64 n = file_.write(data, len);
+        if (n <= 0) {
+            fail(file_.error() == QFileDevice::NoError ? QFileDevice::WriteError : file_.error(),
+                 file_.errorString().isEmpty() ? QStringLiteral("the disk took no more") : file_.errorString());
+            return false;
+        }
+        data += n;
+        len -= n;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::flushBuffer()
+{
+    const bool ok = writeThrough(buffer_.constData(), buffer_.size());
+    buffer_.clear();
+    return ok;
+}
+
+bool AtomicFileWriter::commit()
+{
+    if (!isOpen())
+        return false;
+    bool ok = !failed_ && flushBuffer();
+    // QSaveFile syncs too, but does not look at the answer; a file system
+    // that allocates late reports a full disk only here.
+    if (ok && ::fsync(file_.handle()) != 0 && errno != EINVAL) {
+        fail(QFileDevice::WriteError, qt_error_string(errno));
+        ok = false;
+    }
+    if (ok && !file_.commit()) {
+        fail(file_.error(), file_.errorString());
+        ok = false;
+    }
+    if (!ok)
+        cancel();
+    QIODevice::close();
+    return ok;
+}
+
+void AtomicFileWriter::cancel()
+{
+    buffer_.clear();
+    if (file_.isOpen()) {
+        // Removes the temporary file.
+        file_.cancelWriting();
+        file_.commit();
+    }
+    if (isOpen())
+        QIODevice::close();
+}
+
+void AtomicFileWriter::fail(QFileDevice::FileError error, const QString& why)
+{
+    if (failed_)
+        return;
+    failed_ = true;
+    fileError_ = error;
+    setErrorString(why);
 }

@@ -16,7 +16,7 @@ PdfSheetPrinter::~PdfSheetPrinter()
 {
     if (painter_.isActive())
         painter_.end();
-    // An unfinished file is discarded by QSaveFile.
+    // An unfinished file is discarded by file_.
 }
 
 void PdfSheetPrinter::setTitle(const QString& title)
@@ -29,27 +29,23 @@ bool PdfSheetPrinter::printSheet()
     if (failed_)
         return false;
     if (!painter_.isActive()) {
-        if (!file_.open(QIODevice::WriteOnly)) {
-            error_ = QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString());
-            failed_ = true;
-            return false;
-        }
+        if (!file_.open(QIODevice::WriteOnly))
+            return stop(QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
         writer_ = std::make_unique<QPdfWriter>(&file_);
         writer_->setResolution(dpi_);
         // The painter starts at the paper corner; the margins are ours.
         writer_->setPageLayout(QPageLayout(layout_.pageSize(), layout_.orientation(), QMarginsF()));
         writer_->setTitle(title_);
         writer_->setCreator(QStringLiteral("Cardwise"));
-        if (!painter_.begin(writer_.get())) {
-            error_ = QStringLiteral("cannot start the PDF file %1").arg(file_.fileName());
-            failed_ = true;
-            return false;
-        }
+        if (!painter_.begin(writer_.get()))
+            return stop(QStringLiteral("cannot start the PDF file %1").arg(file_.fileName()));
     } else if (!writer_->newPage()) {
-        error_ = QStringLiteral("cannot add a page to %1").arg(file_.fileName());
-        failed_ = true;
-        return false;
+        return stop(QStringLiteral("cannot add a page to %1").arg(file_.fileName()));
     }
+    // The writer does not look at what its writes return: a full disk
+    // shows here, and the run stops at once rather than drawing on.
+    if (file_.failed())
+        return stop(QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
     PainterDrawContext dc(painter_, dpi_, dpi_, /*printing=*/true, origin_);
     dc.setMapMode(MapMode::HiEnglish);
     drawer_(dc);
@@ -63,13 +59,22 @@ bool PdfSheetPrinter::finish()
         return !failed_;
     const bool ended = painter_.end();
     writer_.reset();
-    if (failed_ || !ended || !file_.commit()) {
-        if (error_.isEmpty())
-            error_ = QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString());
-        file_.cancelWriting();
-        failed_ = true;
+    if (failed_)
         return false;
-    }
+    if (!ended)
+        return stop(QStringLiteral("cannot finish the PDF file %1").arg(file_.fileName()));
+    // Only a complete file, all of it on the disk, delivers its sheets.
+    if (!file_.commit())
+        return stop(QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
     delivered_ = pages_;
     return true;
+}
+
+bool PdfSheetPrinter::stop(const QString& error)
+{
+    if (error_.isEmpty())
+        error_ = error;
+    failed_ = true;
+    file_.cancel();
+    return false;
 }

@@ -2,14 +2,15 @@
 // Sheets into one PDF file, one page per sheet, at the paper size of a
 // page layout whose minimum margins are the unprintable ones: the page is
 // drawn exactly as on a printer with those margins (and as cardwise-cli
-// render draws it). The file appears only when the run finished well.
+// render draws it). The file appears only when the run finished well and
+// every byte of it is on the disk; until then no sheet counts as delivered.
 
+#include "platform/atomic_file.h"
 #include "view/sheet_printer.h"
 
 #include <QPageLayout>
 #include <QPointF>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 
 #include <memory>
@@ -29,7 +30,9 @@ public:
     QString errorString() const override { return error_; }
 
 private:
-    QSaveFile file_;
+    bool stop(const QString& error);
+
+    AtomicFileWriter file_; // outlives writer_, which writes into it
     QPageLayout layout_;
     PageDrawer drawer_;
     int dpi_;

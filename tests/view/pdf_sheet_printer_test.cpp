@@ -6,10 +6,12 @@
 #include "view/queue_print.h"
 
 #include "cups_fixture.h"
+#include "file_size_limit.h"
 #include "plain_sheet.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QStandardPaths>
@@ -99,6 +101,71 @@ TEST_F(PdfPrinterTest, AFileThatCannotBeWrittenFailsTheRunAndKeepsTheQueue)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing/folder/out.pdf")));
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains("missing/folder/out.pdf")) << prompts.messages[0].toStdString();
+}
+
+// The disk fills while the PDF is written: early, in the middle, and within
+// its last few kilobytes, where only the final flush of the file fails. The
+// run fails and says why, no queue file is erased, the older PDF is as it
+// was and no temporary file is left.
+TEST_F(PdfPrinterTest, ADiskFullAtAnyPointOfThePdfFailsTheRunAndKeepsTheQueue)
+{
+    QStringList names;
+    const auto writeQueue = [&] {
+        names.clear();
+        for (int f = 0; f < 10; ++f) {
+            std::string lines;
+            for (int c = 0; c < 6; ++c)
+                lines += logLine("PA" + std::to_string(f) + "C" + std::to_string(c));
+            names << QStringLiteral("%1.cwq").arg(f);
+            dir.write("queue/" + names.back(), QByteArray::fromStdString(lines));
+        }
+    };
+    writeQueue();
+    QueueOptions options;
+    options.autoErase = true;
+    qint64 size = 0;
+    {
+        QueueOptions keep;
+        const QString whole = dir.filePath("whole/out.pdf");
+        QDir().mkpath(QFileInfo(whole).path());
+        PdfSheetPrinter printer(whole, kA4, drawPlainSheet);
+        ASSERT_EQ(PrintWholeQueue(doc, keep, printer).outcome, QueueResult::Outcome::Done);
+        size = QFileInfo(whole).size();
+    }
+    ASSERT_GT(size, 40000);
+
+    const QByteArray old = "%PDF-1.4 an older file\n";
+    const QString pdf = dir.write("out/out.pdf", old);
+    for (const qint64 room : {qint64(0), size / 2, size - 16000, size - 8000, size - 1000, size - 1}) {
+        SCOPED_TRACE(room);
+        writeQueue();
+        prompts.messages.clear();
+        QueueResult result;
+        {
+            FileSizeLimit limit{rlim_t(room)};
+            PdfSheetPrinter printer(pdf, kA4, drawPlainSheet);
+            result = PrintWholeQueue(doc, options, printer);
+        }
+        EXPECT_EQ(result.outcome, QueueResult::Outcome::Failed);
+        EXPECT_EQ(result.sheets, 0);
+        EXPECT_TRUE(result.erased.isEmpty());
+        EXPECT_EQ(QDir(dir.filePath("queue")).entryList(QDir::Files), names);
+        EXPECT_EQ(dir.read("out/out.pdf"), old);
+        EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files), QStringList{"out.pdf"});
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].contains("out.pdf: File too large")) << prompts.messages[0].toStdString();
+    }
+
+    // Room for the whole file: the run is printed as before.
+    QueueResult result;
+    {
+        FileSizeLimit limit{rlim_t(size)};
+        PdfSheetPrinter printer(pdf, kA4, drawPlainSheet);
+        result = PrintWholeQueue(doc, options, printer);
+    }
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
+    EXPECT_EQ(result.erased, names);
+    EXPECT_EQ(QFileInfo(pdf).size(), size);
 }
 
 TEST_F(PdfPrinterTest, NothingPrintedLeavesNoFile)
