@@ -3,17 +3,19 @@
 #include "app/app_paths.h"
 #include "card/card_document.h"
 #include "card/template_file.h"
+#include "platform/atomic_file.h"
 #include "platform/ini_file.h"
 #include "platform/painter_draw_context.h"
 #include "platform/settings_table.h"
 #include "view/draw_view.h"
 #include "view/page_geometry.h"
+#include "view/pdf_sheet_printer.h"
 
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -56,16 +58,6 @@ LabelGeometry readLabelGeometry(const IniFile& ini)
     const auto read = [&](const IntSetting& s) { return ini.readInt(s.section, s.key, s.defaultValue); };
     return {read(Settings::NumX),    read(Settings::NumY),  read(Settings::MarginX), read(Settings::MarginY),
             read(Settings::SizeX),   read(Settings::SizeY), read(Settings::PitchX),  read(Settings::PitchY)};
-}
-
-void drawPage(QPainter& painter, CCardwiseDoc& doc, const DeviceCaps& caps, const QslData* data)
-{
-    PainterDrawContext dc(painter, caps.logPixelsX, caps.logPixelsY, true,
-                          QPointF(caps.physicalOffsetX, caps.physicalOffsetY));
-    ViewDrawing drawing;
-    drawing.page = pageGeometryFromCaps(caps);
-    drawing.qslData = data;
-    DrawView(dc, doc, drawing);
 }
 
 } // namespace
@@ -154,21 +146,16 @@ bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* da
 {
     const QPageLayout layout = options.layout();
     const DeviceCaps caps = deviceCapsForLayout(layout, options.dpi, options.dpi);
+    ViewDrawing drawing;
+    drawing.page = pageGeometryFromCaps(caps);
+    drawing.qslData = data;
 
+    // Both kinds of file go through a checked atomic write: a full disk is
+    // an error, and an older file stays as it was.
     if (QFileInfo(out).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
-        QPdfWriter writer(out);
-        writer.setResolution(options.dpi);
-        writer.setCreator(QStringLiteral("Cardwise"));
-        // The painter starts at the paper corner; the margins are ours.
-        writer.setPageLayout(QPageLayout(layout.pageSize(), QPageLayout::Portrait, QMarginsF()));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            error = QStringLiteral("Cannot write %1.").arg(out);
-            return false;
-        }
-        drawPage(painter, doc, caps, data);
-        if (!painter.end()) {
-            error = QStringLiteral("Cannot write %1.").arg(out);
+        PdfSheetPrinter pdf(out, layout, [&](DrawContext& dc) { DrawView(dc, doc, drawing); }, options.dpi);
+        if (!pdf.printSheet() || !pdf.finish()) {
+            error = pdf.errorString();
             return false;
         }
         return true;
@@ -187,10 +174,19 @@ bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* da
     image.setDotsPerMeterY(dotsPerMeter);
     {
         QPainter painter(&image);
-        drawPage(painter, doc, caps, data);
+        PainterDrawContext dc(painter, caps.logPixelsX, caps.logPixelsY, true,
+                              QPointF(caps.physicalOffsetX, caps.physicalOffsetY));
+        DrawView(dc, doc, drawing);
     }
-    if (!image.save(out, "PNG")) {
-        error = QStringLiteral("Cannot write %1.").arg(out);
+    AtomicFileWriter file(out);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("cannot write %1: %2").arg(out, file.errorString());
+        return false;
+    }
+    QImageWriter writer(&file, "PNG");
+    if (!writer.write(image) || !file.commit()) {
+        error = QStringLiteral("cannot write %1: %2")
+                    .arg(out, file.failed() ? file.errorString() : writer.errorString());
         return false;
     }
     return true;

@@ -6,9 +6,11 @@
 
 #include "cups_fixture.h"
 #include "cli_run.h"
+#include "small_tmpfs.h"
 #include "temp_dir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -161,6 +163,69 @@ TEST_F(CliPrint, RenderWithRecordsShowsTheFirstSheetOfContacts)
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains("none.cwq"));
     EXPECT_EQ(cli({"render", labels, pdf, "--records"}).exitCode, 2);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A real disk that fills while the queue prints into a PDF: early, halfway,
+// and in each of the last blocks, where only the closing flush fails. Each
+// time the run fails with the reason, erases no queue file, and leaves the
+// older PDF as it was.
+TEST_F(CliPrint, AFullDiskFailsThePrintAndErasesNothing)
+{
+    SmallTmpfs disk(1024 * 1024);
+    if (!disk.skipReason().isEmpty())
+        GTEST_SKIP() << disk.skipReason().toStdString();
+    const QString card = writeTemplate(0);
+    QStringList names;
+    for (int f = 1; f <= 40; ++f) {
+        names << QStringLiteral("%1.cwq").arg(f, 2, 10, QChar('0'));
+        queue(names.back(), "S" + std::to_string(f) + "X", 5);
+    }
+    const QString whole = dir.filePath("whole.pdf");
+    ASSERT_EQ(cli({"print", card, "--queue", queueDir(), "--pdf", whole, "--keep-queue"}).exitCode, 0);
+    const qint64 size = QFileInfo(whole).size();
+    const qint64 block = disk.blockSize();
+    const qint64 blocks = (size + block - 1) / block;
+
+    const QByteArray old = "%PDF-1.4 an older file\n";
+    const QString pdf = disk.filePath("cards.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+    }
+    std::vector<qint64> rooms{0, size / 2};
+    for (qint64 short_ = 5; short_ >= 1; --short_)
+        rooms.push_back((blocks - short_) * block);
+    for (const qint64 room : rooms) {
+        SCOPED_TRACE(testing::Message() << room << " of " << size << " bytes");
+        ASSERT_TRUE(disk.leaveFree(room));
+        const CliRun run = cli({"print", card, "--queue", queueDir(), "--pdf", pdf});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains("cannot write " + pdf.toUtf8() + ": No space left on device"))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.endsWith("printed 0 sheets, 0 contacts on " + pdf.toUtf8() + "\n"))
+            << run.out.toStdString();
+        EXPECT_EQ(queueFiles(), names);
+        EXPECT_TRUE(readAll(pdf) == old);
+        EXPECT_EQ(disk.files(), QStringList{"cards.pdf"});
+    }
+
+    // With room for the whole file, the same run prints and erases.
+    ASSERT_TRUE(disk.leaveFree(blocks * block));
+    const CliRun run = cli({"print", card, "--queue", queueDir(), "--pdf", pdf});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("printed 200 sheets, 200 contacts on " + pdf.toUtf8() + "; 40 queue files erased\n"))
+        << run.out.toStdString();
+    EXPECT_EQ(QFileInfo(pdf).size(), size);
+    EXPECT_TRUE(queueFiles().isEmpty());
+    if (poppler) {
+        EXPECT_EQ(pdfPageCount(pdf), 200);
+    }
 }
 
 } // namespace

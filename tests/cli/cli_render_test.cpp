@@ -3,10 +3,14 @@
 #include "card/gr_text.h"
 #include "card/template_file.h"
 #include "cli_run.h"
+#include "file_size_limit.h"
 #include "picture_files.h"
+#include "small_tmpfs.h"
 #include "temp_dir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -145,5 +149,72 @@ TEST(CliRender, ReportsTemplatesItCannotReadAndBadOptions)
                                        QStringList{"--dpi"}}) {
         const CliRun run = cli(QStringList{"render", in, dir.filePath("out.png")} + options);
         EXPECT_EQ(run.exitCode, 2) << options.join(' ').toStdString();
+    }
+}
+
+// A disk that fills while the page is written, early or in its last bytes,
+// as PDF and as PNG: the command fails with the reason and the older file
+// is as it was, with nothing left beside it.
+TEST(CliRender, ADiskFullFailsAndKeepsTheOldFile)
+{
+    TempDir dir;
+    const QString in = writeTemplate(dir, twoRects());
+    for (const QString name : {"page.pdf", "page.png"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString whole = dir.filePath("whole-" + name);
+        ASSERT_EQ(cli({"render", in, whole, "--dpi", "100"}).exitCode, 0);
+        const qint64 size = QFileInfo(whole).size();
+        const QByteArray old = "an older page";
+        const QString folder = "out-" + QFileInfo(name).suffix() + "/";
+        dir.write(folder + name, old);
+        for (const qint64 room : {qint64(0), size / 2, size - 1}) {
+            SCOPED_TRACE(room);
+            CliRun run;
+            {
+                // The limit passes on to the program.
+                FileSizeLimit limit{rlim_t(room)};
+                run = cli({"render", in, dir.filePath(folder + name), "--dpi", "100"});
+            }
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_TRUE(run.err.contains((name + ": File too large").toUtf8())) << run.err.constData();
+            EXPECT_TRUE(dir.read(folder + name) == old);
+            EXPECT_EQ(QDir(dir.filePath(folder)).entryList(QDir::Files), QStringList{name});
+        }
+    }
+}
+
+// The same on a real disk that fills: with no room, room for half, and room
+// for all but the last block.
+TEST(CliRender, ARealFullDiskFailsAndKeepsTheOldFile)
+{
+    SmallTmpfs disk(512 * 1024);
+    if (!disk.skipReason().isEmpty())
+        GTEST_SKIP() << disk.skipReason().toStdString();
+    TempDir dir;
+    const QString in = writeTemplate(dir, twoRects());
+    for (const QString name : {"page.pdf", "page.png"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString whole = dir.filePath(name);
+        ASSERT_EQ(cli({"render", in, whole, "--dpi", "300"}).exitCode, 0);
+        const qint64 size = QFileInfo(whole).size();
+        const qint64 block = disk.blockSize();
+        const QByteArray old = "an older page";
+        const QString out = disk.filePath(name);
+        {
+            QFile f(out);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        }
+        const qint64 blocks = (size + block - 1) / block;
+        for (const qint64 room : {qint64(0), blocks / 2 * block, (blocks - 1) * block}) {
+            SCOPED_TRACE(testing::Message() << room << " of " << size << " bytes");
+            ASSERT_TRUE(disk.leaveFree(room));
+            const CliRun run = cli({"render", in, out, "--dpi", "300"});
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_TRUE(run.err.contains((out + ": No space left on device").toUtf8())) << run.err.constData();
+            QFile f(out);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == old);
+        }
+        EXPECT_EQ(disk.files(), QStringList{name});
+        ASSERT_TRUE(QFile::remove(out));
     }
 }
