@@ -78,10 +78,10 @@ bool PrintCommands::PrintSheet()
         // The page is drawn for the printer it goes to.
         view_.RefreshPageGeometry();
         p->setDocName(view_.document().title());
-        PrinterSheetPrinter sheet(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
-        printed = sheet.printSheet() && sheet.finish();
+        const auto sheet = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
+        printed = sheet->printSheet() && sheet->finish();
         if (!printed)
-            Prompts::instance().message(QStringLiteral("Printing failed: %1").arg(sheet.errorString()));
+            Prompts::instance().message(QStringLiteral("Printing failed: %1").arg(sheet->errorString()));
     }
     afterPrinting();
     return printed;
@@ -124,11 +124,11 @@ QueueResult PrintCommands::PrintQueue()
     }
     view_.RefreshPageGeometry();
     p->setDocName(QStringLiteral("%1 - queue").arg(view_.document().title()));
-    PrinterSheetPrinter sheets(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
+    const auto sheets = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
 
     std::unique_ptr<QProgressDialog> progress;
     const QueueResult result =
-        PrintWholeQueue(view_.document(), queueOptions(), sheets, [&](const QueueProgress& q) {
+        PrintWholeQueue(view_.document(), queueOptions(), *sheets, [&](const QueueProgress& q) {
             if (q.sheetsTotal <= 1)
                 return true;
             if (!progress) {

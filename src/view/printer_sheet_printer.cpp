@@ -2,6 +2,7 @@
 
 #include "platform/painter_draw_context.h"
 #include "view/current_printer.h"
+#include "view/pdf_sheet_printer.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -67,6 +68,17 @@ bool PrinterSheetPrinter::finish()
     }
     delivered_ = pages_;
     return true;
+}
+
+std::unique_ptr<SheetPrinter> sheetPrinterFor(QPrinter& printer, PageDrawer drawer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        auto pdf = std::make_unique<PdfSheetPrinter>(printer.outputFileName(), printer.pageLayout(), std::move(drawer),
+                                                     printer.resolution());
+        pdf->setTitle(printer.docName());
+        return pdf;
+    }
+    return std::make_unique<PrinterSheetPrinter>(printer, std::move(drawer));
 }
 
 std::unique_ptr<QPrinter> openPrinter(const QString& name, QString& error)

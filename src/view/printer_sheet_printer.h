@@ -38,6 +38,13 @@ private:
     QString error_;
 };
 
+// The sheets for a printer as it was set up. One that prints into a PDF
+// file (the print dialog's choice when there is no printer) gets the PDF
+// sheet printer with its page and resolution: Qt's own PDF output does not
+// notice a full disk and overwrites the file as it goes. Any other prints
+// through QPrinter. (Print preview draws on the printer itself.)
+std::unique_ptr<SheetPrinter> sheetPrinterFor(QPrinter& printer, PageDrawer drawer);
+
 // A printer for a CUPS queue by name, or the system's default printer for
 // an empty name; null (with the reason) when there is no such printer.
 std::unique_ptr<QPrinter> openPrinter(const QString& name, QString& error);
