@@ -30,7 +30,7 @@ AtomicFileWriter::~AtomicFileWriter()
 
 bool AtomicFileWriter::open(OpenMode mode)
 {
-    if (isOpen() || (mode & ~OpenMode(QIODevice::Truncate)) != QIODevice::WriteOnly) {
+    if (isOpen() || (mode & ~(QIODevice::Truncate | QIODevice::Unbuffered)) != QIODevice::WriteOnly) {
         fail(QFileDevice::OpenError, QStringLiteral("the file can only be written once, from its start"));
         return false;
     }

@@ -59,22 +59,25 @@ bool PdfSheetPrinter::finish()
         return !failed_;
     const bool ended = painter_.end();
     writer_.reset();
-    if (failed_)
-        return false;
-    if (!ended)
-        return stop(QStringLiteral("cannot finish the PDF file %1").arg(file_.fileName()));
+    if (!failed_ && !ended)
+        stop(QStringLiteral("cannot finish the PDF file %1").arg(file_.fileName()));
     // Only a complete file, all of it on the disk, delivers its sheets.
-    if (!file_.commit())
-        return stop(QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
+    if (!failed_ && !file_.commit())
+        stop(QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
+    if (failed_) {
+        file_.cancel();
+        return false;
+    }
     delivered_ = pages_;
     return true;
 }
 
+// What was written is dropped when the run ends: the writer may still
+// write into the file until then.
 bool PdfSheetPrinter::stop(const QString& error)
 {
     if (error_.isEmpty())
         error_ = error;
     failed_ = true;
-    file_.cancel();
     return false;
 }
