@@ -36,6 +36,7 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
 
 // One printed page (no editing aids, screen-only objects left out) with
 // `data` as the QSL data (may be null), written to out: ".pdf" as PDF,
-// anything else as PNG. False, with the message, when it cannot be written.
+// anything else as PNG. False, with the message, when it cannot be written
+// completely; an older file of that name then stays as it was.
 bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* data, const QString& out,
                 QString& error);
