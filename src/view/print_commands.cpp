@@ -139,6 +139,12 @@ QueueResult PrintCommands::PrintQueue()
                 progress->setAutoClose(false);
                 progress->setMinimumDuration(0);
                 progress->setRange(0, q.sheetsTotal);
+                // Over the main window, not wherever a child's dialog lands.
+                if (window_) {
+                    QRect frame(QPoint(), progress->sizeHint());
+                    frame.moveCenter(window_->window()->frameGeometry().center());
+                    progress->move(frame.topLeft());
+                }
             }
             progress->setMaximum(std::max(progress->maximum(), q.sheetsTotal));
             progress->setLabelText(QStringLiteral("Printing the queue: sheet %1 of %2, %3 contacts")
@@ -214,12 +220,8 @@ void PrintCommands::registerCommands()
              emit v.commandStateChanged();
          },
          [&v](CommandUpdate& u) { u.setCheck(v.reversedOrder != 0); });
-    v.on(Cmd::EraseQueue,
-         [&v] {
-             EraseQueue();
-             emit v.commandStateChanged();
-         },
-         queueFiles);
+    // Alt+D is as easily hit by accident as the toolbar's button: it asks too.
+    v.on(Cmd::EraseQueue, [&v] { v.DeleteQueueAsked(); }, queueFiles);
     v.on(Cmd::AutoErase,
          [&v] {
              v.autoErase = v.autoErase ? 0 : 1;
