@@ -139,18 +139,19 @@ QueueResult PrintCommands::PrintQueue()
                 progress->setAutoClose(false);
                 progress->setMinimumDuration(0);
                 progress->setRange(0, q.sheetsTotal);
-                // Over the main window, not wherever a child's dialog lands.
-                if (window_) {
-                    QRect frame(QPoint(), progress->sizeHint());
-                    frame.moveCenter(window_->window()->frameGeometry().center());
-                    progress->move(frame.topLeft());
-                }
             }
             progress->setMaximum(std::max(progress->maximum(), q.sheetsTotal));
             progress->setLabelText(QStringLiteral("Printing the queue: sheet %1 of %2, %3 contacts")
                                        .arg(q.sheet)
                                        .arg(q.sheetsTotal)
                                        .arg(q.contacts));
+            if (window_ && !progress->isVisible()) {
+                // Over the main window, not wherever a child's dialog lands.
+                progress->adjustSize();
+                QRect frame(QPoint(), progress->size());
+                frame.moveCenter(window_->window()->frameGeometry().center());
+                progress->move(frame.topLeft());
+            }
             progress->setValue(q.sheet);
             QCoreApplication::processEvents();
             return !progress->wasCanceled();
