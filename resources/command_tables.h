@@ -169,6 +169,9 @@ inline constexpr Accelerator kAccelerators[] = {
     {QKeyCombination(Qt::Key_PageDown), Cmd::MoveToBottom},
     {QKeyCombination(Qt::Key_PageUp), Cmd::MoveToTop},
     {Qt::KeypadModifier | Qt::Key_Plus, Cmd::EnablePrint},
+    // The main keyboard's + as well, shifted or not as the layout has it.
+    {QKeyCombination(Qt::Key_Plus), Cmd::EnablePrint},
+    {Qt::SHIFT | Qt::Key_Plus, Cmd::EnablePrint},
     {Qt::CTRL | Qt::Key_V, Cmd::EditPaste},
     {Qt::SHIFT | Qt::Key_Insert, Cmd::EditPaste},
     {Qt::CTRL | Qt::Key_X, Cmd::EditCut},

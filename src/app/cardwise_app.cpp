@@ -100,6 +100,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     for (auto signal : {&CCardwiseDoc::contentsChanged, &CCardwiseDoc::layoutChanged})
         QObject::connect(doc_.get(), signal, frame, &CMainFrame::scheduleCommandUI);
     QObject::connect(doc_.get(), &CCardwiseDoc::modifiedChanged, frame, &CMainFrame::scheduleCommandUI);
+    QObject::connect(doc_.get(), &CCardwiseDoc::modifiedChanged, frame, &QWidget::setWindowModified);
     QObject::connect(&view->logic(), &CardView::commandStateChanged, frame, &CMainFrame::scheduleCommandUI);
     QObject::connect(view, &CCardwiseView::pageLayoutChanged, frame, [frame](bool resize) {
         if (resize)

@@ -41,7 +41,7 @@ PromptTip commandString(int command)
 
 CMainFrame::CMainFrame(CommandRouter& router, QWidget* parent) : QMainWindow(parent), router_(router)
 {
-    setWindowTitle(QStringLiteral("%1 - %2").arg(ui::kNewDocumentName, ui::kAppTitle));
+    setDocumentTitle(QString::fromLatin1(ui::kNewDocumentName));
     setWindowIcon(ui::programIcon());
     setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
 
@@ -230,7 +230,8 @@ void CMainFrame::scheduleCommandUI()
 
 void CMainFrame::setDocumentTitle(const QString& title)
 {
-    setWindowTitle(QStringLiteral("%1 - %2").arg(title, ui::kAppTitle));
+    // Qt shows the changed state at the placeholder, as the desktop does.
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(title, ui::kAppTitle));
 }
 
 void CMainFrame::shrinkToScrollArea()

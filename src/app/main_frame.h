@@ -39,7 +39,7 @@ public:
     void updateCommandUI();
     void scheduleCommandUI();
 
-    // "title - Cardwise".
+    // "title - Cardwise", with the changed state shown (setWindowModified).
     void setDocumentTitle(const QString& title);
 
     // Shrinks the window to what the whole scroll area needs; never grows.

@@ -215,30 +215,32 @@ bool CCardwiseDoc::newDocument()
     return true;
 }
 
+std::unique_ptr<TemplateContents> CCardwiseDoc::readTemplate(const QString& path)
+{
+    TemplateReader reader;
+    std::unique_ptr<TemplateContents> contents = reader.readFile(path);
+    if (!contents)
+        Prompts::instance().message(reader.errorString(), MessageIcon::Exclamation);
+    return contents;
+}
+
 bool CCardwiseDoc::openDocument(const QString& path)
 {
+    // The file is read before anything is asked or touched: a file that
+    // is not a template leaves this one as it was, changes included.
+    std::unique_ptr<TemplateContents> contents = readTemplate(path);
+    if (!contents)
+        return false;
+    const bool wasModified = modified_;
     if (!SaveModified())
         return false;
-
-    QString error;
-    const std::optional<QByteArray> data = readFileBytes(path, error);
-    if (!data) {
-        // Nothing was touched yet: the template stays as it was.
-        Prompts::instance().message(error, MessageIcon::Exclamation);
-        return false;
+    // Saved over the very file being opened: it holds what was just written.
+    if (wasModified && !pathName_.isEmpty() && QFileInfo(pathName_) == QFileInfo(path)) {
+        contents = readTemplate(path);
+        if (!contents)
+            return false;
     }
-
     deleteContents();
-    setModifiedFlag(true);
-    TemplateReader reader;
-    std::unique_ptr<TemplateContents> contents = reader.read(*data);
-    if (!contents) {
-        Prompts::instance().message(reader.errorString(), MessageIcon::Exclamation);
-        // The old template is gone already; start afresh rather than show a
-        // half-read one.
-        newDocument();
-        return false;
-    }
     takeContents(std::move(*contents));
     setModifiedFlag(false);
     setPathName(path);
@@ -318,7 +320,7 @@ void CCardwiseDoc::newPicture()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Open");
-    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg)"), QStringLiteral("All Files (*)")};
+    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
     request.fileMustExist = true;
     if (const std::optional<QString> path = Prompts::instance().openFileName(request); path && !path->isEmpty())
         objects.push_back(std::make_unique<CGrPicture>(ansi::fromQString(*path)));

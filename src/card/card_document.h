@@ -87,9 +87,9 @@ public:
     // The framework's new-document step: no file, not modified, no
     // objects, the default card; a layout change. The label sheet stays.
     bool newDocument();
-    // Asks to save a modified template, then reads the file. A file that
-    // cannot be opened leaves the template as it was; a file that cannot
-    // be read leaves a new template. Errors are shown through Prompts.
+    // Reads the file, then asks to save a modified template and replaces
+    // it. A file that cannot be opened or read, and Cancel, leave the
+    // template as it was. Errors are shown through Prompts.
     bool openDocument(const QString& path);
     // Writes the template to path and, on success, clears the modified
     // flag; shows the error otherwise. Does not change the path or title.
@@ -121,6 +121,8 @@ private:
     void setupQsl();
     void setupLabels();
     void deleteContents();
+    // The file's contents, or nothing after showing why.
+    static std::unique_ptr<TemplateContents> readTemplate(const QString& path);
     void takeContents(TemplateContents&& contents);
     void setPathName(const QString& path);
     void setTitle(const QString& title);

@@ -28,6 +28,7 @@ enum class ArchiveError {
     BadClass,  // a class name that is not ours, or one too long
     BadSchema, // a schema other than the class's
     BadIndex,  // a tag that names no class read before, or an object
+    BadHeader, // a count, media or card size that no template holds
 };
 
 // The message the user sees for a failed load.

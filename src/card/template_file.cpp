@@ -57,6 +57,20 @@ QString fileErrorMessage(int error, const QString& path)
     }
 }
 
+QString headerProblem(const TemplateHeader& header)
+{
+    if (header.cardWidth <= kOlderFormLimit)
+        // Read back, such a width would be taken for an object count.
+        return QStringLiteral("The card width must be more than 0.2 in (200 units) to be saved.");
+    if (header.cardHeight < kMinCardHeight)
+        return QStringLiteral("The card height must be more than 0 to be saved.");
+    if (header.cardWidth > kMaxCardLength || header.cardHeight > kMaxCardLength)
+        return QStringLiteral("The card must be no wider or higher than 100 in (100000 units) to be saved.");
+    if (header.media < 0 || header.media > 2)
+        return QStringLiteral("The media must be QSL, Labels or Paper to be saved.");
+    return {};
+}
+
 void storeTemplate(TemplateArchive& ar, const TemplateHeader& header, const ObjectList& objects)
 {
     TemplateHeader h = header;
@@ -83,9 +97,15 @@ void loadTemplate(TemplateArchive& ar, TemplateContents& contents)
         ar.int32(contents.header.media);
         ar.int32(contents.header.reserved);
         ar.int32(count);
+        if (ar.ok() && !headerProblem(contents.header).isEmpty())
+            ar.fail(ArchiveError::BadHeader);
     }
     if (!ar.ok())
         return;
+    if (count < 0) {
+        ar.fail(ArchiveError::BadHeader);
+        return;
+    }
     if (count > 0 && uint64_t(count) * kMinRecordSize > ar.remaining()) {
         ar.fail(ArchiveError::EndOfFile);
         return;
@@ -192,11 +212,9 @@ QByteArray TemplateWriter::write(const TemplateHeader& header, const ObjectList&
 bool TemplateWriter::writeFile(const QString& path, const TemplateHeader& header, const ObjectList& objects)
 {
     error_.clear();
-    if (header.cardWidth >= 1 && header.cardWidth <= kOlderFormLimit) {
-        // Read back, such a width would be taken for an object count.
-        error_ = QStringLiteral("The card width must be more than 0.2 in (200 units) to be saved.");
+    error_ = headerProblem(header);
+    if (!error_.isEmpty())
         return false;
-    }
     const QByteArray bytes = write(header, objects);
 
     const QFileInfo info(path);

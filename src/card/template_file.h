@@ -38,6 +38,19 @@ struct TemplateContents {
 // above it, the card width.
 constexpr int32_t kOlderFormLimit = 200;
 
+// The card sizes a template can hold, in 0.001 in. The width must lie
+// above kOlderFormLimit to be told from a count (the card size dialog
+// refuses less); a card has some height; and 100 in (2.54 m) is more than
+// any printer's paper. Read conservatively: almost every file that is not
+// a template (a picture, a PDF, a log) fails these tests or the media one,
+// and the writer refuses the same values, so that whatever it writes opens.
+constexpr int32_t kMinCardHeight = 1;
+constexpr int32_t kMaxCardLength = 100000;
+
+// Why a header cannot be stored (and would not be read back): empty when
+// it can.
+QString headerProblem(const TemplateHeader& header);
+
 // Writes the header, the count and every object record.
 void storeTemplate(TemplateArchive& ar, const TemplateHeader& header, const ObjectList& objects);
 // Reads them into `contents`; check ar.ok() afterwards.
@@ -61,7 +74,7 @@ public:
     static QByteArray write(const TemplateHeader& header, const ObjectList& objects);
 
     // False with errorString() set when the file could not be written;
-    // also refuses a card width that would read back as an object count.
+    // also refuses a header that would not read back (headerProblem()).
     bool writeFile(const QString& path, const TemplateHeader& header, const ObjectList& objects);
 
     const QString& errorString() const { return error_; }

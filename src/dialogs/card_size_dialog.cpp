@@ -11,7 +11,7 @@
 CCardSizeDialog::CCardSizeDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent)
     : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand))
 {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Card Size"));
     DialogTemplate t(this, 186, 95);
     t.label(QStringLiteral("Width"), 7, 17, 38, 8, Qt::AlignRight);
     widthBox_ = t.edit(49, 14, 60, 14);

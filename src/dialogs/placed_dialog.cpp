@@ -43,10 +43,23 @@ void CPlacedDialog::initDialog()
     restorePosition();
 }
 
+void CPlacedDialog::centreOverParent()
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    centredAt_ = frame.topLeft();
+    move(*centredAt_);
+}
+
 void CPlacedDialog::restorePosition()
 {
-    if (!settings_)
+    if (!settings_) {
+        centreOverParent();
         return;
+    }
     const QPoint at(settings_->readInt(section, Settings::DialogLeft.key, Settings::DialogLeft.defaultValue),
                     settings_->readInt(section, Settings::DialogTop.key, Settings::DialogTop.defaultValue));
     if (rememberSize) {
@@ -54,11 +67,18 @@ void CPlacedDialog::restorePosition()
         const int cy = settings_->readInt(section, "CY", frameGeometry().height());
         resize(size() + QSize(cx, cy) - frameGeometry().size());
     }
-    move(at);
-    // The restoring move counts as a move, whether or not Qt reports it.
-    left = at.x();
-    top = at.y();
-    positionChanged = true;
+    // Until the user has moved a dialog it opens over the main window, not
+    // in the screen's corner; (0, 0) is also what a dialog never moved used
+    // to leave behind.
+    if (at == QPoint(0, 0)) {
+        centreOverParent();
+    } else {
+        move(at);
+        // The restoring move counts as a move, whether or not Qt reports it.
+        left = at.x();
+        top = at.y();
+        positionChanged = true;
+    }
     if (rememberMinimized && settings_->readInt(section, "Minimized", 0) != 0)
         showMinimized();
 }
@@ -73,6 +93,9 @@ void CPlacedDialog::moveEvent(QMoveEvent* event)
         return;
     }
     minimized = false;
+    // Our own centring is no place the user chose.
+    if (centredAt_ && pos() == *centredAt_)
+        return;
     left = pos().x();
     top = pos().y();
     positionChanged = true;

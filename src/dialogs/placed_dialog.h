@@ -3,10 +3,13 @@
 // one was left. The position lives in the settings file, section "Dialog",
 // keys "Left" and "Top"; it is read when the dialog initialises (the dialog
 // moves there, which counts as a move) and written when the dialog object
-// goes, if the window was moved or resized.
+// goes, if the window was moved or resized. Until a position is stored the
+// dialog opens centred over its main window.
 
 #include <QDialog>
+#include <QPoint>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class IniFile;
@@ -45,7 +48,9 @@ protected:
 
 private:
     void restorePosition();
+    void centreOverParent();
 
     IniFile* settings_;
     bool initialised_ = false;
+    std::optional<QPoint> centredAt_;
 };

@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -64,9 +66,29 @@ bool QtPrompts::askYesNo(const QString& text)
     return box.exec() == QMessageBox::Yes;
 }
 
+QString QtPrompts::startPath(const QString& initialPath) const
+{
+    // Never the current folder: that is the program's (/usr/bin, once
+    // installed), where no user keeps templates or pictures.
+    if (initialPath.isEmpty())
+        return lastFolder_;
+    if (QFileInfo(initialPath).isRelative())
+        return QDir(lastFolder_).filePath(initialPath);
+    return initialPath;
+}
+
+std::optional<QString> QtPrompts::chosenFile(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
 std::optional<QString> QtPrompts::fileName(const FileDialogRequest& request, bool save)
 {
-    QFileDialog dialog(parent_, request.title, request.initialPath);
+    QFileDialog dialog(parent_, request.title, startPath(request.initialPath));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile
                             : request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -74,9 +96,7 @@ std::optional<QString> QtPrompts::fileName(const FileDialogRequest& request, boo
         dialog.setNameFilters(request.filters);
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return chosenFile(dialog);
 }
 
 std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request)
@@ -88,7 +108,7 @@ std::optional<Prompts::FileWithOption> QtPrompts::openFileNameWithOption(const F
                                                                          const QString& optionText, bool checked)
 {
     // Qt's own file dialog, since a native one cannot take the check box.
-    QFileDialog dialog(parent_, request.title, request.initialPath);
+    QFileDialog dialog(parent_, request.title, startPath(request.initialPath));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!request.filters.isEmpty())
@@ -99,9 +119,10 @@ std::optional<Prompts::FileWithOption> QtPrompts::openFileNameWithOption(const F
         grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
     else
         dialog.layout()->addWidget(box);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::optional<QString> chosen = chosenFile(dialog);
+    if (!chosen)
         return std::nullopt;
-    return FileWithOption{dialog.selectedFiles().constFirst(), box->isChecked()};
+    return FileWithOption{*chosen, box->isChecked()};
 }
 
 std::optional<QString> QtPrompts::saveFileName(const FileDialogRequest& request)

@@ -4,10 +4,12 @@
 #include "dialogs/command_sender.h"
 #include "platform/prompts.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QWidget>
 
 class IniFile;
+class QFileDialog;
 
 class QtPrompts : public Prompts {
 public:
@@ -34,10 +36,18 @@ public:
     bool editQslData(QslDataFields& fields) override;
     int popupMenu(const std::vector<PopupMenuItem>& items) override;
 
+    // Where the next file dialog starts when its request names no folder:
+    // the folder of the last file chosen, at first the user's home.
+    const QString& lastFolder() const { return lastFolder_; }
+
 private:
     std::optional<QString> fileName(const FileDialogRequest& request, bool save);
+    QString startPath(const QString& initialPath) const;
+    // Runs the dialog; the chosen file's folder becomes the last one.
+    std::optional<QString> chosenFile(QFileDialog& dialog);
 
     IniFile* settings_;
     CommandSender sendCommand_;
     QPointer<QWidget> parent_;
+    QString lastFolder_ = QDir::homePath();
 };

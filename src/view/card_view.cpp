@@ -108,6 +108,9 @@ CGrBase* CardView::currentObject() const
 
 void CardView::OnInitialUpdate()
 {
+    // A new or opened template starts with no current object: the old
+    // index would name an object the user never pointed at.
+    hitCode = -1;
     const MappingExtents e = MappingExtents::forResolution(dpiX_, dpiY_);
     windowExtent = e.window;
     viewportExtent = e.viewport;

@@ -145,6 +145,13 @@ QueueResult PrintCommands::PrintQueue()
                                        .arg(q.sheet)
                                        .arg(q.sheetsTotal)
                                        .arg(q.contacts));
+            if (window_ && !progress->isVisible()) {
+                // Over the main window, not wherever a child's dialog lands.
+                progress->adjustSize();
+                QRect frame(QPoint(), progress->size());
+                frame.moveCenter(window_->window()->frameGeometry().center());
+                progress->move(frame.topLeft());
+            }
             progress->setValue(q.sheet);
             QCoreApplication::processEvents();
             return !progress->wasCanceled();
@@ -214,12 +221,8 @@ void PrintCommands::registerCommands()
              emit v.commandStateChanged();
          },
          [&v](CommandUpdate& u) { u.setCheck(v.reversedOrder != 0); });
-    v.on(Cmd::EraseQueue,
-         [&v] {
-             EraseQueue();
-             emit v.commandStateChanged();
-         },
-         queueFiles);
+    // Alt+D is as easily hit by accident as the toolbar's button: it asks too.
+    v.on(Cmd::EraseQueue, [&v] { v.DeleteQueueAsked(); }, queueFiles);
     v.on(Cmd::AutoErase,
          [&v] {
              v.autoErase = v.autoErase ? 0 : 1;

@@ -2,11 +2,14 @@
 #include "app/main_frame.h"
 #include "card/card_document.h"
 #include "card/gr_rect.h"
+#include "card/template_file.h"
 #include "command_tables.h"
 #include "platform/commands.h"
 #include "platform/ini_file.h"
+#include "qso/print_queue.h"
 #include "qso/qsl_data.h"
 #include "scripted_prompts.h"
+#include "foreign_files.h"
 #include "temp_dir.h"
 #include "view/cardwise_view.h"
 #include "view/print_commands.h"
@@ -138,7 +141,7 @@ const Rect kRect{1000, -2000, 2000, -1000};
 TEST_F(MainWindowTest, StartsWithANewTemplateOnTheCurrentPrintersPage)
 {
     start();
-    EXPECT_EQ(app->frame().windowTitle(), "QSL - Cardwise");
+    EXPECT_EQ(app->frame().windowTitle(), "QSL[*] - Cardwise");
     EXPECT_TRUE(doc().objects.empty());
     EXPECT_EQ(logic().pageOrigin, (Point{-250, 250}));
     EXPECT_EQ(logic().paperSize, (Size{8500, 11000}));
@@ -222,10 +225,14 @@ TEST_F(MainWindowTest, CommandsByKeyAndByNumber)
     EXPECT_EQ(doc().objects.size(), 7u);
     QTest::keyClick(viewport(), Qt::Key_Delete);
     EXPECT_EQ(doc().objects.size(), 6u);
-    // The plain + of the main keyboard is not bound.
-    const size_t count = doc().objects.size();
+    // The main keyboard's + as well, shifted or not.
+    CGrRect& last = addRect(kRect.offset(3000, -3000));
+    hover(px({4500, -4500}));
+    ASSERT_EQ(logic().currentObject(), &last);
     QTest::keyClick(viewport(), Qt::Key_Plus);
-    EXPECT_EQ(doc().objects.size(), count);
+    EXPECT_EQ(last.printEnabled, 0);
+    QTest::keyClick(viewport(), Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_EQ(last.printEnabled, 1);
 }
 
 TEST_F(MainWindowTest, HoverAndDragWithTheMouse)
@@ -347,7 +354,7 @@ TEST_F(MainWindowTest, ClosingAsksToSaveAModifiedTemplate)
     prompts.fileNames = {dir.filePath("mine.qsl")};
     EXPECT_TRUE(app->frame().close());
     EXPECT_TRUE(QFile::exists(dir.filePath("mine.qsl")));
-    EXPECT_EQ(app->frame().windowTitle(), "mine.qsl - Cardwise");
+    EXPECT_EQ(app->frame().windowTitle(), "mine.qsl[*] - Cardwise");
 }
 
 TEST_F(MainWindowTest, NewAndOpenAndTheRecentFiles)
@@ -356,12 +363,12 @@ TEST_F(MainWindowTest, NewAndOpenAndTheRecentFiles)
     run(Cmd::NewRect);
     prompts.fileNames = {dir.filePath("one.qsl")};
     run(Cmd::FileSave);
-    EXPECT_EQ(app->frame().windowTitle(), "one.qsl - Cardwise");
+    EXPECT_EQ(app->frame().windowTitle(), "one.qsl[*] - Cardwise");
     EXPECT_EQ(action(Cmd::FileMru1)->text(), "&1 " + RecentFileList::displayName(dir.filePath("one.qsl"), QDir::currentPath()));
 
     prompts.yesNoCancel = {};
     run(Cmd::FileNew);
-    EXPECT_EQ(app->frame().windowTitle(), "QSL - Cardwise");
+    EXPECT_EQ(app->frame().windowTitle(), "QSL[*] - Cardwise");
     EXPECT_TRUE(doc().objects.empty());
 
     // The recent entry opens the file; one whose file has gone is dropped.
@@ -430,7 +437,7 @@ TEST_F(MainWindowTest, ReopensTheLastTemplateAtStartup)
     IniFile ini(dir.filePath("cardwise.ini"));
     ini.writeString("Recent File List", "File1", dir.filePath("last.qsl").toStdString());
     start();
-    EXPECT_EQ(app->frame().windowTitle(), "last.qsl - Cardwise");
+    EXPECT_EQ(app->frame().windowTitle(), "last.qsl[*] - Cardwise");
     EXPECT_EQ(doc().objects.size(), 1u);
     EXPECT_FALSE(doc().isModified());
 }
@@ -441,7 +448,7 @@ TEST_F(MainWindowTest, AMissingLastTemplateLeavesANewOneAndTheEntry)
     ini.writeString("Recent File List", "File1", dir.filePath("gone.qsl").toStdString());
     start();
     EXPECT_EQ(prompts.messages.size(), 1);
-    EXPECT_EQ(app->frame().windowTitle(), "QSL - Cardwise");
+    EXPECT_EQ(app->frame().windowTitle(), "QSL[*] - Cardwise");
     EXPECT_EQ(app->recentFiles().entries(), QStringList{dir.filePath("gone.qsl")});
 }
 
@@ -468,7 +475,7 @@ TEST_F(MainWindowTest, ATemplateNamedOnTheCommandLineIsFoundWhereTheUserWas)
         ASSERT_TRUE(doc.saveToFile(dir.filePath("home/card.qsl")));
     }
     start({"card.qsl"});
-    EXPECT_EQ(app->frame().windowTitle(), "card.qsl - Cardwise");
+    EXPECT_EQ(app->frame().windowTitle(), "card.qsl[*] - Cardwise");
     app.reset();
 
     // One that cannot be opened ends the program after the message.
@@ -488,4 +495,100 @@ TEST_F(MainWindowTest, SettingsAreWrittenAtTheEnd)
     EXPECT_EQ(ini.readInt("View", "PrintMargin", -1), 0);
     EXPECT_EQ(ini.readInt("Labels", "NumX", -1), 3);
     EXPECT_EQ(ini.readInt("Settings", "PreviewPages", -1), 2);
+}
+
+TEST_F(MainWindowTest, TheTitleBarShowsTheChangedState)
+{
+    start();
+    EXPECT_FALSE(app->frame().isWindowModified());
+    run(Cmd::NewRect);
+    EXPECT_TRUE(app->frame().isWindowModified());
+    prompts.fileNames = {dir.filePath("one.qsl")};
+    run(Cmd::FileSave);
+    EXPECT_EQ(app->frame().windowTitle(), "one.qsl[*] - Cardwise");
+    EXPECT_FALSE(app->frame().isWindowModified());
+}
+
+// A photo opened by mistake gave an empty card under its name, went into
+// the recent files, and Ctrl+S then replaced it.
+TEST_F(MainWindowTest, OpeningAFileThatIsNoTemplateLeavesEverythingAsItWas)
+{
+    start();
+    addRect(kRect);
+    prompts.fileNames = {dir.filePath("one.qsl")};
+    run(Cmd::FileSave);
+    addRect(kRect.offset(0, -2000));
+    for (const ForeignFile& file : foreignFiles()) {
+        SCOPED_TRACE(file.name.toStdString());
+        const QString path = dir.write(file.name, file.bytes);
+        prompts.messages.clear();
+        prompts.fileNames = {path};
+        QTest::keyClick(viewport(), Qt::Key_O, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.messages, QStringList{"Unexpected file format."});
+        EXPECT_TRUE(prompts.questions.isEmpty());
+        EXPECT_EQ(app->frame().windowTitle(), "one.qsl[*] - Cardwise");
+        EXPECT_TRUE(app->frame().isWindowModified());
+        EXPECT_EQ(doc().objects.size(), 2u);
+        EXPECT_EQ(app->recentFiles().entries(), QStringList{dir.filePath("one.qsl")});
+
+        QTest::keyClick(viewport(), Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(dir.read(file.name), file.bytes);
+        EXPECT_EQ(TemplateReader().readFile(dir.filePath("one.qsl"))->objects.size(), 2u);
+        addRect(kRect.offset(0, -4000));
+        doc().deleteObject(doc().objects.size() - 1);
+    }
+}
+
+// The old template's current object carried over, and Delete removed an
+// object of the new one that the user never pointed at.
+TEST_F(MainWindowTest, NewAndOpenStartWithNoCurrentObject)
+{
+    ObjectList objects;
+    auto far = std::make_unique<CGrRect>();
+    far->bounds = kRect.offset(4000, -5000);
+    objects.push_back(std::move(far));
+    const QString other = dir.write("other.qsl", TemplateWriter::write(TemplateHeader{}, objects));
+
+    start();
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "Open" : "New");
+        addRect(kRect);
+        doc().setModifiedFlag(false);
+        hover(px({1500, -1500}));
+        ASSERT_NE(logic().currentObject(), nullptr);
+        if (open) {
+            prompts.fileNames = {other};
+            run(Cmd::FileOpen);
+        } else {
+            run(Cmd::FileNew);
+            addRect(kRect.offset(4000, -5000));
+            doc().setModifiedFlag(false);
+        }
+        ASSERT_EQ(doc().objects.size(), 1u);
+        EXPECT_EQ(logic().currentObject(), nullptr);
+        EXPECT_FALSE(action(Cmd::DeleteObject)->isEnabled());
+        QTest::keyClick(viewport(), Qt::Key_Delete);
+        EXPECT_EQ(doc().objects.size(), 1u);
+        run(Cmd::FileNew);
+    }
+}
+
+// Alt+D erased the whole queue without a word.
+TEST_F(MainWindowTest, EraseTheQueueAsksFirstByKeyAndByMenu)
+{
+    start();
+    const QString queued = dir.write("PrintQueue/a.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;\n");
+    prompts.yesNo = {false};
+    QTest::keyClick(viewport(), Qt::Key_D, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.questions, QStringList{"Delete the file in the print queue?"});
+    EXPECT_TRUE(QFile::exists(queued));
+
+    prompts.yesNo = {true};
+    app->frame().updateCommandUI();
+    action(Cmd::EraseQueue)->trigger();
+    EXPECT_EQ(prompts.questions.size(), 2);
+    EXPECT_FALSE(QFile::exists(queued));
 }

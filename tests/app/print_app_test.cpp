@@ -159,10 +159,11 @@ TEST_F(PrintAppTest, QueueAndQslDataCommandsFollowTheirEnablingRules)
     EXPECT_EQ(currentQslData(), nullptr);
     EXPECT_FALSE(state(Cmd::EditCurrentQsl).enabled);
 
-    // Erase asks nothing and leaves the QSL data alone.
+    // Erase asks first, as the toolbar's Delete the Queue does.
+    prompts.yesNo = {true};
     ASSERT_TRUE(run(Cmd::EraseQueue));
     EXPECT_FALSE(QueueHasFiles());
-    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_EQ(prompts.questions, QStringList{"Delete the file in the print queue?"});
     EXPECT_FALSE(state(Cmd::PrintQueue).enabled);
 }
 
@@ -327,11 +328,13 @@ TEST_F(PrintAppTest, CancelInTheProgressDialogStopsAfterTheSheet)
     queue("b.cwq", "OH", 30);
     prompts.numbers.push_back(0);
     QString shown;
+    QPoint centre;
     // Runs at the first look at the event loop, after the first sheet.
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* progress = qobject_cast<QProgressDialog*>(w)) {
                 shown = progress->labelText();
+                centre = progress->frameGeometry().center();
                 progress->cancel();
             }
     });
@@ -339,6 +342,8 @@ TEST_F(PrintAppTest, CancelInTheProgressDialogStopsAfterTheSheet)
     ASSERT_TRUE(run(Cmd::PrintQueue));
 
     EXPECT_EQ(shown, "Printing the queue: sheet 1 of 3, 21 contacts");
+    // Over the main window, not in the screen's corner.
+    EXPECT_LE((centre - app->frame().frameGeometry().center()).manhattanLength(), 4);
     EXPECT_EQ(pdfPageCount(pdf), 1);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("PrintQueue/a.cwq")));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("PrintQueue/b.cwq")));

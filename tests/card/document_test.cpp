@@ -8,6 +8,7 @@
 #include "platform/commands.h"
 #include "platform/ini_file.h"
 #include "file_size_limit.h"
+#include "foreign_files.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
@@ -102,7 +103,7 @@ TEST_F(DocumentTest, CancelledBitmapDialogStillMarksModified)
     EXPECT_TRUE(doc.isModified());
     ASSERT_EQ(prompts.fileRequests.size(), 1u);
     const FileDialogRequest& r = prompts.fileRequests[0];
-    EXPECT_EQ(r.filters, (QStringList{"Pictures (*.bmp *.jpg)", "All Files (*)"}));
+    EXPECT_EQ(r.filters, (QStringList{"Pictures (*.bmp *.jpg *.jpeg *.jpe)", "All Files (*)"}));
     EXPECT_TRUE(r.fileMustExist);
     EXPECT_FALSE(r.title.isEmpty());
 
@@ -200,34 +201,46 @@ TEST_F(DocumentTest, OpenTakesTheFileAndFailuresAreHandledAsBefore)
     EXPECT_EQ(recent[0][0].toString(), good);
     EXPECT_TRUE(prompts.messages.isEmpty());
 
-    // A file that cannot be opened leaves everything as it was.
-    doc.setModifiedFlag(true);
-    prompts.yesNoCancel = {Answer::No};
-    const QString missing = dir.filePath("missing.qsl");
-    EXPECT_FALSE(doc.openDocument(missing));
-    EXPECT_EQ(prompts.messages, QStringList{missing + " was not found."});
-    EXPECT_EQ(doc.objects.size(), 2u);
-    EXPECT_TRUE(doc.isModified());
-    EXPECT_EQ(doc.pathName(), good);
-
-    // One that cannot be read leaves a new template.
-    doc.setModifiedFlag(false);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } bad[] = {{"empty.qsl", {}}, {"short.qsl", QByteArray::fromHex("88150000D70D0000")}};
-    for (const auto& b : bad) {
+    // A file that cannot be opened or read leaves everything as it was,
+    // changes included, and nothing is asked about them.
+    doc.onCommand(Cmd::NewRect);
+    doc.cardWidth = 9999;
+    std::vector<std::pair<QString, QString>> bad{{dir.filePath("missing.qsl"), dir.filePath("missing.qsl") + " was not found."},
+                                                 {dir.write("empty.qsl", {}), "Unexpected file format."},
+                                                 {dir.write("short.qsl", QByteArray::fromHex("88150000D70D0000")),
+                                                  "Unexpected file format."}};
+    for (const ForeignFile& file : foreignFiles())
+        bad.push_back({dir.write(file.name, file.bytes), "Unexpected file format."});
+    for (const auto& [path, message] : bad) {
+        SCOPED_TRACE(path.toStdString());
         prompts.messages.clear();
-        ASSERT_TRUE(doc.openDocument(good));
-        doc.cardWidth = 9999;
-        EXPECT_FALSE(doc.openDocument(dir.write(b.name, b.bytes)));
-        EXPECT_EQ(prompts.messages, QStringList{"Unexpected file format."});
-        EXPECT_TRUE(doc.objects.empty());
-        EXPECT_EQ(doc.header(), TemplateHeader{});
-        EXPECT_EQ(doc.title(), "QSL");
-        EXPECT_TRUE(doc.pathName().isEmpty());
-        EXPECT_FALSE(doc.isModified());
+        layout.clear();
+        recent.clear();
+        EXPECT_FALSE(doc.openDocument(path));
+        EXPECT_EQ(prompts.messages, QStringList{message});
+        EXPECT_TRUE(prompts.questions.isEmpty());
+        EXPECT_EQ(doc.objects.size(), 3u);
+        EXPECT_EQ(doc.cardWidth, 9999);
+        EXPECT_TRUE(doc.isModified());
+        EXPECT_EQ(doc.pathName(), good);
+        EXPECT_EQ(doc.title(), "two lines.qsl");
+        EXPECT_EQ(layout.count(), 0);
+        EXPECT_EQ(recent.count(), 0);
     }
+}
+
+// Saving the changed template over the file being opened opens what was
+// saved, not what the file held before.
+TEST_F(DocumentTest, OpeningTheFileTheChangesWereJustSavedToTakesThem)
+{
+    const QString path = savedTemplate("card.qsl", 1);
+    CCardwiseDoc doc(&ini);
+    ASSERT_TRUE(doc.openDocument(path));
+    doc.onCommand(Cmd::NewRect);
+    prompts.yesNoCancel = {Answer::Yes};
+    EXPECT_TRUE(doc.openDocument(path));
+    EXPECT_EQ(doc.objects.size(), 2u);
+    EXPECT_FALSE(doc.isModified());
 }
 
 TEST_F(DocumentTest, OpeningAsksToSaveAModifiedTemplate)

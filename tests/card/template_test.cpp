@@ -5,6 +5,7 @@
 #include "card/gr_text.h"
 #include "card/template_archive.h"
 #include "card/template_file.h"
+#include "foreign_files.h"
 #include "temp_dir.h"
 
 #include <QByteArray>
@@ -155,7 +156,9 @@ TEST(TemplateFile, CardWidthDecidesTheForm)
         bool reads;
         bool writable;
     };
-    const Case cases[] = {{201, true, true}, {200, false, false}, {1, false, false}, {0, true, true}, {-5, true, true}};
+    // 0 reads as an older template with no objects; a negative width is a
+    // negative count. The writer refuses all that would not read back as saved.
+    const Case cases[] = {{201, true, true}, {200, false, false}, {1, false, false}, {0, true, false}, {-5, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         TemplateHeader header;
@@ -183,6 +186,63 @@ TEST(TemplateFile, CardWidthDecidesTheForm)
         if (!c.writable) {
             EXPECT_EQ(writer.errorString(), "The card width must be more than 0.2 in (200 units) to be saved.");
         }
+    }
+}
+
+// Opening a photo gave an empty card, and saving then replaced the photo.
+TEST(TemplateFile, FilesOfOtherKindsAreNotTemplates)
+{
+    for (const ForeignFile& file : foreignFiles()) {
+        SCOPED_TRACE(file.name.toStdString());
+        ASSERT_FALSE(file.bytes.isEmpty());
+        TemplateReader reader;
+        EXPECT_FALSE(reader.read(file.bytes));
+        EXPECT_EQ(reader.errorString(), "Unexpected file format.");
+    }
+}
+
+// What the writer refuses is what the reader refuses, so every file the
+// program writes opens again.
+TEST(TemplateFile, HeadersNoTemplateHoldsAreRefusedBothWays)
+{
+    struct Case {
+        const char* what;
+        TemplateHeader header;
+        bool fine;
+    };
+    const Case cases[] = {
+        {"the default card", {}, true},
+        {"the smallest card, paper", {201, 1, 2, 0}, true},
+        {"the largest card, labels", {100000, 100000, 1, -7}, true},
+        {"media 3", {5512, 3543, 3, 0}, false},
+        {"media -1", {5512, 3543, -1, 0}, false},
+        {"height 0", {5512, 0, 0, 0}, false},
+        {"negative height", {5512, -3543, 0, 0}, false},
+        {"too wide", {100001, 3543, 0, 0}, false},
+        {"too high", {5512, 100001, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = write(listOf<CGrLine>(), c.header);
+        TemplateReader reader;
+        auto contents = reader.read(bytes);
+        EXPECT_EQ(bool(contents), c.fine);
+        if (contents)
+            EXPECT_EQ(contents->header, c.header);
+        else
+            EXPECT_EQ(reader.errorString(), "Unexpected file format.");
+        TempDir dir;
+        TemplateWriter writer;
+        EXPECT_EQ(writer.writeFile(dir.filePath("w.qsl"), c.header, {}), c.fine);
+        EXPECT_EQ(writer.errorString().isEmpty(), c.fine);
+    }
+
+    // A negative count, in either form.
+    const QByteArray counts[] = {hex("FFFFFFFF"), hex("88150000 D70D0000 00000000 00000000 FEFFFFFF")};
+    for (const QByteArray& bytes : counts) {
+        TemplateReader reader;
+        EXPECT_FALSE(reader.read(bytes + kTwoLines.mid(20)));
+        EXPECT_EQ(reader.errorString(), "Unexpected file format.");
     }
 }
 
@@ -309,7 +369,7 @@ TEST(TemplateFile, EveryFieldRoundTripsButTheCircleBorder)
     list.push_back(std::move(circle));
     list.push_back(std::move(text));
     list.push_back(std::move(line));
-    TemplateHeader header{6000, 4000, 7, -3};
+    TemplateHeader header{6000, 4000, 2, -3};
 
     const QByteArray first = write(list, header);
     TemplateReader reader;

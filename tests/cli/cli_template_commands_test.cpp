@@ -5,6 +5,7 @@
 #include "card/gr_text.h"
 #include "card/template_file.h"
 #include "cli_run.h"
+#include "foreign_files.h"
 #include "temp_dir.h"
 
 #include <QJsonArray>
@@ -138,4 +139,16 @@ TEST(CliTemplateCommands, FailuresPrintTheProgramsMessage)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("out.qsl")));
+}
+
+TEST(CliTemplateCommands, FilesOfOtherKindsAreNotDumpedAsEmptyCards)
+{
+    TempDir dir;
+    for (const ForeignFile& file : foreignFiles()) {
+        SCOPED_TRACE(file.name.toStdString());
+        const CliRun run = cli({"dump", dir.write(file.name, file.bytes)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(QString::fromLocal8Bit(run.err).trimmed(), "Unexpected file format.");
+        EXPECT_TRUE(run.out.isEmpty());
+    }
 }

@@ -9,14 +9,21 @@ class QLineEdit;
 class QWidget;
 
 // Runs `act` on the next modal dialog (or pop-up menu) that opens, from
-// the event loop that dialog's exec() runs. Gives up after a few seconds
-// so that a test never hangs.
+// the event loop that dialog's exec() runs. Never lets a test hang: a
+// dialog that act leaves open, or one that opens inside act with nobody to
+// answer it, is closed and fails the test; so does waiting in vain for a
+// dialog (20 s).
 void whenModalOpens(std::function<void(QWidget*)> act);
 
 // Replaces the box's text as a user would: select all, type.
 void retype(QLineEdit* box, const QString& text);
 
 void click(QAbstractButton* button);
+
+// Chooses the file in an open QFileDialog and accepts it. selectFile()
+// alone leaves the name box as it is while that box has the focus, which
+// it gets or not depending on when the window became active.
+void chooseFile(QWidget* fileDialog, const QString& path);
 
 // The button among the widget's children with this text.
 QAbstractButton* buttonWithText(QWidget* parent, const QString& text);

@@ -125,7 +125,7 @@ TEST(CardSizeDialog, ShowsTheCardInTheDisplayUnitAndRoundsOnOk)
         dialog.width = 5512;
         dialog.height = 3543;
         dialog.show();
-        EXPECT_EQ(dialog.windowTitle(), "Dialog");
+        EXPECT_EQ(dialog.windowTitle(), "Card Size");
         EXPECT_EQ(dialog.widthBox()->text(), c.width);
         EXPECT_EQ(dialog.heightBox()->text(), c.height);
         click(buttonWithText(&dialog, "OK"));

@@ -49,7 +49,6 @@ TEST_F(PlacedDialogTest, TheLastDialogMovedLeavesItsPositionForTheNext)
         first.resize(100, 60);
         first.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
-        EXPECT_EQ(first.pos(), QPoint(0, 0)) << "Left and Top default to 0";
         first.move(300, 210);
         QTest::qWait(1);
         EXPECT_EQ(first.left, 300);
@@ -63,6 +62,36 @@ TEST_F(PlacedDialogTest, TheLastDialogMovedLeavesItsPositionForTheNext)
     next.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
     EXPECT_EQ(next.pos(), QPoint(300, 210));
+}
+
+// It opened in the screen's corner, where Left and Top default to.
+TEST_F(PlacedDialogTest, UntilMovedItOpensCentredOverItsWindowAndStoresNothing)
+{
+    QWidget window;
+    window.setGeometry(200, 150, 800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const bool leftByOlderVersion : {false, true}) {
+        SCOPED_TRACE(leftByOlderVersion);
+        if (leftByOlderVersion) {
+            ini.writeInt("Dialog", "Left", 0);
+            ini.writeInt("Dialog", "Top", 0);
+        }
+        {
+            CPlacedDialog dialog(&ini, &window);
+            dialog.resize(100, 60);
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            QTest::qWait(1);
+            EXPECT_LE((dialog.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 2);
+        }
+        EXPECT_EQ(stored("Left"), leftByOlderVersion ? std::optional<std::string>("0") : std::nullopt);
+    }
+    CPlacedDialog unsaved(nullptr, &window);
+    unsaved.resize(100, 60);
+    unsaved.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&unsaved));
+    EXPECT_LE((unsaved.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 2);
 }
 
 TEST(PlacedDialog, WithoutASettingsFileItRemembersNothingAndStillWorks)

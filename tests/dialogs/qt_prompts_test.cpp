@@ -10,13 +10,16 @@
 #include "temp_dir.h"
 #include "units_guard.h"
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -222,8 +225,7 @@ TEST_F(QtPromptsTest, FileDialogsTakeTheRequestAndGiveTheChosenPath)
         ASSERT_TRUE(dialog);
         filters = dialog->nameFilters();
         EXPECT_EQ(dialog->windowTitle(), "Open");
-        dialog->selectFile(picture);
-        static_cast<QDialog*>(dialog)->accept();
+        chooseFile(dialog, picture);
     });
     FileDialogRequest open{"Open", {"Pictures (*.bmp *.jpg)", "All Files (*)"}, dir.path(), {}, true};
     EXPECT_EQ(prompts.openFileName(open), picture);
@@ -232,12 +234,61 @@ TEST_F(QtPromptsTest, FileDialogsTakeTheRequestAndGiveTheChosenPath)
     whenModalOpens([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_TRUE(dialog);
-        dialog->selectFile(dir.filePath("card"));
-        static_cast<QDialog*>(dialog)->accept();
+        chooseFile(dialog, dir.filePath("card"));
     });
     FileDialogRequest save{"Save As", {"Cardwise files (*.qsl)"}, dir.filePath("QSL.qsl"), "qsl", false};
     EXPECT_EQ(prompts.saveFileName(save), dir.filePath("card.qsl"));
 
     whenModalOpens([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(prompts.openFileName(open), std::nullopt);
+}
+
+// They started in the current folder, which is the program's: /usr/bin
+// once installed.
+TEST_F(QtPromptsTest, FileDialogsStartInTheLastFolderUsedAtFirstTheHome)
+{
+    TempDir dir;
+    const QString picture = dir.write("logo.bmp", "BM");
+    const auto startsIn = [&](const FileDialogRequest& request, const QString& choose, bool save) {
+        QString folder;
+        whenModalOpens([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(dialog);
+            folder = dialog->directory().absolutePath();
+            chooseFile(dialog, choose);
+        });
+        EXPECT_EQ(save ? prompts.saveFileName(request) : prompts.openFileName(request), choose);
+        return folder;
+    };
+    EXPECT_EQ(prompts.lastFolder(), QDir::homePath());
+    const FileDialogRequest open{"Open", {"All Files (*)"}, {}, {}, true};
+    EXPECT_EQ(startsIn(open, picture, false), QDir(QDir::homePath()).absolutePath());
+    EXPECT_EQ(startsIn(open, picture, false), dir.path());
+    // A proposed name without a folder goes there too.
+    const FileDialogRequest save{"Save As", {"Cardwise files (*.qsl)"}, "QSL.qsl", "qsl", false};
+    EXPECT_EQ(startsIn(save, dir.filePath("QSL.qsl"), true), dir.path());
+}
+
+// A helper that gave up left the dialog open, and the test hung in exec().
+TEST(WhenModalOpens, ADialogLeftOpenIsClosedAndFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            whenModalOpens([](QWidget*) {});
+            QMessageBox box(QMessageBox::Warning, "Cardwise", "left open", QMessageBox::Ok);
+            box.exec();
+        },
+        "left open");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            whenModalOpens([](QWidget* w) {
+                QMessageBox nested(QMessageBox::Warning, "nested", "nobody answers", QMessageBox::Ok);
+                nested.exec();
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            QMessageBox box(QMessageBox::Warning, "Cardwise", "outer", QMessageBox::Ok);
+            box.exec();
+        },
+        "nobody answers");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
