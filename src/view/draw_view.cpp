@@ -3,6 +3,7 @@
 #include "card/card_document.h"
 #include "card/gr_base.h"
 #include "qso/qsl_data.h"
+#include "view/sheet_fit.h"
 
 #include <algorithm>
 #include <array>
@@ -83,16 +84,6 @@ void drawPrintableArea(DrawContext& dc, const PageGeometry& page)
 
 } // namespace
 
-int labelColumns(const CCardwiseDoc& doc)
-{
-    return std::clamp(doc.NumX.value(), 0, QslData::kMaxSide);
-}
-
-int labelRows(const CCardwiseDoc& doc)
-{
-    return std::clamp(doc.NumY.value(), 0, QslData::kMaxSide);
-}
-
 void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
 {
     const DrawState saved = dc.state();
@@ -109,8 +100,9 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
     }
 
     if (doc.media == 1) {
-        const int columns = labelColumns(doc);
-        const int rows = labelRows(doc);
+        const SheetGrid grid = sheetGrid(doc);
+        const int columns = grid.numX;
+        const int rows = grid.numY;
         for (int c = 0; c < columns; ++c) {
             for (int r = 0; r < rows; ++r) {
                 if (screen) {

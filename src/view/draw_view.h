@@ -32,8 +32,3 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing);
 // The template in the label of column c, row r: blank when there is QSL
 // data and the label's slot holds no contact.
 void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing);
-
-// The label grid the drawing walks: NumX x NumY kept to the QSL data's
-// limits, whatever a settings file says.
-int labelColumns(const CCardwiseDoc& doc);
-int labelRows(const CCardwiseDoc& doc);
