@@ -147,3 +147,30 @@ TEST(CliRender, ReportsTemplatesItCannotReadAndBadOptions)
         EXPECT_EQ(run.exitCode, 2) << options.join(' ').toStdString();
     }
 }
+
+// The default sheet of labels with one contact: a rectangle wider than a
+// label is cut at its label's edge, not printed on the gap or the
+// neighbouring (empty) label.
+TEST(CliRender, CutsEachLabelsDrawingAtTheLabel)
+{
+    TempDir dir;
+    ObjectList objects;
+    auto red = std::make_unique<CGrRect>();
+    red->bounds = {100, -1400, 4000, -100};
+    red->fillColor = rgb(255, 0, 0);
+    red->borderWidth = 0;
+    objects.push_back(std::move(red));
+    const QString in = writeTemplate(dir, std::move(objects), 1);
+    const QString records = dir.write("one.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+    const QString out = dir.filePath("labels.png");
+    const CliRun run = cli({"render", in, out, "--dpi", "100", "--records", records});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QImage page(out);
+    ASSERT_FALSE(page.isNull());
+    // Label 0 from x = 0.1 in to 2.4 in, label 1 from 2.45 in (100 dpi).
+    EXPECT_EQ(page.pixel(200, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(page.pixel(239, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(page.pixel(242, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(300, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(399, 50), qRgb(255, 255, 255));
+}
