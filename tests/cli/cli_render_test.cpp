@@ -19,20 +19,23 @@ QString writeTemplate(const TempDir& dir, ObjectList objects, int32_t media = 0)
     return dir.write("card.qsl", TemplateWriter::write(header, objects));
 }
 
-// A red filled rectangle without outline, one inch square, one inch right
-// of and below the printable corner; and a screen-only blue one beside it.
+// A filled rectangle without outline.
+std::unique_ptr<CGrRect> filledRect(Rect bounds, ColorRef fill)
+{
+    auto rect = std::make_unique<CGrRect>();
+    rect->bounds = bounds;
+    rect->fillColor = fill;
+    rect->borderWidth = 0;
+    return rect;
+}
+
+// A red one inch square, one inch right of and below the printable
+// corner; and a screen-only blue one beside it.
 ObjectList twoRects()
 {
     ObjectList objects;
-    auto red = std::make_unique<CGrRect>();
-    red->bounds = {1000, -2000, 2000, -1000};
-    red->fillColor = rgb(255, 0, 0);
-    red->borderWidth = 0;
-    objects.push_back(std::move(red));
-    auto blue = std::make_unique<CGrRect>();
-    blue->bounds = {3000, -2000, 4000, -1000};
-    blue->fillColor = rgb(0, 0, 255);
-    blue->borderWidth = 0;
+    objects.push_back(filledRect({1000, -2000, 2000, -1000}, rgb(255, 0, 0)));
+    auto blue = filledRect({3000, -2000, 4000, -1000}, rgb(0, 0, 255));
     blue->printEnabled = 0;
     objects.push_back(std::move(blue));
     return objects;
@@ -155,11 +158,7 @@ TEST(CliRender, CutsEachLabelsDrawingAtTheLabel)
 {
     TempDir dir;
     ObjectList objects;
-    auto red = std::make_unique<CGrRect>();
-    red->bounds = {100, -1400, 4000, -100};
-    red->fillColor = rgb(255, 0, 0);
-    red->borderWidth = 0;
-    objects.push_back(std::move(red));
+    objects.push_back(filledRect({100, -1400, 4000, -100}, rgb(255, 0, 0)));
     const QString in = writeTemplate(dir, std::move(objects), 1);
     const QString records = dir.write("one.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
     const QString out = dir.filePath("labels.png");

@@ -293,14 +293,7 @@ struct ClipTest : DrawViewTest {
     ClipTest()
     {
         doc.media = 1;
-        doc.NumX = 2;
-        doc.NumY = 1;
-        doc.MarginX = 0;
-        doc.MarginY = 0;
-        doc.SizeX = 1000;
-        doc.SizeY = 500;
-        doc.PitchX = 1300;
-        doc.PitchY = 600;
+        doc.setLabelGeometry({2, 1, 0, 0, 1000, 500, 1300, 600});
         CGrText& text = addText("<CALL> Club of the North");
         text.bounds = {50, -50, 950, -450};
         text.font.height = -300;
