@@ -495,6 +495,24 @@ TEST_F(PrintAppTest, PrintSwitchWithAMissingTemplatePrintsNothing)
     EXPECT_TRUE(prompts.messages.last().contains("no_such_queue"));
 }
 
+TEST_F(PrintAppTest, PrintSwitchRefusesACardLargerThanThePaper)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    ObjectList objects;
+    TemplateHeader header;
+    header.cardWidth = 9000; // 228.6 mm: wider than A4 and Letter
+    const QString file = dir.write("wide.qsl", TemplateWriter::write(header, objects));
+    createApp();
+
+    EXPECT_FALSE(app->InitInstance({"-p", file}));
+
+    EXPECT_EQ(app->exitCode(), 1);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("the card is 228.6 x 90.0 mm")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(cups.waitForPdfs(cups.defaultPrinter, 0).isEmpty());
+}
+
 TEST(PrintSwitchProgram, CardwiseDashPPrintsAndExitsZero)
 {
     CUPS_FIXTURE_OR_SKIP(cups);
