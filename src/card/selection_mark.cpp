@@ -19,12 +19,14 @@ SelectionMark::SelectionMark(DrawContext& dc, int32_t printEnabled)
       oldPen_(dc.selectPen(markPen(printEnabled))),
       oldBrush_(dc.selectBrush(Brush::none())),
       oldMode_(dc.setBkMode(BkMode::Opaque)),
-      oldBkColor_(dc.setBkColor(kMarkBackground))
+      oldBkColor_(dc.setBkColor(kMarkBackground)),
+      oldClip_(dc.selectClip(std::nullopt))
 {
 }
 
 SelectionMark::~SelectionMark()
 {
+    dc_.selectClip(oldClip_);
     dc_.setBkColor(oldBkColor_);
     dc_.setBkMode(oldMode_);
     dc_.selectBrush(oldBrush_);

@@ -1,7 +1,9 @@
 #pragma once
 // The drawing state of selection marks: a red pen 20 units wide for
 // printable objects, a thin yellow dotted one on blue for screen-only ones,
-// no fill. Everything it selects goes back when it ends.
+// no fill, and no clip: marks are an editing aid, shown whole even where
+// the object's own drawing is cut at its card or label. Everything it
+// selects goes back when it ends.
 
 #include "platform/draw_context.h"
 
@@ -23,4 +25,5 @@ private:
     Brush oldBrush_;
     BkMode oldMode_;
     ColorRef oldBkColor_;
+    std::optional<ClipRect> oldClip_;
 };

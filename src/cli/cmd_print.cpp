@@ -135,6 +135,11 @@ int runPrint(const QStringList& arguments)
         return 1;
     }
 
+    if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
+        printError(QStringLiteral("cardwise-cli: cannot print: %1").arg(*refusal));
+        return 1;
+    }
+
     QueueOptions options;
     if (!p->queue.isEmpty()) {
         if (!QFileInfo(p->queue).isDir()) {
@@ -183,6 +188,14 @@ int runPrint(const QStringList& arguments)
         sheets = std::make_unique<PrinterSheetPrinter>(*qprinter, draw);
         target = qprinter->printerName();
     }
+
+    // Nothing is drawn, and nothing taken from the queue, for a page whose
+    // labels or card do not lie on the paper.
+    if (const std::optional<QString> refusal = printRefusal(*doc, drawing.page)) {
+        printError(QStringLiteral("cardwise-cli: cannot print on %1: %2").arg(target, *refusal));
+        return 1;
+    }
+    options.paper = drawing.page;
 
     if (p->queue.isEmpty()) {
         ClearQslData();

@@ -50,6 +50,16 @@ BkMode DrawContext::setBkMode(BkMode mode)
     return std::exchange(state_.bkMode, mode);
 }
 
+std::optional<ClipRect> DrawContext::setClipRect(const Rect& r)
+{
+    return std::exchange(state_.clip, ClipRect{r, state_.windowOrigin, state_.mapMode});
+}
+
+std::optional<ClipRect> DrawContext::selectClip(const std::optional<ClipRect>& clip)
+{
+    return std::exchange(state_.clip, clip);
+}
+
 std::vector<std::string_view> DrawContext::splitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;

@@ -9,6 +9,7 @@
 #include "geometry.h"
 #include "log_font.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +54,17 @@ constexpr unsigned Center = 0x1;
 constexpr unsigned CalcRect = 0x400;
 } // namespace DT
 
+// A clip rectangle stays where it was on the device when it was set, as a
+// GDI clip region does: it keeps the frame (window origin, mapping mode)
+// its logical rectangle was given in.
+struct ClipRect {
+    Rect rect;
+    Point windowOrigin;
+    MapMode mapMode = MapMode::Text;
+
+    friend bool operator==(const ClipRect&, const ClipRect&) = default;
+};
+
 // Everything a drawing routine may select; drawing routines put back what
 // they changed, and tests compare snapshots before and after.
 struct DrawState {
@@ -64,6 +76,7 @@ struct DrawState {
     ColorRef textColor = 0;
     ColorRef bkColor = 0xFFFFFF;
     BkMode bkMode = BkMode::Opaque;
+    std::optional<ClipRect> clip; // none: the whole device
 
     friend bool operator==(const DrawState&, const DrawState&) = default;
 };
@@ -101,6 +114,12 @@ public:
     ColorRef setTextColor(ColorRef color);
     ColorRef setBkColor(ColorRef color);
     BkMode setBkMode(BkMode mode);
+
+    // From now on nothing is drawn outside r (logical units of the current
+    // frame); it replaces the clip before, which it returns.
+    std::optional<ClipRect> setClipRect(const Rect& r);
+    // Puts back a clip setClipRect returned; none draws on the whole device.
+    std::optional<ClipRect> selectClip(const std::optional<ClipRect>& clip);
 
     // Primitives in logical units with the selected pen and brush.
     virtual void rectangle(const Rect& r) = 0;

@@ -9,6 +9,7 @@
 #include <QPolygonF>
 #include <QStaticText>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -135,6 +136,45 @@ PainterDrawContext::PainterDrawContext(QPainter& painter, int dpiX, int dpiY, bo
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+PainterDrawContext::~PainterDrawContext()
+{
+    if (appliedClip_)
+        painter_.restore();
+}
+
+void PainterDrawContext::applyClip()
+{
+    const std::optional<ClipRect>& clip = state().clip;
+    if (clip == appliedClip_)
+        return;
+    // The painter's own clip (a paint event's) is saved under ours, so the
+    // two intersect and the next clip replaces only ours.
+    if (appliedClip_)
+        painter_.restore();
+    appliedClip_ = clip;
+    if (!clip)
+        return;
+    const bool hiEnglish = clip->mapMode == MapMode::HiEnglish;
+    const double sx = hiEnglish ? dpiX_ / 1000.0 : 1.0;
+    const double sy = hiEnglish ? -dpiY_ / 1000.0 : 1.0;
+    const auto device = [&](int32_t x, int32_t y) {
+        return QPointF((double(x) - clip->windowOrigin.x) * sx + deviceOrigin_.x(),
+                       (double(y) - clip->windowOrigin.y) * sy + deviceOrigin_.y());
+    };
+    const QRectF r = QRectF(device(clip->rect.left, clip->rect.top), device(clip->rect.right, clip->rect.bottom))
+                         .normalized();
+    // Whole pixels, rounded outward: every pixel something inside the
+    // rectangle touches stays. Far beyond any page is as good as infinite.
+    static constexpr double kFar = 1 << 28;
+    const auto edge = [](double v) { return int(std::clamp(v, -kFar, kFar)); };
+    const int left = edge(std::floor(r.left()));
+    const int top = edge(std::floor(r.top()));
+    const int right = edge(std::ceil(r.right()));
+    const int bottom = edge(std::ceil(r.bottom()));
+    painter_.save();
+    painter_.setClipRect(QRect(left, top, right - left, bottom - top), Qt::IntersectClip);
+}
+
 const QFont& PainterDrawContext::qfont(const LogFont& font, int dpiY, MapMode mode)
 {
     return cachedFont(font, dpiY, mode).font;
@@ -168,6 +208,7 @@ QRectF PainterDrawContext::toDevice(const Rect& r) const
 
 void PainterDrawContext::applyPenAndBrush()
 {
+    applyClip();
     const Pen& pen = state().pen;
     const PenStyle style = pen.effectiveStyle();
     if (style == PenStyle::Null) {
@@ -297,6 +338,7 @@ void PainterDrawContext::polyline(std::span<const Point> points)
 
 void PainterDrawContext::fillSolidRect(const Rect& r, ColorRef color)
 {
+    applyClip();
     // Whole device pixels, as FillSolidRect fills them; also the fast path
     // for the large fills of the view's background.
     const QRectF d = toDevice(r);
@@ -309,6 +351,7 @@ void PainterDrawContext::fillSolidRect(const Rect& r, ColorRef color)
 
 void PainterDrawContext::stretchImage(const Image& image, const Rect& dest)
 {
+    applyClip();
     const QPointF a = toDevice(Point{dest.left, dest.top});
     const QPointF b = toDevice(Point{dest.right, dest.bottom});
     const double w = b.x() - a.x();
@@ -343,6 +386,7 @@ Size PainterDrawContext::textExtent(std::string_view line)
 
 void PainterDrawContext::drawTextLine(std::string_view line, Point topLeft, Size extent)
 {
+    applyClip();
     CachedFont& f = cachedFont(state().font, dpiY_, mapMode());
     const QPointF origin = toDevice(topLeft);
     const QRectF cell(origin, QSizeF(extent.cx * std::abs(scaleX()), extent.cy * std::abs(scaleY())));

@@ -16,6 +16,8 @@ public:
     // deviceOrigin: where logical (0, 0) lands with window origin (0, 0),
     // in device pixels (the printable-area corner on a printer).
     PainterDrawContext(QPainter& painter, int dpiX, int dpiY, bool printing, QPointF deviceOrigin = {});
+    // Leaves the painter clipped as it was given.
+    ~PainterDrawContext() override;
 
     int logPixelsX() const override { return dpiX_; }
     int logPixelsY() const override { return dpiY_; }
@@ -47,6 +49,9 @@ private:
     double scaleY() const; // signed: negative in MM_HIENGLISH
     double lengthToDevice(int32_t length) const;
     void applyPenAndBrush();
+    // Brings the painter's clip up to the selected one: every primitive
+    // calls it before it paints.
+    void applyClip();
     bool thinPen() const; // at most about one device pixel wide
     // Whether the selected pen's outline of `device` is drawn by fillOutline.
     bool outlineAsFills(const QRectF& device) const;
@@ -56,4 +61,5 @@ private:
     int dpiX_;
     int dpiY_;
     QPointF deviceOrigin_;
+    std::optional<ClipRect> appliedClip_; // on top of the painter's own clip
 };

@@ -3,13 +3,16 @@
 #include "card/card_document.h"
 #include "card/gr_base.h"
 #include "qso/qsl_data.h"
+#include "view/sheet_fit.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
+constexpr int kQslMedia = 0;
 constexpr ColorRef kSurround = rgb(128, 128, 128);
 constexpr ColorRef kPaper = rgb(255, 255, 255);
 
@@ -83,14 +86,15 @@ void drawPrintableArea(DrawContext& dc, const PageGeometry& page)
 
 } // namespace
 
-int labelColumns(const CCardwiseDoc& doc)
+Rect labelCell(const CCardwiseDoc& doc)
 {
-    return std::clamp(doc.NumX.value(), 0, QslData::kMaxSide);
+    return {0, 0, doc.SizeX, clamp32(-int64_t(doc.SizeY))};
 }
 
-int labelRows(const CCardwiseDoc& doc)
+Rect cardCell(const CCardwiseDoc& doc, const PageGeometry& page)
 {
-    return std::clamp(doc.NumY.value(), 0, QslData::kMaxSide);
+    return {page.pageOrigin.x, page.pageOrigin.y, clamp32(int64_t(page.pageOrigin.x) + doc.cardWidth),
+            clamp32(int64_t(page.pageOrigin.y) - doc.cardHeight)};
 }
 
 void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
@@ -109,8 +113,9 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
     }
 
     if (doc.media == 1) {
-        const int columns = labelColumns(doc);
-        const int rows = labelRows(doc);
+        const SheetGrid grid = sheetGrid(doc);
+        const int columns = grid.numX;
+        const int rows = grid.numY;
         for (int c = 0; c < columns; ++c) {
             for (int r = 0; r < rows; ++r) {
                 if (screen) {
@@ -126,12 +131,16 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
         }
     } else {
         const QsoList* list = slotList(drawing.qslData, 0);
+        const std::optional<ClipRect> outside = dc.state().clip;
+        if (doc.media == kQslMedia)
+            dc.setClipRect(cardCell(doc, drawing.page));
         for (size_t i = 0; i < doc.objects.size(); ++i) {
             CGrBase& object = *doc.objects[i];
             if (!screen && !object.printEnabled)
                 continue;
             object.Draw(dc, screen && int(i) == drawing.currentObject ? 1 : 0, list);
         }
+        dc.selectClip(outside);
         if (screen) {
             drawCardOutline(dc, doc, page);
             if (drawing.showPrintableArea)
@@ -155,6 +164,7 @@ void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const Vi
     const QsoList* list = data ? data->slot(column, row) : nullptr;
     const bool shows = !data || (list && !list->isEmpty());
     if (shows) {
+        const std::optional<ClipRect> sheet = dc.setClipRect(labelCell(doc));
         for (size_t k = 0; k < doc.objects.size(); ++k) {
             CGrBase& object = *doc.objects[k];
             if (!screen && !object.printEnabled)
@@ -166,6 +176,7 @@ void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const Vi
             else
                 object.Draw(dc, 0, list);
         }
+        dc.selectClip(sheet);
     }
     dc.setWindowOrigin(o);
 }

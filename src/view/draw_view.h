@@ -29,11 +29,13 @@ struct ViewDrawing {
 // Leaves the context's selected objects and mapping as it found them.
 void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing);
 
-// The template in the label of column c, row r: blank when there is QSL
-// data and the label's slot holds no contact.
+// The template in the label of column c, row r, clipped to the label:
+// blank when there is QSL data and the label's slot holds no contact.
 void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing);
 
-// The label grid the drawing walks: NumX x NumY kept to the QSL data's
-// limits, whatever a settings file says.
-int labelColumns(const CCardwiseDoc& doc);
-int labelRows(const CCardwiseDoc& doc);
+// The cells the objects are clipped to, so that no contact's text lands on
+// its neighbour's label: a label's own size at its corner (the label
+// frame), and the card at the paper corner (the page frame). Paper media
+// has no cell: its objects draw on the whole page.
+Rect labelCell(const CCardwiseDoc& doc);
+Rect cardCell(const CCardwiseDoc& doc, const PageGeometry& page);

@@ -75,13 +75,20 @@ bool PrintCommands::PrintSheet()
 {
     bool printed = false;
     if (QPrinter* p = printerOrAsk()) {
-        // The page is drawn for the printer it goes to.
-        view_.RefreshPageGeometry();
-        p->setDocName(view_.document().title());
-        const auto sheet = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
-        printed = sheet->printSheet() && sheet->finish();
-        if (!printed)
-            Prompts::instance().message(QStringLiteral("Printing failed: %1").arg(sheet->errorString()));
+        // The page is drawn for the printer it goes to, and only when it
+        // lies on that printer's paper.
+        const CCardwiseDoc& doc = view_.document();
+        const std::optional<QString> refusal =
+            view_.RefreshPageGeometry() ? printRefusal(doc, view_.pageGeometry()) : labelCountRefusal(doc);
+        if (refusal) {
+            Prompts::instance().message(*refusal + QStringLiteral("\n\nNothing was printed."));
+        } else {
+            p->setDocName(doc.title());
+            const auto sheet = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
+            printed = sheet->printSheet() && sheet->finish();
+            if (!printed)
+                Prompts::instance().message(QStringLiteral("Printing failed: %1").arg(sheet->errorString()));
+        }
     }
     afterPrinting();
     return printed;
@@ -122,13 +129,15 @@ QueueResult PrintCommands::PrintQueue()
         afterPrinting();
         return {};
     }
-    view_.RefreshPageGeometry();
+    QueueOptions options = queueOptions();
+    if (view_.RefreshPageGeometry())
+        options.paper = view_.pageGeometry();
     p->setDocName(QStringLiteral("%1 - queue").arg(view_.document().title()));
     const auto sheets = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
 
     std::unique_ptr<QProgressDialog> progress;
     const QueueResult result =
-        PrintWholeQueue(view_.document(), queueOptions(), *sheets, [&](const QueueProgress& q) {
+        PrintWholeQueue(view_.document(), options, *sheets, [&](const QueueProgress& q) {
             if (q.sheetsTotal <= 1)
                 return true;
             if (!progress) {

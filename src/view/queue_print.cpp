@@ -36,6 +36,14 @@ QueueResult skipCancelled()
     return result;
 }
 
+QueueResult refused(const QString& why)
+{
+    Prompts::instance().message(why);
+    QueueResult result;
+    result.outcome = QueueResult::Outcome::Refused;
+    return result;
+}
+
 int contactsInQslData()
 {
     const QslData* data = currentQslData();
@@ -241,19 +249,19 @@ private:
 
 } // namespace
 
-SheetGrid sheetGrid(const CCardwiseDoc& doc)
-{
-    return {std::clamp(doc.NumX.value(), 1, QslData::kMaxSide), std::clamp(doc.NumY.value(), 1, QslData::kMaxSide)};
-}
-
 int clampSkipLabels(const CCardwiseDoc& doc, int skipLabels)
 {
-    return std::clamp(skipLabels, 0, sheetGrid(doc).slotCount() - 1);
+    return std::clamp(skipLabels, 0, std::max(0, sheetGrid(doc).slotCount() - 1));
 }
 
 QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options, SheetPrinter& printer,
                             const QueueProgressFn& progress)
 {
+    // Before anything is asked, printed or erased.
+    const std::optional<QString> refusal =
+        options.paper ? printRefusal(doc, *options.paper) : labelCountRefusal(doc);
+    if (refusal)
+        return refused(*refusal + QStringLiteral("\n\nNothing was printed; the queue files stay."));
     const QStringList files = ListQueueFiles(options.reversedOrder);
     ClearQslData();
     int startLabel = 0;
@@ -268,6 +276,8 @@ QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options
 
 QueueResult LoadFromQueue(const CCardwiseDoc& doc, const QueueOptions& options)
 {
+    if (const std::optional<QString> refusal = labelCountRefusal(doc))
+        return refused(*refusal);
     const QStringList files = ListQueueFiles(options.reversedOrder);
     ClearQslData();
     const bool labels = doc.media == kLabelsMedia;
@@ -294,6 +304,9 @@ int loadQslDataFromFiles(const CCardwiseDoc& doc, const QStringList& paths, int 
     ClearQslData();
     AllocateQslData(grid.numX, grid.numY);
     const int perCard = std::max(1, doc.QsosPerCard());
+    // A sheet without labels has no slot to show a contact in.
+    if (doc.media == kLabelsMedia && !grid.holdsLabels())
+        return 0;
     const int perSheet = doc.media == kLabelsMedia ? grid.slotCount() : 1;
     int currentLabel = std::clamp(startLabel, 0, perSheet - 1);
     bool newSheetDue = false;

@@ -9,6 +9,8 @@
 // its contacts has been printed; when a sheet or the job fails, or the user
 // cancels, the run stops and the files not completely printed stay.
 
+#include "view/sheet_fit.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,9 @@ struct QueueOptions {
     bool autoErase = false;     // delete each file once printed
     int skipLabels = 0;         // Labels media: labels of the first sheet already used
     bool askSkip = true;        // offer skipLabels at the number prompt (else take it as given)
+    // The page the sheets are printed on: a run whose labels (or card) do
+    // not lie on its paper is refused before anything is printed.
+    std::optional<PageGeometry> paper;
 };
 
 struct QueueProgress {
@@ -41,6 +46,7 @@ struct QueueResult {
         SkipCancelled, // the number prompt was cancelled: nothing happened
         Cancelled,     // the user stopped the run after a sheet
         Failed,        // a sheet or the print job failed
+        Refused,       // the sheet cannot be printed (see printRefusal): nothing happened
     };
     Outcome outcome = Outcome::Done;
     int sheets = 0;   // sheets delivered to the printer
@@ -51,28 +57,21 @@ struct QueueResult {
     QStringList erased; // queue files deleted
 
     // Whether the view must repaint (the QSL data changed).
-    bool changedQslData() const { return outcome != Outcome::SkipCancelled; }
+    bool changedQslData() const { return outcome != Outcome::SkipCancelled && outcome != Outcome::Refused; }
 };
-
-// The label grid the QSL data is made with: the document's NumX x NumY,
-// each side kept to what QslData accepts.
-struct SheetGrid {
-    int numX = 1;
-    int numY = 1;
-    int slotCount() const { return numX * numY; }
-};
-SheetGrid sheetGrid(const CCardwiseDoc& doc);
 
 // A stored "SkipLabels" kept to 0 ... NumX x NumY - 1.
 int clampSkipLabels(const CCardwiseDoc& doc, int skipLabels);
 
-// Print Vorn2 Queue. Prompts for the labels to skip in Labels media and
-// reports a stopped run through Prompts.
+// Print Vorn2 Queue. Refuses, with a message and before it asks anything,
+// a sheet that printRefusal turns down; prompts for the labels to skip in
+// Labels media and reports a stopped run through Prompts.
 QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options, SheetPrinter& printer,
                             const QueueProgressFn& progress = {});
 
 // Load from Queue: fills the QSL data as the queue print would, up to one
-// sheet per file, printing and deleting nothing.
+// sheet per file, printing and deleting nothing. A sheet that holds no
+// label is refused with a message.
 QueueResult LoadFromQueue(const CCardwiseDoc& doc, const QueueOptions& options);
 
 // Fills the QSL data from queue files (paths) the way Load from Queue

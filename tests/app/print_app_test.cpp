@@ -319,6 +319,52 @@ TEST_F(PrintAppTest, TheQueuePrintsAsOneJobAndRemembersTheNextLabel)
     EXPECT_TRUE(app->frame().findChildren<QProgressDialog*>().isEmpty());
 }
 
+// Avery L7160 is an A4 sheet: on the Letter printer its last row runs off
+// the paper. Neither the queue nor a single page prints, and the queue
+// stays; a sheet without labels is refused the same way.
+TEST_F(PrintAppTest, ASheetOffThePaperOrWithoutLabelsPrintsNothingAndKeepsTheQueue)
+{
+    start();
+    addCallText();
+    doc().media = 1;
+    doc().setLabelGeometry({3, 7, 285, 596, 2500, 1500, 2600, 1500});
+    queue("a.cwq", "DL", 25);
+
+    run(Cmd::PrintQueue);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    const QString refusal = prompts.messages[0];
+    EXPECT_TRUE(refusal.contains("reach 202.8 x 281.8 mm")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("the paper is 215.9 x 279.4 mm")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("2.4 mm past the bottom edge")) << refusal.toStdString();
+    EXPECT_TRUE(prompts.numberRequests.empty());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(QueueHasFiles());
+
+    prompts.messages.clear();
+    run(Cmd::FilePrint);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].contains("2.4 mm past the bottom edge"));
+    EXPECT_TRUE(prompts.messages[0].contains("Nothing was printed."));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    doc().setLabelGeometry({0, 7, 100, 100, 2300, 1500, 2350, 1550});
+    prompts.messages.clear();
+    run(Cmd::PrintQueue);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].contains("holds no label: it has 0 across and 7 down"));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(QueueHasFiles());
+
+    // A card wider than the paper.
+    doc().media = 0;
+    doc().cardWidth = 9000;
+    prompts.messages.clear();
+    EXPECT_FALSE(app->printing().PrintSheet());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].contains("the card is 228.6 x 90.0 mm")) << prompts.messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
 TEST_F(PrintAppTest, CancelInTheProgressDialogStopsAfterTheSheet)
 {
     start();
@@ -452,6 +498,24 @@ TEST_F(PrintAppTest, PrintSwitchWithAMissingTemplatePrintsNothing)
     EXPECT_FALSE(app->InitInstance({"-pt", templateFile("x"), "no_such_queue"}));
     EXPECT_NE(app->exitCode(), 0);
     EXPECT_TRUE(prompts.messages.last().contains("no_such_queue"));
+}
+
+TEST_F(PrintAppTest, PrintSwitchRefusesACardLargerThanThePaper)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    ObjectList objects;
+    TemplateHeader header;
+    header.cardWidth = 9000; // 228.6 mm: wider than A4 and Letter
+    const QString file = dir.write("wide.qsl", TemplateWriter::write(header, objects));
+    createApp();
+
+    EXPECT_FALSE(app->InitInstance({"-p", file}));
+
+    EXPECT_EQ(app->exitCode(), 1);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("the card is 228.6 x 90.0 mm")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(cups.waitForPdfs(cups.defaultPrinter, 0).isEmpty());
 }
 
 TEST(PrintSwitchProgram, CardwiseDashPPrintsAndExitsZero)

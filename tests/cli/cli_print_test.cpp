@@ -229,3 +229,55 @@ TEST_F(CliPrint, AFullDiskFailsThePrintAndErasesNothing)
 }
 
 } // namespace
+
+// A page whose card or labels do not lie on the paper prints nothing and
+// takes nothing from the queue; so does a sheet without labels. The label
+// sheet comes from the settings file beside a copy of the program.
+TEST_F(CliPrint, RefusesAPageOffThePaperAndKeepsTheQueue)
+{
+    const QString program = dir.filePath("bin/cardwise-cli");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")));
+    ASSERT_TRUE(QFile::copy(CARDWISE_CLI, program));
+    const auto sheet = [&](const char* labels) { dir.write("bin/cardwise.ini", QByteArray("[Labels]\n") + labels); };
+    const QByteArray l7160 = "NumX=3\nNumY=7\nMarginX=285\nMarginY=596\nSizeX=2500\nSizeY=1500\nPitchX=2600\nPitchY=1500\n";
+    const QString labels = writeTemplate(1);
+    queue("1.cwq", "DL", 25);
+    const QString pdf = dir.filePath("out.pdf");
+    const QStringList toQueue{"print", labels, "--queue", queueDir(), "--pdf", pdf};
+
+    struct Case {
+        const char* what;
+        QByteArray settings;
+        QStringList args;
+        std::vector<const char*> message;
+    };
+    ObjectList none;
+    TemplateHeader wide;
+    wide.cardWidth = 9000;
+    const QString wideCard = dir.write("wide.qsl", TemplateWriter::write(wide, none));
+    const Case cases[] = {
+        {"L7160 on Letter", l7160, toQueue + QStringList{"--paper", "Letter"},
+         {"cannot print on " , "202.8 x 281.8 mm", "the paper is 215.9 x 279.4 mm", "2.4 mm past the bottom edge"}},
+        {"no label across", "NumX=0\n", toQueue + QStringList{"--skip", "2"}, {"holds no label: it has 0 across"}},
+        {"a card wider than A4", "", {"print", wideCard, "--pdf", pdf, "--paper", "A4"},
+         {"the card is 228.6 x 90.0 mm", "the paper is 210.0 x 297.0 mm", "18.6 mm past the right edge"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sheet(c.settings);
+        const CliRun run = runProgram(program, c.args);
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        for (const char* part : c.message)
+            EXPECT_TRUE(run.err.contains(part)) << run.err.toStdString() << "\nlacks: " << part;
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        EXPECT_EQ(queueFiles(), QStringList{"1.cwq"});
+    }
+
+    // The sheet it was made for takes it.
+    sheet(l7160);
+    const CliRun run = runProgram(program, toQueue + QStringList{"--paper", "A4"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(queueFiles().isEmpty());
+}

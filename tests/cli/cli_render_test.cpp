@@ -23,20 +23,23 @@ QString writeTemplate(const TempDir& dir, ObjectList objects, int32_t media = 0)
     return dir.write("card.qsl", TemplateWriter::write(header, objects));
 }
 
-// A red filled rectangle without outline, one inch square, one inch right
-// of and below the printable corner; and a screen-only blue one beside it.
+// A filled rectangle without outline.
+std::unique_ptr<CGrRect> filledRect(Rect bounds, ColorRef fill)
+{
+    auto rect = std::make_unique<CGrRect>();
+    rect->bounds = bounds;
+    rect->fillColor = fill;
+    rect->borderWidth = 0;
+    return rect;
+}
+
+// A red one inch square, one inch right of and below the printable
+// corner; and a screen-only blue one beside it.
 ObjectList twoRects()
 {
     ObjectList objects;
-    auto red = std::make_unique<CGrRect>();
-    red->bounds = {1000, -2000, 2000, -1000};
-    red->fillColor = rgb(255, 0, 0);
-    red->borderWidth = 0;
-    objects.push_back(std::move(red));
-    auto blue = std::make_unique<CGrRect>();
-    blue->bounds = {3000, -2000, 4000, -1000};
-    blue->fillColor = rgb(0, 0, 255);
-    blue->borderWidth = 0;
+    objects.push_back(filledRect({1000, -2000, 2000, -1000}, rgb(255, 0, 0)));
+    auto blue = filledRect({3000, -2000, 4000, -1000}, rgb(0, 0, 255));
     blue->printEnabled = 0;
     objects.push_back(std::move(blue));
     return objects;
@@ -217,4 +220,27 @@ TEST(CliRender, ARealFullDiskFailsAndKeepsTheOldFile)
         EXPECT_EQ(disk.files(), QStringList{name});
         ASSERT_TRUE(QFile::remove(out));
     }
+}
+
+// The default sheet of labels with one contact: a rectangle wider than a
+// label is cut at its label's edge, not printed on the gap or the
+// neighbouring (empty) label.
+TEST(CliRender, CutsEachLabelsDrawingAtTheLabel)
+{
+    TempDir dir;
+    ObjectList objects;
+    objects.push_back(filledRect({100, -1400, 4000, -100}, rgb(255, 0, 0)));
+    const QString in = writeTemplate(dir, std::move(objects), 1);
+    const QString records = dir.write("one.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+    const QString out = dir.filePath("labels.png");
+    const CliRun run = cli({"render", in, out, "--dpi", "100", "--records", records});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QImage page(out);
+    ASSERT_FALSE(page.isNull());
+    // Label 0 from x = 0.1 in to 2.4 in, label 1 from 2.45 in (100 dpi).
+    EXPECT_EQ(page.pixel(200, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(page.pixel(239, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(page.pixel(242, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(300, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(399, 50), qRgb(255, 255, 255));
 }

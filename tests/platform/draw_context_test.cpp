@@ -232,3 +232,57 @@ TEST(Image, RowsAreBottomUpAndBounded)
     EXPECT_FALSE(Image::create(Image::kMaxSide + 1, 1));
     EXPECT_FALSE(Image::create(20000, 20000)); // beyond the pixel budget
 }
+
+// A clip stays on the device where it was set, whatever the window origin
+// does afterwards, cuts every kind of primitive, and is taken off again:
+// the painter is left clipped as it was given.
+TEST(PainterDrawContext, ClipStaysWhereItWasSetAndCutsEveryPrimitive)
+{
+    QImage target(200, 200, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        QPainter painter(&target);
+        {
+            // 100 dpi: ten length units a pixel.
+            PainterDrawContext dc(painter, 100, 100, true, QPointF(10, 10));
+            dc.setMapMode(MapMode::HiEnglish);
+            EXPECT_EQ(dc.setClipRect({0, 0, 500, -500}), std::nullopt); // pixels 10 ... 59
+            dc.setWindowOrigin({-200, 200}); // logical (0, 0) now at pixel (30, 30)
+            dc.fillSolidRect({-2000, 2000, 2000, -2000}, rgb(255, 0, 0));
+            dc.selectBrush(Brush::solid(rgb(0, 0, 255)));
+            dc.selectPen(Pen::none());
+            dc.rectangle({1000, 0, 2000, -1000}); // right of the clip
+            LogFont font = DrawContext::defaultFont();
+            font.height = -300;
+            dc.selectFont(font);
+            dc.drawText("WWWWWWWWWW", {0, -800, 0, 0}, DT::Left); // below it
+            const std::optional<ClipRect> clip = dc.selectClip(std::nullopt);
+            ASSERT_TRUE(clip);
+            EXPECT_EQ(*clip, (ClipRect{{0, 0, 500, -500}, {0, 0}, MapMode::HiEnglish}));
+            dc.fillSolidRect({1500, 0, 1600, -100}, rgb(0, 255, 0)); // unclipped again
+        }
+        EXPECT_FALSE(painter.hasClipping());
+    }
+    const QColor red(255, 0, 0);
+    EXPECT_EQ(target.pixelColor(10, 10), red);
+    EXPECT_EQ(target.pixelColor(59, 59), red);
+    for (QPoint outside : {QPoint(9, 30), QPoint(60, 30), QPoint(30, 9), QPoint(30, 60), QPoint(150, 50),
+                           QPoint(40, 115)})
+        EXPECT_EQ(target.pixelColor(outside), QColor(Qt::white)) << outside.x() << ", " << outside.y();
+    EXPECT_EQ(target.pixelColor(185, 35), QColor(0, 255, 0));
+}
+
+// The recording context shows the clip each primitive was drawn under.
+TEST(RecordingDrawContext, RecordsTheClipInEachPrimitivesState)
+{
+    RecordingDrawContext dc;
+    dc.setMapMode(MapMode::HiEnglish);
+    dc.setWindowOrigin({-100, 100});
+    dc.setClipRect({0, 0, 50, -50});
+    dc.rectangle({0, 0, 10, -10});
+    dc.selectClip(std::nullopt);
+    dc.rectangle({0, 0, 10, -10});
+    ASSERT_EQ(dc.ops().size(), 2u);
+    EXPECT_EQ(dc.ops()[0].state.clip, (ClipRect{{0, 0, 50, -50}, {-100, 100}, MapMode::HiEnglish}));
+    EXPECT_EQ(dc.ops()[1].state.clip, std::nullopt);
+}

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -279,4 +280,145 @@ TEST_F(DrawViewTest, AbsurdLabelCountsFromTheSettingsFileAreKeptInBounds)
     RecordingDrawContext wide(true);
     DrawView(wide, doc, drawing());
     EXPECT_EQ(wide.ops(Kind::Rectangle).size(), size_t(QslData::kMaxSide));
+}
+
+namespace {
+
+// Two labels of 1 x 0.5 in with a 0.3 in gap, on a page whose printable
+// corner is the paper's; a text far wider than a label. 100 dpi: ten
+// length units a pixel.
+struct ClipTest : DrawViewTest {
+    const PageGeometry page{{0, 0}, {4000, 2000}, {4000, 2000}};
+
+    ClipTest()
+    {
+        doc.media = 1;
+        doc.setLabelGeometry({2, 1, 0, 0, 1000, 500, 1300, 600});
+        CGrText& text = addText("<CALL> Club of the North");
+        text.bounds = {50, -50, 950, -450};
+        text.font.height = -300;
+    }
+
+    ViewDrawing sheet() const
+    {
+        ViewDrawing d;
+        d.page = page;
+        d.qslData = currentQslData();
+        return d;
+    }
+
+    // Only slot 0 holds a contact: whatever lands on label 1 is label 0's.
+    void onlyFirstLabelUsed()
+    {
+        AllocateQslData(2, 1);
+        QsoRecord record;
+        record.call = "DL1ABC";
+        currentQslData()->slot(0)->append(std::move(record));
+    }
+
+    QImage printed(const std::function<void(DrawContext&)>& draw) const
+    {
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterDrawContext dc(painter, 100, 100, true);
+        dc.setMapMode(MapMode::HiEnglish);
+        draw(dc);
+        return image;
+    }
+};
+
+bool blank(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(ClipTest, NoPixelOfALabelsTextLandsOutsideItsLabel)
+{
+    onlyFirstLabelUsed();
+    const QImage page = printed([&](DrawContext& dc) { DrawView(dc, doc, sheet()); });
+    // The same text drawn in label 0's frame, uncut.
+    const QImage uncut = printed([&](DrawContext& dc) { doc.objects[0]->Draw(dc, 0, currentQslData()->slot(0)); });
+
+    const QRect label0(0, 0, 100, 50);
+    ASSERT_FALSE(blank(uncut, QRect(130, 0, 100, 50))) << "the text must reach label 1 for this test";
+    // Nothing in the gap or on label 1, nothing below the label.
+    EXPECT_TRUE(blank(page, QRect(100, 0, 300, 200)));
+    EXPECT_TRUE(blank(page, QRect(0, 50, 100, 150)));
+    // Inside its label the text is what it always was.
+    for (int y = label0.top(); y <= label0.bottom(); ++y)
+        for (int x = label0.left(); x <= label0.right(); ++x)
+            ASSERT_EQ(page.pixel(x, y), uncut.pixel(x, y)) << x << ", " << y;
+}
+
+TEST_F(ClipTest, EachLabelIsClippedToItsOwnSizeOnScreenAndPaperAndOutlinesAreNot)
+{
+    for (bool printing : {false, true}) {
+        SCOPED_TRACE(printing ? "paper" : "screen");
+        RecordingDrawContext dc(printing);
+        const DrawState before = dc.state();
+        DrawView(dc, doc, sheet());
+        const std::vector<RecordedOp> lines = dc.ops(Kind::Text);
+        ASSERT_EQ(lines.size(), 2u);
+        for (const RecordedOp& line : lines) {
+            ASSERT_TRUE(line.state.clip);
+            EXPECT_EQ(line.state.clip->rect, (Rect{0, 0, 1000, -500}));
+            // Set in the label's own frame.
+            EXPECT_EQ(line.state.clip->windowOrigin, line.state.windowOrigin);
+        }
+        EXPECT_NE(lines[0].state.windowOrigin, lines[1].state.windowOrigin);
+        for (const RecordedOp& outline : dc.ops(Kind::RoundRect))
+            EXPECT_EQ(outline.state.clip, std::nullopt);
+        EXPECT_EQ(dc.state(), before);
+    }
+}
+
+TEST_F(ClipTest, TheCurrentObjectsMarksAreNotClipped)
+{
+    RecordingDrawContext dc(false);
+    DrawView(dc, doc, drawing(0));
+    // The red marks of the current object on the top-left label.
+    int marks = 0;
+    for (const RecordedOp& op : dc.ops()) {
+        if (op.state.pen == Pen{PenStyle::Dot, 20, rgb(255, 0, 0)}) {
+            ++marks;
+            EXPECT_EQ(op.state.clip, std::nullopt);
+        }
+    }
+    EXPECT_GT(marks, 0);
+}
+
+TEST_F(ClipTest, ACardIsClippedToTheCardAndPaperMediaToNothing)
+{
+    doc.media = 0;
+    doc.cardWidth = 1000;
+    doc.cardHeight = 500;
+    doc.objects.clear();
+    CGrRect& rect = addRect({500, -400, 2000, -100});
+    rect.fillColor = rgb(255, 0, 0);
+    rect.borderWidth = 0;
+
+    const QImage card = printed([&](DrawContext& dc) { DrawView(dc, doc, sheet()); });
+    EXPECT_EQ(card.pixelColor(99, 20), QColor(255, 0, 0));
+    EXPECT_TRUE(blank(card, QRect(100, 0, 300, 200)));
+
+    RecordingDrawContext screen(false);
+    DrawView(screen, doc, sheet());
+    const std::vector<RecordedOp> drawn = filled(screen, rgb(255, 0, 0));
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_TRUE(drawn[0].state.clip);
+    EXPECT_EQ(drawn[0].state.clip->rect, (Rect{0, 0, 1000, -500}));
+    for (const RecordedOp& outline : screen.ops(Kind::Polyline))
+        EXPECT_EQ(outline.state.clip, std::nullopt);
+
+    // Paper media prints on the page itself: nothing to cut.
+    doc.media = 2;
+    const QImage paper = printed([&](DrawContext& dc) { DrawView(dc, doc, sheet()); });
+    EXPECT_EQ(paper.pixelColor(150, 20), QColor(255, 0, 0));
 }

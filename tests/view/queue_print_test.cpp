@@ -490,3 +490,77 @@ TEST_F(QueueTest, EraseQueueDeletesEveryQueueFileAndLeavesTheQslData)
 }
 
 } // namespace
+
+// A sheet without labels, or one whose labels run off the paper, is
+// refused before anything is asked, printed or erased; the same sheet on
+// paper it fits prints.
+TEST_F(QueueTest, ASheetThatCannotBePrintedIsRefusedAndTheQueueStays)
+{
+    // Letter and A4 as a 1200 dpi printer without margins reports them.
+    const PageGeometry letter{{0, 0}, {8500, 11000}, {8500, 11000}};
+    const PageGeometry a4{{0, 0}, {8268, 11693}, {8268, 11693}};
+    // Avery L7160, an A4 sheet of 3 x 7 labels.
+    const LabelGeometry l7160{3, 7, 285, 596, 2500, 1500, 2600, 1500};
+    struct Case {
+        const char* what;
+        LabelGeometry sheet;
+        std::optional<PageGeometry> paper;
+        const char* message; // none: it prints
+    };
+    const Case cases[] = {
+        {"no label across", {0, 7, 100, 100, 2300, 1500, 2350, 1550}, std::nullopt, "holds no label"},
+        {"no label down", {3, -2, 100, 100, 2300, 1500, 2350, 1550}, letter, "holds no label"},
+        {"L7160 on Letter", l7160, letter, "2.4 mm past the bottom edge"},
+        {"L7160 on A4", l7160, a4, nullptr},
+    };
+    doc.media = kLabels;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write({{"a.cwq", calls("A", 3)}, {"b.cwq", calls("B", 25)}});
+        doc.setLabelGeometry(c.sheet);
+        options.paper = c.paper;
+        prompts.messages.clear();
+        prompts.numberRequests.clear();
+        prompts.numbers.push_back(0);
+        RecordingSheetPrinter sheets;
+
+        const QueueResult result = PrintWholeQueue(doc, options, sheets);
+
+        if (!c.message) {
+            EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
+            EXPECT_EQ(sheets.sheets.size(), 2u);
+            EXPECT_FALSE(exists("a.cwq") || exists("b.cwq"));
+            continue;
+        }
+        EXPECT_EQ(result.outcome, QueueResult::Outcome::Refused);
+        EXPECT_FALSE(result.changedQslData());
+        EXPECT_TRUE(sheets.sheets.empty());
+        EXPECT_EQ(sheets.finishCalls, 0);
+        EXPECT_EQ(result.contacts, 0);
+        EXPECT_FALSE(result.skipLabels);
+        EXPECT_TRUE(prompts.numberRequests.empty());
+        EXPECT_TRUE(exists("a.cwq") && exists("b.cwq"));
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].contains(QLatin1String(c.message))) << prompts.messages[0].toStdString();
+        EXPECT_TRUE(prompts.messages[0].contains("Nothing was printed; the queue files stay."));
+        prompts.numbers.clear();
+    }
+}
+
+TEST_F(QueueTest, LoadFromQueueRefusesASheetWithoutLabels)
+{
+    doc.media = kLabels;
+    doc.NumX = 0;
+    writeOne({"a.cwq", {"A1"}});
+    AllocateQslData(3, 7);
+    const QueueResult result = LoadFromQueue(doc, options);
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Refused);
+    EXPECT_FALSE(result.skipLabels);
+    EXPECT_TRUE(prompts.numberRequests.empty());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].contains("0 across and 7 down"));
+    // The QSL data the view shows stays as it was.
+    ASSERT_NE(currentQslData(), nullptr);
+    EXPECT_EQ(currentQslData()->slotCount(), 21);
+    EXPECT_TRUE(exists("a.cwq"));
+}

@@ -1,0 +1,102 @@
+#include "view/sheet_fit.h"
+
+#include "card/card_document.h"
+#include "qso/qsl_data.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+constexpr int kQslMedia = 0;
+constexpr int kLabelsMedia = 1;
+
+// A span along one axis of the paper, from its top-left corner (x right,
+// y down), in length units.
+struct Span {
+    int64_t from = 0;
+    int64_t to = 0;
+};
+
+// Labels 0 ... count - 1 starting at margin + i x pitch, size long each,
+// whichever way the settings make them run.
+Span labelSpan(int64_t margin, int64_t pitch, int64_t size, int count)
+{
+    const int64_t first = margin;
+    const int64_t last = margin + int64_t(count - 1) * pitch;
+    return {std::min({first, first + size, last, last + size}), std::max({first, first + size, last, last + size})};
+}
+
+Span cardSpan(int64_t size)
+{
+    return {std::min<int64_t>(0, size), std::max<int64_t>(0, size)};
+}
+
+QString mm(int64_t length)
+{
+    return QString::asprintf("%.1f", double(length) * 0.0254);
+}
+
+// "2.4 mm past the bottom edge" for every edge the spans cross by more
+// than a hair; empty when they lie on the paper.
+QString overruns(const Span& x, const Span& y, const Size& paper)
+{
+    QStringList edges;
+    const auto past = [&](int64_t by, const char* edge) {
+        if (by > kPaperTolerance)
+            edges << QStringLiteral("%1 mm past the %2 edge").arg(mm(by), QLatin1String(edge));
+    };
+    past(-x.from, "left");
+    past(-y.from, "top");
+    past(x.to - paper.cx, "right");
+    past(y.to - paper.cy, "bottom");
+    return edges.join(QStringLiteral(" and "));
+}
+
+} // namespace
+
+SheetGrid sheetGrid(const CCardwiseDoc& doc)
+{
+    return {std::clamp(doc.NumX.value(), 0, QslData::kMaxSide), std::clamp(doc.NumY.value(), 0, QslData::kMaxSide)};
+}
+
+std::optional<QString> labelCountRefusal(const CCardwiseDoc& doc)
+{
+    if (doc.media != kLabelsMedia || sheetGrid(doc).holdsLabels())
+        return std::nullopt;
+    return QStringLiteral("The sheet of labels holds no label: it has %1 across and %2 down. "
+                          "Set at least 1 across and 1 down in Setup Labels.")
+        .arg(doc.NumX.value())
+        .arg(doc.NumY.value());
+}
+
+std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry& page)
+{
+    if (std::optional<QString> refusal = labelCountRefusal(doc))
+        return refusal;
+    const Size& paper = page.paperSize;
+    const QString paperText = QStringLiteral("the paper is %1 x %2 mm").arg(mm(paper.cx), mm(paper.cy));
+    if (doc.media == kLabelsMedia) {
+        const SheetGrid grid = sheetGrid(doc);
+        const Span x = labelSpan(doc.MarginX, doc.PitchX, doc.SizeX, grid.numX);
+        const Span y = labelSpan(doc.MarginY, doc.PitchY, doc.SizeY, grid.numY);
+        const QString over = overruns(x, y, paper);
+        if (over.isEmpty())
+            return std::nullopt;
+        return QStringLiteral("The labels do not fit on the paper: the %1 x %2 labels reach %3 x %4 mm from the "
+                              "paper's top-left corner, and %5. They run %6.")
+            .arg(grid.numX)
+            .arg(grid.numY)
+            .arg(mm(x.to), mm(y.to), paperText, over);
+    }
+    if (doc.media == kQslMedia) {
+        const Span x = cardSpan(doc.cardWidth);
+        const Span y = cardSpan(doc.cardHeight);
+        const QString over = overruns(x, y, paper);
+        if (over.isEmpty())
+            return std::nullopt;
+        return QStringLiteral("The card does not fit on the paper: the card is %1 x %2 mm, and %3. It runs %4.")
+            .arg(mm(doc.cardWidth), mm(doc.cardHeight), paperText, over);
+    }
+    return std::nullopt;
+}
