@@ -3,17 +3,21 @@
 #include "card/gr_base.h"
 #include "card/object_dialog.h"
 #include "dialogs/color_controls.h"
+#include "dialogs/number_box.h"
 #include "platform/commands.h"
 #include "view/display_units.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 PropertyDialog::PropertyDialog(CGrBase& object, const PropertyDialogContext& context, QWidget* parent)
     : CPlacedDialog(context.settings, parent), object_(&object), sendCommand_(context.sendCommand)
 {
     setModal(false);
 }
+
+PropertyDialog::~PropertyDialog() = default;
 
 void PropertyDialog::initDialog()
 {
@@ -60,6 +64,9 @@ void PropertyDialog::okCommand()
 {
     if (!object_)
         return;
+    const auto refused = [](const std::unique_ptr<LengthField>& field) { return field->refuse(); };
+    if (std::any_of(lengthFields_.begin(), lengthFields_.end(), refused))
+        return;
     apply();
     closeThroughObject();
 }
@@ -105,6 +112,13 @@ void PropertyDialog::applyOnChange(QLineEdit* box)
         if (!text.isEmpty())
             apply();
     });
+}
+
+LengthField* PropertyDialog::lengthField(QLineEdit* box, const QString& name)
+{
+    lengthFields_.push_back(std::make_unique<LengthField>(box, name));
+    applyOnChange(box);
+    return lengthFields_.back().get();
 }
 
 void PropertyDialog::applyOnClick(QAbstractButton* button)

@@ -11,12 +11,14 @@
 #include "platform/color.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 class CColorSpectrum;
 class CColorSwatch;
 class CGrBase;
 class ColorControl;
+class LengthField;
 class QAbstractButton;
 class QLineEdit;
 class QPushButton;
@@ -57,6 +59,7 @@ protected:
 
     void initDialog() override;
     void loadData() override;
+    ~PropertyDialog() override;
 
     // Save direction and repaint; nothing while loading or once detached.
     void apply();
@@ -64,6 +67,9 @@ protected:
 
     // Edit boxes whose change applies, unless the box was emptied.
     void applyOnChange(QLineEdit* box);
+    // A length box (name: its label), applied on change; OK refuses to
+    // close while its text is no number.
+    LengthField* lengthField(QLineEdit* box, const QString& name);
     // Check boxes and radio buttons apply at every click.
     void applyOnClick(QAbstractButton* button);
     // The "units" button: its caption is the unit, its click cycles it.
@@ -86,6 +92,7 @@ private:
     CGrBase* object_;
     CommandSender sendCommand_;
     QPushButton* unitsButton_ = nullptr;
+    std::vector<std::unique_ptr<LengthField>> lengthFields_;
     std::vector<ColorPair> colorPairs_;
     bool exchanging_ = false;
 };
