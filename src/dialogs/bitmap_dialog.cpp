@@ -84,7 +84,7 @@ void CBitmapDialog::browse()
     // The dialog may have closed while the file dialog was open.
     if (!chosen || chosen->isEmpty() || !isAttached())
         return;
-    picture_.SetFileName(ansi::fromQString(*chosen));
+    changeObject([&] { picture_.SetFileName(ansi::fromQString(*chosen)); });
     // Shows the new path in the file box with every other field.
     loadData();
 }

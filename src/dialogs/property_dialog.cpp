@@ -2,6 +2,7 @@
 
 #include "card/gr_base.h"
 #include "card/object_dialog.h"
+#include "card/template_archive.h"
 #include "dialogs/color_controls.h"
 #include "dialogs/number_box.h"
 #include "platform/commands.h"
@@ -12,7 +13,8 @@
 #include <algorithm>
 
 PropertyDialog::PropertyDialog(CGrBase& object, const PropertyDialogContext& context, QWidget* parent)
-    : CPlacedDialog(context.settings, parent), object_(&object), sendCommand_(context.sendCommand)
+    : CPlacedDialog(context.settings, parent), object_(&object), sendCommand_(context.sendCommand),
+      markModified_(context.markModified)
 {
     setModal(false);
 }
@@ -54,10 +56,28 @@ void PropertyDialog::apply()
 {
     if (exchanging_ || !object_)
         return;
-    saveFields();
+    changeObject([this] { saveFields(); });
     if (ObjectDialogHost* host = ObjectDialogHost::instance())
         host->repaintView();
     afterApply();
+}
+
+void PropertyDialog::changeObject(const std::function<void()>& edit)
+{
+    const QByteArray before = storedValues();
+    edit();
+    if (markModified_ && storedValues() != before)
+        markModified_();
+}
+
+QByteArray PropertyDialog::storedValues() const
+{
+    QByteArray bytes;
+    if (object_) {
+        TemplateArchive archive(bytes);
+        object_->Serialize(archive);
+    }
+    return bytes;
 }
 
 void PropertyDialog::okCommand()
@@ -75,7 +95,7 @@ void PropertyDialog::cancelCommand()
 {
     if (!object_)
         return;
-    restoreSavedValues();
+    changeObject([this] { restoreSavedValues(); });
     closeThroughObject();
 }
 

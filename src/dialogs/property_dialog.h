@@ -10,7 +10,9 @@
 #include "dialogs/placed_dialog.h"
 #include "platform/color.h"
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,12 +29,15 @@ class QPushButton;
 struct PropertyDialogContext {
     IniFile* settings = nullptr;
     CommandSender sendCommand;
+    // A dialog changed what the template stores of its object.
+    std::function<void()> markModified;
 };
 
 class PropertyDialog : public CPlacedDialog {
     Q_OBJECT
 public:
     PropertyDialog(CGrBase& object, const PropertyDialogContext& context, QWidget* parent);
+    ~PropertyDialog() override;
 
     // The object's side (ObjectDialog): reload every control from the
     // object; the OK command; forget the object, which is closing us.
@@ -59,11 +64,14 @@ protected:
 
     void initDialog() override;
     void loadData() override;
-    ~PropertyDialog() override;
 
     // Save direction and repaint; nothing while loading or once detached.
     void apply();
     bool exchanging() const { return exchanging_; }
+
+    // Runs an edit of the object; when it changed what the template stores
+    // of the object, the template is marked modified.
+    void changeObject(const std::function<void()>& edit);
 
     // Edit boxes whose change applies, unless the box was emptied.
     void applyOnChange(QLineEdit* box);
@@ -88,9 +96,11 @@ private:
     };
     void onColorChanged(ColorRef color, ColorControl* control);
     void closeThroughObject();
+    QByteArray storedValues() const;
 
     CGrBase* object_;
     CommandSender sendCommand_;
+    std::function<void()> markModified_;
     QPushButton* unitsButton_ = nullptr;
     std::vector<std::unique_ptr<LengthField>> lengthFields_;
     std::vector<ColorPair> colorPairs_;

@@ -38,7 +38,10 @@ struct PropertyDialogTest : ::testing::Test {
     std::vector<CGrBase*> objects; // what the view would refresh
     std::vector<int> commands;
     int repaints = 0;
-    PropertyDialogHost host{nullptr, PropertyDialogContext{nullptr, [this](int command) { onCommand(command); }},
+    int marks = 0; // the template marked modified
+    PropertyDialogHost host{nullptr,
+                            PropertyDialogContext{nullptr, [this](int command) { onCommand(command); },
+                                                  [this] { ++marks; }},
                             [this] { ++repaints; }};
 
     PropertyDialogTest() { ObjectDialogHost::install(&host); }
@@ -585,6 +588,66 @@ TEST_F(PropertyDialogTest, TheFontDialogIsOfferedTheHeightInScreenPixels)
     ASSERT_TRUE(offered.seen);
     EXPECT_EQ(offered.seen->font.height, -mulDiv(300, ScreenLogPixelsY(), 900));
     EXPECT_EQ(offered.seen->color, rgb(1, 2, 3));
+}
+
+TEST_F(PropertyDialogTest, OnlyAChangeOfWhatTheTemplateStoresMarksItModified)
+{
+    // Opened and left by Cancel, by OK, after the unit went round, after a
+    // box was typed on to no number and back, after a cancelled font dialog.
+    auto rect = makeRect();
+    rect->bounds.left = 833; // shows rounded in inches
+    CRectDialog* dialog = open<CRectDialog>(*rect);
+    click(buttonWithText(dialog, "Cancel"));
+    dialog = open<CRectDialog>(*rect);
+    for (int i = 0; i < 3; ++i)
+        click(dialog->unitsButton());
+    QLineEdit* left = dialog->leftBox();
+    left->setFocus();
+    QTest::keyClick(left, Qt::Key_End);
+    QTest::keyClick(left, Qt::Key_X);
+    QTest::keyClick(left, Qt::Key_Backspace);
+    EXPECT_EQ(left->text(), "21.16");
+    click(buttonWithText(dialog, "OK"));
+    EXPECT_EQ(rect->bounds.left, 833);
+
+    CGrText text;
+    text.text = "DE <CALL>";
+    CTextDialog* textDialog = open<CTextDialog>(text);
+    prompts.fonts = {std::nullopt};
+    click(textDialog->fontButton());
+    click(buttonWithText(textDialog, "Ok"));
+    EXPECT_EQ(marks, 0);
+
+    // A value applied marks it, and the mark stays when the box is typed
+    // back: the values on the way were applied and drawn.
+    dialog = open<CRectDialog>(*rect);
+    retype(dialog->leftBox(), "2");
+    EXPECT_EQ(marks, 1);
+    retype(dialog->leftBox(), "21.16");
+    EXPECT_EQ(rect->bounds.left, 833);
+    click(buttonWithText(dialog, "OK"));
+    EXPECT_GT(marks, 1);
+
+    // Cancel putting the opening values back marks it too: they may differ
+    // from what was saved meanwhile.
+    dialog = open<CRectDialog>(*rect);
+    marks = 0;
+    click(dialog->fillOn());
+    EXPECT_EQ(marks, 1);
+    click(buttonWithText(dialog, "Cancel"));
+    EXPECT_EQ(marks, 2);
+    EXPECT_EQ(rect->fillOn, 1);
+
+    // A picture chosen through "..." changes the file the template names.
+    TempDir dir;
+    const QString file = dir.filePath("new.bmp");
+    ASSERT_TRUE(QImage(3, 2, QImage::Format_RGB32).save(file, "BMP"));
+    CGrPicture picture;
+    CBitmapDialog* bitmapDialog = open<CBitmapDialog>(picture);
+    marks = 0;
+    prompts.fileNames = {file};
+    click(bitmapDialog->browseButton());
+    EXPECT_EQ(marks, 1);
 }
 
 TEST_F(PropertyDialogTest, DeletingAnObjectClosesItsDialogWithoutRestoringAnything)
