@@ -83,7 +83,9 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
         prompts_->setParentWindow(frame_.get());
         Prompts::install(prompts_.get());
     }
-    dialogHost_ = std::make_unique<PropertyDialogHost>(frame_.get(), PropertyDialogContext{&settings_, send},
+    const auto markModified = [doc = doc_.get()] { doc->setModified(); };
+    dialogHost_ = std::make_unique<PropertyDialogHost>(frame_.get(),
+                                                       PropertyDialogContext{&settings_, send, markModified},
                                                        [v = QPointer<CCardwiseView>(view)] {
                                                            if (v)
                                                                v->viewport()->update();

@@ -322,25 +322,25 @@ void CCardwiseDoc::newPicture()
     request.title = QStringLiteral("Open");
     request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
     request.fileMustExist = true;
+    // Only a picture added marks the template; a cancelled choice changes nothing.
     if (const std::optional<QString> path = Prompts::instance().openFileName(request); path && !path->isEmpty())
-        objects.push_back(std::make_unique<CGrPicture>(ansi::fromQString(*path)));
-    // Marked even when cancelled, as it always was.
-    setModified();
+        appendObject(std::make_unique<CGrPicture>(ansi::fromQString(*path)));
 }
 
 void CCardwiseDoc::setupQsl()
 {
-    if (const std::optional<Size> size = Prompts::instance().editCardSize({cardWidth, cardHeight})) {
-        cardWidth = size->cx;
-        cardHeight = size->cy;
-    }
+    const std::optional<Size> size = Prompts::instance().editCardSize({cardWidth, cardHeight});
+    if (!size || (size->cx == cardWidth && size->cy == cardHeight))
+        return;
+    cardWidth = size->cx;
+    cardHeight = size->cy;
     setModified();
 }
 
 void CCardwiseDoc::setupLabels()
 {
     const std::optional<LabelGeometry> sheet = Prompts::instance().editLabelSheet(labelGeometry());
-    if (!sheet)
+    if (!sheet || *sheet == labelGeometry())
         return;
     setLabelGeometry(*sheet);
     updateLayout();

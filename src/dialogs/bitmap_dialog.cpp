@@ -1,18 +1,14 @@
 #include "dialogs/bitmap_dialog.h"
 
-#include "card/card_math.h"
 #include "card/gr_picture.h"
 #include "dialogs/color_controls.h"
 #include "dialogs/dialog_units.h"
 #include "platform/ansi_text.h"
 #include "platform/prompts.h"
-#include "view/display_units.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-using cardmath::clamp32;
 
 CBitmapDialog::CBitmapDialog(CGrPicture& picture, const PropertyDialogContext& context, QWidget* parent)
     : PropertyDialog(picture, context, parent), borderColor(picture.borderColor), picture_(picture)
@@ -22,16 +18,16 @@ CBitmapDialog::CBitmapDialog(CGrPicture& picture, const PropertyDialogContext& c
     t.group(QStringLiteral("Border"), 7, 4, 88, 84);
     borderOn_ = t.check(QStringLiteral("On"), 13, 15, 40, 10);
     t.label(QStringLiteral("Thickness"), 13, 31, 36, 8);
-    thickness_ = t.edit(50, 28, 39, 14);
+    QLineEdit* thickness = t.edit(50, 28, 39, 14);
     swatch_ = t.place(new CColorSwatch, 13, 50, 22, 12);
     spectrum_ = t.place(new CColorSpectrum, 39, 48, 50, 34);
 
     static constexpr const char* kLabels[] = {"Left", "Top", "Width", "Height"};
-    QLineEdit** boxes[] = {&left_, &top_, &width_, &height_};
+    QLineEdit* boxes[4];
     for (int i = 0; i < 4; ++i) {
         const int y = 8 + 18 * i;
         t.label(QString::fromLatin1(kLabels[i]), 100, y + 3, 36, 8, Qt::AlignRight);
-        *boxes[i] = t.edit(139, y, 42, 14);
+        boxes[i] = t.edit(139, y, 42, 14);
     }
 
     t.label(QStringLiteral("Filename:"), 7, 94, 60, 8);
@@ -46,8 +42,10 @@ CBitmapDialog::CBitmapDialog(CGrPicture& picture, const PropertyDialogContext& c
     connect(cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
     connect(browse_, &QPushButton::clicked, this, &CBitmapDialog::browse);
 
-    for (QLineEdit* box : {thickness_, left_, top_, width_, height_})
-        applyOnChange(box);
+    thickness_ = lengthField(thickness, QStringLiteral("Thickness"));
+    LengthField** fields[] = {&placement_.left, &placement_.top, &placement_.width, &placement_.height};
+    for (int i = 0; i < 4; ++i)
+        *fields[i] = lengthField(boxes[i], QString::fromLatin1(kLabels[i]));
     applyOnClick(borderOn_);
     addColorPair(swatch_, spectrum_, &borderColor);
 }
@@ -55,13 +53,9 @@ CBitmapDialog::CBitmapDialog(CGrPicture& picture, const PropertyDialogContext& c
 void CBitmapDialog::loadFields()
 {
     // A picture's top field is its upper edge.
-    const Rect& b = picture_.bounds;
-    left_->setText(LengthToText(b.left));
-    top_->setText(LengthToText(clamp32(-int64_t(b.top))));
-    width_->setText(LengthToText(clamp32(int64_t(b.right) - b.left)));
-    height_->setText(LengthToText(clamp32(int64_t(b.top) - b.bottom)));
-    const QString thickness = LengthToText(picture_.borderWidth);
-    thickness_->setText(thickness);
+    placement_.show(picture_.bounds, &Rect::top, &Rect::bottom);
+    thickness_->show(picture_.borderWidth);
+    const QString thickness = thickness_->box()->text();
     // Checked exactly when the thickness as shown is a positive number:
     // the texts compare character by character.
     borderOn_->setChecked(thickness.toLatin1() > QByteArrayLiteral("0.000"));
@@ -71,12 +65,8 @@ void CBitmapDialog::loadFields()
 
 void CBitmapDialog::saveFields()
 {
-    Rect& b = picture_.bounds;
-    b.left = TextToLength(left_->text(), false);
-    b.top = clamp32(-int64_t(TextToLength(top_->text(), false)));
-    b.right = clamp32(int64_t(b.left) + TextToLength(width_->text(), false));
-    b.bottom = clamp32(int64_t(b.top) - TextToLength(height_->text(), false));
-    picture_.borderWidth = borderOn_->isChecked() ? TextToLength(thickness_->text(), false) : 0;
+    placement_.read(picture_.bounds, &Rect::top, &Rect::bottom);
+    picture_.borderWidth = borderOn_->isChecked() ? thickness_->valueOr(picture_.borderWidth, false) : 0;
     picture_.borderColor = borderColor;
     picture_.SetFileName(ansi::fromQString(file_->text()));
 }
@@ -94,7 +84,7 @@ void CBitmapDialog::browse()
     // The dialog may have closed while the file dialog was open.
     if (!chosen || chosen->isEmpty() || !isAttached())
         return;
-    picture_.SetFileName(ansi::fromQString(*chosen));
+    changeObject([&] { picture_.SetFileName(ansi::fromQString(*chosen)); });
     // Shows the new path in the file box with every other field.
     loadData();
 }

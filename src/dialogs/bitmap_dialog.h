@@ -3,6 +3,7 @@
 // typed path takes effect at the next Apply (any other change, a colour
 // pick, OK).
 
+#include "dialogs/number_box.h"
 #include "dialogs/property_dialog.h"
 #include "platform/geometry.h"
 
@@ -17,11 +18,11 @@ public:
     ColorRef borderColor;
 
     QCheckBox* borderOn() const { return borderOn_; }
-    QLineEdit* thickness() const { return thickness_; }
-    QLineEdit* leftBox() const { return left_; }
-    QLineEdit* topBox() const { return top_; }
-    QLineEdit* widthBox() const { return width_; }
-    QLineEdit* heightBox() const { return height_; }
+    QLineEdit* thickness() const { return thickness_->box(); }
+    QLineEdit* leftBox() const { return placement_.left->box(); }
+    QLineEdit* topBox() const { return placement_.top->box(); }
+    QLineEdit* widthBox() const { return placement_.width->box(); }
+    QLineEdit* heightBox() const { return placement_.height->box(); }
     QLineEdit* fileBox() const { return file_; }
     QPushButton* browseButton() const { return browse_; }
 
@@ -43,13 +44,10 @@ private:
     CGrPicture& picture_;
     Saved savedValues{};
     QCheckBox* borderOn_;
-    QLineEdit* thickness_;
+    LengthField* thickness_;
     CColorSwatch* swatch_;
     CColorSpectrum* spectrum_;
-    QLineEdit* left_;
-    QLineEdit* top_;
-    QLineEdit* width_;
-    QLineEdit* height_;
+    PlacementFields placement_;
     QLineEdit* file_;
     QPushButton* browse_;
 };

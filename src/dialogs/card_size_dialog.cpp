@@ -2,21 +2,21 @@
 
 #include "dialogs/dialog_units.h"
 #include "platform/commands.h"
-#include "platform/prompts.h"
 #include "view/display_units.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 CCardSizeDialog::CCardSizeDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent)
-    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand))
+    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand)),
+      widthField_(new QLineEdit, QStringLiteral("Width")), heightField_(new QLineEdit, QStringLiteral("Height"))
 {
     setWindowTitle(QStringLiteral("Card Size"));
     DialogTemplate t(this, 186, 95);
     t.label(QStringLiteral("Width"), 7, 17, 38, 8, Qt::AlignRight);
-    widthBox_ = t.edit(49, 14, 60, 14);
+    t.place(widthField_.box(), 49, 14, 60, 14);
     t.label(QStringLiteral("Height"), 7, 39, 38, 8, Qt::AlignRight);
-    heightBox_ = t.edit(49, 36, 60, 14);
+    t.place(heightField_.box(), 49, 36, 60, 14);
     t.label(QStringLiteral("units"), 7, 61, 38, 8, Qt::AlignRight);
     unitsButton_ = t.button(QString(), 49, 58, 40, 14);
     QPushButton* ok = t.button(QStringLiteral("OK"), 129, 7, 50, 14, true);
@@ -28,19 +28,20 @@ CCardSizeDialog::CCardSizeDialog(IniFile* settings, CommandSender sendCommand, Q
 
 void CCardSizeDialog::loadData()
 {
-    widthBox_->setText(LengthToText(width));
-    heightBox_->setText(LengthToText(height));
+    widthField_.show(width);
+    heightField_.show(height);
     unitsButton_->setText(QString::fromLatin1(DisplayUnits::current().unitText));
 }
 
 void CCardSizeDialog::accept()
 {
-    const int32_t typedWidth = TextToLength(widthBox_->text(), true);
-    const int32_t typedHeight = TextToLength(heightBox_->text(), true);
+    if (widthField_.refuse() || heightField_.refuse())
+        return;
+    // A box left as shown keeps its stored length exactly.
+    const int32_t typedWidth = widthField_.valueOr(width, true);
+    const int32_t typedHeight = heightField_.valueOr(height, true);
     if (typedWidth < kMinimumWidth) {
-        Prompts::instance().message(QStringLiteral("The card width must be more than 0.2 in (200 units)."));
-        widthBox_->setFocus();
-        widthBox_->selectAll();
+        refuseBox(widthField_.box(), QStringLiteral("The card width must be more than 0.2 in (200 units)."));
         return;
     }
     width = typedWidth;

@@ -3,6 +3,7 @@
 // shown in the display unit and rounded to whole length units.
 
 #include "dialogs/command_sender.h"
+#include "dialogs/number_box.h"
 #include "dialogs/placed_dialog.h"
 
 #include <cstdint>
@@ -21,8 +22,8 @@ public:
     int32_t width = 0;
     int32_t height = 0;
 
-    QLineEdit* widthBox() const { return widthBox_; }
-    QLineEdit* heightBox() const { return heightBox_; }
+    QLineEdit* widthBox() const { return widthField_.box(); }
+    QLineEdit* heightBox() const { return heightField_.box(); }
     QPushButton* unitsButton() const { return unitsButton_; }
 
     void accept() override;
@@ -34,7 +35,7 @@ private:
     void cycleUnits();
 
     CommandSender sendCommand_;
-    QLineEdit* widthBox_;
-    QLineEdit* heightBox_;
+    LengthField widthField_;
+    LengthField heightField_;
     QPushButton* unitsButton_;
 };

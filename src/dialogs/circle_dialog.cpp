@@ -5,7 +5,6 @@
 #include "dialogs/color_controls.h"
 #include "dialogs/dialog_units.h"
 #include "dialogs/thickness_box.h"
-#include "view/display_units.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -31,11 +30,11 @@ CCircleDialog::CCircleDialog(CGrCircle& circle, const PropertyDialogContext& con
 
     t.group(QStringLiteral("Center"), 7, 77, 130, 35);
     t.label(QStringLiteral("X "), 12, 94, 12, 8, Qt::AlignRight);
-    x_ = t.edit(26, 91, 40, 14);
+    QLineEdit* x = t.edit(26, 91, 40, 14);
     t.label(QStringLiteral("Y"), 70, 94, 12, 8, Qt::AlignRight);
-    y_ = t.edit(84, 91, 40, 14);
+    QLineEdit* y = t.edit(84, 91, 40, 14);
     t.label(QStringLiteral("Radius"), 7, 121, 28, 8, Qt::AlignRight);
-    radius_ = t.edit(37, 118, 40, 14);
+    QLineEdit* radius = t.edit(37, 118, 40, 14);
 
     QPushButton* ok = t.button(QStringLiteral("OK"), 143, 81, 45, 14, true);
     QPushButton* cancel = t.button(QStringLiteral("Cancel"), 143, 98, 45, 14);
@@ -44,9 +43,10 @@ CCircleDialog::CCircleDialog(CGrCircle& circle, const PropertyDialogContext& con
     connect(ok, &QPushButton::clicked, this, &PropertyDialog::okCommand);
     connect(cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
 
-    applyOnChange(thickness_->edit());
-    for (QLineEdit* box : {x_, y_, radius_})
-        applyOnChange(box);
+    thicknessField_ = lengthField(thickness_->edit(), QStringLiteral("Thickness"));
+    x_ = lengthField(x, QStringLiteral("X"));
+    y_ = lengthField(y, QStringLiteral("Y"));
+    radius_ = lengthField(radius, QStringLiteral("Radius"));
     applyOnClick(fillOn_);
     addColorPair(borderSwatch_, borderSpectrum_, &borderColor);
     addColorPair(fillSwatch_, fillSpectrum_, &fillColor);
@@ -54,10 +54,10 @@ CCircleDialog::CCircleDialog(CGrCircle& circle, const PropertyDialogContext& con
 
 void CCircleDialog::loadFields()
 {
-    x_->setText(LengthToText(circle_.center.x));
-    y_->setText(LengthToText(clamp32(-int64_t(circle_.center.y))));
-    radius_->setText(LengthToText(circle_.radius));
-    thickness_->edit()->setText(LengthToText(circle_.borderWidth));
+    x_->show(circle_.center.x);
+    y_->show(clamp32(-int64_t(circle_.center.y)));
+    radius_->show(circle_.radius);
+    thicknessField_->show(circle_.borderWidth);
     fillColor = circle_.fillColor;
     fillOn_->setChecked(circle_.fillColor != kNoColor);
     borderColor = circle_.borderColor;
@@ -65,10 +65,11 @@ void CCircleDialog::loadFields()
 
 void CCircleDialog::saveFields()
 {
-    circle_.center.x = TextToLength(x_->text(), false);
-    circle_.center.y = clamp32(-int64_t(TextToLength(y_->text(), false)));
-    circle_.radius = TextToLength(radius_->text(), false);
-    circle_.borderWidth = TextToLength(thickness_->edit()->text(), false);
+    // A box whose text is no number keeps what the circle has.
+    circle_.center.x = x_->valueOr(circle_.center.x, false);
+    circle_.center.y = clamp32(-int64_t(y_->valueOr(clamp32(-int64_t(circle_.center.y)), false)));
+    circle_.radius = radius_->valueOr(circle_.radius, false);
+    circle_.borderWidth = thicknessField_->valueOr(circle_.borderWidth, false);
     circle_.borderColor = borderColor;
     circle_.fillColor = fillOn_->isChecked() ? fillColor : kNoColor;
 }

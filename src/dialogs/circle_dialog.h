@@ -1,6 +1,7 @@
 #pragma once
 // Edit Circle (template 132).
 
+#include "dialogs/number_box.h"
 #include "dialogs/property_dialog.h"
 #include "platform/geometry.h"
 
@@ -19,9 +20,9 @@ public:
 
     ThicknessBox* thickness() const { return thickness_; }
     QCheckBox* fillOn() const { return fillOn_; }
-    QLineEdit* xBox() const { return x_; }
-    QLineEdit* yBox() const { return y_; }
-    QLineEdit* radiusBox() const { return radius_; }
+    QLineEdit* xBox() const { return x_->box(); }
+    QLineEdit* yBox() const { return y_->box(); }
+    QLineEdit* radiusBox() const { return radius_->box(); }
     CColorSwatch* borderSwatch() const { return borderSwatch_; }
     CColorSpectrum* borderSpectrum() const { return borderSpectrum_; }
     CColorSwatch* fillSwatch() const { return fillSwatch_; }
@@ -49,7 +50,8 @@ private:
     QCheckBox* fillOn_;
     CColorSpectrum* fillSpectrum_;
     CColorSwatch* fillSwatch_;
-    QLineEdit* x_;
-    QLineEdit* y_;
-    QLineEdit* radius_;
+    LengthField* thicknessField_;
+    LengthField* x_;
+    LengthField* y_;
+    LengthField* radius_;
 };

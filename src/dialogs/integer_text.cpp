@@ -9,8 +9,12 @@ std::optional<int> ParseInteger(const QString& text)
 {
     const std::string bytes = ansi::fromQString(text);
     std::string_view s = crt::trimRight(crt::trimLeft(bytes));
-    if (!s.empty() && s.front() == '+')
+    // from_chars takes a minus sign but no plus: one sign, whichever it is.
+    if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-')
+            return std::nullopt;
+    }
     if (s.empty() || s.front() == '+')
         return std::nullopt;
     int value = 0;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -127,6 +128,10 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, QWidg
         const bool right = i % 2 == 1;
         t.label(QString::fromLatin1(kLabels[i]), right ? 99 : 5, y + 3, right ? 62 : 60, 8, Qt::AlignRight);
         boxes_[size_t(i)] = t.edit(right ? 163 : 67, y, right ? 27 : 28, 14);
+        if (i < NumberAcross)
+            lengthFields_.emplace_back(boxes_[size_t(i)], QString::fromLatin1(kLabels[i]));
+        else
+            watchIntegerBox(boxes_[size_t(i)]);
     }
     t.label(QStringLiteral("units"), 5, 193, 25, 8, Qt::AlignRight);
     unitsButton_ = t.button(QString(), 33, 190, 36, 14);
@@ -164,7 +169,7 @@ void CLabelsDialog::loadData()
 {
     const auto fields = lengths();
     for (size_t i = 0; i < fields.size(); ++i)
-        boxes_[i]->setText(LengthToText(*fields[i]));
+        lengthFields_[i].show(*fields[i]);
     box(NumberAcross)->setText(QString::number(numX));
     box(NumberDown)->setText(QString::number(numY));
     unitsButton_->setText(QString::fromLatin1(DisplayUnits::current().unitText));
@@ -182,9 +187,7 @@ bool CLabelsDialog::readCount(Box which, int32_t& count)
         // counted from these.
         refusal = QStringLiteral("There must be at least one label across and one down.");
     if (!refusal.isEmpty()) {
-        Prompts::instance().message(refusal);
-        edit->setFocus();
-        edit->selectAll();
+        refuseBox(edit, refusal);
         return false;
     }
     count = *typed;
@@ -197,11 +200,14 @@ void CLabelsDialog::accept()
     int32_t down = 0;
     if (!readCount(NumberAcross, across) || !readCount(NumberDown, down))
         return;
+    if (std::any_of(lengthFields_.begin(), lengthFields_.end(), [](const LengthField& f) { return f.refuse(); }))
+        return;
     numX = across;
     numY = down;
+    // A box left as shown keeps its stored length exactly.
     const auto fields = lengths();
     for (size_t i = 0; i < fields.size(); ++i)
-        *fields[i] = TextToLength(boxes_[i]->text(), true);
+        *fields[i] = lengthFields_[i].valueOr(*fields[i], true);
     CPlacedDialog::accept();
 }
 

@@ -3,12 +3,14 @@
 // diagram of the sheet's top-left corner that names every quantity.
 
 #include "dialogs/command_sender.h"
+#include "dialogs/number_box.h"
 #include "dialogs/placed_dialog.h"
 #include "platform/prompts.h"
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QLineEdit;
 class QPainter;
@@ -60,5 +62,6 @@ private:
 
     CommandSender sendCommand_;
     std::array<QLineEdit*, 8> boxes_{};
+    std::vector<LengthField> lengthFields_; // Width to Vertical pitch
     QPushButton* unitsButton_;
 };

@@ -3,8 +3,8 @@
 #include "card/gr_line.h"
 #include "dialogs/color_controls.h"
 #include "dialogs/dialog_units.h"
+#include "dialogs/number_box.h"
 #include "dialogs/thickness_box.h"
-#include "view/display_units.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,13 +34,13 @@ CLineDialog::CLineDialog(CGrLine& line, const PropertyDialogContext& context, QW
     connect(ok, &QPushButton::clicked, this, &PropertyDialog::okCommand);
     connect(cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
 
-    applyOnChange(thickness_->edit());
+    thicknessField_ = lengthField(thickness_->edit(), QStringLiteral("Thickness"));
     addColorPair(swatch_, spectrum_, &lineColor);
 }
 
 void CLineDialog::loadFields()
 {
-    thickness_->edit()->setText(LengthToText(line_.lineWidth));
+    thicknessField_->show(line_.lineWidth);
     lineColor = line_.lineColor;
     // An exclusive group cannot be emptied, and a style out of range
     // checks no button.
@@ -59,7 +59,7 @@ void CLineDialog::saveFields()
         if (styles_[i]->isChecked())
             line_.lineStyle = int32_t(i);
     line_.lineColor = lineColor;
-    line_.lineWidth = TextToLength(thickness_->edit()->text(), false);
+    line_.lineWidth = thicknessField_->valueOr(line_.lineWidth, false);
 }
 
 void CLineDialog::afterApply()

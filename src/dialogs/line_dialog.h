@@ -7,6 +7,7 @@
 
 class CGrLine;
 class QRadioButton;
+class LengthField;
 class ThicknessBox;
 
 class CLineDialog : public PropertyDialog {
@@ -39,6 +40,7 @@ private:
     CGrLine& line_;
     Saved savedValues{};
     ThicknessBox* thickness_;
+    LengthField* thicknessField_;
     CColorSwatch* swatch_;
     CColorSpectrum* spectrum_;
     std::array<QRadioButton*, 5> styles_{};

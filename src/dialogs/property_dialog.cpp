@@ -2,18 +2,24 @@
 
 #include "card/gr_base.h"
 #include "card/object_dialog.h"
+#include "card/template_archive.h"
 #include "dialogs/color_controls.h"
+#include "dialogs/number_box.h"
 #include "platform/commands.h"
 #include "view/display_units.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 PropertyDialog::PropertyDialog(CGrBase& object, const PropertyDialogContext& context, QWidget* parent)
-    : CPlacedDialog(context.settings, parent), object_(&object), sendCommand_(context.sendCommand)
+    : CPlacedDialog(context.settings, parent), object_(&object), sendCommand_(context.sendCommand),
+      markModified_(context.markModified)
 {
     setModal(false);
 }
+
+PropertyDialog::~PropertyDialog() = default;
 
 void PropertyDialog::initDialog()
 {
@@ -50,15 +56,36 @@ void PropertyDialog::apply()
 {
     if (exchanging_ || !object_)
         return;
-    saveFields();
+    changeObject([this] { saveFields(); });
     if (ObjectDialogHost* host = ObjectDialogHost::instance())
         host->repaintView();
     afterApply();
 }
 
+void PropertyDialog::changeObject(const std::function<void()>& edit)
+{
+    const QByteArray before = storedValues();
+    edit();
+    if (markModified_ && storedValues() != before)
+        markModified_();
+}
+
+QByteArray PropertyDialog::storedValues() const
+{
+    QByteArray bytes;
+    if (object_) {
+        TemplateArchive archive(bytes);
+        object_->Serialize(archive);
+    }
+    return bytes;
+}
+
 void PropertyDialog::okCommand()
 {
     if (!object_)
+        return;
+    const auto refused = [](const std::unique_ptr<LengthField>& field) { return field->refuse(); };
+    if (std::any_of(lengthFields_.begin(), lengthFields_.end(), refused))
         return;
     apply();
     closeThroughObject();
@@ -68,7 +95,7 @@ void PropertyDialog::cancelCommand()
 {
     if (!object_)
         return;
-    restoreSavedValues();
+    changeObject([this] { restoreSavedValues(); });
     closeThroughObject();
 }
 
@@ -105,6 +132,13 @@ void PropertyDialog::applyOnChange(QLineEdit* box)
         if (!text.isEmpty())
             apply();
     });
+}
+
+LengthField* PropertyDialog::lengthField(QLineEdit* box, const QString& name)
+{
+    lengthFields_.push_back(std::make_unique<LengthField>(box, name));
+    applyOnChange(box);
+    return lengthFields_.back().get();
 }
 
 void PropertyDialog::applyOnClick(QAbstractButton* button)

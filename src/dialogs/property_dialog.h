@@ -10,13 +10,17 @@
 #include "dialogs/placed_dialog.h"
 #include "platform/color.h"
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class CColorSpectrum;
 class CColorSwatch;
 class CGrBase;
 class ColorControl;
+class LengthField;
 class QAbstractButton;
 class QLineEdit;
 class QPushButton;
@@ -25,12 +29,15 @@ class QPushButton;
 struct PropertyDialogContext {
     IniFile* settings = nullptr;
     CommandSender sendCommand;
+    // A dialog changed what the template stores of its object.
+    std::function<void()> markModified;
 };
 
 class PropertyDialog : public CPlacedDialog {
     Q_OBJECT
 public:
     PropertyDialog(CGrBase& object, const PropertyDialogContext& context, QWidget* parent);
+    ~PropertyDialog() override;
 
     // The object's side (ObjectDialog): reload every control from the
     // object; the OK command; forget the object, which is closing us.
@@ -62,8 +69,15 @@ protected:
     void apply();
     bool exchanging() const { return exchanging_; }
 
+    // Runs an edit of the object; when it changed what the template stores
+    // of the object, the template is marked modified.
+    void changeObject(const std::function<void()>& edit);
+
     // Edit boxes whose change applies, unless the box was emptied.
     void applyOnChange(QLineEdit* box);
+    // A length box (name: its label), applied on change; OK refuses to
+    // close while its text is no number.
+    LengthField* lengthField(QLineEdit* box, const QString& name);
     // Check boxes and radio buttons apply at every click.
     void applyOnClick(QAbstractButton* button);
     // The "units" button: its caption is the unit, its click cycles it.
@@ -82,10 +96,13 @@ private:
     };
     void onColorChanged(ColorRef color, ColorControl* control);
     void closeThroughObject();
+    QByteArray storedValues() const;
 
     CGrBase* object_;
     CommandSender sendCommand_;
+    std::function<void()> markModified_;
     QPushButton* unitsButton_ = nullptr;
+    std::vector<std::unique_ptr<LengthField>> lengthFields_;
     std::vector<ColorPair> colorPairs_;
     bool exchanging_ = false;
 };

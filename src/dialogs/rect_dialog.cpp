@@ -1,17 +1,13 @@
 #include "dialogs/rect_dialog.h"
 
-#include "card/card_math.h"
 #include "card/gr_rect.h"
 #include "dialogs/color_controls.h"
 #include "dialogs/dialog_units.h"
 #include "dialogs/thickness_box.h"
-#include "view/display_units.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-using cardmath::clamp32;
 
 CRectDialog::CRectDialog(CGrRect& rect, const PropertyDialogContext& context, QWidget* parent)
     : PropertyDialog(rect, context, parent), borderColor(rect.borderColor), fillColor(rect.fillColor), rect_(rect)
@@ -29,13 +25,13 @@ CRectDialog::CRectDialog(CGrRect& rect, const PropertyDialogContext& context, QW
     fillSpectrum_ = t.place(new CColorSpectrum, 132, 34, 50, 34);
 
     t.label(QStringLiteral("Left"), 7, 82, 24, 8, Qt::AlignRight);
-    left_ = t.edit(33, 79, 36, 14);
+    QLineEdit* left = t.edit(33, 79, 36, 14);
     t.label(QStringLiteral("Top"), 7, 98, 24, 8, Qt::AlignRight);
-    top_ = t.edit(33, 95, 36, 14);
+    QLineEdit* top = t.edit(33, 95, 36, 14);
     t.label(QStringLiteral("Width"), 72, 82, 26, 8, Qt::AlignRight);
-    width_ = t.edit(100, 79, 36, 14);
+    QLineEdit* width = t.edit(100, 79, 36, 14);
     t.label(QStringLiteral("Height"), 72, 98, 26, 8, Qt::AlignRight);
-    height_ = t.edit(100, 95, 36, 14);
+    QLineEdit* height = t.edit(100, 95, 36, 14);
 
     QPushButton* ok = t.button(QStringLiteral("OK"), 143, 79, 45, 14, true);
     QPushButton* cancel = t.button(QStringLiteral("Cancel"), 143, 95, 45, 14);
@@ -44,9 +40,9 @@ CRectDialog::CRectDialog(CGrRect& rect, const PropertyDialogContext& context, QW
     connect(ok, &QPushButton::clicked, this, &PropertyDialog::okCommand);
     connect(cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
 
-    applyOnChange(thickness_->edit());
-    for (QLineEdit* box : {left_, top_, width_, height_})
-        applyOnChange(box);
+    thicknessField_ = lengthField(thickness_->edit(), QStringLiteral("Thickness"));
+    placement_ = {lengthField(left, QStringLiteral("Left")), lengthField(top, QStringLiteral("Top")),
+                  lengthField(width, QStringLiteral("Width")), lengthField(height, QStringLiteral("Height"))};
     applyOnClick(fillOn_);
     addColorPair(borderSwatch_, borderSpectrum_, &borderColor);
     addColorPair(fillSwatch_, fillSpectrum_, &fillColor);
@@ -56,12 +52,8 @@ void CRectDialog::loadFields()
 {
     // With y up the bounds' bottom field is the upper edge; Top shows how
     // far it lies below the frame's origin.
-    const Rect& b = rect_.bounds;
-    left_->setText(LengthToText(b.left));
-    top_->setText(LengthToText(clamp32(-int64_t(b.bottom))));
-    width_->setText(LengthToText(clamp32(int64_t(b.right) - b.left)));
-    height_->setText(LengthToText(clamp32(int64_t(b.bottom) - b.top)));
-    thickness_->edit()->setText(LengthToText(rect_.borderWidth));
+    placement_.show(rect_.bounds, &Rect::bottom, &Rect::top);
+    thicknessField_->show(rect_.borderWidth);
     fillOn_->setChecked(rect_.fillOn != 0);
     borderColor = rect_.borderColor;
     fillColor = rect_.fillColor;
@@ -69,15 +61,11 @@ void CRectDialog::loadFields()
 
 void CRectDialog::saveFields()
 {
-    Rect& b = rect_.bounds;
-    b.left = TextToLength(left_->text(), false);
-    b.bottom = clamp32(-int64_t(TextToLength(top_->text(), false)));
-    b.right = clamp32(int64_t(b.left) + TextToLength(width_->text(), false));
-    b.top = clamp32(int64_t(b.bottom) - TextToLength(height_->text(), false));
+    placement_.read(rect_.bounds, &Rect::bottom, &Rect::top);
     rect_.borderColor = borderColor;
     rect_.fillColor = fillColor;
     rect_.fillOn = fillOn_->isChecked() ? 1 : 0;
-    rect_.borderWidth = TextToLength(thickness_->edit()->text(), false);
+    rect_.borderWidth = thicknessField_->valueOr(rect_.borderWidth, false);
 }
 
 void CRectDialog::takeSavedValues()

@@ -1,6 +1,7 @@
 #pragma once
 // Edit Rectangle (template 131).
 
+#include "dialogs/number_box.h"
 #include "dialogs/property_dialog.h"
 #include "platform/geometry.h"
 
@@ -18,10 +19,10 @@ public:
 
     ThicknessBox* thickness() const { return thickness_; }
     QCheckBox* fillOn() const { return fillOn_; }
-    QLineEdit* leftBox() const { return left_; }
-    QLineEdit* topBox() const { return top_; }
-    QLineEdit* widthBox() const { return width_; }
-    QLineEdit* heightBox() const { return height_; }
+    QLineEdit* leftBox() const { return placement_.left->box(); }
+    QLineEdit* topBox() const { return placement_.top->box(); }
+    QLineEdit* widthBox() const { return placement_.width->box(); }
+    QLineEdit* heightBox() const { return placement_.height->box(); }
     CColorSwatch* borderSwatch() const { return borderSwatch_; }
     CColorSpectrum* borderSpectrum() const { return borderSpectrum_; }
     CColorSwatch* fillSwatch() const { return fillSwatch_; }
@@ -48,8 +49,6 @@ private:
     QCheckBox* fillOn_;
     CColorSwatch* fillSwatch_;
     CColorSpectrum* fillSpectrum_;
-    QLineEdit* left_;
-    QLineEdit* top_;
-    QLineEdit* width_;
-    QLineEdit* height_;
+    LengthField* thicknessField_;
+    PlacementFields placement_;
 };

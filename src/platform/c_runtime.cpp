@@ -66,6 +66,39 @@ double atof(std::string_view text)
     return strtod_l(copy.c_str(), nullptr, cLocale());
 }
 
+size_t scanDecimal(std::string_view text, double& value)
+{
+    const auto isDigit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    const auto isSign = [&](size_t i) { return i < text.size() && (text[i] == '+' || text[i] == '-'); };
+    size_t p = 0;
+    while (p < text.size() && isSpace(text[p]))
+        ++p;
+    const size_t start = p;
+    if (isSign(p))
+        ++p;
+    size_t digits = 0;
+    for (; isDigit(p); ++p)
+        ++digits;
+    if (p < text.size() && text[p] == '.')
+        for (++p; isDigit(p); ++p)
+            ++digits;
+    if (digits == 0)
+        return 0;
+    // An exponent counts only when it has digits, as for strtod.
+    if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
+        size_t e = p + 1;
+        if (isSign(e))
+            ++e;
+        if (isDigit(e)) {
+            while (isDigit(e))
+                ++e;
+            p = e;
+        }
+    }
+    value = atof(text.substr(start, p - start));
+    return p;
+}
+
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';

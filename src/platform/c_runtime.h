@@ -16,6 +16,12 @@ std::string vformat(const char* fmt, va_list args);
 // first character that does not fit; no number reads as 0.
 double atof(std::string_view text);
 
+// The plain decimal number atof reads at the start of text (leading white
+// space, sign, digits, fraction, exponent), with the same value, but none of
+// the rest strtod takes: no hexadecimal, no inf or nan. Returns how many
+// characters were read, 0 when the text does not start with such a number.
+size_t scanDecimal(std::string_view text, double& value);
+
 // One sscanf "%Nd" conversion (width 0 means unlimited) starting at pos:
 // skips white space, reads an optional sign and at most `width` characters
 // in all (the sign counts). On success stores the value, moves pos past the

@@ -243,10 +243,9 @@ void CardView::EditObject()
         if (ObjectDialog* dialog = doc_.objects[i]->dialog.get())
             dialog->accept();
     }
-    if (CGrBase* current = currentObject()) {
+    // Opening changes nothing; the dialog marks the template when it does.
+    if (CGrBase* current = currentObject())
         current->OpenDialog();
-        doc_.setModified();
-    }
 }
 
 void CardView::DeleteObject()

@@ -2,6 +2,7 @@
 
 #include "platform/c_runtime.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -11,13 +12,44 @@ struct UnitRow {
     const char* text;
     double factor;
     const char* format;
+    int decimals;      // those of the format
+    int exactDecimals; // enough to show every length exactly
+    const char* name;  // for messages
 };
 
 constexpr UnitRow kUnits[] = {
-    {"mm", 0.0254, "%.1f"},
-    {"inch", 0.001, "%.2f"},
-    {"precise", 1.0, "%.0f"},
+    {"mm", 0.0254, "%.1f", 1, 4, "millimetres"},
+    {"inch", 0.001, "%.2f", 2, 3, "inches"},
+    {"precise", 1.0, "%.0f", 0, 0, "thousandths of an inch"},
 };
+
+const UnitRow& currentRow()
+{
+    const int mode = DisplayUnits::current().unitMode;
+    return kUnits[mode >= 0 && mode <= 2 ? mode : 0];
+}
+
+// Out-of-range text saturates instead of overflowing the conversion.
+int32_t toLength(double value)
+{
+    constexpr double lo = std::numeric_limits<int32_t>::min();
+    constexpr double hi = std::numeric_limits<int32_t>::max();
+    if (!(value >= lo))
+        return value != value ? 0 : std::numeric_limits<int32_t>::min();
+    if (value > hi)
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(value);
+}
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix)
+{
+    if (s.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -44,22 +76,44 @@ void DisplayUnits::cycle()
 
 QString LengthToText(int32_t length)
 {
+    // The unit's own format shows most lengths well enough to read back;
+    // the rest get more decimals, never more than make the text exact.
     const DisplayUnits& units = DisplayUnits::current();
-    return QString::fromStdString(crt::format(units.numberFormat, double(length) * units.unitFactor));
+    const double shown = double(length) * units.unitFactor;
+    std::string text = crt::format(units.numberFormat, shown);
+    const UnitRow& row = currentRow();
+    for (int decimals = row.decimals + 1; decimals <= row.exactDecimals; ++decimals) {
+        if (std::llround(crt::atof(text) / units.unitFactor) == length)
+            break;
+        text = crt::format("%.*f", decimals, shown);
+    }
+    return QString::fromStdString(text);
 }
 
-int32_t TextToLength(const QString& text, bool round)
+std::optional<int32_t> TextToLength(const QString& text, bool round, QString* problem)
 {
-    double value = crt::atof(text.toStdString()) / DisplayUnits::current().unitFactor;
+    const UnitRow& row = currentRow();
+    const std::string bytes = text.toStdString();
+    double number = 0;
+    const size_t used = crt::scanDecimal(bytes, number);
+    std::string_view rest = crt::trimLeft(std::string_view(bytes).substr(used));
+    if (used > 0 && startsWithNoCase(rest, row.text))
+        rest = crt::trimLeft(rest.substr(std::string_view(row.text).size()));
+    if (used == 0 || !rest.empty()) {
+        if (problem) {
+            const QString unit = QString::fromLatin1(row.name);
+            if (crt::trimLeft(bytes).empty())
+                *problem = QStringLiteral("enter a number of %1.").arg(unit);
+            else if (used > 0 && rest.size() > 1 && rest[0] == ',' && rest[1] >= '0' && rest[1] <= '9')
+                *problem = QStringLiteral("\"%1\" is not a number of %2: the decimal point is a full stop.")
+                               .arg(text.trimmed(), unit);
+            else
+                *problem = QStringLiteral("\"%1\" is not a number of %2.").arg(text.trimmed(), unit);
+        }
+        return std::nullopt;
+    }
+    double value = number / DisplayUnits::current().unitFactor;
     if (round)
         value += 0.5;
-    value = std::trunc(value);
-    // Out-of-range text saturates instead of overflowing the conversion.
-    constexpr double lo = std::numeric_limits<int32_t>::min();
-    constexpr double hi = std::numeric_limits<int32_t>::max();
-    if (!(value >= lo))
-        return value != value ? 0 : std::numeric_limits<int32_t>::min();
-    if (value > hi)
-        return std::numeric_limits<int32_t>::max();
-    return int32_t(value);
+    return toLength(std::trunc(value));
 }

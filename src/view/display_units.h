@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 struct DisplayUnits {
     int unitMode = 0;
@@ -20,9 +21,13 @@ struct DisplayUnits {
     void cycle();
 };
 
-// The length in the current unit, with its number format.
+// The length in the current unit: its number format, with as many more
+// decimals as it takes for the text to read back as this very length.
 QString LengthToText(int32_t length);
 
 // The number atof reads from the text, divided by the unit factor, the
-// fraction dropped (or, with round, rounded half up). No number reads as 0.
-int32_t TextToLength(const QString& text, bool round);
+// fraction dropped (or, with round, rounded half up). The number may be
+// followed by blanks and the current unit's name ("12 mm"); anything else
+// (no number at all, letters, hexadecimal, inf, a doubled sign, a decimal
+// comma) gives nothing, and problem, when asked for, says what is wrong.
+std::optional<int32_t> TextToLength(const QString& text, bool round, QString* problem = nullptr);

@@ -4,6 +4,8 @@
 #include "card/gr_rect.h"
 #include "card/template_file.h"
 #include "command_tables.h"
+#include "dialogs/property_dialog_host.h"
+#include "dialogs/rect_dialog.h"
 #include "platform/commands.h"
 #include "platform/ini_file.h"
 #include "qso/print_queue.h"
@@ -16,12 +18,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -355,6 +359,43 @@ TEST_F(MainWindowTest, ClosingAsksToSaveAModifiedTemplate)
     EXPECT_TRUE(app->frame().close());
     EXPECT_TRUE(QFile::exists(dir.filePath("mine.qsl")));
     EXPECT_EQ(app->frame().windowTitle(), "mine.qsl[*] - Cardwise");
+}
+
+TEST_F(MainWindowTest, AnObjectsDialogMarksTheTemplateOnlyWhenItChangesSomething)
+{
+    start();
+    CGrRect& rect = addRect(kRect);
+    doc().setModifiedFlag(false);
+    const auto openDialog = [&] {
+        hover(px({1500, -1500}));
+        run(Cmd::EditObject);
+        auto* dialog = qobject_cast<CRectDialog*>(propertyDialogOf(rect.dialog.get()));
+        EXPECT_TRUE(dialog);
+        return dialog;
+    };
+    const auto press = [](QWidget* dialog, const QString& text) {
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == text)
+                QTest::mouseClick(button, Qt::LeftButton);
+    };
+
+    CRectDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    press(dialog, "Cancel");
+    EXPECT_FALSE(rect.dialog);
+    EXPECT_FALSE(doc().isModified());
+
+    dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    dialog->leftBox()->selectAll();
+    QTest::keyClicks(dialog->leftBox(), "50.8");
+    EXPECT_EQ(rect.bounds.left, 2000);
+    EXPECT_TRUE(doc().isModified());
+    press(dialog, "OK");
+
+    prompts.yesNoCancel = {Answer::Cancel};
+    EXPECT_FALSE(app->frame().close());
+    EXPECT_EQ(prompts.questions, QStringList{"Save changes to QSL?"});
 }
 
 TEST_F(MainWindowTest, NewAndOpenAndTheRecentFiles)

@@ -94,13 +94,13 @@ TEST_F(DocumentTest, NewObjectCommandsAppendAndMarkModified)
     }
 }
 
-TEST_F(DocumentTest, CancelledBitmapDialogStillMarksModified)
+TEST_F(DocumentTest, ACancelledBitmapDialogLeavesTheTemplateUnmodified)
 {
     CCardwiseDoc doc(&ini);
     prompts.fileNames = {QString()};
     doc.onCommand(Cmd::NewBitmap);
     EXPECT_TRUE(doc.objects.empty());
-    EXPECT_TRUE(doc.isModified());
+    EXPECT_FALSE(doc.isModified());
     ASSERT_EQ(prompts.fileRequests.size(), 1u);
     const FileDialogRequest& r = prompts.fileRequests[0];
     EXPECT_EQ(r.filters, (QStringList{"Pictures (*.bmp *.jpg *.jpeg *.jpe)", "All Files (*)"}));
@@ -115,6 +115,7 @@ TEST_F(DocumentTest, CancelledBitmapDialogStillMarksModified)
     ASSERT_TRUE(picture);
     EXPECT_FALSE(picture->image);
     EXPECT_EQ(picture->fileName, dir.filePath("not a picture.bmp").toStdString());
+    EXPECT_TRUE(doc.isModified());
 }
 
 TEST_F(DocumentTest, SetupCommandsFollowTheMediaAndTheirOwnModifiedRules)
@@ -133,20 +134,26 @@ TEST_F(DocumentTest, SetupCommandsFollowTheMediaAndTheirOwnModifiedRules)
         EXPECT_EQ(router.query(Cmd::SetupLabels).enabled, e.labels) << e.media;
     }
 
+    // Cancelled, or OK on the size it had: nothing changed, nothing marked.
     doc.media = 0;
-    prompts.cardSizes = {std::nullopt, Size{6000, 4000}};
+    prompts.cardSizes = {std::nullopt, Size{5512, 3543}, Size{6000, 4000}};
     EXPECT_TRUE(router.execute(Cmd::SetupQsl));
     EXPECT_EQ(doc.cardWidth, 5512);
-    EXPECT_TRUE(doc.isModified()); // even cancelled
-    doc.setModifiedFlag(false);
+    EXPECT_FALSE(doc.isModified());
+    router.execute(Cmd::SetupQsl);
+    EXPECT_FALSE(doc.isModified());
     router.execute(Cmd::SetupQsl);
     EXPECT_EQ(doc.cardWidth, 6000);
     EXPECT_EQ(doc.cardHeight, 4000);
+    EXPECT_TRUE(doc.isModified());
 
     doc.media = 1;
     doc.setModifiedFlag(false);
     QSignalSpy layout(&doc, &CCardwiseDoc::layoutChanged);
-    prompts.labelSheets = {std::nullopt, kSheet};
+    prompts.labelSheets = {std::nullopt, doc.labelGeometry(), kSheet};
+    router.execute(Cmd::SetupLabels);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(layout.count(), 0);
     router.execute(Cmd::SetupLabels);
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(layout.count(), 0);

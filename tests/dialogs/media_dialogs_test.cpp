@@ -49,35 +49,98 @@ struct LabelsDialogTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(LabelsDialogTest, OkWithoutTypingRoundsTheMillimetresShown)
+TEST_F(LabelsDialogTest, OkWithoutTypingKeepsEverySheetAsItWas)
 {
     open();
     EXPECT_EQ(dialog.windowTitle(), "Labels");
-    EXPECT_EQ(boxTexts(dialog), (QStringList{"58.4", "38.1", "2.5", "2.5", "59.7", "39.4", "3", "7"}));
+    EXPECT_EQ(boxTexts(dialog), (QStringList{"58.42", "38.1", "2.54", "2.54", "59.7", "39.37", "3", "7"}));
     EXPECT_EQ(dialog.unitsButton()->text(), "mm");
     ok();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.sheet(), (LabelGeometry{3, 7, 98, 98, 2299, 1500, 2350, 1551}));
+    EXPECT_EQ(dialog.sheet(), LabelGeometry{});
+
+    // Avery 5162: its top margin of 833 once came back as 835. A negative
+    // margin, read back half up, would come back one nearer zero.
+    const LabelGeometry avery5162{2, 7, 156, 833, 4000, 1333, 4188, 1333};
+    const LabelGeometry negative{2, 7, -100, -833, 4000, 1333, 4188, 1333};
+    for (int mode : {0, 1, 2}) {
+        for (const LabelGeometry& sheet : {avery5162, negative}) {
+            DisplayUnits::current().setMode(mode);
+            CLabelsDialog again{nullptr, {}};
+            again.setSheet(sheet);
+            again.show();
+            click(buttonWithText(&again, "OK"));
+            EXPECT_EQ(again.result(), QDialog::Accepted);
+            EXPECT_EQ(again.sheet(), sheet) << mode;
+        }
+    }
 }
 
-TEST_F(LabelsDialogTest, InInchesTheDefaultsSurviveUnchanged)
+TEST_F(LabelsDialogTest, OnlyTheBoxesTypedIntoAreReadAndEnoughDecimalsReadBackExactly)
 {
-    DisplayUnits::current().setMode(1);
-    open();
+    const LabelGeometry avery5162{2, 7, 156, 833, 4000, 1333, 4188, 1333};
+    open(avery5162);
+    EXPECT_EQ(dialog.box(CLabelsDialog::TopMargin)->text(), "21.16");
+    retype(dialog.box(CLabelsDialog::Width), "101.6");
+    retype(dialog.box(CLabelsDialog::SideMargin), "4");
+    retype(dialog.box(CLabelsDialog::SideMargin), "3.96"); // typed back as it was shown
+    retype(dialog.box(CLabelsDialog::TopMargin), "21.2");
     ok();
-    EXPECT_EQ(dialog.sheet(), LabelGeometry{});
+    EXPECT_EQ(dialog.sheet(), (LabelGeometry{2, 7, 156, 835, 4000, 1333, 4188, 1333}));
+}
+
+TEST_F(LabelsDialogTest, ALengthThatIsNoNumberIsMarkedAndOkSaysWhatIsWrong)
+{
+    struct Case {
+        CLabelsDialog::Box box;
+        const char* typed;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{CLabelsDialog::Width, "abc", "Width: \"abc\" is not a number of millimetres."},
+             Case{CLabelsDialog::TopMargin, "100,5",
+                  "Top margin: \"100,5\" is not a number of millimetres: the decimal point is a full stop."},
+             Case{CLabelsDialog::HorizontalPitch, "0x10", "Horizontal pitch: \"0x10\" is not a number of millimetres."},
+             Case{CLabelsDialog::VerticalPitch, "inf", "Vertical pitch: \"inf\" is not a number of millimetres."},
+             Case{CLabelsDialog::Height, "", "Height: enter a number of millimetres."},
+         }) {
+        CLabelsDialog fresh{nullptr, {}};
+        fresh.setSheet(LabelGeometry{});
+        fresh.show();
+        prompts.messages.clear();
+        QLineEdit* box = fresh.box(c.box);
+        EXPECT_FALSE(isMarkedNumberBox(box));
+        retype(box, c.typed);
+        EXPECT_TRUE(isMarkedNumberBox(box)) << c.typed;
+        EXPECT_EQ(box->toolTip(), c.message);
+        click(buttonWithText(&fresh, "OK"));
+        EXPECT_TRUE(fresh.isVisible()) << c.typed;
+        EXPECT_EQ(prompts.messages, QStringList{c.message});
+        EXPECT_EQ(fresh.focusWidget(), box);
+        EXPECT_EQ(fresh.sheet(), LabelGeometry{}) << c.typed;
+
+        retype(box, "12 mm");
+        EXPECT_FALSE(isMarkedNumberBox(box));
+        EXPECT_TRUE(box->toolTip().isEmpty());
+        click(buttonWithText(&fresh, "OK"));
+        EXPECT_EQ(fresh.result(), QDialog::Accepted) << c.typed;
+    }
 }
 
 TEST_F(LabelsDialogTest, ACountThatIsNoWholeNumberKeepsTheDialogOpen)
 {
     open();
     retype(dialog.box(CLabelsDialog::Width), "10");
-    retype(dialog.box(CLabelsDialog::NumberAcross), "3.5");
-    ok();
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(prompts.messages, QStringList{"Please enter an integer."});
-    EXPECT_EQ(dialog.focusWidget(), dialog.box(CLabelsDialog::NumberAcross));
-    EXPECT_EQ(dialog.sheet(), LabelGeometry{}) << "the lengths are not read after a failed count";
+    for (const char* typed : {"3.5", "+-4", "0x3", ""}) {
+        prompts.messages.clear();
+        retype(dialog.box(CLabelsDialog::NumberAcross), typed);
+        EXPECT_TRUE(isMarkedNumberBox(dialog.box(CLabelsDialog::NumberAcross))) << typed;
+        ok();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(prompts.messages, QStringList{"Please enter an integer."}) << typed;
+        EXPECT_EQ(dialog.focusWidget(), dialog.box(CLabelsDialog::NumberAcross));
+        EXPECT_EQ(dialog.sheet(), LabelGeometry{}) << "the lengths are not read after a failed count";
+    }
 }
 
 TEST_F(LabelsDialogTest, CountsBelowOneAreRefused)
@@ -107,9 +170,11 @@ TEST_F(LabelsDialogTest, UnitsShowsTheStartValuesInTheNextUnit)
     EXPECT_EQ(command.sent, std::vector<int>{Cmd::CycleUnits});
     EXPECT_EQ(dialog.unitsButton()->text(), "inch");
     EXPECT_EQ(boxTexts(dialog), (QStringList{"2.30", "1.50", "0.10", "0.10", "2.35", "1.55", "3", "7"}));
+    for (int i = CLabelsDialog::Width; i <= CLabelsDialog::NumberDown; ++i)
+        EXPECT_FALSE(isMarkedNumberBox(dialog.box(CLabelsDialog::Box(i))));
 }
 
-TEST(CardSizeDialog, ShowsTheCardInTheDisplayUnitAndRoundsOnOk)
+TEST(CardSizeDialog, ShowsTheCardInTheDisplayUnitAndAnUnchangedOkKeepsIt)
 {
     struct Case {
         int mode;
@@ -117,7 +182,7 @@ TEST(CardSizeDialog, ShowsTheCardInTheDisplayUnitAndRoundsOnOk)
         const char* height;
         Size back;
     };
-    for (const Case& c : {Case{0, "140.0", "90.0", {5512, 3543}}, Case{1, "5.51", "3.54", {5510, 3540}},
+    for (const Case& c : {Case{0, "140.0", "90.0", {5512, 3543}}, Case{1, "5.512", "3.543", {5512, 3543}},
                           Case{2, "5512", "3543", {5512, 3543}}}) {
         UnitsGuard units;
         DisplayUnits::current().setMode(c.mode);
@@ -142,7 +207,7 @@ TEST(CardSizeDialog, RefusesACardTooNarrowToBeReadBack)
     dialog.width = 5512;
     dialog.height = 3543;
     dialog.show();
-    for (const char* typed : {"0.1", "5.0", "0", "-20", "abc"}) {
+    for (const char* typed : {"0.1", "5.0", "0", "-20"}) {
         prompts.messages.clear();
         retype(dialog.widthBox(), typed);
         click(buttonWithText(&dialog, "OK"));
@@ -150,6 +215,19 @@ TEST(CardSizeDialog, RefusesACardTooNarrowToBeReadBack)
         EXPECT_EQ(prompts.messages, QStringList{"The card width must be more than 0.2 in (200 units)."});
         EXPECT_EQ(dialog.width, 5512);
     }
+    prompts.messages.clear();
+    retype(dialog.widthBox(), "abc");
+    retype(dialog.heightBox(), "90.0.");
+    click(buttonWithText(&dialog, "OK"));
+    EXPECT_EQ(prompts.messages, QStringList{"Width: \"abc\" is not a number of millimetres."});
+    retype(dialog.widthBox(), "140");
+    click(buttonWithText(&dialog, "OK"));
+    EXPECT_EQ(prompts.messages.last(), "Height: \"90.0.\" is not a number of millimetres.");
+    EXPECT_EQ(dialog.focusWidget(), dialog.heightBox());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.width, 5512);
+
+    retype(dialog.heightBox(), "90.0");
     retype(dialog.widthBox(), "5.2"); // 204.7 units
     click(buttonWithText(&dialog, "OK"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -168,6 +246,6 @@ TEST(CardSizeDialog, UnitsDiscardsATypedWidth)
     click(dialog.unitsButton());
     EXPECT_EQ(command.sent, std::vector<int>{Cmd::CycleUnits});
     EXPECT_EQ(dialog.unitsButton()->text(), "inch");
-    EXPECT_EQ(dialog.widthBox()->text(), "5.51");
-    EXPECT_EQ(dialog.heightBox()->text(), "3.54");
+    EXPECT_EQ(dialog.widthBox()->text(), "5.512");
+    EXPECT_EQ(dialog.heightBox()->text(), "3.543");
 }

@@ -38,7 +38,10 @@ struct PropertyDialogTest : ::testing::Test {
     std::vector<CGrBase*> objects; // what the view would refresh
     std::vector<int> commands;
     int repaints = 0;
-    PropertyDialogHost host{nullptr, PropertyDialogContext{nullptr, [this](int command) { onCommand(command); }},
+    int marks = 0; // the template marked modified
+    PropertyDialogHost host{nullptr,
+                            PropertyDialogContext{nullptr, [this](int command) { onCommand(command); },
+                                                  [this] { ++marks; }},
                             [this] { ++repaints; }};
 
     PropertyDialogTest() { ObjectDialogHost::install(&host); }
@@ -112,8 +115,8 @@ TEST_F(PropertyDialogTest, TypingIntoALengthBoxChangesTheObjectAtOnceAndAnEmptie
 {
     auto rect = makeRect();
     CRectDialog* dialog = open<CRectDialog>(*rect);
-    EXPECT_EQ(dialog->leftBox()->text(), "2.5");
-    EXPECT_EQ(dialog->topBox()->text(), "15.2");
+    EXPECT_EQ(dialog->leftBox()->text(), "2.54");
+    EXPECT_EQ(dialog->topBox()->text(), "15.24");
     EXPECT_EQ(dialog->widthBox()->text(), "50.8");
     EXPECT_EQ(dialog->heightBox()->text(), "25.4");
     EXPECT_EQ(repaints, 0) << "loading the controls applies nothing";
@@ -121,9 +124,9 @@ TEST_F(PropertyDialogTest, TypingIntoALengthBoxChangesTheObjectAtOnceAndAnEmptie
     dialog->widthBox()->setFocus();
     dialog->widthBox()->selectAll();
     QTest::keyClick(dialog->widthBox(), Qt::Key_6);
-    EXPECT_EQ(rect->bounds.right, 98 + 236) << "every box is read: Left 2.5 mm is 98";
+    EXPECT_EQ(rect->bounds.right, 100 + 236) << "Left, untouched, keeps its 100";
     QTest::keyClick(dialog->widthBox(), Qt::Key_0);
-    EXPECT_EQ(rect->bounds.right, 98 + 2362);
+    EXPECT_EQ(rect->bounds.right, 100 + 2362);
     const int applied = repaints;
     EXPECT_GE(applied, 2);
 
@@ -131,10 +134,75 @@ TEST_F(PropertyDialogTest, TypingIntoALengthBoxChangesTheObjectAtOnceAndAnEmptie
     retype(dialog->widthBox(), "");
     EXPECT_EQ(rect->bounds, before);
     EXPECT_EQ(repaints, applied);
-    // The next change reads the empty box as 0.
+    EXPECT_TRUE(isMarkedNumberBox(dialog->widthBox()));
+    // The next change leaves the empty box's width as it was.
     retype(dialog->heightBox(), "10");
-    EXPECT_EQ(rect->bounds.right, rect->bounds.left);
+    EXPECT_EQ(rect->bounds.right, 100 + 2362);
     EXPECT_EQ(rect->bounds.top, rect->bounds.bottom - 393);
+}
+
+TEST_F(PropertyDialogTest, ALengthThatIsNoNumberIsMarkedAndNeverApplied)
+{
+    for (const char* typed : {"abc", "100,5", "0x10", "inf", "+-4", "12 inch"}) {
+        auto rect = makeRect();
+        const Rect opening = rect->bounds;
+        CRectDialog* dialog = open<CRectDialog>(*rect);
+        prompts.messages.clear();
+        // Pasted: typed key by key, "100" of "100,5" would apply on the way.
+        dialog->leftBox()->selectAll();
+        dialog->leftBox()->insert(typed);
+        EXPECT_EQ(rect->bounds, opening) << typed;
+        EXPECT_TRUE(isMarkedNumberBox(dialog->leftBox())) << typed;
+        EXPECT_TRUE(dialog->leftBox()->toolTip().startsWith("Left: \"")) << typed;
+
+        // The other boxes still apply; this one keeps the rectangle's left.
+        retype(dialog->widthBox(), "25.4");
+        EXPECT_EQ(rect->bounds.left, opening.left) << typed;
+        EXPECT_EQ(rect->bounds.right, opening.left + 1000) << typed;
+
+        click(buttonWithText(dialog, "OK"));
+        EXPECT_TRUE(rect->dialog) << "OK keeps the dialog open on " << typed;
+        ASSERT_EQ(prompts.messages.size(), 1) << typed;
+        EXPECT_EQ(prompts.messages[0], dialog->leftBox()->toolTip());
+        EXPECT_EQ(dialog->focusWidget(), dialog->leftBox());
+
+        retype(dialog->leftBox(), "5.08");
+        EXPECT_FALSE(isMarkedNumberBox(dialog->leftBox()));
+        EXPECT_EQ(rect->bounds.left, 200);
+        click(buttonWithText(dialog, "OK"));
+        EXPECT_FALSE(rect->dialog) << typed;
+        EXPECT_EQ(rect->bounds, (Rect{200, -1600, 1200, -600})) << typed;
+        objects.clear();
+    }
+    EXPECT_EQ(prompts.messages, QStringList{"Left: \"12 inch\" is not a number of millimetres."});
+
+    // Every kind's length boxes, and Cancel still closes.
+    CGrCircle circle;
+    circle.radius = 500;
+    CCircleDialog* circleDialog = open<CCircleDialog>(circle);
+    retype(circleDialog->radiusBox(), "abc");
+    EXPECT_EQ(circle.radius, 500);
+    prompts.messages.clear();
+    click(buttonWithText(circleDialog, "OK"));
+    EXPECT_EQ(prompts.messages, QStringList{"Radius: \"abc\" is not a number of millimetres."});
+    click(buttonWithText(circleDialog, "Cancel"));
+    EXPECT_FALSE(circle.dialog);
+
+    CGrLine line;
+    line.lineWidth = 10;
+    CLineDialog* lineDialog = open<CLineDialog>(line);
+    retype(lineDialog->thickness()->edit(), "1,5");
+    EXPECT_EQ(line.lineWidth, 39) << "the 1 mm typed on the way, not 1,5";
+    EXPECT_TRUE(isMarkedNumberBox(lineDialog->thickness()->edit()));
+    lineDialog->okCommand();
+    EXPECT_TRUE(line.dialog);
+
+    CGrPicture picture;
+    picture.bounds = {100, -100, 300, -400};
+    CBitmapDialog* bitmapDialog = open<CBitmapDialog>(picture);
+    retype(bitmapDialog->heightBox(), "x");
+    retype(bitmapDialog->topBox(), "5.08");
+    EXPECT_EQ(picture.bounds, (Rect{100, -200, 300, -500}));
 }
 
 TEST_F(PropertyDialogTest, CancelAfterLiveChangesRestoresExactlyTheOpeningValues)
@@ -191,17 +259,19 @@ TEST_F(PropertyDialogTest, TheEditObjectCommandAcceptsThroughTheObjectsHandle)
     retype(dialog->widthBox(), "25.4");
     rect->dialog->accept(); // destroys the handle from inside its own call
     EXPECT_FALSE(rect->dialog);
-    EXPECT_EQ(rect->bounds.right, 98 + 1000);
+    EXPECT_EQ(rect->bounds.right, 100 + 1000);
 }
 
-TEST_F(PropertyDialogTest, LengthsRoundTripThroughTheMillimetresShown)
+TEST_F(PropertyDialogTest, ABoxTheUserDidNotChangeKeepsItsLengthExactly)
 {
     struct Case {
         int32_t left;
         const char* shown;
-        int32_t back;
     };
-    for (const Case& c : {Case{100, "2.5", 98}, Case{500, "12.7", 500}, Case{50, "1.3", 51}}) {
+    // Shown as 2.5, 12.7 and 1.3 these once came back as 98, 500 and 51.
+    // 140.0 read back truncated would be 5511.
+    for (const Case& c :
+         {Case{100, "2.54"}, Case{500, "12.7"}, Case{50, "1.27"}, Case{833, "21.16"}, Case{5512, "140.0"}}) {
         auto rect = makeRect();
         rect->bounds.left = c.left;
         rect->borderWidth = c.left;
@@ -209,8 +279,10 @@ TEST_F(PropertyDialogTest, LengthsRoundTripThroughTheMillimetresShown)
         EXPECT_EQ(dialog->leftBox()->text(), c.shown);
         EXPECT_EQ(dialog->thickness()->edit()->text(), c.shown);
         click(dialog->fillOn()); // any change applies every box
-        EXPECT_EQ(rect->bounds.left, c.back);
-        EXPECT_EQ(rect->borderWidth, c.back);
+        retype(dialog->thickness()->edit(), "9");
+        retype(dialog->thickness()->edit(), c.shown); // and back
+        EXPECT_EQ(rect->bounds.left, c.left);
+        EXPECT_EQ(rect->borderWidth, c.left);
         rect->CloseDialog();
         objects.clear();
     }
@@ -380,8 +452,8 @@ TEST_F(PropertyDialogTest, ATypedPictureFileTakesEffectAtTheNextChangeAndStaysAf
     CGrPicture picture;
     picture.bounds = {100, -100, 300, -400};
     CBitmapDialog* dialog = open<CBitmapDialog>(picture);
-    EXPECT_EQ(dialog->topBox()->text(), "2.5");
-    EXPECT_EQ(dialog->heightBox()->text(), "7.6");
+    EXPECT_EQ(dialog->topBox()->text(), "2.54");
+    EXPECT_EQ(dialog->heightBox()->text(), "7.62");
 
     retype(dialog->fileBox(), file);
     EXPECT_TRUE(picture.fileName.empty()) << "the file box applies nothing by itself";
@@ -408,14 +480,16 @@ TEST_F(PropertyDialogTest, OkAppliesATypedPictureFile)
     EXPECT_TRUE(picture.image);
 }
 
-TEST_F(PropertyDialogTest, APictureBorderThatShowsAsZeroStartsOffAndGoesAtTheNextApply)
+TEST_F(PropertyDialogTest, APictureBorderStartsOnExactlyWhenItIsPositive)
 {
     struct Case {
         int32_t borderWidth;
         bool on;
         int32_t afterApply;
     };
-    for (const Case& c : {Case{1, false, 0}, Case{50, true, 51}, Case{-100, false, 0}}) {
+    // One unit once showed as 0.0 mm, started off and was lost at the next
+    // change; a negative border is off and goes.
+    for (const Case& c : {Case{1, true, 1}, Case{50, true, 50}, Case{-100, false, 0}}) {
         CGrPicture picture;
         picture.bounds = {100, -100, 300, -400};
         picture.borderWidth = c.borderWidth;
@@ -514,6 +588,66 @@ TEST_F(PropertyDialogTest, TheFontDialogIsOfferedTheHeightInScreenPixels)
     ASSERT_TRUE(offered.seen);
     EXPECT_EQ(offered.seen->font.height, -mulDiv(300, ScreenLogPixelsY(), 900));
     EXPECT_EQ(offered.seen->color, rgb(1, 2, 3));
+}
+
+TEST_F(PropertyDialogTest, OnlyAChangeOfWhatTheTemplateStoresMarksItModified)
+{
+    // Opened and left by Cancel, by OK, after the unit went round, after a
+    // box was typed on to no number and back, after a cancelled font dialog.
+    auto rect = makeRect();
+    rect->bounds.left = 833; // shows rounded in inches
+    CRectDialog* dialog = open<CRectDialog>(*rect);
+    click(buttonWithText(dialog, "Cancel"));
+    dialog = open<CRectDialog>(*rect);
+    for (int i = 0; i < 3; ++i)
+        click(dialog->unitsButton());
+    QLineEdit* left = dialog->leftBox();
+    left->setFocus();
+    QTest::keyClick(left, Qt::Key_End);
+    QTest::keyClick(left, Qt::Key_X);
+    QTest::keyClick(left, Qt::Key_Backspace);
+    EXPECT_EQ(left->text(), "21.16");
+    click(buttonWithText(dialog, "OK"));
+    EXPECT_EQ(rect->bounds.left, 833);
+
+    CGrText text;
+    text.text = "DE <CALL>";
+    CTextDialog* textDialog = open<CTextDialog>(text);
+    prompts.fonts = {std::nullopt};
+    click(textDialog->fontButton());
+    click(buttonWithText(textDialog, "Ok"));
+    EXPECT_EQ(marks, 0);
+
+    // A value applied marks it, and the mark stays when the box is typed
+    // back: the values on the way were applied and drawn.
+    dialog = open<CRectDialog>(*rect);
+    retype(dialog->leftBox(), "2");
+    EXPECT_EQ(marks, 1);
+    retype(dialog->leftBox(), "21.16");
+    EXPECT_EQ(rect->bounds.left, 833);
+    click(buttonWithText(dialog, "OK"));
+    EXPECT_GT(marks, 1);
+
+    // Cancel putting the opening values back marks it too: they may differ
+    // from what was saved meanwhile.
+    dialog = open<CRectDialog>(*rect);
+    marks = 0;
+    click(dialog->fillOn());
+    EXPECT_EQ(marks, 1);
+    click(buttonWithText(dialog, "Cancel"));
+    EXPECT_EQ(marks, 2);
+    EXPECT_EQ(rect->fillOn, 1);
+
+    // A picture chosen through "..." changes the file the template names.
+    TempDir dir;
+    const QString file = dir.filePath("new.bmp");
+    ASSERT_TRUE(QImage(3, 2, QImage::Format_RGB32).save(file, "BMP"));
+    CGrPicture picture;
+    CBitmapDialog* bitmapDialog = open<CBitmapDialog>(picture);
+    marks = 0;
+    prompts.fileNames = {file};
+    click(bitmapDialog->browseButton());
+    EXPECT_EQ(marks, 1);
 }
 
 TEST_F(PropertyDialogTest, DeletingAnObjectClosesItsDialogWithoutRestoringAnything)

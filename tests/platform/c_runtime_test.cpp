@@ -26,6 +26,25 @@ TEST(CRuntime, AtofReadsTheLeadingNumber)
         EXPECT_DOUBLE_EQ(crt::atof(c.text), c.value) << c.text;
 }
 
+TEST(CRuntime, ScanDecimalReadsWhatAtofReadsButOnlyDecimals)
+{
+    struct Case {
+        const char* text;
+        size_t used; // 0: no number
+        double value;
+    };
+    for (const Case& c : {Case{"  25.4mm", 6, 25.4}, Case{"-1e2x", 4, -100.0}, Case{"+.5", 3, 0.5}, Case{"5.", 2, 5.0},
+                          Case{"12e", 2, 12.0}, Case{"1E+3", 4, 1000.0}, Case{"100,5", 3, 100.0},
+                          Case{"0x10", 1, 0.0} /* atof: 16 */, Case{"abc", 0, 0}, Case{"", 0, 0}, Case{".", 0, 0},
+                          Case{"inf", 0, 0}, Case{"nan", 0, 0}, Case{"+-4", 0, 0}, Case{"- 4", 0, 0}}) {
+        double value = -1;
+        EXPECT_EQ(crt::scanDecimal(c.text, value), c.used) << c.text;
+        if (c.used > 0) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
 TEST(CRuntime, ScanIntFollowsScanfWidths)
 {
     // "%4d%2d%2d" over "20030412": 2003, 4, 12.

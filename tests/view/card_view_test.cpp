@@ -313,11 +313,12 @@ TEST_F(CardViewTest, EditObjectClosesOpenDialogsTopFirstThenOpensTheCurrentOne)
     doc.objects[0]->OpenDialog();
     doc.objects[1]->OpenDialog();
     host.log.clear();
+    doc.setModifiedFlag(false);
 
     view.mouseMove(px({7500, -1500}));
     view.leftDoubleClick();
     EXPECT_EQ(host.log, (std::vector<std::string>{"accept b", "accept a", "open c"}));
-    EXPECT_TRUE(doc.isModified());
+    EXPECT_FALSE(doc.isModified()) << "opening a dialog changes nothing";
     EXPECT_FALSE(doc.objects[0]->dialog);
     EXPECT_TRUE(doc.objects[2]->dialog);
 

@@ -1,5 +1,6 @@
 #include "view/display_units.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,7 +11,7 @@ struct UnitsGuard {
 
 } // namespace
 
-TEST(DisplayUnits, LengthToTextInEachMode)
+TEST(DisplayUnits, LengthToTextUsesTheUnitsFormatOrMoreDecimalsUntilItReadsBackExactly)
 {
     UnitsGuard guard;
     struct Case {
@@ -18,10 +19,26 @@ TEST(DisplayUnits, LengthToTextInEachMode)
         int32_t length;
         const char* text;
     };
-    for (const Case& c : {Case{0, 5512, "140.0"}, Case{1, 5512, "5.51"}, Case{2, 5512, "5512"}, Case{0, 3543, "90.0"},
-                          Case{1, 3543, "3.54"}, Case{2, 3543, "3543"}, Case{0, 50, "1.3"}, Case{0, -1000, "-25.4"}}) {
+    // Avery 5162's top margin of 833 showed as 21.2 mm and came back as 835.
+    for (const Case& c : {Case{0, 5512, "140.0"}, Case{2, 5512, "5512"}, Case{0, 3543, "90.0"}, Case{2, 3543, "3543"},
+                          Case{0, -1000, "-25.4"}, Case{1, 2300, "2.30"}, Case{0, 2299, "58.4"}, Case{0, 833, "21.16"},
+                          Case{1, 5512, "5.512"}, Case{1, 3543, "3.543"}, Case{0, 50, "1.27"}, Case{0, 1, "0.03"},
+                          Case{0, 100, "2.54"}, Case{0, -100, "-2.54"}}) {
         DisplayUnits::current().setMode(c.mode);
         EXPECT_EQ(LengthToText(c.length), c.text) << c.mode << " " << c.length;
+    }
+
+    for (int mode : {0, 1, 2}) {
+        DisplayUnits::current().setMode(mode);
+        for (int32_t length = -2000; length <= 30000; ++length) {
+            const QString text = LengthToText(length);
+            const double shown = text.toDouble() / DisplayUnits::current().unitFactor;
+            ASSERT_EQ(std::llround(shown), length) << mode << " " << text.toStdString();
+            // Read half up, a negative length comes back one nearer zero.
+            if (length >= 0) {
+                ASSERT_EQ(TextToLength(text, true), length) << mode << " " << text.toStdString();
+            }
+        }
     }
 }
 
@@ -36,10 +53,41 @@ TEST(DisplayUnits, TextToLengthTruncatesOrRounds)
     };
     for (const Case& c : {Case{0, "25.4", 1000, 1000}, Case{0, "140", 5511, 5512}, Case{1, "5.512", 5511, 5512},
                           Case{0, "1.3", 51, 51}, Case{0, "2.5", 98, 98}, Case{0, "12.7", 500, 500},
-                          Case{0, "abc", 0, 0}, Case{2, "  -7x", -7, -6}, Case{2, "1e20", INT32_MAX, INT32_MAX}}) {
+                          Case{2, "  -7", -7, -6}, Case{2, "1e20", INT32_MAX, INT32_MAX}, Case{0, " 12 ", 472, 472},
+                          Case{0, "12mm", 472, 472}, Case{0, "12 MM ", 472, 472}, Case{1, "+.5 inch", 500, 500},
+                          Case{0, "5.", 196, 197}, Case{2, "1E3", 1000, 1000}}) {
         DisplayUnits::current().setMode(c.mode);
         EXPECT_EQ(TextToLength(c.text, false), c.truncated) << c.text;
         EXPECT_EQ(TextToLength(c.text, true), c.rounded) << c.text;
+    }
+}
+
+TEST(DisplayUnits, TextThatIsNoNumberGivesNoLengthAndSaysWhy)
+{
+    UnitsGuard guard;
+    struct Case {
+        int mode;
+        const char* text;
+        const char* problem;
+    };
+    for (const Case& c : {
+             Case{0, "abc", "\"abc\" is not a number of millimetres."},
+             Case{0, "  -7x", "\"-7x\" is not a number of millimetres."},
+             Case{0, "0x10", "\"0x10\" is not a number of millimetres."},
+             Case{1, "inf", "\"inf\" is not a number of inches."},
+             Case{2, "nan", "\"nan\" is not a number of thousandths of an inch."},
+             Case{0, "+-4", "\"+-4\" is not a number of millimetres."},
+             Case{0, "1e", "\"1e\" is not a number of millimetres."},
+             Case{0, "12 inch", "\"12 inch\" is not a number of millimetres."},
+             Case{0, "100,5", "\"100,5\" is not a number of millimetres: the decimal point is a full stop."},
+             Case{0, "", "enter a number of millimetres."},
+             Case{1, "   ", "enter a number of inches."},
+         }) {
+        DisplayUnits::current().setMode(c.mode);
+        QString problem;
+        EXPECT_EQ(TextToLength(c.text, true, &problem), std::nullopt) << c.text;
+        EXPECT_EQ(problem, c.problem) << c.text;
+        EXPECT_EQ(TextToLength(c.text, false), std::nullopt) << c.text;
     }
 }
 

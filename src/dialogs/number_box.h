@@ -1,0 +1,66 @@
+#pragma once
+// Number boxes of the dialogs. Text that is not a number is marked in its
+// box as it is typed, is never applied, and OK names the box and what is
+// wrong instead of closing the dialog.
+
+#include "platform/geometry.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QLineEdit;
+
+// A tinted box whose tool tip says what is wrong; an empty problem clears it.
+void markNumberBox(QLineEdit* box, const QString& problem);
+bool isMarkedNumberBox(const QLineEdit* box);
+
+// Shows the message, then puts the focus on the box with its text selected,
+// so that the user can type the value again.
+void refuseBox(QLineEdit* box, const QString& message);
+
+// A count box: marked while its text is no integer.
+void watchIntegerBox(QLineEdit* box);
+
+// A length box in the display unit. It remembers the length it was given
+// to show, so that while its text is as shown it gives back exactly that
+// length, even where the text is rounded.
+class LengthField {
+public:
+    // name: the box's label, for messages.
+    LengthField(QLineEdit* box, QString name);
+
+    QLineEdit* box() const { return box_; }
+
+    void show(int32_t length);
+    // The length shown while the text is unchanged, else the typed one
+    // (rounded half up or truncated); nothing for text that is no number.
+    std::optional<int32_t> value(bool round) const;
+    // value(round), or current when the text is no number.
+    int32_t valueOr(int32_t current, bool round) const;
+    // "Width: ..." for text that is no number, else empty.
+    QString problem() const;
+    // OK's check: for text that is no number, says so and takes the focus
+    // (refuseBox); true when it did.
+    bool refuse() const;
+
+private:
+    QLineEdit* box_;
+    QString name_;
+    std::optional<QString> shownText_;
+    int32_t shownLength_ = 0;
+};
+
+// The Left, Top, Width and Height boxes of an object's bounds (y up): Top
+// is how far the upper edge lies below the frame's origin. upper names the
+// field that holds the upper edge (a rectangle's bottom, a picture's top).
+struct PlacementFields {
+    LengthField* left = nullptr;
+    LengthField* top = nullptr;
+    LengthField* width = nullptr;
+    LengthField* height = nullptr;
+
+    void show(const Rect& bounds, int32_t Rect::*upper, int32_t Rect::*lower) const;
+    // A box whose text is no number keeps what the bounds have.
+    void read(Rect& bounds, int32_t Rect::*upper, int32_t Rect::*lower) const;
+};
