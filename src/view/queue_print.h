@@ -6,8 +6,12 @@
 // cardwise-cli and in tests.
 //
 // A queue file is deleted (with auto erase) only once every sheet holding
-// its contacts has been printed; when a sheet or the job fails, or the user
-// cancels, the run stops and the files not completely printed stay.
+// its contacts has been printed, and only while it holds exactly what was
+// read from it; when a sheet or the job fails, or the user cancels, the run
+// stops and the files not completely printed stay. A file with lines that
+// do not parse moves to the rejected/ subfolder instead. A journal in the
+// queue folder (print_journal.h) lets the next run finish the erasing of a
+// run that was killed after its output was handed over.
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +27,10 @@ struct QueueOptions {
     bool autoErase = false;     // delete each file once printed
     int skipLabels = 0;         // Labels media: labels of the first sheet already used
     bool askSkip = true;        // offer skipLabels at the number prompt (else take it as given)
+    // The file the printer commits its output to, if it has one: the
+    // journal looks at it to tell whether a killed run's output was
+    // committed.
+    QString outputFile;
 };
 
 struct QueueProgress {
@@ -49,6 +57,11 @@ struct QueueResult {
     // the setting stays as it was.
     std::optional<int> skipLabels;
     QStringList erased; // queue files deleted
+    int skippedLines = 0; // lines that did not parse: their labels stayed blank
+    QStringList rejected;  // printed files holding such lines, moved to rejected/
+    QStringList changed;   // printed files written to during the run: they stay
+    QStringList notErased; // printed files the folder would not let go
+    QString eraseError;    // why, for the first of them
 
     // Whether the view must repaint (the QSL data changed).
     bool changedQslData() const { return outcome != Outcome::SkipCancelled; }
