@@ -57,6 +57,8 @@ bool bytesLess(const QByteArray& a, const QByteArray& b)
     });
 }
 
+constexpr size_t kBlock = 65536;
+
 QueueFileStamp stampOf(const struct stat& st)
 {
     return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
@@ -140,8 +142,9 @@ QueueLineReader::QueueLineReader(const QString& path, size_t keep) : keep_(keep)
         ::close(fd_);
         fd_ = -1;
     }
+    // Not cleared: a file of one short line must not cost a 64 KB memset.
     if (fd_ >= 0)
-        block_.resize(65536);
+        block_ = std::make_unique_for_overwrite<char[]>(kBlock);
 }
 
 QueueLineReader::~QueueLineReader()
@@ -156,7 +159,7 @@ bool QueueLineReader::fill()
         return false;
     ssize_t n;
     do
-        n = ::read(fd_, block_.data(), block_.size());
+        n = ::read(fd_, block_.get(), kBlock);
     while (n < 0 && errno == EINTR);
     if (n > 0) {
         begin_ = 0;
@@ -189,7 +192,7 @@ bool QueueLineReader::next(QueueLine& line)
         while (!ended) {
             if (begin_ == end_ && !fill())
                 break;
-            const char* p = block_.data() + begin_;
+            const char* p = block_.get() + begin_;
             const size_t n = end_ - begin_;
             const void* lf = std::memchr(p, '\n', n);
             const size_t len = lf ? size_t(static_cast<const char*>(lf) - p) : n;

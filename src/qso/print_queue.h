@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +78,7 @@ private:
 
     int fd_ = -1;
     size_t keep_;
-    std::vector<char> block_;
+    std::unique_ptr<char[]> block_;
     size_t begin_ = 0;
     size_t end_ = 0;
     qint64 bytesRead_ = 0;
