@@ -185,6 +185,10 @@ private:
             }
         }
         if (options_.autoErase) {
+            // An empty file waits behind the one before it, so that the
+            // waiting files stay in the order of the sheets they need.
+            if (!waiting_.empty())
+                sheetsNeeded = std::max(sheetsNeeded, waiting_.back().sheetsNeeded);
             waiting_.push_back({name, sheetsNeeded, reader.stamp(), rejected != 0});
             eraseDelivered();
         }
