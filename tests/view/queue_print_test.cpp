@@ -441,7 +441,8 @@ TEST_F(QueueTest, ALineThatDoesNotParseIsCountedAndItsFileMovesToRejected)
     const std::vector<Bad> bad = {
         {"no log line", "not a log line"},
         {"a line of 3 MB", QByteArray(3 << 20, 'x')},
-        {"a zero byte inside the start time", QByteArray::fromStdString(good).replace("20030412", QByteArray("2003\0412", 8))},
+        {"a zero byte inside the start time",
+         QByteArray::fromStdString(good).replace("20030412", QByteArray("2003") + '\0' + QByteArray("0412"))},
     };
     doc.media = kLabels;
     options.askSkip = false;
