@@ -10,6 +10,11 @@
 //                             bare QPdfWriter loop: a first line of keys,
 //                             then every field formatted as the card shows
 //                             it (the program's own FormatField)
+//
+//   bench_fixtures --queue DIR FILES PER_FILE
+//
+//   DIR/qNNNNNNN.cwq          FILES queue files of PER_FILE contacts each,
+//                             the contacts numbered on across the files
 
 #include "bench_photo.h"
 #include "card/gr_picture.h"
@@ -104,6 +109,21 @@ bool writeContacts(const QDir& out, int n)
         && writeFile(out.filePath(QStringLiteral("contacts-%1.csv").arg(n)), csv);
 }
 
+bool writeQueue(const QString& dir, int files, int perFile)
+{
+    if (!QDir().mkpath(dir))
+        return false;
+    int contact = 0;
+    for (int f = 0; f < files; ++f) {
+        QByteArray bytes;
+        for (int i = 0; i < perFile; ++i)
+            bytes += logLine(contact++) + '\n';
+        if (!writeFile(QStringLiteral("%1/q%2.cwq").arg(dir).arg(f, 7, 10, QLatin1Char('0')), bytes))
+            return false;
+    }
+    return true;
+}
+
 bool writePhotoLabels(const QString& labels, const QDir& out)
 {
     TemplateReader reader;
@@ -137,8 +157,15 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() == 4 && args[0] == QLatin1String("--queue")) {
+        bool filesOk = false;
+        bool perFileOk = false;
+        const int files = args[2].toInt(&filesOk);
+        const int perFile = args[3].toInt(&perFileOk);
+        return filesOk && perFileOk && files >= 0 && perFile >= 0 && writeQueue(args[1], files, perFile) ? 0 : 1;
+    }
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_fixtures LABELS.qsl OUTDIR N...\n");
+        std::fprintf(stderr, "usage: bench_fixtures LABELS.qsl OUTDIR N... | --queue DIR FILES PER_FILE\n");
         return 2;
     }
     QDir out(args[1]);

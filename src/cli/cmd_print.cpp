@@ -177,6 +177,7 @@ int runPrint(const QStringList& arguments)
         pdf->setTitle(QFileInfo(p->templatePath).completeBaseName());
         sheets = std::move(pdf);
         target = p->pdf;
+        options.outputFile = QFileInfo(p->pdf).absoluteFilePath();
     } else {
         qprinter = openPrinter(p->printer, error);
         if (!qprinter) {
@@ -219,6 +220,11 @@ int runPrint(const QStringList& arguments)
         closing += QStringLiteral("; next free label %1").arg(*result.skipLabels);
     if (!result.erased.isEmpty())
         closing += QStringLiteral("; %1 erased").arg(counted(int(result.erased.size()), "queue file", "queue files"));
+    if (!result.rejected.isEmpty())
+        closing += QStringLiteral("; %1 moved to rejected/")
+                       .arg(counted(int(result.rejected.size()), "queue file", "queue files"));
+    if (result.skippedLines != 0)
+        closing += QStringLiteral("; %1 skipped").arg(counted(result.skippedLines, "line", "lines"));
     say(closing);
     return result.outcome == QueueResult::Outcome::Done ? 0 : 1;
 }

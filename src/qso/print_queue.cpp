@@ -4,11 +4,17 @@
 #include "qso/log_line.h"
 #include "qso/qsl_data.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,11 +57,17 @@ bool bytesLess(const QByteArray& a, const QByteArray& b)
     });
 }
 
-void deliver(std::vector<QueueLine>& lines, int number, std::string_view line)
+constexpr size_t kBlock = 65536;
+
+QueueFileStamp stampOf(const struct stat& st)
 {
-    line = crt::trimRight(line);
-    if (!line.empty())
-        lines.push_back({number, std::string(line)});
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 } // namespace
@@ -113,33 +125,106 @@ void EraseQueueFiles()
     });
 }
 
+std::optional<QueueFileStamp> queueFileStamp(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return stampOf(st);
+}
+
+QueueLineReader::QueueLineReader(const QString& path, size_t keep) : keep_(keep)
+{
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // A folder opens, but is no file to read.
+    struct stat st;
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    // Not cleared: a file of one short line must not cost a 64 KB memset.
+    if (fd_ >= 0)
+        block_ = std::make_unique_for_overwrite<char[]>(kBlock);
+}
+
+QueueLineReader::~QueueLineReader()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool QueueLineReader::fill()
+{
+    if (atEnd_ || fd_ < 0)
+        return false;
+    ssize_t n;
+    do
+        n = ::read(fd_, block_.get(), kBlock);
+    while (n < 0 && errno == EINTR);
+    if (n > 0) {
+        begin_ = 0;
+        end_ = size_t(n);
+        bytesRead_ += n;
+        return true;
+    }
+    atEnd_ = true;
+    if (n == 0)
+        finishFile();
+    return false;
+}
+
+void QueueLineReader::finishFile()
+{
+    // Bytes appended after the last read show as a size beyond what was read.
+    struct stat st;
+    if (::fstat(fd_, &st) == 0 && qint64(st.st_size) == bytesRead_)
+        stamp_ = stampOf(st);
+}
+
+bool QueueLineReader::next(QueueLine& line)
+{
+    for (;;) {
+        std::string& text = line.text;
+        text.clear();
+        size_t lineBytes = 0;
+        bool nonBlankBeyond = false; // in the part of the line not kept
+        bool ended = false;          // by a line feed
+        while (!ended) {
+            if (begin_ == end_ && !fill())
+                break;
+            const char* p = block_.get() + begin_;
+            const size_t n = end_ - begin_;
+            const void* lf = std::memchr(p, '\n', n);
+            const size_t len = lf ? size_t(static_cast<const char*>(lf) - p) : n;
+            const size_t room = keep_ - std::min(keep_, text.size());
+            text.append(p, std::min(len, room));
+            for (size_t i = room; !nonBlankBeyond && i < len; ++i)
+                nonBlankBeyond = !crt::isSpace(p[i]);
+            lineBytes += len;
+            ended = lf != nullptr;
+            begin_ += len + (ended ? 1 : 0);
+        }
+        if (!ended && lineBytes == 0)
+            return false;
+        line.number = ++number_;
+        // The whole line's trailing white space lies beyond a kept part
+        // followed by anything else.
+        if (!nonBlankBeyond)
+            text.resize(crt::trimRight(text).size());
+        if (!text.empty() || nonBlankBeyond)
+            return true;
+    }
+}
+
 std::optional<std::vector<QueueLine>> readNumberedQueueLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QueueLineReader reader(path);
+    if (!reader.isOpen())
         return std::nullopt;
     std::vector<QueueLine> lines;
-    std::string pending;
-    int number = 0;
-    char block[65536];
-    qint64 n;
-    // A read error ends the file, as a failing fgets would.
-    while ((n = file.read(block, sizeof block)) > 0) {
-        std::string_view chunk(block, size_t(n));
-        for (size_t lf; (lf = chunk.find('\n')) != std::string_view::npos; chunk.remove_prefix(lf + 1)) {
-            ++number;
-            if (pending.empty()) {
-                deliver(lines, number, chunk.substr(0, lf));
-            } else {
-                pending.append(chunk.substr(0, lf));
-                deliver(lines, number, pending);
-                pending.clear();
-            }
-        }
-        pending.append(chunk);
-    }
-    if (!pending.empty())
-        deliver(lines, ++number, pending);
+    QueueLine line;
+    while (reader.next(line))
+        lines.push_back(std::move(line));
     return lines;
 }
 
@@ -168,4 +253,40 @@ bool AddQso(std::string_view line, int currentLabel)
         return false;
     slot->append(std::move(record));
     return true;
+}
+
+QString rejectedQueueFolder()
+{
+    return queueFilePath(QStringLiteral("rejected"));
+}
+
+Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFileStamp>& stamp, bool rejectedLines,
+                               QString* error)
+{
+    const QString path = queueFilePath(name);
+    const std::optional<QueueFileStamp> now = queueFileStamp(path);
+    if (!now)
+        return Settled::Gone;
+    if (!stamp || *now != *stamp)
+        return Settled::Changed;
+    const QByteArray from = QFile::encodeName(path);
+    if (rejectedLines) {
+        const QString folder = rejectedQueueFolder();
+        if (!QDir().mkpath(folder)) {
+            if (error)
+                *error = QStringLiteral("cannot make the folder %1").arg(folder);
+            return Settled::Failed;
+        }
+        // Never over a file rejected before.
+        QString target = folder + QLatin1Char('/') + name;
+        for (int i = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++i)
+            target = folder + QLatin1Char('/') + name + QLatin1Char('.') + QString::number(i);
+        if (::rename(from.constData(), QFile::encodeName(target).constData()) == 0)
+            return Settled::Rejected;
+    } else if (::unlink(from.constData()) == 0 || errno == ENOENT) {
+        return Settled::Erased;
+    }
+    if (error)
+        *error = systemError();
+    return Settled::Failed;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,53 @@ struct QueueLine {
     std::string text;
 };
 
+// What a queue file held when it was read: enough to tell, before it is
+// deleted, that nothing was written to it (or put in its place) since.
+struct QueueFileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 mtimeNs = 0;
+    bool operator==(const QueueFileStamp&) const = default;
+};
+
+// The stamp of the file at path as it is now; none when it is gone.
+std::optional<QueueFileStamp> queueFileStamp(const QString& path);
+
+// Reads a queue file line by line through a fixed buffer, so that memory
+// does not follow the size of the file.
+class QueueLineReader {
+public:
+    // Lines longer than keep bytes keep only their first keep bytes (what
+    // comes after still decides whether the line is blank).
+    explicit QueueLineReader(const QString& path, size_t keep = std::string::npos);
+    ~QueueLineReader();
+    QueueLineReader(const QueueLineReader&) = delete;
+    QueueLineReader& operator=(const QueueLineReader&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    // The next non-blank line; false at the end of the file (a read error
+    // ends it too, as a failing fgets would).
+    bool next(QueueLine& line);
+    // After the end: the file's stamp when it held exactly the bytes read
+    // and the reading ended cleanly; none when it changed while being read.
+    std::optional<QueueFileStamp> stamp() const { return stamp_; }
+
+private:
+    bool fill();
+    void finishFile();
+
+    int fd_ = -1;
+    size_t keep_;
+    std::unique_ptr<char[]> block_;
+    size_t begin_ = 0;
+    size_t end_ = 0;
+    qint64 bytesRead_ = 0;
+    int number_ = 0;
+    bool atEnd_ = false;
+    std::optional<QueueFileStamp> stamp_;
+};
+
 // The non-blank lines of a file, in order; nullopt when it cannot be opened.
 std::optional<std::vector<QueueLine>> readNumberedQueueLines(const QString& path);
 std::optional<std::vector<std::string>> ReadQueueLines(const QString& path);
@@ -46,3 +95,21 @@ std::optional<std::vector<std::string>> ReadQueueLines(const QString& path);
 // of the QSL data. Nothing happens without QSL data, for a line that does
 // not parse, or for a slot index outside the data. True when appended.
 bool AddQso(std::string_view line, int currentLabel);
+
+// What became of a printed queue file.
+enum class Settled {
+    Erased,   // deleted
+    Rejected, // moved into the rejected/ subfolder: it held lines that do not parse
+    Changed,  // kept: written to since it was read
+    Gone,     // someone else took it away
+    Failed,   // kept: the folder would not let it go (error says why)
+};
+
+// Deletes a printed queue file, or with rejectedLines moves it to
+// rejected/, but only while it still holds exactly what was read (stamp);
+// a file without a stamp changed while it was read and stays.
+Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFileStamp>& stamp, bool rejectedLines,
+                               QString* error = nullptr);
+
+// The subfolder of the queue folder that files with bad lines move to.
+QString rejectedQueueFolder();

@@ -2,18 +2,71 @@
 
 #include "card/card_document.h"
 #include "platform/prompts.h"
+#include "qso/print_journal.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
 #include "view/sheet_printer.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace {
 
 constexpr int kLabelsMedia = 1;
+
+// ParseLogLine reads no further than its 1024-byte buffer holds, so a line
+// is kept to that: a line of any length costs no more memory.
+constexpr size_t kParsedLineLength = 1024;
+
+// What became of the printed files, for the result and the user.
+struct Settlement {
+    QStringList erased;
+    QStringList rejected;
+    QStringList changed;
+    QStringList notErased;
+    QString error;
+
+    void settle(const QString& name, const std::optional<QueueFileStamp>& stamp, bool rejectedLines)
+    {
+        QString why;
+        switch (settlePrintedQueueFile(name, stamp, rejectedLines, &why)) {
+        case Settled::Erased:
+            erased << name;
+            break;
+        case Settled::Rejected:
+            rejected << name;
+            break;
+        case Settled::Changed:
+            changed << name;
+            break;
+        case Settled::Failed:
+            notErased << name;
+            if (error.isEmpty())
+                error = why;
+            break;
+        case Settled::Gone:
+            break;
+        }
+    }
+};
+
+// Finishes what a run killed after handing over its output left undone:
+// its printed files go now, unless they changed since. A run whose output
+// may not have been handed over leaves its files to be printed again.
+void completeJournal(Settlement& settlement)
+{
+    const std::optional<PrintJournal> journal = readPrintJournal();
+    if (journal && journalDelivered(*journal)) {
+        for (const PrintJournal::Entry& e : journal->entries)
+            settlement.settle(e.name, e.stamp, e.rejectedLines);
+    }
+    if (journal || QFileInfo::exists(printJournalPath()))
+        removePrintJournal();
+}
 
 std::optional<int> skipFromUser(const CCardwiseDoc& doc, const QueueOptions& options)
 {
@@ -73,8 +126,9 @@ public:
     {
     }
 
-    QueueResult run(const QStringList& files, int startLabel)
+    QueueResult run(const QStringList& files, int startLabel, Settlement settlement)
     {
+        settlement_ = std::move(settlement);
         currentLabel_ = startLabel;
         AllocateQslData(grid_.numX, grid_.numY);
         if (progress_)
@@ -96,6 +150,8 @@ private:
     struct Waiting {
         QString name;
         int sheetsNeeded; // the file's contacts are all on the first sheetsNeeded sheets
+        std::optional<QueueFileStamp> stamp;
+        bool rejectedLines;
     };
 
     // False when the run must stop.
@@ -103,19 +159,25 @@ private:
     {
         if (stopRequested())
             return false;
-        const auto lines = ReadQueueLines(queueFilePath(name));
-        if (!lines)
+        QueueLineReader reader(queueFilePath(name), kParsedLineLength);
+        if (!reader.isOpen())
             return true;
         int recordsInCard = 0;
         int sheetsNeeded = 0;
-        for (const std::string& line : *lines) {
+        int rejected = 0;
+        QueueLine line;
+        while (reader.next(line)) {
             if (stopRequested())
                 return false;
             if (newSheetDue_) {
                 newSheetDue_ = false;
                 freshSheet(grid_);
             }
-            AddQso(line, currentLabel_);
+            // The line's label stays blank all the same.
+            if (!AddQso(line.text, currentLabel_)) {
+                ++rejected;
+                ++skippedLines_;
+            }
             sheetsNeeded = sheet_ + 1;
             ++recordsInCard;
             ++pending_;
@@ -131,7 +193,11 @@ private:
             }
         }
         if (options_.autoErase) {
-            waiting_.push_back({name, sheetsNeeded});
+            // An empty file waits behind the one before it, so that the
+            // waiting files stay in the order of the sheets they need.
+            if (!waiting_.empty())
+                sheetsNeeded = std::max(sheetsNeeded, waiting_.back().sheetsNeeded);
+            waiting_.push_back({name, sheetsNeeded, reader.stamp(), rejected != 0});
             eraseDelivered();
         }
         // The contacts of two files never share a card.
@@ -170,31 +236,64 @@ private:
         return true;
     }
 
+    // The files wait in the order they were read, which is the order of
+    // the sheets they need, so each is looked at once.
     void eraseDelivered()
     {
         const int delivered = printer_.deliveredSheets();
-        std::erase_if(waiting_, [&](const Waiting& w) {
-            if (w.sheetsNeeded > delivered)
-                return false;
-            // A file that cannot be deleted stays, silently.
-            if (QFile::remove(queueFilePath(w.name)))
-                erased_ << w.name;
-            return true;
-        });
+        while (!waiting_.empty() && waiting_.front().sheetsNeeded <= delivered) {
+            const Waiting& w = waiting_.front();
+            settlement_.settle(w.name, w.stamp, w.rejectedLines);
+            waiting_.pop_front();
+        }
+    }
+
+    // Before the output is handed over, the files it will hold go into the
+    // journal, so that a run killed after the handing over still erases
+    // them next time. Files that changed while read are left out: they stay.
+    bool writeJournal(PrintJournal::State state)
+    {
+        PrintJournal journal;
+        journal.state = state;
+        journal.output = options_.outputFile;
+        journal.outputBefore = outputBefore_;
+        for (const Waiting& w : waiting_)
+            if (w.stamp)
+                journal.entries.push_back({w.name, *w.stamp, w.rejectedLines});
+        if (journal.entries.empty())
+            return false;
+        // Without a journal (a read-only folder) the run goes on; only a
+        // kill in the next moments would print its files twice.
+        return writePrintJournal(journal);
     }
 
     QueueResult end(bool stopped)
     {
+        bool journaled = false;
+        if (options_.autoErase && !failed_) {
+            if (!options_.outputFile.isEmpty())
+                outputBefore_ = queueFileStamp(options_.outputFile);
+            journaled = writeJournal(PrintJournal::State::Pending);
+        }
         const bool finished = printer_.finish();
         if (!finished)
             failed_ = true;
+        else if (journaled)
+            writeJournal(PrintJournal::State::Delivered);
         eraseDelivered();
+        if (journaled)
+            removePrintJournal();
 
         QueueResult result;
         result.sheets = std::clamp(printer_.deliveredSheets(), 0, sheet_);
         for (int i = 0; i < result.sheets; ++i)
             result.contacts += contactsPerSheet_[size_t(i)];
-        result.erased = erased_;
+        result.erased = settlement_.erased;
+        result.skippedLines = skippedLines_;
+        result.rejected = settlement_.rejected;
+        result.changed = settlement_.changed;
+        result.notErased = settlement_.notErased;
+        result.eraseError = settlement_.error;
         if (failed_)
             result.outcome = QueueResult::Outcome::Failed;
         else if (cancelled_)
@@ -207,22 +306,47 @@ private:
             else if (result.sheets > 0)
                 result.skipLabels = 0;
         }
-        if (failed_ || cancelled_)
-            report();
+        report(result);
         return result;
     }
 
-    void report() const
+    // One message for everything the user should know about the run.
+    void report(const QueueResult& result) const
     {
-        QString text;
+        QStringList parts;
         if (failed_) {
-            text = QStringLiteral("Printing stopped: %1").arg(printer_.errorString());
-        } else {
-            text = QStringLiteral("Printing cancelled after %1 of %2 sheets.").arg(sheet_).arg(sheetsTotal_);
+            parts << QStringLiteral("Printing stopped: %1").arg(printer_.errorString());
+        } else if (cancelled_) {
+            parts << QStringLiteral("Printing cancelled after %1 of %2 sheets.").arg(sheet_).arg(sheetsTotal_);
         }
-        if (options_.autoErase)
-            text += QStringLiteral("\n\nQueue files whose contacts were not all printed stay in the queue.");
-        Prompts::instance().message(text);
+        if ((failed_ || cancelled_) && options_.autoErase)
+            parts << QStringLiteral("Queue files whose contacts were not all printed stay in the queue.");
+        if (result.skippedLines != 0) {
+            QString text = QStringLiteral("%1 of the queue could not be read as contacts; their labels stayed blank.")
+                               .arg(counted(result.skippedLines, "line", "lines"));
+            if (!result.rejected.isEmpty())
+                text += QStringLiteral(" The %1 holding them moved to %2.")
+                            .arg(result.rejected.size() == 1 ? QStringLiteral("file")
+                                                             : QStringLiteral("%1 files").arg(result.rejected.size()),
+                                 QDir::toNativeSeparators(rejectedQueueFolder()));
+            parts << text;
+        }
+        if (!result.changed.isEmpty())
+            parts << QStringLiteral("%1 written to while printing; %2 in the queue and print again next time.")
+                         .arg(counted(int(result.changed.size()), "queue file was", "queue files were"),
+                              result.changed.size() == 1 ? QStringLiteral("it stays") : QStringLiteral("they stay"));
+        if (!result.notErased.isEmpty())
+            parts << QStringLiteral("%1 could not be erased (%2); %3 in the queue and will print again next time.")
+                         .arg(counted(int(result.notErased.size()), "printed queue file", "printed queue files"),
+                              result.eraseError,
+                              result.notErased.size() == 1 ? QStringLiteral("it stays") : QStringLiteral("they stay"));
+        if (!parts.isEmpty())
+            Prompts::instance().message(parts.join(QStringLiteral("\n\n")));
+    }
+
+    static QString counted(int n, const char* one, const char* many)
+    {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
     }
 
     const QueueOptions& options_;
@@ -243,8 +367,10 @@ private:
     bool failed_ = false;
     bool cancelRequested_ = false;
     bool cancelled_ = false; // and something was left unprinted
-    std::vector<Waiting> waiting_;
-    QStringList erased_;
+    int skippedLines_ = 0;
+    std::deque<Waiting> waiting_;
+    std::optional<QueueFileStamp> outputBefore_;
+    Settlement settlement_;
 };
 
 } // namespace
@@ -262,6 +388,8 @@ QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options
         options.paper ? printRefusal(doc, *options.paper) : labelCountRefusal(doc);
     if (refusal)
         return refused(*refusal + QStringLiteral("\n\nNothing was printed; the queue files stay."));
+    Settlement earlier;
+    completeJournal(earlier);
     const QStringList files = ListQueueFiles(options.reversedOrder);
     ClearQslData();
     int startLabel = 0;
@@ -271,7 +399,7 @@ QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options
             return skipCancelled();
         startLabel = *skip;
     }
-    return QueueRun(doc, options, printer, progress).run(files, startLabel);
+    return QueueRun(doc, options, printer, progress).run(files, startLabel, std::move(earlier));
 }
 
 QueueResult LoadFromQueue(const CCardwiseDoc& doc, const QueueOptions& options)
@@ -312,18 +440,19 @@ int loadQslDataFromFiles(const CCardwiseDoc& doc, const QStringList& paths, int 
     bool newSheetDue = false;
 
     for (const QString& path : paths) {
-        const auto lines = ReadQueueLines(path);
-        if (!lines)
+        QueueLineReader reader(path, kParsedLineLength);
+        if (!reader.isOpen())
             continue;
         // The count starts again with every file, but the label does not
         // advance between files: the next file continues the same card.
         int recordsInCard = 0;
-        for (const std::string& line : *lines) {
+        QueueLine line;
+        while (reader.next(line)) {
             if (newSheetDue) {
                 newSheetDue = false;
                 freshSheet(grid);
             }
-            AddQso(line, currentLabel);
+            AddQso(line.text, currentLabel);
             if (++recordsInCard >= perCard) {
                 recordsInCard = 0;
                 if (++currentLabel >= perSheet) {
@@ -353,11 +482,13 @@ int countQueueSheets(const QStringList& files, int perCard, int perSheet, int st
     int pending = 0;
     int sheets = 0;
     for (const QString& file : files) {
-        const auto lines = ReadQueueLines(queueFilePath(file));
-        if (!lines)
+        // Only the count matters: a byte of each line is enough.
+        QueueLineReader reader(queueFilePath(file), 1);
+        if (!reader.isOpen())
             continue;
         int inCard = 0;
-        for (size_t i = 0; i < lines->size(); ++i) {
+        QueueLine line;
+        while (reader.next(line)) {
             ++pending;
             if (++inCard >= perCard) {
                 inCard = 0;

@@ -6,8 +6,12 @@
 // cardwise-cli and in tests.
 //
 // A queue file is deleted (with auto erase) only once every sheet holding
-// its contacts has been printed; when a sheet or the job fails, or the user
-// cancels, the run stops and the files not completely printed stay.
+// its contacts has been printed, and only while it holds exactly what was
+// read from it; when a sheet or the job fails, or the user cancels, the run
+// stops and the files not completely printed stay. A file with lines that
+// do not parse moves to the rejected/ subfolder instead. A journal in the
+// queue folder (print_journal.h) lets the next run finish the erasing of a
+// run that was killed after its output was handed over.
 
 #include "view/sheet_fit.h"
 
@@ -28,6 +32,10 @@ struct QueueOptions {
     // The page the sheets are printed on: a run whose labels (or card) do
     // not lie on its paper is refused before anything is printed.
     std::optional<PageGeometry> paper;
+    // The file the printer commits its output to, if it has one: the
+    // journal looks at it to tell whether a killed run's output was
+    // committed.
+    QString outputFile;
 };
 
 struct QueueProgress {
@@ -55,6 +63,11 @@ struct QueueResult {
     // the setting stays as it was.
     std::optional<int> skipLabels;
     QStringList erased; // queue files deleted
+    int skippedLines = 0; // lines that did not parse: their labels stayed blank
+    QStringList rejected;  // printed files holding such lines, moved to rejected/
+    QStringList changed;   // printed files written to during the run: they stay
+    QStringList notErased; // printed files the folder would not let go
+    QString eraseError;    // why, for the first of them
 
     // Whether the view must repaint (the QSL data changed).
     bool changedQslData() const { return outcome != Outcome::SkipCancelled && outcome != Outcome::Refused; }

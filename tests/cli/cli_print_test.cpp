@@ -77,6 +77,25 @@ TEST_F(CliPrint, PrintsTheQueueOntoLabelSheetsOfAPdfAndErasesIt)
     EXPECT_TRUE(queueFiles().isEmpty());
 }
 
+// What the queue print could not do is said on stderr; the print succeeds.
+TEST_F(CliPrint, SkippedLinesAreCountedAndTheirFileSetAside)
+{
+    const QString labels = writeTemplate(1);
+    queue("1.cwq", "DL", 2);
+    dir.write("queue/2.cwq", QByteArray::fromStdString(logLine("OH1")) + "no contact\n");
+    const QString pdf = dir.filePath("labels.pdf");
+
+    const CliRun run = cli({"print", labels, "--queue", queueDir(), "--pdf", pdf, "--skip", "0"});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("; next free label 4; 1 queue file erased; 1 queue file moved to rejected/; "
+                                 "1 line skipped\n"))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("1 line of the queue could not be read as contacts")) << run.err.toStdString();
+    EXPECT_TRUE(queueFiles().isEmpty());
+    EXPECT_TRUE(QFileInfo(dir.filePath("queue/rejected/2.cwq")).isFile());
+}
+
 TEST_F(CliPrint, KeepsTheQueueAndTakesFilesInReversedOrder)
 {
     if (!poppler)

@@ -11,6 +11,7 @@
 // the target. Killed between the link and the rename, that file stays; it is
 // never the target and never read.
 
+#include "child_process.h"
 #include "temp_dir.h"
 
 #include <QDir>
@@ -20,66 +21,13 @@
 
 #include <chrono>
 #include <csignal>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-struct Child {
-    pid_t pid = -1;
-    int out = -1; // read end of the child's standard output
-};
-
-Child spawnChild(const std::vector<std::string>& args)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    Child child;
-    if (posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        child.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    child.out = fds[0];
-    return child;
-}
-
-// Waits for the child's "R"; false if it ends or says nothing for a minute.
-bool waitReady(const Child& child)
-{
-    pollfd p{child.out, POLLIN, 0};
-    if (poll(&p, 1, 60000) != 1)
-        return false;
-    char c = 0;
-    return read(child.out, &c, 1) == 1 && c == 'R';
-}
-
-int reap(Child& child)
-{
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    close(child.out);
-    child = {};
-    return status;
-}
 
 QByteArray readAll(const QString& path)
 {

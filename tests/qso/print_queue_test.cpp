@@ -198,3 +198,19 @@ TEST_F(PrintQueue, ClearingTheQslDataEmptiesTheDdeValues)
     for (const std::string& value : DdeItemValues)
         EXPECT_EQ(value, "");
 }
+
+// A line is kept to its first bytes, and stays blank or not as a whole.
+TEST_F(PrintQueue, TheReaderKeepsTheStartOfALongLine)
+{
+    const QByteArray blanks(100000, ' ');
+    const QString path = dir.write("long.cwq", "abcdefg  \n" "ab" + blanks + "\n" + blanks + "\t\r\n" "abcd" + blanks + "x\n" "last");
+    QueueLineReader reader(path, 4);
+    ASSERT_TRUE(reader.isOpen());
+    std::vector<std::pair<int, std::string>> got;
+    QueueLine line;
+    while (reader.next(line))
+        got.emplace_back(line.number, line.text);
+    EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{1, "abcd"}, {2, "ab"}, {4, "abcd"}, {5, "last"}}));
+    EXPECT_TRUE(reader.stamp());
+    EXPECT_EQ(reader.stamp(), queueFileStamp(path));
+}

@@ -1,6 +1,7 @@
 #include "card/card_document.h"
 #include "card/gr_text.h"
 #include "qso/dde_link.h"
+#include "qso/print_journal.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
 #include "view/queue_print.h"
@@ -9,10 +10,21 @@
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -159,10 +171,6 @@ std::vector<Scenario> scenarios()
          kQsl, 1, true, {},
          {{"1.cwq", {"X1"}}, {"2.cwq", {"Y1", "Y2"}}, {"10.cwq", {"Z1"}}},
          {"0=Y1", "0=Y2", "0=Z1", "0=X1"}, {}},
-        {"a line that does not parse keeps its place; blank lines do not",
-         kLabels, 1, false, 0,
-         {{"a.cwq", {"A1", "-", "", "A3"}}},
-         {"0=A1 2=A3"}, 3},
         {"an answer beyond the sheet starts on its last label",
          kLabels, 1, false, 99,
          {{"a.cwq", {"A1", "A2"}}},
@@ -419,6 +427,284 @@ TEST(QueueSheetCount, MatchesTheRunsArithmetic)
     EXPECT_EQ(countQueueSheets({"a.cwq"}, 1, 20, 0), 1);
     EXPECT_EQ(countQueueSheets({"c.cwq"}, 1, 1, 0), 0);
     setQueueFolder(QString());
+}
+
+// --- Lines that do not parse: counted, and their file kept aside.
+
+TEST_F(QueueTest, ALineThatDoesNotParseIsCountedAndItsFileMovesToRejected)
+{
+    struct Bad {
+        const char* what;
+        QByteArray line;
+    };
+    const std::string good = logLine("A2");
+    const std::vector<Bad> bad = {
+        {"no log line", "not a log line"},
+        {"a line of 3 MB", QByteArray(3 << 20, 'x')},
+        {"a zero byte inside the start time",
+         QByteArray::fromStdString(good).replace("20030412", QByteArray("2003") + '\0' + QByteArray("0412"))},
+    };
+    doc.media = kLabels;
+    options.askSkip = false;
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.what);
+        printer.sheets.clear();
+        prompts.messages.clear();
+        QDir(dir.filePath("rejected")).removeRecursively();
+        dir.write("a.cwq", QByteArray::fromStdString(logLine("A1")) + "\n" + b.line + "\n\n" +
+                               QByteArray::fromStdString(logLine("A3")) + "\n");
+        writeOne({"b.cwq", {"B1"}});
+
+        const QueueResult result = PrintWholeQueue(doc, options, printer);
+
+        // The line keeps its label, left blank.
+        EXPECT_EQ(describeAll(printer), std::vector<std::string>{"0=A1 2=A3 3=B1"});
+        EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
+        EXPECT_EQ(result.skippedLines, 1);
+        EXPECT_EQ(result.erased, QStringList{"b.cwq"});
+        EXPECT_EQ(result.rejected, QStringList{"a.cwq"});
+        EXPECT_FALSE(QueueHasFiles());
+        EXPECT_TRUE(QFileInfo(dir.filePath("rejected/a.cwq")).isFile());
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].contains("1 line of the queue could not be read")) << prompts.messages[0].toStdString();
+        EXPECT_TRUE(prompts.messages[0].contains("rejected"));
+    }
+}
+
+TEST_F(QueueTest, ARejectedFileNeverReplacesOneRejectedBefore)
+{
+    dir.write("rejected/a.cwq", "earlier");
+    writeOne({"a.cwq", {"A1", "-"}});
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    EXPECT_EQ(result.rejected, QStringList{"a.cwq"});
+    EXPECT_EQ(dir.read("rejected/a.cwq"), "earlier");
+    EXPECT_TRUE(QFileInfo(dir.filePath("rejected/a.cwq.2")).isFile());
+}
+
+// --- A file is erased only while it holds what was printed from it.
+
+TEST_F(QueueTest, AFileWrittenToDuringTheRunStaysWithItsNewContacts)
+{
+    write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}, {"c.cwq", {"C1"}}});
+    printer.deliverAtFinish = true;
+    // The logger adds a contact to a and puts a new file in place of b
+    // after both were read, and writes d, which the run never listed.
+    PrintWholeQueue(doc, options, printer, [&](const QueueProgress& p) {
+        if (p.sheet == 2) {
+            QFile a(dir.filePath("a.cwq"));
+            EXPECT_TRUE(a.open(QIODevice::Append));
+            a.write(QByteArray::fromStdString(logLine("A2")) + "\r\n");
+            const QString fresh = dir.write("b.new", QByteArray::fromStdString(logLine("B9")) + "\n");
+            EXPECT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(dir.filePath("b.cwq")).constData()), 0);
+            writeOne({"d.cwq", {"D1"}});
+        }
+        return true;
+    });
+    EXPECT_EQ(describeAll(printer), (std::vector<std::string>{"0=A1", "0=B1", "0=C1"}));
+    EXPECT_FALSE(exists("c.cwq"));
+    EXPECT_TRUE(exists("d.cwq"));
+    ASSERT_EQ(ListQueueFiles(false), (QStringList{"a.cwq", "b.cwq", "d.cwq"}));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("2 queue files were written to while printing")) << prompts.messages[0].toStdString();
+
+    // The next run prints what they hold now.
+    printer.sheets.clear();
+    const QueueResult next = PrintWholeQueue(doc, options, printer);
+    EXPECT_EQ(describeAll(printer), (std::vector<std::string>{"0=A1", "0=A2", "0=B9", "0=D1"}));
+    EXPECT_EQ(next.erased.size(), 3);
+    EXPECT_FALSE(QueueHasFiles());
+}
+
+// A logger thread appends contacts to the queue files while they print:
+// a file that is gone had every line it ever held printed.
+TEST_F(QueueTest, ALoggerWritingDuringThePrintLosesNoContact)
+{
+    for (bool atFinish : {false, true}) {
+        SCOPED_TRACE(atFinish ? "one job" : "sheet by sheet");
+        printer = RecordingSheetPrinter();
+        printer.deliverAtFinish = atFinish;
+        constexpr int kFiles = 60;
+        std::map<QString, std::vector<std::string>> written;
+        for (int i = 0; i < kFiles; ++i) {
+            const QString name = QStringLiteral("q%1.cwq").arg(i, 3, 10, QLatin1Char('0'));
+            writeOne({name, {"F" + std::to_string(i)}});
+            written[name] = {"F" + std::to_string(i)};
+        }
+        std::atomic<bool> stop{false};
+        std::thread logger([&] {
+            std::mt19937 random(7);
+            for (int n = 0; !stop; ++n) {
+                // Every other file, so that the rest surely go.
+                const int file = int(random() % (kFiles / 2)) * 2;
+                const QString name = QStringLiteral("q%1.cwq").arg(file, 3, 10, QLatin1Char('0'));
+                const std::string call = "L" + std::to_string(n);
+                const std::string line = logLine(call) + "\n";
+                // One write with O_APPEND, as a logger appends a line.
+                const int fd = ::open(QFile::encodeName(dir.filePath(name)).constData(), O_WRONLY | O_APPEND);
+                if (fd >= 0) {
+                    if (::write(fd, line.data(), line.size()) == ssize_t(line.size()))
+                        written[name].push_back(call);
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            }
+        });
+        PrintWholeQueue(doc, options, printer, [](const QueueProgress&) {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            return true;
+        });
+        stop = true;
+        logger.join();
+
+        std::multiset<std::string> printed;
+        for (const auto& sheet : printer.sheets)
+            for (const auto& slot : sheet)
+                printed.insert(slot.begin(), slot.end());
+        int untouchedLeft = 0;
+        for (const auto& [name, calls] : written) {
+            if (exists(name)) {
+                untouchedLeft += calls.size() == 1;
+                continue;
+            }
+            for (const std::string& call : calls)
+                EXPECT_EQ(printed.count(call), 1u) << call << " of the erased " << name.toStdString();
+        }
+        EXPECT_EQ(untouchedLeft, 0);
+        EraseQueueFiles();
+        prompts.messages.clear();
+    }
+}
+
+// --- A queue folder that will not let the printed files go.
+
+// Makes a folder refuse changes, for root too (which ignores permissions):
+// the immutable attribute where the file system has it.
+class LockedFolder {
+public:
+    explicit LockedFolder(const QString& path) : path_(QFile::encodeName(path))
+    {
+        if (::geteuid() != 0) {
+            locked_ = ::chmod(path_.constData(), 0555) == 0;
+            return;
+        }
+        const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            locked_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ~LockedFolder()
+    {
+        if (!locked_)
+            return;
+        if (::geteuid() != 0) {
+            ::chmod(path_.constData(), 0755);
+            return;
+        }
+        const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool locked() const { return locked_; }
+
+private:
+    QByteArray path_;
+    bool locked_ = false;
+};
+
+TEST_F(QueueTest, AReadOnlyQueueFolderIsReportedButThePrintSucceeds)
+{
+    write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1", "-"}}});
+    QueueResult result;
+    {
+        LockedFolder lock(dir.path());
+        if (!lock.locked())
+            GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
+        result = PrintWholeQueue(doc, options, printer);
+    }
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
+    EXPECT_EQ(printer.sheets.size(), 3u);
+    EXPECT_TRUE(result.erased.isEmpty());
+    EXPECT_EQ(result.notErased, (QStringList{"a.cwq", "b.cwq"}));
+    EXPECT_TRUE(exists("a.cwq"));
+    EXPECT_TRUE(exists("b.cwq"));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("2 printed queue files could not be erased")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].contains("print again next time"));
+}
+
+// --- The journal: a run killed after its output was handed over.
+
+struct JournalCase {
+    const char* what;
+    PrintJournal::State state;
+    bool outputReplaced; // the output file was committed after the journal
+    bool erased;         // so the next run erases the journal's files
+};
+
+TEST_F(QueueTest, TheNextRunCompletesAJournalWhoseOutputWasHandedOver)
+{
+    const std::vector<JournalCase> cases = {
+        {"delivered", PrintJournal::State::Delivered, false, true},
+        {"pending, the output committed since", PrintJournal::State::Pending, true, true},
+        {"pending, the output never committed", PrintJournal::State::Pending, false, false},
+    };
+    TempDir out;
+    for (const JournalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer.sheets.clear();
+        write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}, {"c.cwq", {"C1"}}});
+        const QString output = out.write("out.pdf", "old");
+        PrintJournal journal;
+        journal.state = c.state;
+        journal.output = output;
+        journal.outputBefore = queueFileStamp(output);
+        journal.entries.push_back({"a.cwq", *queueFileStamp(dir.filePath("a.cwq")), false});
+        journal.entries.push_back({"b.cwq", *queueFileStamp(dir.filePath("b.cwq")), false});
+        ASSERT_TRUE(writePrintJournal(journal));
+        // b took a contact after the run read it: it stays whatever the journal says.
+        QFile b(dir.filePath("b.cwq"));
+        ASSERT_TRUE(b.open(QIODevice::Append));
+        b.write(QByteArray::fromStdString(logLine("B2")) + "\n");
+        b.close();
+        if (c.outputReplaced) {
+            const QString fresh = out.write("out.new", "new");
+            ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(output).constData()), 0);
+        }
+        ASSERT_FALSE(ListQueueFiles(false).contains(".cardwise-print-journal"));
+
+        PrintWholeQueue(doc, options, printer);
+
+        std::vector<std::string> expected = {"0=B1", "0=B2", "0=C1"};
+        if (!c.erased)
+            expected.insert(expected.begin(), "0=A1");
+        EXPECT_EQ(describeAll(printer), expected);
+        EXPECT_FALSE(QueueHasFiles());
+        EXPECT_FALSE(QFileInfo::exists(printJournalPath()));
+        prompts.messages.clear();
+    }
+}
+
+TEST_F(QueueTest, TheJournalIsGoneAfterARunAndAbsentWhileTheSheetsPrint)
+{
+    write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}});
+    printer.deliverAtFinish = true;
+    bool journalWhilePrinting = false;
+    PrintWholeQueue(doc, options, printer, [&](const QueueProgress&) {
+        journalWhilePrinting = journalWhilePrinting || QFileInfo::exists(printJournalPath());
+        return true;
+    });
+    EXPECT_FALSE(journalWhilePrinting);
+    EXPECT_FALSE(QFileInfo::exists(printJournalPath()));
+    EXPECT_FALSE(QueueHasFiles());
 }
 
 // --- Load from Queue: fills the QSL data, prints and deletes nothing.

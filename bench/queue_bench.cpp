@@ -1,0 +1,61 @@
+// The queue print's own paths, without drawing: list, read, parse, group
+// into sheets and (with auto erase) erase, for bench/run-all to time and
+// measure the peak memory of.
+//
+//   bench_queue QUEUE_DIR [--keep-queue]
+//
+// The sheets go to a printer that draws nothing and takes the whole run as
+// one job at its end, as the PDF file and a real printer do; the 3 x 7
+// label sheet of a template without objects, one contact a label.
+
+#include "card/card_document.h"
+#include "qso/print_queue.h"
+#include "view/queue_print.h"
+#include "view/sheet_printer.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+class NullSheetPrinter : public SheetPrinter {
+public:
+    bool printSheet() override
+    {
+        ++sheets_;
+        return true;
+    }
+    bool finish() override
+    {
+        delivered_ = sheets_;
+        return true;
+    }
+    int deliveredSheets() const override { return delivered_; }
+    QString errorString() const override { return {}; }
+
+private:
+    int sheets_ = 0;
+    int delivered_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.size() > 2 || (args.size() == 2 && args[1] != QLatin1String("--keep-queue"))) {
+        std::fprintf(stderr, "usage: bench_queue QUEUE_DIR [--keep-queue]\n");
+        return 2;
+    }
+    setQueueFolder(args[0]);
+    CCardwiseDoc doc(nullptr);
+    doc.media = 1;
+    QueueOptions options;
+    options.autoErase = args.size() == 1;
+    options.askSkip = false;
+    NullSheetPrinter printer;
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    std::printf("%d sheets, %d contacts, %d files erased\n", result.sheets, result.contacts, int(result.erased.size()));
+    return result.outcome == QueueResult::Outcome::Done ? 0 : 1;
+}
