@@ -78,7 +78,7 @@ TEST_F(PdfFilePrinterTest, AFullDiskAtTheEndOfThePdfFailsTheQueuePrintAndKeepsTh
     for (int f = 0; f < 10; ++f) {
         std::string lines;
         for (int c = 0; c < 6; ++c)
-            lines += "PA3XYZ;PA" + std::to_string(f) + "C" + std::to_string(c) + ";20030412153000;5;;;14025000;;;CW;;;\n";
+            lines += "PA3XYZ;PA" + std::to_string(f) + "C" + std::to_string(c) + ";20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n";
         names << QStringLiteral("%1.cwq").arg(f);
         dir.write("queue/" + names.back(), QByteArray::fromStdString(lines));
     }
