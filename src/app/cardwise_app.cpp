@@ -84,11 +84,15 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
         Prompts::install(prompts_.get());
     }
     const auto markModified = [doc = doc_.get()] { doc->setModified(); };
+    // A dialog that opens, closes or applies a change may change the
+    // current object, and with it the Edit commands' state.
     dialogHost_ = std::make_unique<PropertyDialogHost>(frame_.get(),
                                                        PropertyDialogContext{&settings_, send, markModified},
-                                                       [v = QPointer<CCardwiseView>(view)] {
+                                                       [v = QPointer<CCardwiseView>(view), this] {
                                                            if (v)
                                                                v->viewport()->update();
+                                                           if (frame_)
+                                                               frame_->scheduleCommandUI();
                                                        });
     ObjectDialogHost::install(dialogHost_.get());
     new AcceleratorTable(frame_.get(), send);
@@ -104,6 +108,9 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     QObject::connect(doc_.get(), &CCardwiseDoc::modifiedChanged, frame, &CMainFrame::scheduleCommandUI);
     QObject::connect(doc_.get(), &CCardwiseDoc::modifiedChanged, frame, &QWidget::setWindowModified);
     QObject::connect(&view->logic(), &CardView::commandStateChanged, frame, &CMainFrame::scheduleCommandUI);
+    // Files a logger drops into the queue (or that go) enable or disable
+    // the queue commands at once.
+    QObject::connect(&queueWatcher_, &QueueWatcher::changed, frame, &CMainFrame::scheduleCommandUI);
     QObject::connect(view, &CCardwiseView::pageLayoutChanged, frame, [frame](bool resize) {
         if (resize)
             frame->shrinkToScrollArea();
@@ -172,6 +179,7 @@ void CCardwiseApp::initialUpdate()
     if (firstInitialUpdate_) {
         firstInitialUpdate_ = false;
         setQueueFolder(options_.paths.queueFolder);
+        queueWatcher_.watch(queueFolder());
         const QString last = GetMostRecentFile();
         // On success the opening ran the initial update for that template.
         if (reloadLast_ && view_->logic().openLastAtStartup != 0 && !last.isEmpty() && OpenDocumentFile(last))

@@ -8,6 +8,7 @@
 
 #include "app/app_paths.h"
 #include "app/command_line.h"
+#include "app/queue_watcher.h"
 #include "app/recent_files.h"
 #include "platform/command_target.h"
 #include "platform/ini_file.h"
@@ -74,6 +75,9 @@ public:
     PrintCommands& printing() { return *printing_; }
     IniFile& settings() { return settings_; }
     RecentFileList& recentFiles() { return recentFiles_; }
+    // Watches the queue folder from the first initial update on; the
+    // window's commands follow its changes.
+    QueueWatcher& queueWatcher() { return queueWatcher_; }
     const AppPaths& paths() const { return options_.paths; }
     int previewPages = 0; // "Settings" / "PreviewPages"
 
@@ -90,6 +94,7 @@ private:
     RecentFileList recentFiles_;
     CurrentPrinter printer_;
     CommandRouter router_;
+    QueueWatcher queueWatcher_;
     std::unique_ptr<CCardwiseDoc> doc_;
     std::unique_ptr<QtPrompts> prompts_;
     std::unique_ptr<PropertyDialogHost> dialogHost_;

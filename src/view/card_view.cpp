@@ -123,8 +123,6 @@ void CardView::OnTimer()
 {
     if (onTimer)
         onTimer();
-    // The queue folder changes behind our back: its commands' buttons follow.
-    emit commandStateChanged();
 }
 
 ViewDrawing CardView::drawing(Rect clientRect) const

@@ -24,6 +24,8 @@ public:
 
     // For every new or opened template: the view's set-up, then timer 1.
     void OnInitialUpdate();
+    // Timer 1: repaints the card when new DDE data has arrived, nothing else.
+    QTimer& timer() { return timer_; }
 
     // The size the viewport needs to show the whole scroll area.
     QSize scrollAreaPixels() const;

@@ -4,6 +4,7 @@
 #include "card/gr_rect.h"
 #include "card/template_file.h"
 #include "command_tables.h"
+#include "dialogs/property_dialog.h"
 #include "dialogs/property_dialog_host.h"
 #include "dialogs/rect_dialog.h"
 #include "platform/commands.h"
@@ -17,6 +18,8 @@
 #include "view/print_commands.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +34,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -632,4 +637,54 @@ TEST_F(MainWindowTest, EraseTheQueueAsksFirstByKeyAndByMenu)
     action(Cmd::EraseQueue)->trigger();
     EXPECT_EQ(prompts.questions.size(), 2);
     EXPECT_FALSE(QFile::exists(queued));
+}
+
+// The queue commands followed a file that a logger dropped into the queue
+// only at the next tick of the view's timer.
+TEST_F(MainWindowTest, QueueCommandsFollowTheQueueFolderAtOnce)
+{
+    start();
+    // The timer is for new DDE data; the buttons must not wait for it.
+    view().timer().stop();
+    const auto queueCommands = [this](bool enabled) {
+        const int commands[] = {Cmd::PrintQueue, Cmd::EraseQueue, Cmd::LoadFromQueue, Cmd::DeleteQueue};
+        return std::all_of(std::begin(commands), std::end(commands),
+                           [&](int command) { return action(command)->isEnabled() == enabled; });
+    };
+    ASSERT_TRUE(queueCommands(false));
+
+    // The folder is not there yet: the logger's first file brings it.
+    const QString queued = dir.write("PrintQueue/a.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queueCommands(true); }, 5000));
+    QFile::remove(queued);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queueCommands(false); }, 5000));
+
+    // A queue folder removed and made again is watched again.
+    QDir(dir.filePath("PrintQueue")).removeRecursively();
+    const QString again = dir.write("PrintQueue/b.cwq", "PA3XYZ;OH2XYZ;20241201093015;12;;;14025000;;;CW;599;579;\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queueCommands(true); }, 5000));
+    QFile::remove(again);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queueCommands(false); }, 5000));
+}
+
+// Once the timer no longer refreshed the commands, a property dialog that
+// closed left the Edit commands enabled for an object no longer current.
+TEST_F(MainWindowTest, EditCommandsFollowAPropertyDialogThatCloses)
+{
+    start();
+    view().timer().stop();
+    addRect(kRect, "a");
+    hover(px({1500, -1500}));
+    ASSERT_TRUE(run(Cmd::EditObject));
+    // Off the object, the one whose dialog is open stays current.
+    hover(px({500, -8000}));
+    ASSERT_NE(logic().currentObject(), nullptr);
+    EXPECT_TRUE(action(Cmd::DeleteObject)->isEnabled());
+
+    const QList<PropertyDialog*> dialogs = app->frame().findChildren<PropertyDialog*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    dialogs[0]->cancelCommand();
+    QApplication::processEvents();
+    EXPECT_EQ(logic().currentObject(), nullptr);
+    EXPECT_FALSE(action(Cmd::DeleteObject)->isEnabled());
 }

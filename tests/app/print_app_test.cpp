@@ -193,6 +193,7 @@ TEST_F(PrintAppTest, TheTimerRepaintsOnlyWhenDdeDataArrived)
 {
     start();
     QSignalSpy repaints(&view(), &CardView::invalidated);
+    QSignalSpy commandStates(&view(), &CardView::commandStateChanged);
     view().OnTimer();
     EXPECT_EQ(repaints.count(), 0);
     DdeCallback({XTYP_ADVDATA, 1, std::string("Call"), std::string_view("DL1ABC")});
@@ -202,6 +203,8 @@ TEST_F(PrintAppTest, TheTimerRepaintsOnlyWhenDdeDataArrived)
     EXPECT_EQ(ddeChanged, 0);
     view().OnTimer();
     EXPECT_EQ(repaints.count(), 1);
+    // The commands follow their own events, not the timer.
+    EXPECT_EQ(commandStates.count(), 0);
 }
 
 TEST_F(PrintAppTest, PrintPrintsOnePageWithoutAskingAndRereadsThePage)
