@@ -102,7 +102,13 @@ double median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     photoPath = benchphoto::fromArgs(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The two take turns in random order, so that a change in the machine's
+    // load falls on both alike; a flag given on the command line still wins.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     if (photoPath.empty()) {
         std::fprintf(stderr, "cannot write the photo\n");
         return 1;
