@@ -1,7 +1,8 @@
 // Decoding the 4000 x 3000 photo (bench_photo.h) against libjpeg-turbo's
-// own djpeg on the same file (--photo PATH, or one written for the run).
-// Prints both medians and the ratio at the end; the decoder should stay
-// within 1.2 x djpeg.
+// own plain decode, djpeg -ppm -outfile /dev/null, on the same file
+// (--photo PATH, or one written for the run). -ppm writes the rows as they
+// come; -bmp would also pay for turning them bottom-up. Prints both medians
+// and the ratio at the end; the decoder should stay within 1.1 x djpeg.
 
 #include "bench_photo.h"
 #include "card/decoder/picture_decoder.h"
@@ -37,9 +38,11 @@ bool runDjpeg()
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     char arg0[] = "djpeg";
-    char arg1[] = "-bmp";
+    char arg1[] = "-ppm";
+    char arg2[] = "-outfile";
+    char arg3[] = "/dev/null";
     std::string file = photoPath;
-    char* argv[] = {arg0, arg1, file.data(), nullptr};
+    char* argv[] = {arg0, arg1, arg2, arg3, file.data(), nullptr};
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, "djpeg", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -99,7 +102,13 @@ double median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     photoPath = benchphoto::fromArgs(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The two take turns in random order, so that a change in the machine's
+    // load falls on both alike; a flag given on the command line still wins.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     if (photoPath.empty()) {
         std::fprintf(stderr, "cannot write the photo\n");
         return 1;
@@ -115,7 +124,7 @@ int main(int argc, char** argv)
 
     const double load = median(loadSeconds);
     const double djpeg = median(djpegSeconds);
-    std::printf("median LoadPicture %.1f ms, djpeg -bmp %.1f ms, ratio %.3f (limit 1.2)\n", load * 1e3,
+    std::printf("median LoadPicture %.1f ms, djpeg -ppm %.1f ms, ratio %.3f (limit 1.1)\n", load * 1e3,
                 djpeg * 1e3, djpeg > 0 ? load / djpeg : 0.0);
     return djpeg > 0 && load > 0 ? 0 : 1;
 }

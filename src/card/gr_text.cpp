@@ -47,7 +47,7 @@ void CGrText::Draw(DrawContext& dc, int selected, const QsoList* list)
 
     const std::string shown = ExpandFieldCodes(text, list);
     // One letter wider than the text, so the pointer can take hold of it.
-    const Rect measured = dc.drawText(shown + "X", bounds, DT::CalcRect | DT::Center);
+    const Rect measured = dc.measureText(shown, bounds, "X");
     bounds.right = measured.right;
     bounds.bottom = measured.bottom;
     const Rect drawn = offset(bounds, -int64_t(refPoint.x), -int64_t(refPoint.y));

@@ -87,33 +87,44 @@ int32_t clamp32(int64_t v)
 
 } // namespace
 
-Rect DrawContext::drawText(std::string_view ansiText, const Rect& rect, unsigned format)
+Size DrawContext::joinedTextExtent(std::string_view line, std::string_view appended)
+{
+    if (appended.empty())
+        return textExtent(line);
+    std::string joined(line);
+    joined += appended;
+    return textExtent(joined);
+}
+
+Rect DrawContext::measureText(std::string_view ansiText, const Rect& rect, std::string_view appended)
 {
     const std::vector<std::string_view> lines = splitLines(ansiText);
-    std::vector<Size> extents;
-    extents.reserve(lines.size());
     int64_t width = 0;
     int64_t height = 0;
-    for (std::string_view line : lines) {
-        extents.push_back(textExtent(line));
-        width = std::max<int64_t>(width, extents.back().cx);
-        height += extents.back().cy;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Size extent = i + 1 < lines.size() ? textExtent(lines[i]) : joinedTextExtent(lines[i], appended);
+        width = std::max<int64_t>(width, extent.cx);
+        height += extent.cy;
     }
+    return {rect.left, rect.top, clamp32(rect.left + width), clamp32(rect.top + downSign() * height)};
+}
+
+Rect DrawContext::drawText(std::string_view ansiText, const Rect& rect, unsigned format)
+{
+    if (format & DT::CalcRect)
+        return measureText(ansiText, rect);
 
     const int down = downSign();
-    if (format & DT::CalcRect)
-        return {rect.left, rect.top, clamp32(rect.left + width), clamp32(rect.top + down * height)};
-
     const int64_t left = std::min(rect.left, rect.right);
     const int64_t right = std::max(rect.left, rect.right);
     int64_t y = rect.top;
     int64_t coveredLeft = right;
     int64_t coveredRight = left;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Size extent = extents[i];
+    for (std::string_view line : splitLines(ansiText)) {
+        const Size extent = textExtent(line);
         // Centring rounds toward the left like GDI's integer arithmetic.
         const int64_t x = (format & DT::Center) ? left + (right - left - extent.cx) / 2 : left;
-        drawTextLine(lines[i], {clamp32(x), clamp32(y)}, extent);
+        drawTextLine(line, {clamp32(x), clamp32(y)}, extent);
         coveredLeft = std::min(coveredLeft, x);
         coveredRight = std::max(coveredRight, x + extent.cx);
         y += int64_t(down) * extent.cy;

@@ -141,11 +141,18 @@ public:
     // returned rectangle is the one the text covers.
     Rect drawText(std::string_view ansiText, const Rect& rect, unsigned format);
 
+    // DT::CalcRect of ansiText followed by `appended` (which holds no line
+    // break), without laying out the joined text: drawing ansiText after
+    // this finds its lines already measured.
+    Rect measureText(std::string_view ansiText, const Rect& rect, std::string_view appended = {});
+
     static std::vector<std::string_view> splitLines(std::string_view text);
 
 protected:
     // One line's extent in logical units with the selected font.
     virtual Size textExtent(std::string_view line) = 0;
+    // The extent of `line` followed by `appended`, as one line.
+    virtual Size joinedTextExtent(std::string_view line, std::string_view appended);
     // Draws one line whose cell's top-left corner is topLeft (logical).
     virtual void drawTextLine(std::string_view line, Point topLeft, Size extent) = 0;
 

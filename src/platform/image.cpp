@@ -1,6 +1,27 @@
 #include "image.h"
 
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
+
+namespace {
+
+// A photo's pixels on 2 MB pages where the kernel has them: on 4 KB pages a
+// 12-megapixel photo takes some 9,000 page faults as it is filled, a tenth
+// of its decoding. Only whole huge pages inside the buffer are named, and
+// the call is a hint: where it fails, nothing changes.
+void preferHugePages(uchar* bits, qsizetype bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(bits) + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(bits) + uintptr_t(bytes)) & ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+} // namespace
 
 std::unique_ptr<Image> Image::create(int width, int height)
 {
@@ -10,6 +31,8 @@ std::unique_ptr<Image> Image::create(int width, int height)
     QImage pixels(width, height, QImage::Format_BGR888);
     if (pixels.isNull())
         return nullptr;
+    // Before the first write, which is when pages are given.
+    preferHugePages(pixels.bits(), pixels.sizeInBytes());
     std::memset(pixels.bits(), 0, size_t(pixels.sizeInBytes()));
     return std::unique_ptr<Image>(new Image(std::move(pixels)));
 }

@@ -376,12 +376,34 @@ void PainterDrawContext::stretchImage(const Image& image, const Rect& dest)
     painter_.drawImage(QPointF(x, y), image.scaled(size, w < 0, h < 0));
 }
 
+Size PainterDrawContext::extentOf(double deviceWidth, double deviceHeight) const
+{
+    return {ceilToInt32(deviceWidth / std::abs(scaleX())), ceilToInt32(deviceHeight / std::abs(scaleY()))};
+}
+
 Size PainterDrawContext::textExtent(std::string_view line)
 {
     CachedFont& f = cachedFont(state().font, dpiY_, mapMode());
-    const double w = f.line(line).width;
-    const double h = f.metrics.height();
-    return {ceilToInt32(w / std::abs(scaleX())), ceilToInt32(h / std::abs(scaleY()))};
+    return extentOf(f.line(line).width, f.metrics.height());
+}
+
+Size PainterDrawContext::joinedTextExtent(std::string_view line, std::string_view appended)
+{
+    // What follows a line changes the shaping of its last letter only (the
+    // kerning between the two), so the joined line is as wide as the line
+    // with that letter measured together with `appended` in its place. A
+    // soft hyphen shows at the end of a line but not inside one: it goes
+    // with the letter before it. Widths are whole 64ths of a pixel, so the
+    // sum is exact, and the line keeps the one layout it is drawn with
+    // (measured last, so that a full cache keeps it for the drawing).
+    CachedFont& f = cachedFont(state().font, dpiY_, mapMode());
+    size_t last = line.empty() ? 0 : line.size() - 1;
+    while (last > 0 && line[last] == '\xAD')
+        --last;
+    const std::string_view tail = line.substr(last);
+    const double tailWidth = f.line(tail).width;
+    const double joinedTailWidth = f.line(std::string(tail).append(appended)).width;
+    return extentOf(f.line(line).width - tailWidth + joinedTailWidth, f.metrics.height());
 }
 
 void PainterDrawContext::drawTextLine(std::string_view line, Point topLeft, Size extent)

@@ -42,12 +42,15 @@ public:
 
 protected:
     Size textExtent(std::string_view line) override;
+    Size joinedTextExtent(std::string_view line, std::string_view appended) override;
     void drawTextLine(std::string_view line, Point topLeft, Size extent) override;
 
 private:
     double scaleX() const;
     double scaleY() const; // signed: negative in MM_HIENGLISH
     double lengthToDevice(int32_t length) const;
+    // A text's width and height in device pixels as a logical extent.
+    Size extentOf(double deviceWidth, double deviceHeight) const;
     void applyPenAndBrush();
     // Brings the painter's clip up to the selected one: every primitive
     // calls it before it paints.

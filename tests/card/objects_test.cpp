@@ -5,10 +5,14 @@
 #include "card/gr_text.h"
 #include "card/object_random.h"
 #include "platform/commands.h"
+#include "platform/painter_draw_context.h"
 #include "platform/recording_draw_context.h"
 #include "qso/qso_record.h"
 #include "scripted_prompts.h"
 
+#include <QImage>
+#include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -395,6 +399,57 @@ TEST(CardObjects, TextMeasuresThenDrawsAtBoundsMinusReferencePoint)
     EXPECT_EQ(dc.ops()[1].kind, Kind::Rectangle);
     EXPECT_EQ(dc.ops()[1].rect, (Rect{89, -221, 391, -469}));
     EXPECT_TRUE(isMarkState(dc.ops()[1].state, kPrintableMark));
+}
+
+namespace {
+
+// A text drawn onto a white page at 300 dpi, as the view and the printer
+// draw it (HiEnglish, the page's corner at logical 0, 0).
+QImage renderText(bool printing, const std::function<void(DrawContext&)>& draw)
+{
+    QImage page(1600, 400, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PainterDrawContext dc(painter, 300, 300, printing);
+    dc.setMapMode(MapMode::HiEnglish);
+    draw(dc);
+    return page;
+}
+
+} // namespace
+
+TEST(CardObjects, TextMeasuresItsLettersAndTheExtraOneApartWithTheSamePixels)
+{
+    // Endings the shaping treats specially: kerning against the "X" (O, the
+    // hyphen, »), a soft hyphen that shows only at the end of a line,
+    // spaces, a last line shorter or longer than the first, no text at all.
+    const std::string texts[] = {"Tnx QSO", "QSO-", "To Radio \xBB", "QSO\xAD", "O-\xAD\xAD", "\xAD",
+                                 "73  ",    "",     "Long first line\r\nO",        "AV\nlonger last lineO"};
+    for (const char* face : {"Arial", "MS Sans Serif", "Times New Roman"}) {
+        for (bool printing : {true, false}) {
+            for (const std::string& text : texts) {
+                CGrText t;
+                t.text = text;
+                t.font.setFace(face);
+                t.bounds = {100, -100, 0, 0};
+                t.refPoint = {-20, 10};
+                const QImage drawn = renderText(printing, [&](DrawContext& dc) { t.Draw(dc, 0, nullptr); });
+
+                // The text measured with the letter joined to it.
+                Rect joined = {100, -100, 0, 0};
+                const QImage expected = renderText(printing, [&](DrawContext& dc) {
+                    dc.selectFont(t.font);
+                    dc.setBkMode(BkMode::Transparent);
+                    const Rect m = dc.drawText(text + "X", joined, DT::CalcRect | DT::Center);
+                    joined.right = m.right;
+                    joined.bottom = m.bottom;
+                    dc.drawText(text, {120, -110, joined.right + 20, joined.bottom - 10}, DT::Center);
+                });
+                EXPECT_EQ(t.bounds, joined) << face << " [" << text << "]";
+                EXPECT_TRUE(drawn == expected) << face << " [" << text << "] printing " << printing;
+            }
+        }
+    }
 }
 
 TEST(CardObjects, TextFillsFieldCodesFromTheList)

@@ -72,6 +72,51 @@ TEST(JpegDecoder, DecodesSizeColoursAndRowOrder)
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
+TEST(JpegDecoder, EveryPixelIsLibjpegsOwnDecodeInBgrOrder)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    // A photo-like picture: smooth gradients under fine noise, an odd width
+    // so that rows are padded and the library's wide loops end part-way.
+    constexpr int kW = 203;
+    constexpr int kH = 61;
+    std::vector<uint8_t> pixels(size_t(kW) * kH * 3);
+    uint32_t noise = 7;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            uint8_t* p = &pixels[(size_t(y) * kW + x) * 3];
+            p[0] = uint8_t(x + (noise >> 27));
+            p[1] = uint8_t(y * 4 + (noise >> 20 & 15));
+            p[2] = uint8_t((x + y) / 2 + (noise >> 12 & 31));
+        }
+    const struct {
+        bool progressive;
+        JpegColour colour;
+    } layouts[] = {{false, JpegColour::Full},      {true, JpegColour::Full}, {false, JpegColour::HalfWidth},
+                   {false, JpegColour::Quarter},   {true, JpegColour::Quarter}, {false, JpegColour::Rgb}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(testing::Message() << "progressive " << layout.progressive << " colour " << int(layout.colour));
+        const QByteArray file = jpegFile(kW, kH, pixels, 3, 90, layout.progressive, layout.colour);
+        const std::vector<uint8_t> rgb = jpegRgb(file);
+        const auto image = LoadPicture(dir.write("photo.jpg", file));
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(image->width(), kW);
+        ASSERT_EQ(image->height(), kH);
+        int wrong = 0;
+        for (int y = 0; y < kH; ++y) {
+            const uint8_t* row = image->row(kH - 1 - y);
+            for (int x = 0; x < kW; ++x) {
+                const uint8_t* want = &rgb[(size_t(y) * kW + x) * 3];
+                wrong += row[x * 3] != want[2] || row[x * 3 + 1] != want[1] || row[x * 3 + 2] != want[0];
+            }
+            EXPECT_EQ(row[kW * 3], 0) << "padding of row " << y;
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
 TEST(JpegDecoder, GreyscaleAndCmykGiveNoImageAndNoMessage)
 {
     ScriptedPrompts prompts;

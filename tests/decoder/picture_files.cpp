@@ -55,7 +55,7 @@ QByteArray bmpFile(const QByteArray& block)
 }
 
 QByteArray jpegFile(int width, int height, const std::vector<uint8_t>& pixels, int components, int quality,
-                    bool progressive)
+                    bool progressive, JpegColour colour)
 {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
@@ -70,9 +70,11 @@ QByteArray jpegFile(int width, int height, const std::vector<uint8_t>& pixels, i
     cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
-    // No chroma subsampling, so that single pixels keep their colour.
-    cinfo.comp_info[0].h_samp_factor = 1;
-    cinfo.comp_info[0].v_samp_factor = 1;
+    // No chroma subsampling unless asked, so that single pixels keep their colour.
+    cinfo.comp_info[0].h_samp_factor = colour == JpegColour::HalfWidth || colour == JpegColour::Quarter ? 2 : 1;
+    cinfo.comp_info[0].v_samp_factor = colour == JpegColour::Quarter ? 2 : 1;
+    if (colour == JpegColour::Rgb)
+        jpeg_set_colorspace(&cinfo, JCS_RGB);
     if (progressive)
         jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
@@ -85,4 +87,25 @@ QByteArray jpegFile(int width, int height, const std::vector<uint8_t>& pixels, i
     QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
     std::free(out);
     return bytes;
+}
+
+std::vector<uint8_t> jpegRgb(const QByteArray& jpeg)
+{
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    const size_t rowBytes = size_t(cinfo.output_width) * 3;
+    std::vector<uint8_t> pixels(rowBytes * cinfo.output_height);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = pixels.data() + cinfo.output_scanline * rowBytes;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return pixels;
 }

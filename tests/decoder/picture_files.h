@@ -35,7 +35,14 @@ QByteArray packedDib(const DibLayout& layout);
 // A BMP file: the 14-byte file header in front of the block.
 QByteArray bmpFile(const QByteArray& block);
 
+// How jpegFile stores colour: YCbCr with the chroma at full resolution,
+// halved across (4:2:2) or halved both ways (4:2:0), or R, G, B as they are.
+enum class JpegColour { Full, HalfWidth, Quarter, Rgb };
+
 // RGB pixels, top row first, written with libjpeg at the given quality.
 // components 1 writes greyscale (one byte per pixel), 4 CMYK.
 QByteArray jpegFile(int width, int height, const std::vector<uint8_t>& pixels, int components = 3,
-                    int quality = 95, bool progressive = false);
+                    int quality = 95, bool progressive = false, JpegColour colour = JpegColour::Full);
+
+// libjpeg's plain decode of a colour JPEG: R, G, B pixels, top row first.
+std::vector<uint8_t> jpegRgb(const QByteArray& jpeg);

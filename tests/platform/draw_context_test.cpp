@@ -46,6 +46,9 @@ TEST(DrawContext, CalcRectMeasuresDownwardInHiEnglish)
     dc.setMapMode(MapMode::HiEnglish);
     EXPECT_EQ(dc.drawText("ABCX", {100, -200, 0, 0}, DT::CalcRect | DT::Center), (Rect{100, -200, 500, -450}));
     EXPECT_EQ(dc.drawText("AB\r\nABCD\nX", {0, 0, 0, 0}, DT::CalcRect), (Rect{0, 0, 400, -750}));
+    // What is appended lengthens the last line only.
+    EXPECT_EQ(dc.measureText("ABCD\nA", {0, 0, 0, 0}, "XY"), (Rect{0, 0, 400, -500}));
+    EXPECT_EQ(dc.measureText("ABCD\nA", {0, 0, 0, 0}, "XYZW"), (Rect{0, 0, 500, -500}));
     EXPECT_TRUE(dc.ops().empty());
     dc.setMapMode(MapMode::Text);
     EXPECT_EQ(dc.drawText("A", {0, 0, 0, 0}, DT::CalcRect), (Rect{0, 0, 100, 250}));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <csetjmp>
 #include <cstdio>
+#include <utility>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -75,6 +76,11 @@ bool decode(JpegSession& s)
     if (!decoder::fitsImage(s.cinfo.image_width, s.cinfo.image_height))
         return false;
 
+#ifdef JCS_EXTENSIONS
+    // libjpeg-turbo writes the image's order, B, G, R, itself: the same
+    // conversion as to R, G, B, without a pass over every pixel to swap.
+    s.cinfo.out_color_space = JCS_EXT_BGR;
+#endif
     jpeg_start_decompress(&s.cinfo);
     const JDIMENSION width = s.cinfo.output_width;
     const JDIMENSION height = s.cinfo.output_height;
@@ -85,18 +91,15 @@ bool decode(JpegSession& s)
         s.outOfMemory = true;
         return false;
     }
-    JSAMPARRAY buffer = (*s.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s.cinfo), JPOOL_IMAGE,
-                                                     width * 3, 1);
+    // Each row is decoded straight into its place in the image.
     while (s.cinfo.output_scanline < height) {
-        if (jpeg_read_scanlines(&s.cinfo, buffer, 1) != 1)
+        JSAMPROW row = s.image->row(int(height - 1 - s.cinfo.output_scanline));
+        if (jpeg_read_scanlines(&s.cinfo, &row, 1) != 1)
             return false;
-        const JSAMPLE* src = buffer[0];
-        uint8_t* dst = s.image->row(int(height - s.cinfo.output_scanline));
-        for (JDIMENSION x = 0; x < width; ++x, src += 3, dst += 3) {
-            dst[0] = src[2];
-            dst[1] = src[1];
-            dst[2] = src[0];
-        }
+#ifndef JCS_EXTENSIONS
+        for (JDIMENSION x = 0; x < width; ++x)
+            std::swap(row[3 * x], row[3 * x + 2]);
+#endif
     }
     jpeg_finish_decompress(&s.cinfo);
     return true;
