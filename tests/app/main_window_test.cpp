@@ -435,6 +435,23 @@ TEST_F(MainWindowTest, ReopensTheLastTemplateAtStartup)
     EXPECT_FALSE(doc().isModified());
 }
 
+TEST_F(MainWindowTest, AnEmptyFirstRecentEntryStartsANewTemplate)
+{
+    {
+        CCardwiseDoc doc(nullptr);
+        doc.objects.push_back(std::make_unique<CGrRect>());
+        ASSERT_TRUE(doc.saveToFile(dir.filePath("second.qsl")));
+    }
+    IniFile ini(dir.filePath("cardwise.ini"));
+    ini.writeString("Recent File List", "File1", "");
+    ini.writeString("Recent File List", "File2", dir.filePath("second.qsl").toStdString());
+    start();
+    EXPECT_EQ(app->frame().windowTitle(), "QSL - Cardwise");
+    EXPECT_TRUE(doc().objects.empty());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(app->recentFiles().entries(), QStringList{dir.filePath("second.qsl")});
+}
+
 TEST_F(MainWindowTest, AMissingLastTemplateLeavesANewOneAndTheEntry)
 {
     IniFile ini(dir.filePath("cardwise.ini"));
