@@ -9,6 +9,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 using Kind = RecordedOp::Kind;
@@ -177,4 +180,62 @@ TEST_F(PictureTest, TemplatesStoreThePathAndDecodeAtTheFirstDrawing)
     again->objects[0]->Draw(dc, 0, nullptr);
     EXPECT_EQ(dc.ops(Kind::FillSolidRect).size(), 1u);
     EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+namespace {
+
+// Opens of files in one folder, as the kernel sees them.
+class OpenCounter {
+public:
+    explicit OpenCounter(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK))
+    {
+        // Closes too: the kernel folds an event into an unread one just like it.
+        EXPECT_GE(inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE), 0);
+    }
+    ~OpenCounter() { close(fd_); }
+
+    // Opens of `name` since the last call.
+    int take(const QString& name)
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if ((event->mask & IN_OPEN) && event->len > 0 && QFile::decodeName(event->name) == name)
+                    ++count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+TEST_F(PictureTest, ABrokenPictureIsReadOnceUntilItsFileChanges)
+{
+    // Claims 400 x 400 pixels, holds half of them.
+    const QByteArray whole = bmpFile(400, 400);
+    const QString broken = dir.write("broken.bmp", whole.left(whole.size() / 2));
+    OpenCounter opens(dir.path());
+    CGrPicture p(broken.toStdString());
+    EXPECT_FALSE(p.image);
+    for (int card = 0; card < 50; ++card) {
+        RecordingDrawContext dc;
+        p.Draw(dc, 0, nullptr);
+    }
+    EXPECT_FALSE(p.image);
+    EXPECT_EQ(opens.take("broken.bmp"), 1);
+
+    dir.write("broken.bmp", whole); // mended
+    opens.take("broken.bmp");
+    RecordingDrawContext dc;
+    p.Draw(dc, 0, nullptr);
+    ASSERT_TRUE(p.image);
+    EXPECT_EQ(p.image->width(), 400);
+    EXPECT_EQ(opens.take("broken.bmp"), 1);
 }

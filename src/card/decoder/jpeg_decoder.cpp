@@ -22,6 +22,8 @@ struct ErrorManager {
 
 [[noreturn]] void errorExit(j_common_ptr cinfo)
 {
+    if (cinfo->err->msg_code == JERR_OUT_OF_MEMORY)
+        decoder::noteMemoryShort();
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->recovery, 1);
 }
 
