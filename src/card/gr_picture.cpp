@@ -55,6 +55,17 @@ void CGrPicture::OpenDialog()
     openDialogThroughHost();
 }
 
+void CGrPicture::CopyFrom(const CGrBase& source)
+{
+    CGrRect::CopyFrom(source);
+    const auto* other = dynamic_cast<const CGrPicture*>(&source);
+    if (!other)
+        return;
+    fileName = other->fileName;
+    // The pixels are shared, not copied, and a PDF stores them once.
+    image = other->image ? std::make_unique<Image>(*other->image) : nullptr;
+}
+
 void CGrPicture::SetFileName(std::string_view path)
 {
     if (path == fileName)

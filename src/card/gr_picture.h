@@ -26,6 +26,8 @@ public:
     void Serialize(TemplateArchive& ar) override;
     void Draw(DrawContext& dc, int selected, const QsoList* list) override;
     void OpenDialog() override;
+    // The rectangle's copy, and the same picture.
+    void CopyFrom(const CGrBase& source) override;
 
     // A new path decodes at once; the same path, byte for byte, does not
     // reload, even if the file has changed.

@@ -120,28 +120,47 @@ TEST_F(PictureTest, SetFileNameReloadsOnlyForAnotherPath)
     EXPECT_TRUE(p.fileName.empty());
 }
 
-TEST_F(PictureTest, DuplicateHasNoFileAndShowsThePlaceholder)
+TEST_F(PictureTest, DuplicateShowsTheSamePicture)
 {
     dir.write("a.bmp", bmpFile(2, 3));
     CGrPicture source(path("a.bmp"));
+    ASSERT_TRUE(source.image);
     std::unique_ptr<CGrBase> copy = source.GetRuntimeClass()->create();
     copy->CopyFrom(source);
     auto* p = kindCast<CGrPicture>(copy.get());
     ASSERT_TRUE(p);
-    EXPECT_TRUE(p->fileName.empty());
-    EXPECT_FALSE(p->image);
+    EXPECT_EQ(p->fileName, source.fileName);
+    ASSERT_TRUE(p->image);
+    EXPECT_NE(p->image.get(), source.image.get()) << "each object owns its image";
+    EXPECT_EQ(p->image->qimage().cacheKey(), source.image->qimage().cacheKey()) << "the pixels are shared";
     EXPECT_EQ(p->bounds, (Rect{100, -136, 120, -166})); // |-30 * 12 / 10| = 36 lower
     EXPECT_EQ(p->borderWidth, 50);
 
+    // It shows the picture the source shows, even once the file is gone.
+    QFile::remove(dir.filePath("a.bmp"));
+    source.image.reset();
+    RecordingDrawContext dc;
+    dc.setMapMode(MapMode::HiEnglish);
+    p->Draw(dc, 0, nullptr);
+    ASSERT_EQ(dc.ops(Kind::Image).size(), 1u);
+    EXPECT_EQ(dc.ops(Kind::Image)[0].rect, p->bounds);
+    EXPECT_TRUE(dc.ops(Kind::FillSolidRect).empty());
+}
+
+TEST_F(PictureTest, APictureWithoutItsFileShowsThePlaceholder)
+{
+    CGrPicture p;
+    p.bounds = {100, -136, 120, -166};
+    p.fileName = path("gone.bmp");
     RecordingDrawContext dc;
     dc.setMapMode(MapMode::HiEnglish);
     dc.setTextMeasure([](std::string_view line, const LogFont&) { return Size{int32_t(line.size()) * 2, 8}; });
     const DrawState before = dc.state();
-    p->Draw(dc, 0, nullptr);
+    p.Draw(dc, 0, nullptr);
     EXPECT_EQ(dc.state(), before);
     ASSERT_EQ(dc.ops().size(), 3u);
     EXPECT_EQ(dc.ops()[1].kind, Kind::FillSolidRect);
-    EXPECT_EQ(dc.ops()[1].rect, p->bounds);
+    EXPECT_EQ(dc.ops()[1].rect, p.bounds);
     EXPECT_EQ(dc.ops()[1].fill, rgb(200, 200, 200));
     EXPECT_EQ(dc.ops()[2].kind, Kind::Text);
     EXPECT_EQ(dc.ops()[2].text, "No pict");
