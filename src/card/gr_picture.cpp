@@ -1,8 +1,8 @@
 #include "gr_picture.h"
 
 #include "card/decoder/picture_decoder.h"
+#include "card/picture_files.h"
 #include "card/template_archive.h"
-#include "platform/ansi_text.h"
 #include "platform/draw_context.h"
 
 const RuntimeClass CGrPicture::runtimeClass{"CGrPicture", 1, [] { return std::unique_ptr<CGrBase>(std::make_unique<CGrPicture>()); }};
@@ -28,7 +28,7 @@ const RuntimeClass* CGrPicture::GetRuntimeClass() const
 
 void CGrPicture::loadImage()
 {
-    image = fileName.empty() ? nullptr : LoadPicture(ansi::toQString(fileName));
+    image = fileName.empty() ? nullptr : LoadPicture(resolvePicturePath(fileName, templateFolder));
 }
 
 void CGrPicture::Serialize(TemplateArchive& ar)
@@ -62,6 +62,7 @@ void CGrPicture::CopyFrom(const CGrBase& source)
     if (!other)
         return;
     fileName = other->fileName;
+    templateFolder = other->templateFolder;
     // The pixels are shared, not copied, and a PDF stores them once.
     image = other->image ? std::make_unique<Image>(*other->image) : nullptr;
 }

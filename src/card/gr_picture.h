@@ -7,6 +7,8 @@
 #include "card/gr_rect.h"
 #include "platform/image.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +37,9 @@ public:
 
     std::string fileName; // ANSI, as chosen; empty: no picture
     std::unique_ptr<Image> image;
+    // Folder of the template it was read from, where a file that is not
+    // at fileName is looked for (see picture_files.h). Not stored.
+    QString templateFolder;
 
 private:
     void loadImage();

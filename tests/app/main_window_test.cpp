@@ -1,6 +1,7 @@
 #include "app/cardwise_app.h"
 #include "app/main_frame.h"
 #include "card/card_document.h"
+#include "card/gr_picture.h"
 #include "card/gr_rect.h"
 #include "command_tables.h"
 #include "platform/commands.h"
@@ -375,6 +376,26 @@ TEST_F(MainWindowTest, NewAndOpenAndTheRecentFiles)
     EXPECT_TRUE(app->recentFiles().entries().isEmpty());
     EXPECT_EQ(action(Cmd::FileMru1)->text(), "Recent File");
     EXPECT_FALSE(action(Cmd::FileMru1)->isEnabled());
+}
+
+TEST_F(MainWindowTest, OpeningATemplateNamesItsMissingPicturesOnce)
+{
+    {
+        CCardwiseDoc doc(nullptr);
+        for (int i = 0; i < 2; ++i) {
+            auto picture = std::make_unique<CGrPicture>();
+            picture->fileName = dir.filePath("gone.jpg").toStdString();
+            doc.objects.push_back(std::move(picture));
+        }
+        ASSERT_TRUE(doc.saveToFile(dir.filePath("pictures.qsl")));
+    }
+    start();
+    prompts.fileNames = {dir.filePath("pictures.qsl")};
+    run(Cmd::FileOpen);
+    EXPECT_EQ(app->frame().windowTitle(), "pictures.qsl - Cardwise");
+    EXPECT_EQ(prompts.messages, QStringList{"The picture " + dir.filePath("gone.jpg") + " was not found."});
+    app->frame().grab(); // paints the card, placeholders and all
+    EXPECT_EQ(prompts.messages.size(), 1);
 }
 
 TEST_F(MainWindowTest, PrintSetupRereadsThePrinterEvenWhenCancelled)

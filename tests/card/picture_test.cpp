@@ -1,11 +1,13 @@
 #include "card/card_document.h"
 #include "card/gr_picture.h"
+#include "card/picture_files.h"
 #include "card/template_file.h"
 #include "platform/commands.h"
 #include "platform/recording_draw_context.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -203,6 +205,29 @@ TEST_F(PictureTest, TemplatesStoreThePathAndDecodeAtTheFirstDrawing)
 
 namespace {
 
+// The objects of a template file, its pictures located as an open does.
+ObjectList openTemplate(const QString& path)
+{
+    TemplateReader reader;
+    std::unique_ptr<TemplateContents> contents = reader.readFile(path);
+    EXPECT_TRUE(contents) << reader.errorString().toStdString();
+    if (!contents)
+        return {};
+    locatePictures(contents->objects, path);
+    return std::move(contents->objects);
+}
+
+QString pictureTemplate(const TempDir& dir, const QString& name, const std::vector<std::string>& pictures)
+{
+    ObjectList objects;
+    for (const std::string& file : pictures) {
+        auto p = std::make_unique<CGrPicture>();
+        p->fileName = file;
+        objects.push_back(std::move(p));
+    }
+    return dir.write(name, TemplateWriter::write({}, objects));
+}
+
 // Opens of files in one folder, as the kernel sees them.
 class OpenCounter {
 public:
@@ -234,6 +259,51 @@ private:
 };
 
 } // namespace
+
+TEST_F(PictureTest, AMovedTemplateFindsItsPicturesBesideIt)
+{
+    QDir(dir.path()).mkdir("old");
+    const QString logo = dir.write("old/logo.bmp", bmpFile(2, 3));
+    const std::vector<std::string> stored = {logo.toStdString(), "C:\\Cards\\logo.bmp", "logo.bmp"};
+    pictureTemplate(dir, "old/card.qsl", stored);
+    ASSERT_TRUE(QDir(dir.path()).rename("old", "new"));
+
+    const ObjectList objects = openTemplate(dir.filePath("new/card.qsl"));
+    ASSERT_EQ(objects.size(), stored.size());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        SCOPED_TRACE(stored[i]);
+        auto* p = kindCast<CGrPicture>(objects[i].get());
+        RecordingDrawContext dc;
+        p->Draw(dc, 0, nullptr);
+        ASSERT_TRUE(p->image);
+        EXPECT_EQ(p->image->width(), 2);
+        EXPECT_EQ(p->fileName, stored[i]) << "the template keeps the path it stores";
+    }
+    EXPECT_EQ(TemplateWriter::write({}, objects), dir.read("new/card.qsl"));
+}
+
+TEST_F(PictureTest, EachMissingPictureFileIsNamedOnceAtEveryOpen)
+{
+    dir.write("here.bmp", bmpFile(2, 3));
+    const std::string gone = path("gone.bmp");
+    const QString card = pictureTemplate(dir, "card.qsl", {gone, path("here.bmp"), "lost.jpg", gone});
+    const QStringList expected = {QString("The picture %1 was not found.").arg(QString::fromStdString(gone)),
+                                  "The picture lost.jpg was not found."};
+
+    ObjectList objects = openTemplate(card);
+    EXPECT_EQ(prompts.messages, expected);
+    for (int card = 0; card < 20; ++card) {
+        RecordingDrawContext dc;
+        for (const auto& object : objects)
+            object->Draw(dc, 0, nullptr);
+    }
+    EXPECT_EQ(prompts.messages, expected) << "drawing says nothing more";
+
+    prompts.messages.clear();
+    objects = openTemplate(card);
+    EXPECT_EQ(prompts.messages, expected) << "opened again, it says so again";
+}
 
 TEST_F(PictureTest, ABrokenPictureIsReadOnceUntilItsFileChanges)
 {
