@@ -127,28 +127,6 @@ TEST(CliRender, WritesAPdfPage)
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 283.46") || bytes.contains("/MediaBox [0 0 283"));
 }
 
-TEST(CliRender, ReportsTemplatesItCannotReadAndBadOptions)
-{
-    TempDir dir;
-    const CliRun missing = cli({"render", dir.filePath("none.qsl"), dir.filePath("out.png")});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.err.contains("none.qsl")) << missing.err.constData();
-    EXPECT_FALSE(QFile::exists(dir.filePath("out.png")));
-
-    const QString garbage = dir.write("garbage.qsl", QByteArray("not a template at all"));
-    const CliRun bad = cli({"render", garbage, dir.filePath("out.png")});
-    EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_FALSE(bad.err.isEmpty());
-
-    const QString in = writeTemplate(dir, twoRects());
-    for (const QStringList& options : {QStringList{"--paper", "B5"}, QStringList{"--margins", "1,2,3"},
-                                       QStringList{"--dpi", "0"}, QStringList{"--margins", "200,0,200,0"},
-                                       QStringList{"--dpi"}}) {
-        const CliRun run = cli(QStringList{"render", in, dir.filePath("out.png")} + options);
-        EXPECT_EQ(run.exitCode, 2) << options.join(' ').toStdString();
-    }
-}
-
 namespace {
 
 // A 2 x 2 BMP logo of RGB(20, 30, 200).
@@ -204,4 +182,26 @@ TEST(CliRender, TakesARelativePictureInTheProgramFolderAsTheEditorDoes)
     const QImage page(out);
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.pixel(150, 150), qRgb(20, 30, 200));
+}
+
+TEST(CliRender, ReportsTemplatesItCannotReadAndBadOptions)
+{
+    TempDir dir;
+    const CliRun missing = cli({"render", dir.filePath("none.qsl"), dir.filePath("out.png")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("none.qsl")) << missing.err.constData();
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.png")));
+
+    const QString garbage = dir.write("garbage.qsl", QByteArray("not a template at all"));
+    const CliRun bad = cli({"render", garbage, dir.filePath("out.png")});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_FALSE(bad.err.isEmpty());
+
+    const QString in = writeTemplate(dir, twoRects());
+    for (const QStringList& options : {QStringList{"--paper", "B5"}, QStringList{"--margins", "1,2,3"},
+                                       QStringList{"--dpi", "0"}, QStringList{"--margins", "200,0,200,0"},
+                                       QStringList{"--dpi"}}) {
+        const CliRun run = cli(QStringList{"render", in, dir.filePath("out.png")} + options);
+        EXPECT_EQ(run.exitCode, 2) << options.join(' ').toStdString();
+    }
 }
