@@ -392,7 +392,7 @@ TEST_F(MainWindowTest, OpeningATemplateNamesItsMissingPicturesOnce)
     start();
     prompts.fileNames = {dir.filePath("pictures.qsl")};
     run(Cmd::FileOpen);
-    EXPECT_EQ(app->frame().windowTitle(), "pictures.qsl - Cardwise");
+    EXPECT_EQ(doc().pathName(), dir.filePath("pictures.qsl"));
     EXPECT_EQ(prompts.messages, QStringList{"The picture " + dir.filePath("gone.jpg") + " was not found."});
     app->frame().grab(); // paints the card, placeholders and all
     EXPECT_EQ(prompts.messages.size(), 1);
@@ -467,7 +467,7 @@ TEST_F(MainWindowTest, AnEmptyFirstRecentEntryStartsANewTemplate)
     ini.writeString("Recent File List", "File1", "");
     ini.writeString("Recent File List", "File2", dir.filePath("second.qsl").toStdString());
     start();
-    EXPECT_EQ(app->frame().windowTitle(), "QSL - Cardwise");
+    EXPECT_TRUE(doc().pathName().isEmpty());
     EXPECT_TRUE(doc().objects.empty());
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_EQ(app->recentFiles().entries(), QStringList{dir.filePath("second.qsl")});
