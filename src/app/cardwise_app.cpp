@@ -5,6 +5,7 @@
 #include "app/print_switch.h"
 #include "artwork.h"
 #include "card/card_document.h"
+#include "card/picture_files.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/property_dialog_host.h"
 #include "dialogs/qt_prompts.h"
@@ -193,6 +194,7 @@ bool CCardwiseApp::OpenDocumentFile(const QString& path)
 {
     if (!doc_->openDocument(path))
         return false;
+    locatePictures(doc_->objects, doc_->pathName());
     initialUpdate();
     return true;
 }

@@ -9,19 +9,24 @@
 void RecentFileList::load(const IniFile& ini)
 {
     entries_.clear();
+    firstEmpty_ = false;
     for (int i = 1; i <= kSize; ++i) {
         const auto value = ini.readString(RecentFiles::kSection, "File" + std::to_string(i));
         const QString path = value ? QString::fromStdString(*value) : QString();
         if (!path.isEmpty())
             entries_ << path;
+        else if (i == 1)
+            firstEmpty_ = true;
     }
 }
 
 bool RecentFileList::save(IniFile& ini) const
 {
     bool ok = ini.removeSection(RecentFiles::kSection);
-    for (int i = 0; i < entries_.size(); ++i)
-        ok = ini.writeString(RecentFiles::kSection, "File" + std::to_string(i + 1), entries_[i].toStdString()) && ok;
+    const int first = firstEmpty_ ? 2 : 1;
+    for (int i = 0; i < entries_.size() && first + i <= kSize; ++i)
+        ok = ini.writeString(RecentFiles::kSection, "File" + std::to_string(first + i), entries_[i].toStdString())
+             && ok;
     return ok;
 }
 
@@ -30,6 +35,7 @@ void RecentFileList::add(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     entries_.removeAll(absolute);
     entries_.prepend(absolute);
+    firstEmpty_ = false;
     while (entries_.size() > kSize)
         entries_.removeLast();
 }

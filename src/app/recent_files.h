@@ -12,12 +12,14 @@ public:
     static constexpr int kSize = 4;
 
     void load(const IniFile& ini);
-    // Removes the section, then writes each non-empty entry.
+    // Removes the section, then writes each non-empty entry (after an
+    // empty File1 that was read, from File2 on).
     bool save(IniFile& ini) const;
 
     const QStringList& entries() const { return entries_; }
-    // The first entry, or empty text.
-    QString mostRecent() const { return entries_.value(0); }
+    // The first entry, or empty text, also when File1 is empty: an empty
+    // first entry means a new template at start-up, not the next one.
+    QString mostRecent() const { return firstEmpty_ ? QString() : entries_.value(0); }
 
     // Moves (or puts) the path at the top, keeping four.
     void add(const QString& path);
@@ -30,4 +32,5 @@ public:
 
 private:
     QStringList entries_;
+    bool firstEmpty_ = false; // File1 was empty; kept so until a file is added
 };

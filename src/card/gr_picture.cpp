@@ -1,8 +1,8 @@
 #include "gr_picture.h"
 
 #include "card/decoder/picture_decoder.h"
+#include "card/picture_files.h"
 #include "card/template_archive.h"
-#include "platform/ansi_text.h"
 #include "platform/draw_context.h"
 
 const RuntimeClass CGrPicture::runtimeClass{"CGrPicture", 1, [] { return std::unique_ptr<CGrBase>(std::make_unique<CGrPicture>()); }};
@@ -28,7 +28,7 @@ const RuntimeClass* CGrPicture::GetRuntimeClass() const
 
 void CGrPicture::loadImage()
 {
-    image = fileName.empty() ? nullptr : LoadPicture(ansi::toQString(fileName));
+    image = fileName.empty() ? nullptr : LoadPicture(resolvePicturePath(fileName, templateFolder));
 }
 
 void CGrPicture::Serialize(TemplateArchive& ar)
@@ -53,6 +53,18 @@ void CGrPicture::Draw(DrawContext& dc, int selected, const QsoList*)
 void CGrPicture::OpenDialog()
 {
     openDialogThroughHost();
+}
+
+void CGrPicture::CopyFrom(const CGrBase& source)
+{
+    CGrRect::CopyFrom(source);
+    const auto* other = dynamic_cast<const CGrPicture*>(&source);
+    if (!other)
+        return;
+    fileName = other->fileName;
+    templateFolder = other->templateFolder;
+    // The pixels are shared, not copied, and a PDF stores them once.
+    image = other->image ? std::make_unique<Image>(*other->image) : nullptr;
 }
 
 void CGrPicture::SetFileName(std::string_view path)

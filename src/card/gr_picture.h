@@ -7,6 +7,8 @@
 #include "card/gr_rect.h"
 #include "platform/image.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +28,8 @@ public:
     void Serialize(TemplateArchive& ar) override;
     void Draw(DrawContext& dc, int selected, const QsoList* list) override;
     void OpenDialog() override;
+    // The rectangle's copy, and the same picture.
+    void CopyFrom(const CGrBase& source) override;
 
     // A new path decodes at once; the same path, byte for byte, does not
     // reload, even if the file has changed.
@@ -33,6 +37,9 @@ public:
 
     std::string fileName; // ANSI, as chosen; empty: no picture
     std::unique_ptr<Image> image;
+    // Folder of the template it was read from, where a file that is not
+    // at fileName is looked for (see picture_files.h). Not stored.
+    QString templateFolder;
 
 private:
     void loadImage();

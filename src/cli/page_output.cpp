@@ -2,6 +2,7 @@
 
 #include "app/app_paths.h"
 #include "card/card_document.h"
+#include "card/picture_files.h"
 #include "card/template_file.h"
 #include "platform/atomic_file.h"
 #include "platform/ini_file.h"
@@ -131,13 +132,18 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
     }
     // No settings file of its own: the document writes nothing back.
     auto doc = std::make_unique<CCardwiseDoc>(nullptr);
-    const IniFile ini(currentAppPaths(QStringLiteral("cardwise")).settingsFile);
+    const AppPaths paths = currentAppPaths(QStringLiteral("cardwise"));
+    const IniFile ini(paths.settingsFile);
     doc->setLabelGeometry(readLabelGeometry(ini));
     doc->cardWidth = contents->header.cardWidth;
     doc->cardHeight = contents->header.cardHeight;
     doc->media = contents->header.media;
     doc->reserved = contents->header.reserved;
     doc->objects = std::move(contents->objects);
+    // Relative picture paths mean what they mean to the editor, whose
+    // current folder is the program folder.
+    setPictureFolder(paths.programFolder);
+    locatePictures(doc->objects, path);
     return doc;
 }
 

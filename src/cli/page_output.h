@@ -30,8 +30,9 @@ struct PageOptions {
 std::optional<PageOptions> takePageOptions(QStringList& args, QString& error);
 
 // The template as the program would open it, with the label sheet of the
-// program's settings file (read only). Nothing, with the message, when
-// it cannot be read.
+// program's settings file (read only), its pictures looked for as the
+// editor looks for them; a picture file that cannot be found is named on
+// stderr. Nothing, with the message, when it cannot be read.
 std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& error);
 
 // One printed page (no editing aids, screen-only objects left out) with

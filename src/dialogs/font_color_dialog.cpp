@@ -8,29 +8,30 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
-int ScreenLogPixelsY()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
-    return dpi > 0 ? dpi : 96;
-}
+namespace {
+
+// A text's height is in length units (0.001 in) on paper, so a point is
+// 1000 / 72 of them whatever the screen.
+constexpr double kUnitsPerPoint = 1000.0 / 72.0;
+
+} // namespace
 
 QFont LogFontToQFont(const LogFont& lf)
 {
-    QFont font = PainterDrawContext::qfont(lf, ScreenLogPixelsY(), MapMode::Text);
+    // At 1000 dots per inch a pixel is a length unit: the size that prints.
+    QFont font = PainterDrawContext::qfont(lf, 1000, MapMode::HiEnglish);
     const QString family = QFontInfo(font).family();
     font.setFamily(family);
     // The font dialog lists point sizes and the styles a family really has;
     // asked for one it lacks it picks a surprising one (even italic).
-    font.setPointSizeF(font.pixelSize() * 72.0 / ScreenLogPixelsY());
+    font.setPointSizeF(font.pixelSize() / kUnitsPerPoint);
     QString best;
     int bestScore = INT_MAX;
     for (const QString& style : QFontDatabase::styles(family)) {
@@ -54,8 +55,8 @@ LogFont QFontToLogFont(const QFont& chosen, const QFont& shown, const LogFont& b
     if (chosen.weight() != shown.weight())
         lf.weight = chosen.weight();
     if (std::abs(chosen.pointSizeF() - shown.pointSizeF()) > 0.01) {
-        const double pixels = chosen.pointSizeF() * ScreenLogPixelsY() / 72.0;
-        lf.height = -std::max(1, int(std::lround(pixels)));
+        const double units = std::clamp(chosen.pointSizeF() * kUnitsPerPoint, 1.0, double(INT32_MAX));
+        lf.height = -int32_t(std::lround(units));
         lf.width = 0;
     }
     lf.italic = chosen.italic() ? 1 : 0;

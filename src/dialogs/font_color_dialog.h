@@ -9,14 +9,13 @@
 class QFontDialog;
 class CColorSwatch;
 
-// LOGPIXELSY of the screen: the logical resolution Qt sizes fonts by.
-int ScreenLogPixelsY();
-
-// A LogFont whose height is in screen pixels as the font dialog can show
-// it: the family the face resolves to, the nearest style it has, points.
+// A text's LogFont (height in length units) as the font dialog can show
+// it: the family the face resolves to, the nearest style it has, and the
+// point size it prints at.
 QFont LogFontToQFont(const LogFont& font);
 
-// The font dialog's answer as a LogFont. Whatever the user left as shown
+// The font dialog's answer as a LogFont, a chosen point size as the
+// height that prints at that size. Whatever the user left as shown
 // (family, weight, size) keeps the value of `base`, so that opening the
 // dialog and pressing OK does not turn "Arial" into its substitute's name
 // or weight 900 into the 700 of a Bold style.

@@ -1,23 +1,12 @@
 #include "dialogs/text_dialog.h"
 
-#include "card/card_math.h"
 #include "card/gr_text.h"
 #include "dialogs/dialog_units.h"
-#include "dialogs/font_color_dialog.h"
 #include "platform/ansi_text.h"
 #include "platform/prompts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-int32_t negated(int32_t v)
-{
-    return cardmath::clamp32(-int64_t(v));
-}
-
-} // namespace
 
 CTextDialog::CTextDialog(CGrText& text, const PropertyDialogContext& context, QWidget* parent)
     : PropertyDialog(text, context, parent), tag(text.tag), workingFont(text.font), workingColor(text.textColor),
@@ -53,20 +42,10 @@ void CTextDialog::chooseFont()
 {
     if (!isAttached())
         return;
-    // The font dialog works in screen pixels; the text's height is in
-    // length units, taken here as if an inch had 900 of them.
-    const int32_t h = workingFont.height;
-    const int dpi = ScreenLogPixelsY();
-    workingFont.height = negated(mulDiv(negated(h), dpi, 900));
     const std::optional<FontChoice> chosen = Prompts::instance().chooseFont({workingFont, workingColor});
-    if (!isAttached())
+    if (!isAttached() || !chosen)
         return;
-    if (!chosen) {
-        workingFont.height = h;
-        return;
-    }
     workingFont = chosen->font;
-    workingFont.height = negated(mulDiv(negated(chosen->font.height), 900, dpi));
     workingColor = chosen->color;
     apply();
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -410,7 +411,22 @@ void PainterDrawContext::drawTextLine(std::string_view line, Point topLeft, Size
 {
     applyClip();
     CachedFont& f = cachedFont(state().font, dpiY_, mapMode());
-    const QPointF origin = toDevice(topLeft);
+    QPointF origin = toDevice(topLeft);
+    // An escapement turns the line counter-clockwise about the top-left
+    // corner of its cell, where GDI puts the reference point of the text.
+    const int escapement = state().font.escapement % 3600;
+    struct Turned {
+        QPainter& painter;
+        explicit Turned(QPainter& p) : painter(p) { painter.save(); }
+        ~Turned() { painter.restore(); }
+    };
+    std::optional<Turned> turned;
+    if (escapement != 0) {
+        turned.emplace(painter_);
+        painter_.translate(origin);
+        painter_.rotate(-escapement / 10.0);
+        origin = QPointF();
+    }
     const QRectF cell(origin, QSizeF(extent.cx * std::abs(scaleX()), extent.cy * std::abs(scaleY())));
     if (state().bkMode == BkMode::Opaque)
         painter_.fillRect(cell, toQColor(state().bkColor));
@@ -420,7 +436,9 @@ void PainterDrawContext::drawTextLine(std::string_view line, Point topLeft, Size
     // paint it in whatever background the last shape left behind.
     painter_.setBackgroundMode(Qt::TransparentMode);
     LineLayout& l = f.line(line);
-    if (isPrinting()) {
+    // Turned text takes the layout on screen too: a static text is laid out
+    // again for every transformation it meets.
+    if (isPrinting() || turned) {
         // The layout's first line has its top at the origin, like the cell.
         l.layout->draw(&painter_, origin);
         return;

@@ -26,7 +26,7 @@ struct FileDialogRequest {
 };
 
 struct FontChoice {
-    LogFont font;    // height in screen pixels, as the font dialog works
+    LogFont font;    // height in length units (0.001 in), as a text stores it
     ColorRef color = 0;
 };
 

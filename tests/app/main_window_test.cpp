@@ -1,6 +1,7 @@
 #include "app/cardwise_app.h"
 #include "app/main_frame.h"
 #include "card/card_document.h"
+#include "card/gr_picture.h"
 #include "card/gr_rect.h"
 #include "card/template_file.h"
 #include "command_tables.h"
@@ -430,6 +431,26 @@ TEST_F(MainWindowTest, NewAndOpenAndTheRecentFiles)
     EXPECT_FALSE(action(Cmd::FileMru1)->isEnabled());
 }
 
+TEST_F(MainWindowTest, OpeningATemplateNamesItsMissingPicturesOnce)
+{
+    {
+        CCardwiseDoc doc(nullptr);
+        for (int i = 0; i < 2; ++i) {
+            auto picture = std::make_unique<CGrPicture>();
+            picture->fileName = dir.filePath("gone.jpg").toStdString();
+            doc.objects.push_back(std::move(picture));
+        }
+        ASSERT_TRUE(doc.saveToFile(dir.filePath("pictures.qsl")));
+    }
+    start();
+    prompts.fileNames = {dir.filePath("pictures.qsl")};
+    run(Cmd::FileOpen);
+    EXPECT_EQ(doc().pathName(), dir.filePath("pictures.qsl"));
+    EXPECT_EQ(prompts.messages, QStringList{"The picture " + dir.filePath("gone.jpg") + " was not found."});
+    app->frame().grab(); // paints the card, placeholders and all
+    EXPECT_EQ(prompts.messages.size(), 1);
+}
+
 TEST_F(MainWindowTest, PrintSetupRereadsThePrinterEvenWhenCancelled)
 {
     start();
@@ -486,6 +507,23 @@ TEST_F(MainWindowTest, ReopensTheLastTemplateAtStartup)
     EXPECT_EQ(app->frame().windowTitle(), "last.qsl[*] - Cardwise");
     EXPECT_EQ(doc().objects.size(), 1u);
     EXPECT_FALSE(doc().isModified());
+}
+
+TEST_F(MainWindowTest, AnEmptyFirstRecentEntryStartsANewTemplate)
+{
+    {
+        CCardwiseDoc doc(nullptr);
+        doc.objects.push_back(std::make_unique<CGrRect>());
+        ASSERT_TRUE(doc.saveToFile(dir.filePath("second.qsl")));
+    }
+    IniFile ini(dir.filePath("cardwise.ini"));
+    ini.writeString("Recent File List", "File1", "");
+    ini.writeString("Recent File List", "File2", dir.filePath("second.qsl").toStdString());
+    start();
+    EXPECT_TRUE(doc().pathName().isEmpty());
+    EXPECT_TRUE(doc().objects.empty());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(app->recentFiles().entries(), QStringList{dir.filePath("second.qsl")});
 }
 
 TEST_F(MainWindowTest, AMissingLastTemplateLeavesANewOneAndTheEntry)

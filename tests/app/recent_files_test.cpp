@@ -20,6 +20,25 @@ TEST(RecentFileList, KeepsFourNewestFirstAndRewritesTheSection)
     EXPECT_EQ(dir.read("s.ini"), "[View]\nOpenLast=1\n\n[Recent File List]\nFile1=/f.qsl\nFile2=/e.qsl\nFile3=/d.qsl\n");
 }
 
+TEST(RecentFileList, AnEmptyFirstEntryIsNoMostRecentFileUntilOneIsAdded)
+{
+    TempDir dir;
+    IniFile ini(dir.write("s.ini", "[Recent File List]\nFile1=\nFile2=/b.qsl\nFile4=/d.qsl\n"));
+    RecentFileList list;
+    list.load(ini);
+    EXPECT_EQ(list.entries(), (QStringList{"/b.qsl", "/d.qsl"}));
+    EXPECT_EQ(list.mostRecent(), QString());
+    ASSERT_TRUE(list.save(ini));
+    EXPECT_EQ(dir.read("s.ini"), "[Recent File List]\nFile2=/b.qsl\nFile3=/d.qsl\n") << "File1 stays empty";
+    list.load(ini);
+    EXPECT_EQ(list.mostRecent(), QString());
+
+    list.add("/e.qsl");
+    EXPECT_EQ(list.mostRecent(), "/e.qsl");
+    ASSERT_TRUE(list.save(ini));
+    EXPECT_EQ(dir.read("s.ini"), "[Recent File List]\nFile1=/e.qsl\nFile2=/b.qsl\nFile3=/d.qsl\n");
+}
+
 TEST(RecentFileList, DisplayNamesFitThirtyCharacters)
 {
     struct Case {

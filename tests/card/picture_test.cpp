@@ -1,13 +1,18 @@
 #include "card/card_document.h"
 #include "card/gr_picture.h"
+#include "card/picture_files.h"
 #include "card/template_file.h"
 #include "platform/commands.h"
 #include "platform/recording_draw_context.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -117,28 +122,47 @@ TEST_F(PictureTest, SetFileNameReloadsOnlyForAnotherPath)
     EXPECT_TRUE(p.fileName.empty());
 }
 
-TEST_F(PictureTest, DuplicateHasNoFileAndShowsThePlaceholder)
+TEST_F(PictureTest, DuplicateShowsTheSamePicture)
 {
     dir.write("a.bmp", bmpFile(2, 3));
     CGrPicture source(path("a.bmp"));
+    ASSERT_TRUE(source.image);
     std::unique_ptr<CGrBase> copy = source.GetRuntimeClass()->create();
     copy->CopyFrom(source);
     auto* p = kindCast<CGrPicture>(copy.get());
     ASSERT_TRUE(p);
-    EXPECT_TRUE(p->fileName.empty());
-    EXPECT_FALSE(p->image);
+    EXPECT_EQ(p->fileName, source.fileName);
+    ASSERT_TRUE(p->image);
+    EXPECT_NE(p->image.get(), source.image.get()) << "each object owns its image";
+    EXPECT_EQ(p->image->qimage().cacheKey(), source.image->qimage().cacheKey()) << "the pixels are shared";
     EXPECT_EQ(p->bounds, (Rect{100, -136, 120, -166})); // |-30 * 12 / 10| = 36 lower
     EXPECT_EQ(p->borderWidth, 50);
 
+    // It shows the picture the source shows, even once the file is gone.
+    QFile::remove(dir.filePath("a.bmp"));
+    source.image.reset();
+    RecordingDrawContext dc;
+    dc.setMapMode(MapMode::HiEnglish);
+    p->Draw(dc, 0, nullptr);
+    ASSERT_EQ(dc.ops(Kind::Image).size(), 1u);
+    EXPECT_EQ(dc.ops(Kind::Image)[0].rect, p->bounds);
+    EXPECT_TRUE(dc.ops(Kind::FillSolidRect).empty());
+}
+
+TEST_F(PictureTest, APictureWithoutItsFileShowsThePlaceholder)
+{
+    CGrPicture p;
+    p.bounds = {100, -136, 120, -166};
+    p.fileName = path("gone.bmp");
     RecordingDrawContext dc;
     dc.setMapMode(MapMode::HiEnglish);
     dc.setTextMeasure([](std::string_view line, const LogFont&) { return Size{int32_t(line.size()) * 2, 8}; });
     const DrawState before = dc.state();
-    p->Draw(dc, 0, nullptr);
+    p.Draw(dc, 0, nullptr);
     EXPECT_EQ(dc.state(), before);
     ASSERT_EQ(dc.ops().size(), 3u);
     EXPECT_EQ(dc.ops()[1].kind, Kind::FillSolidRect);
-    EXPECT_EQ(dc.ops()[1].rect, p->bounds);
+    EXPECT_EQ(dc.ops()[1].rect, p.bounds);
     EXPECT_EQ(dc.ops()[1].fill, rgb(200, 200, 200));
     EXPECT_EQ(dc.ops()[2].kind, Kind::Text);
     EXPECT_EQ(dc.ops()[2].text, "No pict");
@@ -177,4 +201,130 @@ TEST_F(PictureTest, TemplatesStoreThePathAndDecodeAtTheFirstDrawing)
     again->objects[0]->Draw(dc, 0, nullptr);
     EXPECT_EQ(dc.ops(Kind::FillSolidRect).size(), 1u);
     EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+namespace {
+
+// The objects of a template file, its pictures located as an open does.
+ObjectList openTemplate(const QString& path)
+{
+    TemplateReader reader;
+    std::unique_ptr<TemplateContents> contents = reader.readFile(path);
+    EXPECT_TRUE(contents) << reader.errorString().toStdString();
+    if (!contents)
+        return {};
+    locatePictures(contents->objects, path);
+    return std::move(contents->objects);
+}
+
+QString pictureTemplate(const TempDir& dir, const QString& name, const std::vector<std::string>& pictures)
+{
+    ObjectList objects;
+    for (const std::string& file : pictures) {
+        auto p = std::make_unique<CGrPicture>();
+        p->fileName = file;
+        objects.push_back(std::move(p));
+    }
+    return dir.write(name, TemplateWriter::write({}, objects));
+}
+
+// Opens of files in one folder, as the kernel sees them.
+class OpenCounter {
+public:
+    explicit OpenCounter(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK))
+    {
+        // Closes too: the kernel folds an event into an unread one just like it.
+        EXPECT_GE(inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE), 0);
+    }
+    ~OpenCounter() { close(fd_); }
+
+    // Opens of `name` since the last call.
+    int take(const QString& name)
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if ((event->mask & IN_OPEN) && event->len > 0 && QFile::decodeName(event->name) == name)
+                    ++count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+TEST_F(PictureTest, AMovedTemplateFindsItsPicturesBesideIt)
+{
+    QDir(dir.path()).mkdir("old");
+    const QString logo = dir.write("old/logo.bmp", bmpFile(2, 3));
+    const std::vector<std::string> stored = {logo.toStdString(), "C:\\Cards\\logo.bmp", "logo.bmp"};
+    pictureTemplate(dir, "old/card.qsl", stored);
+    ASSERT_TRUE(QDir(dir.path()).rename("old", "new"));
+
+    const ObjectList objects = openTemplate(dir.filePath("new/card.qsl"));
+    ASSERT_EQ(objects.size(), stored.size());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        SCOPED_TRACE(stored[i]);
+        auto* p = kindCast<CGrPicture>(objects[i].get());
+        RecordingDrawContext dc;
+        p->Draw(dc, 0, nullptr);
+        ASSERT_TRUE(p->image);
+        EXPECT_EQ(p->image->width(), 2);
+        EXPECT_EQ(p->fileName, stored[i]) << "the template keeps the path it stores";
+    }
+    EXPECT_EQ(TemplateWriter::write({}, objects), dir.read("new/card.qsl"));
+}
+
+TEST_F(PictureTest, EachMissingPictureFileIsNamedOnceAtEveryOpen)
+{
+    dir.write("here.bmp", bmpFile(2, 3));
+    const std::string gone = path("gone.bmp");
+    const QString card = pictureTemplate(dir, "card.qsl", {gone, path("here.bmp"), "lost.jpg", gone});
+    const QStringList expected = {QString("The picture %1 was not found.").arg(QString::fromStdString(gone)),
+                                  "The picture lost.jpg was not found."};
+
+    ObjectList objects = openTemplate(card);
+    EXPECT_EQ(prompts.messages, expected);
+    for (int card = 0; card < 20; ++card) {
+        RecordingDrawContext dc;
+        for (const auto& object : objects)
+            object->Draw(dc, 0, nullptr);
+    }
+    EXPECT_EQ(prompts.messages, expected) << "drawing says nothing more";
+
+    prompts.messages.clear();
+    objects = openTemplate(card);
+    EXPECT_EQ(prompts.messages, expected) << "opened again, it says so again";
+}
+
+TEST_F(PictureTest, ABrokenPictureIsReadOnceUntilItsFileChanges)
+{
+    // Claims 400 x 400 pixels, holds half of them.
+    const QByteArray whole = bmpFile(400, 400);
+    const QString broken = dir.write("broken.bmp", whole.left(whole.size() / 2));
+    OpenCounter opens(dir.path());
+    CGrPicture p(broken.toStdString());
+    EXPECT_FALSE(p.image);
+    for (int card = 0; card < 50; ++card) {
+        RecordingDrawContext dc;
+        p.Draw(dc, 0, nullptr);
+    }
+    EXPECT_FALSE(p.image);
+    EXPECT_EQ(opens.take("broken.bmp"), 1);
+
+    dir.write("broken.bmp", whole); // mended
+    opens.take("broken.bmp");
+    RecordingDrawContext dc;
+    p.Draw(dc, 0, nullptr);
+    ASSERT_TRUE(p.image);
+    EXPECT_EQ(p.image->width(), 400);
+    EXPECT_EQ(opens.take("broken.bmp"), 1);
 }

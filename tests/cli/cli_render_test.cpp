@@ -133,6 +133,63 @@ TEST(CliRender, WritesAPdfPage)
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 283.46") || bytes.contains("/MediaBox [0 0 283"));
 }
 
+namespace {
+
+// A 2 x 2 BMP logo of RGB(20, 30, 200).
+QByteArray logoBmp()
+{
+    DibLayout logo;
+    logo.width = 2;
+    logo.height = 2;
+    logo.pixels = QByteArray::fromHex("c81e14c81e140000c81e14c81e140000");
+    return bmpFile(packedDib(logo));
+}
+
+ObjectList oneLogo(const std::string& fileName)
+{
+    ObjectList objects;
+    auto badge = std::make_unique<CGrPicture>();
+    badge->fileName = fileName;
+    badge->bounds = {1000, -2000, 2000, -1000};
+    badge->borderWidth = 0;
+    objects.push_back(std::move(badge));
+    return objects;
+}
+
+} // namespace
+
+TEST(CliRender, NamesAMissingPictureOnceAndStillRenders)
+{
+    TempDir dir;
+    ObjectList objects = oneLogo(dir.filePath("gone.bmp").toStdString());
+    ObjectList more = oneLogo(dir.filePath("gone.bmp").toStdString());
+    objects.push_back(std::move(more.front()));
+    const QString in = writeTemplate(dir, std::move(objects));
+    const CliRun run = cli({"render", in, dir.filePath("page.png"), "--dpi", "100"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "The picture " + QFile::encodeName(dir.filePath("gone.bmp")) + " was not found.\n");
+    EXPECT_TRUE(QFile::exists(dir.filePath("page.png")));
+}
+
+TEST(CliRender, TakesARelativePictureInTheProgramFolderAsTheEditorDoes)
+{
+    // A copy of the tool with the picture beside it; the template and the
+    // current folder are elsewhere.
+    TempDir dir;
+    QDir().mkpath(dir.filePath("bin"));
+    const QString tool = dir.filePath("bin/cardwise-cli");
+    ASSERT_TRUE(QFile::copy(CARDWISE_CLI, tool));
+    dir.write("bin/logo.bmp", logoBmp());
+    const QString in = dir.write("cards/card.qsl", TemplateWriter::write({}, oneLogo("logo.bmp")));
+    const QString out = dir.filePath("page.png");
+    const CliRun run = runProgram(tool, {"render", in, out, "--dpi", "100"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+    const QImage page(out);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.pixel(150, 150), qRgb(20, 30, 200));
+}
+
 TEST(CliRender, ReportsTemplatesItCannotReadAndBadOptions)
 {
     TempDir dir;

@@ -133,12 +133,32 @@ TEST(JpegDecoder, TruncatedFilesGiveNoImageAndCloseTheFile)
     for (bool progressive : {false, true}) {
         SCOPED_TRACE(progressive);
         const QByteArray whole = jpegFile(16, 16, std::vector<uint8_t>(16 * 16 * 3, 200), 3, 90, progressive);
+        ASSERT_TRUE(whole.endsWith("\xFF\xD9"));
         const int filesBefore = openFileCount();
-        // Every cut from the 10-byte minimum on; even a missing end marker
-        // leaves libjpeg guessing at the last bits.
-        for (qsizetype n = 10; n < whole.size(); ++n)
+        // Every cut from the 10-byte minimum on that takes picture data away.
+        for (qsizetype n = 10; n < whole.size() - 2; ++n)
             EXPECT_EQ(LoadPicture(dir.write(QString("cut%1.jpg").arg(n), whole.left(n))), nullptr) << n;
         EXPECT_EQ(openFileCount(), filesBefore);
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST(JpegDecoder, AFileLackingOnlyItsEndMarkerDecodes)
+{
+    ScriptedPrompts prompts;
+    TempDir dir;
+    for (bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive);
+        const QByteArray whole = jpegFile(2, 3, kPixels, 3, 100, progressive);
+        // Without the marker, and with its first byte alone left.
+        for (qsizetype cut : {2, 1}) {
+            SCOPED_TRACE(cut);
+            const auto image = LoadPicture(dir.write("noend.jpg", whole.left(whole.size() - cut)));
+            expectColours(image.get());
+            const auto reference = LoadPicture(dir.write("whole.jpg", whole));
+            ASSERT_TRUE(image && reference);
+            EXPECT_EQ(image->qimage(), reference->qimage());
+        }
     }
     EXPECT_TRUE(prompts.messages.isEmpty());
 }

@@ -13,7 +13,6 @@
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
 #include "dialog_test_util.h"
-#include "dialogs/font_color_dialog.h"
 #include "platform/commands.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
@@ -539,42 +538,17 @@ TEST_F(PropertyDialogTest, TheTextDialogEditsTheTextLive)
     EXPECT_EQ(text.text, "DE <CALL> caf\xE9");
 }
 
-TEST_F(PropertyDialogTest, TheFontDialogWorksInPixelsAsIfAnInchHadNineHundredUnits)
+TEST_F(PropertyDialogTest, TheFontDialogGetsAndGivesTheHeightAsTheTextStoresIt)
 {
     CGrText text; // height -300
     CTextDialog* dialog = open<CTextDialog>(text);
-    const int dpi = ScreenLogPixelsY();
-
-    prompts.fonts.push_back(std::nullopt);
-    click(dialog->fontButton());
-    EXPECT_EQ(dialog->workingFont.height, -300) << "Cancel puts the height back";
-
-    FontChoice chosen{defaultTextFont(), rgb(255, 0, 0)};
-    chosen.font.height = -24;
-    chosen.font.setFace("Courier New");
-    prompts.fonts.push_back(chosen);
-    const int before = repaints;
-    click(dialog->fontButton());
-    EXPECT_EQ(text.font.height, -mulDiv(24, 900, dpi));
-    EXPECT_EQ(text.font.face(), "Courier New");
-    EXPECT_EQ(text.textColor, rgb(255, 0, 0)) << "the colour chosen becomes the text colour";
-    EXPECT_GT(repaints, before);
-
-    click(buttonWithText(dialog, "Cancel"));
-    EXPECT_EQ(text.font, defaultTextFont());
-    EXPECT_EQ(text.textColor, 0u);
-}
-
-TEST_F(PropertyDialogTest, TheFontDialogIsOfferedTheHeightInScreenPixels)
-{
-    CGrText text;
-    CTextDialog* dialog = open<CTextDialog>(text);
     struct Offered : ScriptedPrompts {
         std::optional<FontChoice> seen;
+        std::optional<FontChoice> answer;
         std::optional<FontChoice> chooseFont(const FontChoice& initial) override
         {
             seen = initial;
-            return std::nullopt;
+            return answer;
         }
     };
     struct Reinstall {
@@ -586,8 +560,24 @@ TEST_F(PropertyDialogTest, TheFontDialogIsOfferedTheHeightInScreenPixels)
     dialog->refresh();
     click(dialog->fontButton());
     ASSERT_TRUE(offered.seen);
-    EXPECT_EQ(offered.seen->font.height, -mulDiv(300, ScreenLogPixelsY(), 900));
+    EXPECT_EQ(offered.seen->font.height, -300);
     EXPECT_EQ(offered.seen->color, rgb(1, 2, 3));
+    EXPECT_EQ(dialog->workingFont, defaultTextFont()) << "Cancel changes nothing";
+
+    FontChoice chosen{defaultTextFont(), rgb(255, 0, 0)};
+    chosen.font.height = -500; // 36 points
+    chosen.font.setFace("Courier New");
+    offered.answer = chosen;
+    const int before = repaints;
+    click(dialog->fontButton());
+    EXPECT_EQ(text.font.height, -500);
+    EXPECT_EQ(text.font.face(), "Courier New");
+    EXPECT_EQ(text.textColor, rgb(255, 0, 0)) << "the colour chosen becomes the text colour";
+    EXPECT_GT(repaints, before);
+
+    click(buttonWithText(dialog, "Cancel"));
+    EXPECT_EQ(text.font, defaultTextFont());
+    EXPECT_EQ(text.textColor, 0u);
 }
 
 TEST_F(PropertyDialogTest, OnlyAChangeOfWhatTheTemplateStoresMarksItModified)

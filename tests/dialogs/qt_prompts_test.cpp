@@ -4,6 +4,7 @@
 #include "dialogs/font_color_dialog.h"
 #include "dialogs/labels_dialog.h"
 #include "dialogs/number_dialog.h"
+#include "platform/painter_draw_context.h"
 
 #include "dialog_test_util.h"
 #include "scripted_prompts.h"
@@ -92,17 +93,16 @@ TEST_F(QtPromptsTest, ColourDialogStartsAtTheColourWithSixteenWhiteCustomColours
     EXPECT_EQ(prompts.chooseColor(0), std::nullopt);
 }
 
-TEST_F(QtPromptsTest, FontDialogGivesTheFontInScreenPixelsAndTheColour)
+TEST_F(QtPromptsTest, FontDialogShowsAndGivesTheSizeThatPrints)
 {
-    FontChoice initial{defaultTextFont(), rgb(0, 0, 0)};
-    initial.font.height = -32;
+    FontChoice initial{defaultTextFont(), rgb(0, 0, 0)}; // -300: 0.3 in, 21.6 pt on paper
     QFont shown;
     whenModalOpens([&](QWidget* w) {
         auto* dialog = qobject_cast<FontColorDialog*>(w);
         ASSERT_TRUE(dialog);
         shown = dialog->fontDialog()->currentFont();
         QFont font = shown;
-        font.setPointSizeF(12 * 72.0 / ScreenLogPixelsY() * 2); // 24 pixels
+        font.setPointSize(36);
         font.setStyleName(QString());
         font.setItalic(true);
         dialog->fontDialog()->setCurrentFont(font);
@@ -111,10 +111,12 @@ TEST_F(QtPromptsTest, FontDialogGivesTheFontInScreenPixelsAndTheColour)
         dialog->accept();
     });
     const std::optional<FontChoice> chosen = prompts.chooseFont(initial);
-    EXPECT_EQ(shown.pixelSize() > 0 ? shown.pixelSize() : qRound(shown.pointSizeF() * ScreenLogPixelsY() / 72.0), 32);
+    EXPECT_EQ(shown.pointSize(), 22) << "the dialog lists whole points";
     EXPECT_GE(shown.weight(), QFont::Bold);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->font.height, -24);
+    EXPECT_EQ(chosen->font.height, -500);
+    // 36 points at 1200 dpi are 600 pixels.
+    EXPECT_EQ(PainterDrawContext::qfont(chosen->font, 1200, MapMode::HiEnglish).pixelSize(), 600);
     EXPECT_EQ(chosen->font.italic, 1);
     EXPECT_EQ(chosen->font.face(), "Arial") << "the family shown was left as it was";
     EXPECT_EQ(chosen->font.weight, 900) << "so was the weight";
@@ -125,10 +127,33 @@ TEST_F(QtPromptsTest, FontDialogGivesTheFontInScreenPixelsAndTheColour)
     EXPECT_FALSE(prompts.chooseFont(initial));
 }
 
+TEST(FontConversion, PointsAreTheSizeOnPaper)
+{
+    const struct {
+        int32_t height; // length units
+        double points;
+    } cases[] = {{-300, 21.6}, {-500, 36}, {-1000, 72}, {-125, 9}, {-167, 12.024}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        LogFont lf = defaultTextFont();
+        lf.height = c.height;
+        const QFont shown = LogFontToQFont(lf);
+        EXPECT_NEAR(shown.pointSizeF(), c.points, 0.001);
+        // A size left as shown keeps the stored height.
+        EXPECT_EQ(QFontToLogFont(shown, shown, lf).height, c.height);
+    }
+    const LogFont base = defaultTextFont();
+    const QFont shown = LogFontToQFont(base);
+    for (const auto& [points, height] : {std::pair{36, -500}, {72, -1000}, {9, -125}, {12, -167}, {1, -14}}) {
+        QFont chosen = shown;
+        chosen.setPointSize(points);
+        EXPECT_EQ(QFontToLogFont(chosen, shown, base).height, height) << points;
+    }
+}
+
 TEST_F(QtPromptsTest, FontDialogGivesANewFamilyAndStyleWhenTheUserPicksThem)
 {
     FontChoice initial{defaultTextFont(), rgb(1, 2, 3)};
-    initial.font.height = -32;
     whenModalOpens([](QWidget* w) {
         auto* dialog = qobject_cast<FontColorDialog*>(w);
         ASSERT_TRUE(dialog);
@@ -142,7 +167,7 @@ TEST_F(QtPromptsTest, FontDialogGivesANewFamilyAndStyleWhenTheUserPicksThem)
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->font.face(), "DejaVu Serif");
     EXPECT_EQ(chosen->font.weight, 400);
-    EXPECT_EQ(chosen->font.height, -32);
+    EXPECT_EQ(chosen->font.height, -300) << "the size shown was left as it was";
     EXPECT_EQ(chosen->color, rgb(1, 2, 3));
 }
 

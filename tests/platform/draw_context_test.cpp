@@ -224,6 +224,50 @@ TEST(PainterDrawContext, TransparentTextKeepsTheBackgroundAfterAnOpaqueShape)
             ASSERT_NE(target.pixelColor(x, y), QColor(0, 0, 255)) << x << ", " << y;
 }
 
+TEST(PainterDrawContext, EscapementTurnsTextCounterClockwiseAboutItsTopLeft)
+{
+    // The line's cell starts at device (200, 200); the ink's bounds show
+    // which way it runs.
+    const struct {
+        int32_t escapement;
+        QRect quadrant; // where all the ink must lie
+        bool upright;   // taller than wide
+    } cases[] = {
+        {0, QRect(QPoint(200, 200), QPoint(399, 399)), false},
+        {900, QRect(QPoint(200, 0), QPoint(399, 200)), true},
+        {2700, QRect(QPoint(0, 200), QPoint(200, 399)), true},
+        {-900, QRect(QPoint(0, 200), QPoint(200, 399)), true},
+        {1800 + 3600, QRect(QPoint(0, 0), QPoint(200, 200)), false},
+    };
+    for (bool printing : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "printing " << printing << ", escapement " << c.escapement);
+            QImage target(400, 400, QImage::Format_RGB32);
+            target.fill(Qt::white);
+            {
+                QPainter painter(&target);
+                PainterDrawContext dc(painter, 100, 100, printing, QPointF(200, 200));
+                dc.setMapMode(MapMode::HiEnglish);
+                dc.setBkMode(BkMode::Transparent);
+                LogFont font = defaultTextFont();
+                font.height = -400;
+                font.escapement = c.escapement;
+                dc.selectFont(font);
+                dc.drawText("MMMM", {0, 0, 0, 0}, DT::Left);
+            }
+            QRect ink;
+            for (int y = 0; y < target.height(); ++y)
+                for (int x = 0; x < target.width(); ++x)
+                    if (target.pixel(x, y) != qRgb(255, 255, 255))
+                        ink |= QRect(x, y, 1, 1);
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(c.quadrant.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+                                                  << ink.height();
+            EXPECT_EQ(ink.height() > ink.width(), c.upright) << ink.width() << "x" << ink.height();
+        }
+    }
+}
+
 TEST(Image, RowsAreBottomUpAndBounded)
 {
     auto image = Image::create(3, 2);

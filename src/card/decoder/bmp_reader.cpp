@@ -380,6 +380,7 @@ std::unique_ptr<Image> loadBmp(const QString& path)
     try {
         block.resize(size_t(blockSize));
     } catch (const std::bad_alloc&) {
+        noteMemoryShort();
         return nullptr;
     }
     if (file.read(reinterpret_cast<char*>(block.data()), blockSize) != blockSize)

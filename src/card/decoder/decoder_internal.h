@@ -22,6 +22,9 @@ inline bool fitsImage(int64_t width, int64_t height)
 
 // Image::create, unless a test put something else in its place.
 std::unique_ptr<Image> createImage(int width, int height);
+// A decoder could not have the memory it needed (createImage says so
+// itself): such a failure says nothing about the file.
+void noteMemoryShort();
 using ImageFactory = std::unique_ptr<Image> (*)(int width, int height);
 void setImageFactoryForTests(ImageFactory factory); // nullptr restores Image::create
 

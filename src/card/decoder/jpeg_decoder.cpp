@@ -18,20 +18,44 @@ struct ErrorManager {
     jpeg_error_mgr pub; // first, so that libjpeg's pointer to it is ours too
     std::jmp_buf recovery;
     void (*defaultEmit)(j_common_ptr, int) = nullptr;
+    bool endOfFile = false; // the file ended before its end marker
 };
 
 [[noreturn]] void errorExit(j_common_ptr cinfo)
 {
+    if (cinfo->err->msg_code == JERR_OUT_OF_MEMORY)
+        decoder::noteMemoryShort();
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->recovery, 1);
+}
+
+// Whether every scan a progressive picture needs has been read: each
+// coefficient has had its last bit. Always true for a sequential one.
+bool progressionComplete(const jpeg_decompress_struct& c)
+{
+    if (!c.progressive_mode || !c.coef_bits)
+        return true;
+    for (int ci = 0; ci < c.num_components; ++ci)
+        for (int k = 0; k < DCTSIZE2; ++k)
+            if (c.coef_bits[ci][k] != 0)
+                return false;
+    return true;
 }
 
 void emitMessage(j_common_ptr cinfo, int level)
 {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    // libjpeg only warns about a truncated file and pads it with grey; a
-    // picture with its lower part missing is not the user's picture.
-    if (level < 0 && err->pub.msg_code == JWRN_JPEG_EOF)
+    // At the end of the file libjpeg puts in an end marker of its own and
+    // warns. When only the marker was missing the picture is whole. When
+    // picture data is missing too (the entropy decoder then runs short, or
+    // a progressive file stops between scans), libjpeg would pad the rest
+    // with grey or blur it, and that is not the user's picture.
+    if (level < 0 && err->pub.msg_code == JWRN_JPEG_EOF) {
+        err->endOfFile = true;
+        if (!progressionComplete(*reinterpret_cast<j_decompress_ptr>(cinfo)))
+            errorExit(cinfo);
+    } else if (level < 0 && err->pub.msg_code == JWRN_HIT_MARKER && err->endOfFile) {
         errorExit(cinfo);
+    }
     err->defaultEmit(cinfo, level);
 }
 

@@ -3,18 +3,30 @@
 #include "card/decoder/decoder_internal.h"
 #include "platform/prompts.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <map>
 #include <set>
+
+#include <sys/stat.h>
 
 namespace decoder {
 
 namespace {
 ImageFactory imageFactory = nullptr;
+unsigned memoryShortages = 0;
 } // namespace
 
 std::unique_ptr<Image> createImage(int width, int height)
 {
-    return imageFactory ? imageFactory(width, height) : Image::create(width, height);
+    std::unique_ptr<Image> image = imageFactory ? imageFactory(width, height) : Image::create(width, height);
+    if (!image)
+        noteMemoryShort();
+    return image;
+}
+
+void noteMemoryShort()
+{
+    ++memoryShortages;
 }
 
 void setImageFactoryForTests(ImageFactory factory)
@@ -47,11 +59,56 @@ bool UsesJpegDecoder(const QString& path)
     return false;
 }
 
+namespace {
+
+// What tells one version of a file from the next: a file that is written
+// to, replaced or touched gets another change time at least.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    friend bool operator==(const FileStamp& a, const FileStamp& b)
+    {
+        return a.device == b.device && a.inode == b.inode && a.size == b.size
+            && a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec
+            && a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
+    }
+};
+
+// The files that gave no picture, as they were then. A picture that fails
+// is asked for again at every drawing, thousands of times in a queue print;
+// reading a large broken file each time would cost seconds a card.
+std::map<QString, FileStamp>& failedFiles()
+{
+    static std::map<QString, FileStamp> failed;
+    return failed;
+}
+
+} // namespace
+
 std::unique_ptr<Image> LoadPicture(const QString& path)
 {
+    struct stat st {};
     // The path comes from a template. Opening a FIFO or a terminal would
     // wait for input that never comes, at every drawing.
-    if (!QFileInfo(path).isFile())
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return nullptr;
-    return UsesJpegDecoder(path) ? decoder::loadJpeg(path) : decoder::loadBmp(path);
+    const FileStamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    std::map<QString, FileStamp>& failed = failedFiles();
+    if (const auto it = failed.find(path); it != failed.end() && it->second == stamp)
+        return nullptr;
+    const unsigned shortagesBefore = decoder::memoryShortages;
+    std::unique_ptr<Image> image = UsesJpegDecoder(path) ? decoder::loadJpeg(path) : decoder::loadBmp(path);
+    if (image) {
+        failed.erase(path);
+    } else if (decoder::memoryShortages == shortagesBefore) {
+        // Memory may be there next time; the file will be as broken.
+        if (failed.size() >= 1024)
+            failed.clear();
+        failed[path] = stamp;
+    }
+    return image;
 }

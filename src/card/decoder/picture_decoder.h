@@ -12,7 +12,8 @@
 
 // The file at `path` as an image: JPEG when the lower-cased path contains
 // ".jp" anywhere but at its very start, BMP otherwise. Null = no image;
-// also for anything but a regular file (or a link to one).
+// also for anything but a regular file (or a link to one). A file that gave
+// no image is not read again until it changes.
 std::unique_ptr<Image> LoadPicture(const QString& path);
 
 // A packed device-independent bitmap (information header, colour table,

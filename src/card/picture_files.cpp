@@ -1,0 +1,58 @@
+#include "card/picture_files.h"
+
+#include "card/gr_picture.h"
+#include "platform/ansi_text.h"
+#include "platform/prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <set>
+
+namespace {
+
+QString& pictureFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void setPictureFolder(const QString& folder)
+{
+    pictureFolder() = folder;
+}
+
+QString resolvePicturePath(std::string_view fileName, const QString& templateFolder)
+{
+    if (fileName.empty())
+        return {};
+    const QString stored = ansi::toQString(fileName);
+    const QString& base = pictureFolder();
+    const QString path = base.isEmpty() || !QFileInfo(stored).isRelative() ? stored : QDir(base).filePath(stored);
+    if (templateFolder.isEmpty() || QFileInfo::exists(path))
+        return path;
+    // Templates made on Windows store backslashes.
+    const QString name = stored.mid(std::max(stored.lastIndexOf(u'/'), stored.lastIndexOf(u'\\')) + 1);
+    const QString beside = QDir(templateFolder).filePath(name);
+    return !name.isEmpty() && QFileInfo::exists(beside) ? beside : path;
+}
+
+void locatePictures(const ObjectList& objects, const QString& templatePath)
+{
+    const QString folder = QFileInfo(templatePath).absolutePath();
+    std::set<std::string> reported;
+    for (const std::unique_ptr<CGrBase>& object : objects) {
+        auto* picture = kindCast<CGrPicture>(object.get());
+        if (!picture)
+            continue;
+        picture->templateFolder = folder;
+        if (picture->fileName.empty() || QFileInfo::exists(resolvePicturePath(picture->fileName, folder)))
+            continue;
+        if (reported.insert(picture->fileName).second)
+            Prompts::instance().message(
+                QStringLiteral("The picture %1 was not found.").arg(ansi::toQString(picture->fileName)),
+                MessageIcon::Exclamation);
+    }
+}
