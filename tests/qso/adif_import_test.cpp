@@ -8,6 +8,7 @@
 #include "temp_dir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ const QByteArray kLog = "Test log\n<ADIF_VER:5>3.1.4<EOH>\n"
                         "<CALL:5>EA8ZZ<QSO_DATE:8>20240520<TIME_ON:4>1000<COMMENT:40>cut off";
 
 const QDateTime kNow(QDate(2024, 6, 2), QTime(18, 40, 12), Qt::UTC);
+const ImportOptions kRequested{AdifSelection::Requested, QString()};
 
 // A queue line as the card sees it: call, start, name.
 struct Line {
@@ -75,7 +77,7 @@ protected:
 
 TEST_F(AdifImport, OneFilePerStationInTheOrderOfFirstContacts)
 {
-    const ImportResult result = ImportAdifToQueue(log, queue(), false, kNow);
+    const ImportResult result = ImportAdifToQueue(log, queue(), {}, kNow);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.records, 9);
     EXPECT_EQ(result.contacts, 5);
@@ -102,7 +104,7 @@ TEST_F(AdifImport, OneFilePerStationInTheOrderOfFirstContacts)
 
 TEST_F(AdifImport, QueueLinesReadBackAsTheMappedRecords)
 {
-    ASSERT_TRUE(ImportAdifToQueue(log, queue(), false, kNow).ok);
+    ASSERT_TRUE(ImportAdifToQueue(log, queue(), {}, kNow).ok);
     const AdifReadResult adif = readAdif(kLog);
     // G4XYZ's first contact, the fifth record: its card says "Tnx".
     QsoRecord expected;
@@ -120,7 +122,7 @@ TEST_F(AdifImport, QueueLinesReadBackAsTheMappedRecords)
 
 TEST_F(AdifImport, OnlyRequestedCards)
 {
-    const ImportResult result = ImportAdifToQueue(log, queue(), true, kNow);
+    const ImportResult result = ImportAdifToQueue(log, queue(), kRequested, kNow);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.contacts, 3);
     EXPECT_EQ(result.notRequested, 5);
@@ -150,7 +152,7 @@ TEST_F(AdifImport, NewFilesSortAfterEveryFileAlreadyQueued)
             dir.write("PrintQueue/" + name, "PA3XYZ;K1ZZ;20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n");
         const QStringList before = listed();
 
-        const ImportResult result = ImportAdifToQueue(log, queue(), false, kNow);
+        const ImportResult result = ImportAdifToQueue(log, queue(), {}, kNow);
         ASSERT_TRUE(result.ok);
         ASSERT_EQ(result.files.size(), 3);
         EXPECT_EQ(listed(), before + result.files);
@@ -163,14 +165,35 @@ TEST_F(AdifImport, NewFilesSortAfterEveryFileAlreadyQueued)
     }
 }
 
-TEST_F(AdifImport, ASecondImportNeverOverwritesTheFirst)
+TEST_F(AdifImport, ARepeatWhileTheFilesWaitQueuesNothing)
 {
-    const ImportResult first = ImportAdifToQueue(log, queue(), false, kNow);
-    const ImportResult second = ImportAdifToQueue(log, queue(), false, kNow);
-    ASSERT_TRUE(first.ok && second.ok);
-    EXPECT_EQ(listed(), first.files + second.files);
-    for (const QString& name : first.files + second.files)
+    const ImportResult first = ImportAdifToQueue(log, queue(), {}, kNow);
+    ASSERT_TRUE(first.ok);
+    const ImportResult second = ImportAdifToQueue(log, queue(), {}, kNow);
+    ASSERT_TRUE(second.ok) << second.error.toStdString();
+    EXPECT_TRUE(second.repeat);
+    EXPECT_EQ(second.contacts, 0);
+    EXPECT_EQ(listed(), first.files);
+    EXPECT_EQ(second.report().first(),
+              "Read 9 records from log.adi (ADI); wrote nothing: its contacts from an earlier import still wait in " +
+                  queue() + ".");
+
+    // Another log in the same second comes after, and overwrites nothing.
+    const QString other = dir.write("other.adi", "<CALL:4>W1AW<QSO_DATE:8>20240504<TIME_ON:4>0900<EOR>");
+    const ImportResult third = ImportAdifToQueue(other, queue(), {}, kNow);
+    ASSERT_TRUE(third.ok && !third.repeat);
+    EXPECT_EQ(listed(), first.files + third.files);
+    for (const QString& name : first.files + third.files)
         EXPECT_FALSE(readBack(QDir(queue()).filePath(name)).empty());
+
+    // Once its files are printed (erased), the same log may come again.
+    for (const QString& name : first.files)
+        QFile::remove(QDir(queue()).filePath(name));
+    const ImportResult again = ImportAdifToQueue(log, queue(), {}, kNow);
+    ASSERT_TRUE(again.ok);
+    EXPECT_FALSE(again.repeat);
+    EXPECT_EQ(again.files.size(), 3);
+    EXPECT_EQ(listed(), third.files + again.files);
 }
 
 TEST_F(AdifImport, StationsAreOwnCallAndWorkedCall)
@@ -181,7 +204,7 @@ TEST_F(AdifImport, StationsAreOwnCallAndWorkedCall)
                    "<CALL:7>F5ABC/P<QSO_DATE:8>20240512<TIME_ON:4>1200<STATION_CALLSIGN:8>PA3XYZ/P<EOR>"
                    "<CALL:7>F5ABC/P<QSO_DATE:8>20240513<TIME_ON:4>1200<STATION_CALLSIGN:6>pa3xyz<EOR>"
                    "<CALL:9>../../etc<QSO_DATE:8>20240514<TIME_ON:4>1200<EOR>");
-    const ImportResult result = ImportAdifToQueue(two, queue(), false, kNow);
+    const ImportResult result = ImportAdifToQueue(two, queue(), {}, kNow);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.files, (QStringList{"20240602-184012-0001-F5ABC_P.cwq", "20240602-184012-0002-F5ABC_P.cwq",
                                          "20240602-184012-0003-______ETC.cwq"}));
@@ -193,7 +216,7 @@ TEST_F(AdifImport, NothingIsWrittenWhenTheLogCannotBeRead)
 {
     const QString garbage = dir.write("garbage.adi", QByteArray("\x00\x01\x02 no tags at all \xFF", 20));
     for (const QString& path : {dir.filePath("missing.adi"), garbage, dir.write("empty.adi", "")}) {
-        const ImportResult result = ImportAdifToQueue(path, queue(), false, kNow);
+        const ImportResult result = ImportAdifToQueue(path, queue(), {}, kNow);
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.error.startsWith("Cannot import")) << result.error.toStdString();
         EXPECT_EQ(result.report(), QStringList{result.error});
@@ -209,7 +232,7 @@ TEST_F(AdifImport, AFailedWriteTakesBackWhatWasWritten)
     dir.write("PrintQueue/" + longName, "x\n");
     const QString log2 = dir.write("long.adi", "<CALL:3>G4X<QSO_DATE:8>20240504<TIME_ON:4>0900<EOR>"
                                                "<CALL:24>ABCDEFGHIJKLMNOPQRSTUVWX<QSO_DATE:8>20240504<TIME_ON:4>1000<EOR>");
-    const ImportResult result = ImportAdifToQueue(log2, queue(), false, kNow);
+    const ImportResult result = ImportAdifToQueue(log2, queue(), {}, kNow);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains("nothing was imported")) << result.error.toStdString();
     EXPECT_EQ(result.contacts, 0);
@@ -219,17 +242,17 @@ TEST_F(AdifImport, AFailedWriteTakesBackWhatWasWritten)
 TEST_F(AdifImport, MakesTheQueueFolder)
 {
     const QString nested = dir.filePath("new/deeper/PrintQueue");
-    const ImportResult result = ImportAdifToQueue(log, nested, false, kNow);
+    const ImportResult result = ImportAdifToQueue(log, nested, {}, kNow);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(QDir(nested).entryList(QDir::Files).size(), 3);
 
     const QString notAFolder = dir.write("file", "x");
-    EXPECT_FALSE(ImportAdifToQueue(log, notAFolder + "/PrintQueue", false, kNow).ok);
+    EXPECT_FALSE(ImportAdifToQueue(log, notAFolder + "/PrintQueue", {}, kNow).ok);
 }
 
 TEST_F(AdifImport, ReportSaysWhatHappened)
 {
-    const ImportResult result = ImportAdifToQueue(log, queue(), false, kNow);
+    const ImportResult result = ImportAdifToQueue(log, queue(), {}, kNow);
     const QStringList expected = {
         "Read 9 records from log.adi (ADI); wrote 5 contacts in 3 queue files to " + queue() + ".",
         "Skipped 4 records:",
@@ -243,12 +266,12 @@ TEST_F(AdifImport, ReportSaysWhatHappened)
     const QString wordy =
         dir.write("wordy.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<COMMENT:1500>" +
                                    QByteArray(1500, 'c') + "<EOR><CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_ON:4>0931<EOR>");
-    const ImportResult cut = ImportAdifToQueue(wordy, dir.filePath("wordy"), false, kNow);
+    const ImportResult cut = ImportAdifToQueue(wordy, dir.filePath("wordy"), {}, kNow);
     EXPECT_EQ(cut.shortened, 1);
     EXPECT_EQ(cut.report().last(), "1 contact had its long texts shortened to fit the queue's lines of 1023 characters.");
 
     const QString none = dir.write("none.adi", "<ADIF_VER:5>3.1.4<EOH><CALL:6>DL1ABC<QSL_SENT:1>N<EOR>");
-    EXPECT_EQ(ImportAdifToQueue(none, queue(), true, kNow).report(),
+    EXPECT_EQ(ImportAdifToQueue(none, queue(), kRequested, kNow).report(),
               (QStringList{"Read 1 record from none.adi (ADI); wrote nothing into the queue.", "Skipped 1 record:",
                            "  1 not requested (QSL_SENT is not R or Q)"}));
 }
@@ -256,7 +279,7 @@ TEST_F(AdifImport, ReportSaysWhatHappened)
 TEST_F(AdifImport, TheSampleLog)
 {
     const QString sample = QStringLiteral(CARDWISE_EXAMPLES "/logs/sample.adi");
-    const ImportResult all = ImportAdifToQueue(sample, queue(), false, kNow);
+    const ImportResult all = ImportAdifToQueue(sample, queue(), {}, kNow);
     ASSERT_TRUE(all.ok) << all.error.toStdString();
     EXPECT_EQ(all.records, 20);
     EXPECT_EQ(all.contacts, 20);
@@ -302,7 +325,7 @@ TEST_F(AdifImport, TheSampleLog)
         EXPECT_EQ(r.myCall, "PA3XYZ");
 
     const QString requestedQueue = dir.filePath("requested");
-    const ImportResult requested = ImportAdifToQueue(sample, requestedQueue, true, kNow);
+    const ImportResult requested = ImportAdifToQueue(sample, requestedQueue, kRequested, kNow);
     ASSERT_TRUE(requested.ok);
     EXPECT_EQ(requested.contacts, 3);
     EXPECT_EQ(requested.notRequested, 17);
