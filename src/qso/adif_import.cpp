@@ -427,7 +427,7 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     const auto fail = [&](const QString& why) {
         result.contacts = 0;
         result.files.clear();
-        result.error = cannotImport(path, why);
+        result.error = cannotImport(path, why + "; nothing was imported");
         return result;
     };
     const Grouping groups = groupByStation(store);
@@ -446,7 +446,10 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     if (!lock.tryLock(10000))
         return fail(lock.error() == QLockFile::LockFailedError
                         ? QString("another import is writing into the queue folder")
-                        : QString("the queue folder %1 cannot be written").arg(QDir::toNativeSeparators(queueDir)));
+                        : QString("nothing can be written into the queue folder %1 (%2)")
+                              .arg(QDir::toNativeSeparators(queueDir),
+                                   lock.error() == QLockFile::PermissionError ? "no permission, or the disk is full"
+                                                                              : "an unknown error"));
     const DirFd queue(queueDir);
     if (queue.fd() < 0)
         return fail(QString("the queue folder %1 cannot be opened (%2)").arg(QDir::toNativeSeparators(queueDir),
@@ -504,22 +507,21 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     if (!QDir().mkdir(staging))
         return fail(QString("the staging folder %1 cannot be made").arg(QDir::toNativeSeparators(staging)));
     StagingGuard guard(staging);
-    const auto rollBack = [&](const QString& why) { return fail(why + "; nothing was imported"); };
     const DirFd stage(staging);
     if (stage.fd() < 0)
-        return rollBack(QString("the staging folder cannot be opened (%1)").arg(errnoText(errno)));
+        return fail(QString("the staging folder cannot be opened (%1)").arg(errnoText(errno)));
     for (size_t p = 0; p < count; ++p) {
         const std::string text = fileText(store, groups, p);
         const QString failure = writeNewFile(stage.fd(), names[p], text.data(), text.size());
         if (!failure.isEmpty())
-            return rollBack(QString("the queue file %1 cannot be written (%2)")
-                                .arg(QDir::toNativeSeparators(QDir(queueDir).filePath(QFile::decodeName(names[p]))),
+            return fail(QString("the queue file %1 cannot be written (%2)")
+                            .arg(QDir::toNativeSeparators(QDir(queueDir).filePath(QFile::decodeName(names[p]))),
                                      failure));
         result.contacts += int(groups.first[p + 1] - groups.first[p]);
     }
     // One sync for every file; then the list that makes them count.
     if (::syncfs(stage.fd()) != 0)
-        return rollBack(QString("the queue files cannot be saved to disk (%1)").arg(errnoText(errno)));
+        return fail(QString("the queue files cannot be saved to disk (%1)").arg(errnoText(errno)));
     QByteArray manifest;
     for (const QByteArray& n : names)
         manifest += n + '\n';
@@ -530,7 +532,7 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     if (failure.isEmpty() && ::fsync(stage.fd()) != 0)
         failure = errnoText(errno);
     if (!failure.isEmpty())
-        return rollBack(QString("the list of the import cannot be written (%1)").arg(failure));
+        return fail(QString("the list of the import cannot be written (%1)").arg(failure));
 
     // From here a crash leaves an import that the next one completes.
     guard.keep = true;
@@ -546,7 +548,7 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
             moveNoReplace(queue.fd(), names[q], stage.fd());
         ::unlinkat(stage.fd(), kManifest, 0);
         guard.keep = false;
-        return rollBack(QString("the queue files cannot be moved into the queue (%1)").arg(errnoText(error)));
+        return fail(QString("the queue files cannot be moved into the queue (%1)").arg(errnoText(error)));
     }
     for (const QByteArray& n : names)
         result.files << QFile::decodeName(n);

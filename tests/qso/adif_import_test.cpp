@@ -5,12 +5,18 @@
 #include "qso/log_line.h"
 #include "qso/print_queue.h"
 
+#include "file_size_limit.h"
 #include "temp_dir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -331,4 +337,168 @@ TEST_F(AdifImport, TheSampleLog)
     EXPECT_EQ(requested.notRequested, 17);
     EXPECT_EQ(requested.files, (QStringList{"20240602-184012-0001-JA1XYZ.cwq", "20240602-184012-0002-VK2XYZ.cwq",
                                             "20240602-184012-0003-W1AW.cwq"}));
+}
+
+namespace {
+
+// A log of `stations` stations; the station at `big` (if any) has so many
+// contacts that its file outgrows a small limit.
+QByteArray stationsLog(int stations, int big = -1)
+{
+    QByteArray log = "<ADIF_VER:5>3.1.4<EOH>\n";
+    for (int i = 0; i < stations; ++i) {
+        const QByteArray call = "K" + QByteArray::number(1000 + i);
+        for (int k = 0; k < (i == big ? 60 : 1); ++k)
+            log += "<CALL:5>" + call + "<QSO_DATE:8>20240504<TIME_ON:6>" +
+                   QByteArray::number(100000 + i * 100 + k % 60) + "<COMMENT:20>twenty characters...<EOR>\n";
+    }
+    return log;
+}
+
+// Everything in the folder, hidden entries and folders too.
+QStringList everything(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST_F(AdifImport, AFailingWriteRollsTheWholeImportBack)
+{
+    // The third station's file is larger than the process may write: the
+    // first two are already written by then.
+    const QString big = dir.write("big.adi", stationsLog(5, 2));
+    dir.write("PrintQueue/0000-waiting.cwq", "PA3XYZ;K1ZZ;20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n");
+    ImportResult result;
+    {
+        const FileSizeLimit limit(2000);
+        result = ImportAdifToQueue(big, queue(), {}, kNow);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("cannot be written")) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains("nothing was imported")) << result.error.toStdString();
+    EXPECT_EQ(result.contacts, 0);
+    EXPECT_EQ(everything(queue()), QStringList{"0000-waiting.cwq"});
+
+    // With room, the same import goes through.
+    const ImportResult second = ImportAdifToQueue(big, queue(), {}, kNow);
+    ASSERT_TRUE(second.ok) << second.error.toStdString();
+    EXPECT_EQ(second.contacts, 64);
+    EXPECT_EQ(listed().size(), 6);
+}
+
+TEST_F(AdifImport, AFullDiskAtAnyFillLevelImportsAllOrNothing)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to mount a small tmpfs";
+    const QString mountPoint = dir.filePath("small");
+    QDir().mkpath(mountPoint);
+    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=128k,mode=0755") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    const QString log20 = dir.write("twenty.adi", stationsLog(20));
+    const QString q = mountPoint + "/PrintQueue";
+    int failed = 0, succeeded = 0;
+    // Each file takes a page of 4 KiB: from an empty disk to a full one.
+    for (int pages = 0; pages <= 32; ++pages) {
+        SCOPED_TRACE(pages);
+        QDir(q).removeRecursively();
+        QFile::remove(mountPoint + "/filler");
+        QFile filler(mountPoint + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        filler.write(QByteArray(pages * 4096, 'x'));
+        filler.close();
+        const ImportResult result = ImportAdifToQueue(log20, q, {}, kNow);
+        if (result.ok) {
+            ++succeeded;
+            ASSERT_EQ(result.files.size(), 20);
+            setQueueFolder(q);
+            ASSERT_EQ(ListQueueFiles(false), result.files);
+            for (const QString& name : result.files)
+                ASSERT_EQ(readBack(QDir(q).filePath(name)).size(), 1u) << name.toStdString();
+        } else {
+            ++failed;
+            EXPECT_TRUE(result.error.contains("nothing was imported")) << result.error.toStdString();
+            const QStringList left = everything(q);
+            EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+        }
+    }
+    ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+    EXPECT_GT(failed, 0);
+    EXPECT_GT(succeeded, 0);
+}
+
+TEST_F(AdifImport, TheNextImportCompletesOrRemovesWhatACrashLeft)
+{
+    // Killed after the list was written, before the files were moved in:
+    // the import counts, and running it again completes it.
+    const ImportResult first = ImportAdifToQueue(log, queue(), {}, kNow);
+    ASSERT_TRUE(first.ok);
+    QStringList staging = QDir(queue()).entryList({".import-*"}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(staging.size(), 1);
+    const QDir stage(QDir(queue()).filePath(staging[0]));
+    for (const QString& name : first.files)
+        ASSERT_TRUE(QFile::rename(QDir(queue()).filePath(name), stage.filePath(name)));
+    ASSERT_TRUE(listed().isEmpty());
+    const ImportResult rerun = ImportAdifToQueue(log, queue(), {}, kNow.addSecs(60));
+    ASSERT_TRUE(rerun.ok) << rerun.error.toStdString();
+    EXPECT_TRUE(rerun.repeat);
+    EXPECT_EQ(rerun.resumedFiles, 3);
+    EXPECT_EQ(listed(), first.files);
+    EXPECT_TRUE(rerun.report().first().contains("completed its interrupted import: 3 queue files are now in"))
+        << rerun.report().first().toStdString();
+
+    // Killed before the list: nothing of it ever shows, and it is removed.
+    const QString dead = QDir(queue()).filePath(".import-0123456789abcdef");
+    QDir().mkpath(dead);
+    dir.write("PrintQueue/.import-0123456789abcdef/x.cwq", "PA3XYZ;K1ZZ;20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n");
+    const QString other = dir.write("other.adi", "<CALL:4>W1AW<QSO_DATE:8>20240504<TIME_ON:4>0900<EOR>");
+    const ImportResult third = ImportAdifToQueue(other, queue(), {}, kNow.addSecs(120));
+    ASSERT_TRUE(third.ok);
+    EXPECT_EQ(third.resumedFiles, 0);
+    EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_EQ(listed(), first.files + third.files);
+
+    // The record of an import whose files are all printed goes.
+    for (const QString& name : first.files)
+        QFile::remove(QDir(queue()).filePath(name));
+    ASSERT_TRUE(ImportAdifToQueue(log, queue(), {}, kNow.addSecs(180)).ok);
+    staging = QDir(queue()).entryList({".import-*"}, QDir::Dirs | QDir::Hidden);
+    EXPECT_EQ(staging.size(), 2); // the W1AW import and the new one
+}
+
+TEST_F(AdifImport, RealLogsWithoutTimeOnOrOwnCall)
+{
+    // As LogHX writes: TIME_OFF but no TIME_ON.
+    const QString loghx = dir.write("loghx.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_OFF:6>091230<EOR>\n"
+                                                 "<CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_OFF:4>0931<EOR>\n"
+                                                 "<CALL:5>K1ABC<QSO_DATE:8>20240504<TIME_ON:4>0940<EOR>\n");
+    const ImportResult timeOff = ImportAdifToQueue(loghx, queue(), {}, kNow);
+    ASSERT_TRUE(timeOff.ok);
+    EXPECT_EQ(timeOff.contacts, 3);
+    EXPECT_EQ(timeOff.startFromTimeOff, 2);
+    EXPECT_TRUE(timeOff.report().contains("2 contacts had no TIME_ON; TIME_OFF was taken as the start."))
+        << timeOff.report().join('\n').toStdString();
+    EXPECT_EQ(readBack(QDir(queue()).filePath(timeOff.files[0])),
+              (std::vector<Line>{{"DL1ABC", "2024-05-04 09:12", ""}}));
+
+    // As Club Log and N3FJP export: no own call; QSL_SENT N for not sent.
+    const QString clublog = dir.write("clublog.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<QSL_SENT:1>N<EOR>\n"
+                                                     "<CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_ON:4>0931<QSL_SENT:1>Y<EOR>\n"
+                                                     "<CALL:5>K1ABC<QSO_DATE:8>20240504<TIME_ON:4>0940<EOR>\n"
+                                                     "<CALL:5>W1ABC<QSO_DATE:8>20240504<TIME_ON:4>0950<QSL_SENT:1>I<EOR>\n");
+    const QString notSentQueue = dir.filePath("notsent");
+    const ImportResult notSent =
+        ImportAdifToQueue(clublog, notSentQueue, {AdifSelection::NotSent, "pa3xyz"}, kNow);
+    ASSERT_TRUE(notSent.ok);
+    EXPECT_EQ(notSent.contacts, 2);
+    EXPECT_EQ(notSent.alreadySent, 2);
+    EXPECT_TRUE(notSent.report().contains("  2 already sent (QSL_SENT is Y or I)"))
+        << notSent.report().join('\n').toStdString();
+    for (const QString& name : notSent.files) {
+        const auto lines = ReadQueueLines(QDir(notSentQueue).filePath(name));
+        ASSERT_TRUE(lines && lines->size() == 1);
+        QsoRecord r;
+        ASSERT_TRUE(ParseLogLine(lines->front(), r));
+        EXPECT_EQ(r.myCall, "PA3XYZ");
+    }
 }
