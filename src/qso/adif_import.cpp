@@ -20,7 +20,9 @@
 #include <fcntl.h>
 #include <memory>
 #include <new>
+#include <thread>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 #include <unordered_map>
@@ -146,16 +148,16 @@ QString writeNewFile(int dir, const QByteArray& name, const char* data, size_t s
 
 // Moves a file between folders of one file system, never over an existing
 // one. 0 or the errno.
-int moveNoReplace(int fromDir, const QByteArray& name, int toDir)
+int moveNoReplace(int fromDir, const QByteArray& from, int toDir, const QByteArray& to)
 {
-    if (::renameat2(fromDir, name.constData(), toDir, name.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(fromDir, from.constData(), toDir, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // A file system without the flag: a link fails on an existing name too.
-    if (::linkat(fromDir, name.constData(), toDir, name.constData(), 0) != 0)
+    if (::linkat(fromDir, from.constData(), toDir, to.constData(), 0) != 0)
         return errno;
-    ::unlinkat(fromDir, name.constData(), 0);
+    ::unlinkat(fromDir, from.constData(), 0);
     return 0;
 }
 
@@ -164,16 +166,24 @@ bool exists(int dir, const QByteArray& name)
     return ::faccessat(dir, name.constData(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-std::vector<QByteArray> readManifest(const QString& staging)
+// A file of an import: where it waits in the staging folder ("3/NAME", in
+// one of the subfolders that are written side by side), and its name in
+// the queue.
+struct Listed {
+    QByteArray staged;
+    QByteArray name;
+};
+
+std::vector<Listed> readManifest(const QString& staging)
 {
     QFile file(QDir(staging).filePath(kManifest));
-    std::vector<QByteArray> names;
+    std::vector<Listed> files;
     if (!file.open(QIODevice::ReadOnly))
-        return names;
+        return files;
     for (const QByteArray& line : file.readAll().split('\n'))
         if (!line.isEmpty())
-            names.push_back(line);
-    return names;
+            files.push_back({line, line.mid(line.lastIndexOf('/') + 1)});
+    return files;
 }
 
 // A staging folder left by an earlier import: completed when its list
@@ -186,18 +196,24 @@ int finishStaging(const QString& staging, int queueDir)
     }
     const DirFd from(staging);
     int moved = 0;
-    for (const QByteArray& name : readManifest(staging))
-        if (exists(from.fd(), name) && moveNoReplace(from.fd(), name, queueDir) == 0)
+    for (const Listed& f : readManifest(staging))
+        if (exists(from.fd(), f.staged) && moveNoReplace(from.fd(), f.staged, queueDir, f.name) == 0)
             ++moved;
     if (moved > 0)
         ::fsync(queueDir);
     return moved;
 }
 
-// Whether any file of an import's list is still in the folder.
-bool anyIn(const std::vector<QByteArray>& names, int dir)
+// Whether any file of an import's list still waits in the queue, or in
+// the staging folder.
+bool anyQueued(const std::vector<Listed>& files, int queueDir)
 {
-    return std::any_of(names.begin(), names.end(), [&](const QByteArray& n) { return exists(dir, n); });
+    return std::any_of(files.begin(), files.end(), [&](const Listed& f) { return exists(queueDir, f.name); });
+}
+
+bool anyStaged(const std::vector<Listed>& files, int stagingDir)
+{
+    return std::any_of(files.begin(), files.end(), [&](const Listed& f) { return exists(stagingDir, f.staged); });
 }
 
 // Removes a staging folder on the way out, unless its import counts.
@@ -472,20 +488,20 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
                 result.resumedFiles += moved;
             if (dir == staging || !QFileInfo::exists(dir))
                 continue;
-            const std::vector<QByteArray> names = readManifest(dir);
+            const std::vector<Listed> files = readManifest(dir);
             const DirFd left(dir);
-            if (!anyIn(names, queue.fd()) && !anyIn(names, left.fd()))
+            if (!anyQueued(files, queue.fd()) && !anyStaged(files, left.fd()))
                 QDir(dir).removeRecursively();
         }
     }
     if (QFileInfo::exists(staging)) {
-        const std::vector<QByteArray> names = readManifest(staging);
-        if (anyIn(names, queue.fd())) {
+        const std::vector<Listed> files = readManifest(staging);
+        if (anyQueued(files, queue.fd())) {
             result.repeat = true;
             result.resumedFiles = resumedOurs;
-            for (const QByteArray& n : names)
-                if (exists(queue.fd(), n))
-                    result.files << QFile::decodeName(n);
+            for (const Listed& f : files)
+                if (exists(queue.fd(), f.name))
+                    result.files << QFile::decodeName(f.name);
             result.ok = true;
             return result;
         }
@@ -510,21 +526,45 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     const DirFd stage(staging);
     if (stage.fd() < 0)
         return fail(QString("the staging folder cannot be opened (%1)").arg(errnoText(errno)));
-    for (size_t p = 0; p < count; ++p) {
-        const std::string text = fileText(store, groups, p);
-        const QString failure = writeNewFile(stage.fd(), names[p], text.data(), text.size());
-        if (!failure.isEmpty())
-            return fail(QString("the queue file %1 cannot be written (%2)")
-                            .arg(QDir::toNativeSeparators(QDir(queueDir).filePath(QFile::decodeName(names[p]))),
-                                     failure));
-        result.contacts += int(groups.first[p + 1] - groups.first[p]);
+    // Side by side into subfolders of their own: creating files in one
+    // folder does not run in parallel, in several it does.
+    const size_t shards = std::clamp<size_t>(count / 4096, 1, 8);
+    std::vector<QByteArray> staged(count);
+    for (size_t p = 0; p < count; ++p)
+        staged[p] = QByteArray::number(qulonglong(p * shards / count)) + '/' + names[p];
+    for (size_t k = 0; k < shards; ++k)
+        if (::mkdirat(stage.fd(), QByteArray::number(qulonglong(k)).constData(), 0777) != 0)
+            return fail(QString("the staging folder cannot be written (%1)").arg(errnoText(errno)));
+    std::vector<QString> failures(shards);
+    std::vector<size_t> failed(shards, count);
+    {
+        std::vector<std::thread> writers;
+        for (size_t k = 0; k < shards; ++k)
+            writers.emplace_back([&, k] {
+                for (size_t p = k * count / shards; p < (k + 1) * count / shards; ++p) {
+                    const std::string text = fileText(store, groups, p);
+                    failures[k] = writeNewFile(stage.fd(), staged[p], text.data(), text.size());
+                    if (!failures[k].isEmpty()) {
+                        failed[k] = p;
+                        return;
+                    }
+                }
+            });
+        for (std::thread& t : writers)
+            t.join();
     }
+    for (size_t k = 0; k < shards; ++k)
+        if (!failures[k].isEmpty())
+            return fail(QString("the queue file %1 cannot be written (%2)")
+                            .arg(QDir::toNativeSeparators(QDir(queueDir).filePath(QFile::decodeName(names[failed[k]]))),
+                                 failures[k]));
+    result.contacts = int(store.size());
     // One sync for every file; then the list that makes them count.
     if (::syncfs(stage.fd()) != 0)
         return fail(QString("the queue files cannot be saved to disk (%1)").arg(errnoText(errno)));
     QByteArray manifest;
-    for (const QByteArray& n : names)
-        manifest += n + '\n';
+    for (const QByteArray& f : staged)
+        manifest += f + '\n';
     const QByteArray pendingList = QByteArray(kManifest) + ".new";
     QString failure = writeNewFile(stage.fd(), pendingList, manifest.constData(), size_t(manifest.size()), true);
     if (failure.isEmpty() && ::renameat(stage.fd(), pendingList.constData(), stage.fd(), kManifest) != 0)
@@ -538,14 +578,14 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     guard.keep = true;
     int error = 0;
     size_t moved = 0;
-    while (moved < count && (error = moveNoReplace(stage.fd(), names[moved], queue.fd())) == 0)
+    while (moved < count && (error = moveNoReplace(stage.fd(), staged[moved], queue.fd(), names[moved])) == 0)
         ++moved;
     if (error == 0 && ::fsync(queue.fd()) != 0)
         error = errno;
     if (error != 0) {
         // Back out of the queue what is already in, and forget the list.
         for (size_t q = 0; q < moved; ++q)
-            moveNoReplace(queue.fd(), names[q], stage.fd());
+            moveNoReplace(queue.fd(), names[q], stage.fd(), staged[q]);
         ::unlinkat(stage.fd(), kManifest, 0);
         guard.keep = false;
         return fail(QString("the queue files cannot be moved into the queue (%1)").arg(errnoText(error)));

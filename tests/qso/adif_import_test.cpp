@@ -436,8 +436,12 @@ TEST_F(AdifImport, TheNextImportCompletesOrRemovesWhatACrashLeft)
     QStringList staging = QDir(queue()).entryList({".import-*"}, QDir::Dirs | QDir::Hidden);
     ASSERT_EQ(staging.size(), 1);
     const QDir stage(QDir(queue()).filePath(staging[0]));
-    for (const QString& name : first.files)
-        ASSERT_TRUE(QFile::rename(QDir(queue()).filePath(name), stage.filePath(name)));
+    QFile list(stage.filePath("manifest"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QStringList listedFiles = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(listedFiles.size(), 3);
+    for (const QString& staged : listedFiles)
+        ASSERT_TRUE(QFile::rename(QDir(queue()).filePath(staged.section('/', -1)), stage.filePath(staged)));
     ASSERT_TRUE(listed().isEmpty());
     const ImportResult rerun = ImportAdifToQueue(log, queue(), {}, kNow.addSecs(60));
     ASSERT_TRUE(rerun.ok) << rerun.error.toStdString();
