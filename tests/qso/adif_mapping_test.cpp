@@ -27,6 +27,15 @@ AdifRecord contact(Fields more = {})
     return r;
 }
 
+// A call and a date, and the times of the case.
+AdifRecord dated(Fields times)
+{
+    AdifRecord r = adif({{"CALL", "DL1ABC"}, {"QSO_DATE", "20240511"}});
+    const AdifRecord extra = adif(times);
+    r.fields.insert(r.fields.end(), extra.fields.begin(), extra.fields.end());
+    return r;
+}
+
 QsoRecord mapped(const AdifRecord& a)
 {
     QsoRecord r;
@@ -139,9 +148,7 @@ TEST(AdifToQso, StartAndEnd)
          "2024-05-11 12:30:00"},
     };
     for (const Case& c : cases) {
-        AdifRecord a = adif({{"CALL", "DL1ABC"}, {"QSO_DATE", "20240511"}});
-        const AdifRecord extra = adif(c.fields);
-        a.fields.insert(a.fields.end(), extra.fields.begin(), extra.fields.end());
+        const AdifRecord a = dated(c.fields);
         const QsoRecord r = mapped(a);
         EXPECT_EQ(text(r.startTime), c.start);
         EXPECT_EQ(text(r.endTime), c.end);
@@ -171,9 +178,7 @@ TEST(AdifToQso, WithoutTimeOnTheContactStartsAtTimeOff)
         {{{"TIME_ON", "12:00"}, {"TIME_OFF", "1204"}}, AdifSkip::BadTime, "", false},
     };
     for (const Case& c : cases) {
-        AdifRecord a = adif({{"CALL", "DL1ABC"}, {"QSO_DATE", "20240511"}});
-        const AdifRecord extra = adif(c.fields);
-        a.fields.insert(a.fields.end(), extra.fields.begin(), extra.fields.end());
+        const AdifRecord a = dated(c.fields);
         QsoRecord r;
         bool fromTimeOff = !c.fromTimeOff;
         ASSERT_EQ(AdifToQso(a, r, QString(), &fromTimeOff), c.why) << c.start;
