@@ -14,6 +14,7 @@
 #include <QLockFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <unordered_map>
 #include <utility>
@@ -537,10 +539,10 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
             return fail(QString("the staging folder cannot be written (%1)").arg(errnoText(errno)));
     std::vector<QString> failures(shards);
     std::vector<size_t> failed(shards, count);
+    std::atomic<bool> outOfMemory = false;
     {
-        std::vector<std::thread> writers;
-        for (size_t k = 0; k < shards; ++k)
-            writers.emplace_back([&, k] {
+        const auto writeShard = [&](size_t k) {
+            try {
                 for (size_t p = k * count / shards; p < (k + 1) * count / shards; ++p) {
                     const std::string text = fileText(store, groups, p);
                     failures[k] = writeNewFile(stage.fd(), staged[p], text.data(), text.size());
@@ -549,10 +551,25 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
                         return;
                     }
                 }
-            });
+            } catch (const std::bad_alloc&) {
+                outOfMemory = true;
+            }
+        };
+        std::vector<std::thread> writers;
+        size_t started = 0;
+        try {
+            for (; started < shards; ++started)
+                writers.emplace_back(writeShard, started);
+        } catch (const std::system_error&) {
+            // No room for another thread: this one writes the rest.
+        }
+        for (size_t k = started; k < shards; ++k)
+            writeShard(k);
         for (std::thread& t : writers)
             t.join();
     }
+    if (outOfMemory)
+        throw std::bad_alloc();
     for (size_t k = 0; k < shards; ++k)
         if (!failures[k].isEmpty())
             return fail(QString("the queue file %1 cannot be written (%2)")

@@ -8,14 +8,18 @@
 #include "file_size_limit.h"
 #include "temp_dir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <malloc.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -505,4 +509,58 @@ TEST_F(AdifImport, RealLogsWithoutTimeOnOrOwnCall)
         ASSERT_TRUE(ParseLogLine(lines->front(), r));
         EXPECT_EQ(r.myCall, "PA3XYZ");
     }
+}
+
+TEST_F(AdifImport, ALogTooLargeForMemoryIsAClearError)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs an unlimited address space";
+#else
+    // In a fresh process of this program, whose memory holds nothing that
+    // earlier tests freed, so that the limit below is what it says.
+    if (qEnvironmentVariableIsEmpty("CARDWISE_TIGHT_MEMORY")) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("CARDWISE_TIGHT_MEMORY", "1");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=AdifImport.ALogTooLargeForMemoryIsAClearError"});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray out = child.readAllStandardOutput();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains("[       OK ] AdifImport.ALogTooLargeForMemoryIsAClearError")) << out.toStdString();
+        return;
+    }
+    // Room for a few MB more than the process holds now: far less than the
+    // 200,000 contacts of this log take.
+    QString big;
+    {
+        QByteArray log;
+        for (int i = 0; i < 200000; ++i)
+            log += "<CALL:5>K1ABC<QSO_DATE:8>20240504<TIME_ON:6>" + QByteArray::number(100000 + i % 5000 / 60 * 100 + i % 60) +
+                   "<COMMENT:20>twenty characters...<EOR>\n";
+        big = dir.write("big.adi", log);
+    }
+    malloc_trim(0);
+    long pages = 0;
+    {
+        QFile statm("/proc/self/statm");
+        ASSERT_TRUE(statm.open(QIODevice::ReadOnly));
+        pages = statm.readAll().split(' ').value(0).toLong();
+    }
+    ImportResult result;
+    {
+        struct rlimit saved {};
+        getrlimit(RLIMIT_AS, &saved);
+        struct rlimit tight = saved;
+        tight.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(4) << 20);
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+        result = ImportAdifToQueue(big, queue(), {}, kNow);
+        setrlimit(RLIMIT_AS, &saved);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("too large for the memory available")) << result.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(queue()));
+#endif
 }
