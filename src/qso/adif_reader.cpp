@@ -259,7 +259,9 @@ private:
     size_t findTagStart()
     {
         for (;;) {
-            if (pos_ > buf_.size() / 2 || pos_ >= (size_t(1) << 20)) {
+            // Only once most of the window is behind: a value read far
+            // ahead is not moved again and again.
+            if (pos_ > buf_.size() / 2) {
                 buf_.erase(0, pos_);
                 pos_ = 0;
             }
