@@ -98,22 +98,29 @@ TEST(ImportCrash, KilledAndRunAgainQueuesEveryContactOnce)
     expected.sort();
     ASSERT_EQ(mismatches(queuedCalls(dir.filePath("calibration")), expected), 0);
 
+    // Delays spread over one import; when the machine runs faster than it
+    // did for the measurement and an import ends before its kill, the
+    // delays shrink, so that most runs are really cut short.
     const int kills = 10;
     int killed = 0;
-    for (int i = 0; i < kills; ++i) {
+    qint64 span = oneImport;
+    for (int i = 0; i < 3 * kills && killed < kills; ++i) {
         SCOPED_TRACE(i);
         const QString queue = dir.filePath(QString("q%1").arg(i));
+        const qint64 delay = span * (i % kills) / kills;
         QProcess p;
         p.start(CARDWISE_CLI, {"import-adif", log, "--queue", queue});
         ASSERT_TRUE(p.waitForStarted());
-        std::this_thread::sleep_for(std::chrono::milliseconds(oneImport * i / kills));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         p.kill();
         p.waitForFinished();
-        killed += p.exitStatus() == QProcess::CrashExit ? 1 : 0;
+        if (p.exitStatus() == QProcess::CrashExit)
+            ++killed;
+        else
+            span = span * 4 / 5;
 
         ASSERT_EQ(runImport(log, queue), 0);
-        EXPECT_EQ(mismatches(queuedCalls(queue), expected), 0)
-            << "killed after " << oneImport * i / kills << " of " << oneImport << " ms";
+        EXPECT_EQ(mismatches(queuedCalls(queue), expected), 0) << "killed after " << delay << " of " << oneImport << " ms";
         // A third run adds nothing either.
         ASSERT_EQ(runImport(log, queue), 0);
         EXPECT_EQ(mismatches(queuedCalls(queue), expected), 0);
