@@ -9,6 +9,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/property_dialog_host.h"
 #include "dialogs/qt_prompts.h"
+#include "platform/ansi_text.h"
 #include "platform/commands.h"
 #include "platform/settings_table.h"
 #include "qso/adif_import.h"
@@ -244,13 +245,28 @@ void CCardwiseApp::importAdif()
     request.title = QStringLiteral("Import ADIF into Queue");
     request.filters = {QStringLiteral("ADIF logs (*.adi *.adif *.adx)"), QStringLiteral("All Files (*)")};
     request.fileMustExist = true;
-    const auto choice = Prompts::instance().openFileNameWithOption(
-        request, QStringLiteral("Only contacts whose QSL is requested (QSL_SENT R or Q)"),
-        settings_.read(Settings::ImportOnlyRequested) != 0);
-    if (!choice || choice->path.isEmpty())
+    Prompts::FileOptions options;
+    options.choices = {QStringLiteral("All contacts"),
+                       QStringLiteral("Only contacts whose QSL is requested (QSL_SENT R or Q)"),
+                       QStringLiteral("Only contacts whose QSL is not sent yet (QSL_SENT not Y or I)")};
+    options.choice = settings_.read(Settings::ImportOnlyRequested) != 0 ? 1
+                     : settings_.read(Settings::ImportNotSent) != 0     ? 2
+                                                                        : 0;
+    options.textLabel = QStringLiteral("My call, for logs that do not name it:");
+    options.text = ansi::toQString(settings_.readString("PrintQueue", "ImportMyCall").value_or(std::string()));
+    const std::optional<QString> path = Prompts::instance().openFileNameWithOptions(request, options);
+    if (!path || path->isEmpty())
         return;
-    settings_.write(Settings::ImportOnlyRequested, choice->checked ? 1 : 0);
-    const ImportResult result = ImportAdifToQueue(choice->path, queueFolder(), choice->checked);
+    settings_.write(Settings::ImportOnlyRequested, options.choice == 1 ? 1 : 0);
+    settings_.write(Settings::ImportNotSent, options.choice == 2 ? 1 : 0);
+    const QString myCall = options.text.trimmed().toUpper();
+    settings_.writeString("PrintQueue", "ImportMyCall", ansi::fromQString(myCall));
+    ImportOptions import;
+    import.selection = options.choice == 1   ? AdifSelection::Requested
+                       : options.choice == 2 ? AdifSelection::NotSent
+                                             : AdifSelection::All;
+    import.myCall = myCall;
+    const ImportResult result = ImportAdifToQueue(*path, queueFolder(), import);
     Prompts::instance().message(result.report().join('\n'),
                                 result.ok ? MessageIcon::Information : MessageIcon::Exclamation);
 }

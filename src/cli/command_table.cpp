@@ -29,9 +29,10 @@ const CliCommand kCommands[] = {
     {"dump", "dump TEMPLATE", "Print a template file (.qsl) as JSON: the card, the media and every object's stored fields.",
      runDump},
     {"resave", "resave IN OUT", "Read template IN and write it to OUT as the program saves it.", runResave},
-    {"import-adif", "import-adif LOG [--queue DIR] [--only-requested]",
+    {"import-adif", "import-adif LOG [--queue DIR] [--only-requested | --not-sent] [--my-call CALL]",
      "Put the contacts of an ADIF log (.adi or .adx) into the print queue (default: the program's), one file per "
-     "worked station; --only-requested takes only contacts whose QSL_SENT is R or Q.",
+     "worked station; --only-requested takes only contacts whose QSL_SENT is R or Q, --not-sent those whose "
+     "QSL_SENT is not Y or I; --my-call is the own call of records that name none.",
      runImportAdif},
     {"render",
      "render TEMPLATE OUT.png|OUT.pdf [--dpi N] [--paper A4|Letter|WxHmm] [--margins L,T,R,B] [--records FILE...]",

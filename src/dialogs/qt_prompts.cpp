@@ -6,15 +6,18 @@
 #include "dialogs/number_dialog.h"
 #include "dialogs/qsl_data_dialog.h"
 
-#include <QCheckBox>
+#include <QButtonGroup>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRadioButton>
 
 namespace {
 
@@ -104,25 +107,37 @@ std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request)
     return fileName(request, false);
 }
 
-std::optional<Prompts::FileWithOption> QtPrompts::openFileNameWithOption(const FileDialogRequest& request,
-                                                                         const QString& optionText, bool checked)
+std::optional<QString> QtPrompts::openFileNameWithOptions(const FileDialogRequest& request, FileOptions& options)
 {
-    // Qt's own file dialog, since a native one cannot take the check box.
+    // Qt's own file dialog, since a native one cannot take the choices.
     QFileDialog dialog(parent_, request.title, startPath(request.initialPath));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!request.filters.isEmpty())
         dialog.setNameFilters(request.filters);
-    auto* box = new QCheckBox(optionText, &dialog);
-    box->setChecked(checked);
+    auto* extra = new QWidget(&dialog);
+    auto* form = new QFormLayout(extra);
+    form->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QButtonGroup(extra);
+    for (qsizetype i = 0; i < options.choices.size(); ++i) {
+        auto* button = new QRadioButton(options.choices[i], extra);
+        button->setChecked(i == options.choice);
+        buttons->addButton(button, int(i));
+        form->addRow(button);
+    }
+    auto* line = new QLineEdit(options.text, extra);
+    form->addRow(options.textLabel, line);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addWidget(extra, grid->rowCount(), 0, 1, grid->columnCount());
     else
-        dialog.layout()->addWidget(box);
+        dialog.layout()->addWidget(extra);
     const std::optional<QString> chosen = chosenFile(dialog);
     if (!chosen)
         return std::nullopt;
-    return FileWithOption{*chosen, box->isChecked()};
+    if (buttons->checkedId() >= 0)
+        options.choice = buttons->checkedId();
+    options.text = line->text();
+    return chosen;
 }
 
 std::optional<QString> QtPrompts::saveFileName(const FileDialogRequest& request)

@@ -25,8 +25,7 @@ public:
     Answer askYesNoCancel(const QString& text) override;
     bool askYesNo(const QString& text) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
-    std::optional<FileWithOption> openFileNameWithOption(const FileDialogRequest& request, const QString& optionText,
-                                                         bool checked) override;
+    std::optional<QString> openFileNameWithOptions(const FileDialogRequest& request, FileOptions& options) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<ColorRef> chooseColor(ColorRef initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;

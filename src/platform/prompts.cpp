@@ -19,13 +19,9 @@ void Prompts::install(Prompts* prompts)
     installed = prompts;
 }
 
-std::optional<Prompts::FileWithOption> Prompts::openFileNameWithOption(const FileDialogRequest& request,
-                                                                       const QString&, bool checked)
+std::optional<QString> Prompts::openFileNameWithOptions(const FileDialogRequest& request, FileOptions&)
 {
-    const std::optional<QString> path = openFileName(request);
-    if (!path)
-        return std::nullopt;
-    return FileWithOption{*path, checked};
+    return openFileName(request);
 }
 
 void HeadlessPrompts::message(const QString& text, MessageIcon)

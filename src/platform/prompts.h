@@ -69,15 +69,17 @@ public:
 
     virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
 
-    // An open-file dialog with one check box under the file list: the file
-    // and the box's state on OK. Without its own dialog an implementation
-    // asks for the file alone and hands the box's state back unchanged.
-    struct FileWithOption {
-        QString path;
-        bool checked = false;
+    // An open-file dialog with choices under the file list: one of a few
+    // options and a line of text. On OK the file, with the options as the
+    // user left them. Without its own dialog an implementation asks for the
+    // file alone and leaves the options unchanged.
+    struct FileOptions {
+        QStringList choices; // the options' texts
+        int choice = 0;
+        QString textLabel;   // the text line's label
+        QString text;
     };
-    virtual std::optional<FileWithOption> openFileNameWithOption(const FileDialogRequest& request,
-                                                                 const QString& optionText, bool checked);
+    virtual std::optional<QString> openFileNameWithOptions(const FileDialogRequest& request, FileOptions& options);
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<ColorRef> chooseColor(ColorRef initial) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;

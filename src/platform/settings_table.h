@@ -24,8 +24,11 @@ constexpr IntSetting PitchY{"Labels", "PitchY", 1550};
 constexpr IntSetting AutoErase{"PrintQueue", "AutoErase", 1};
 constexpr IntSetting ReversedOrder{"PrintQueue", "ReversedOrder", 0};
 constexpr IntSetting SkipLabels{"PrintQueue", "SkipLabels", 0};
-// The ADIF import's "only requested" box, as the user last left it.
+// The ADIF import's choice of contacts, as the user last left it: only
+// requested ones, or else (when set) only those not sent yet. Its own call
+// for logs that name none is the text "ImportMyCall" of the same section.
 constexpr IntSetting ImportOnlyRequested{"PrintQueue", "ImportOnlyRequested", 0};
+constexpr IntSetting ImportNotSent{"PrintQueue", "ImportNotSent", 0};
 constexpr IntSetting PrintMargin{"View", "PrintMargin", 1};
 constexpr IntSetting OpenLast{"View", "OpenLast", 1};
 // Dialogs' shared position

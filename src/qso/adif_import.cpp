@@ -5,23 +5,36 @@
 #include "qso/log_line.h"
 #include "qso/qso_record.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
+#include <QLockFile>
 
 #include <algorithm>
-#include <map>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <new>
+#include <thread>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <string>
+#include <system_error>
+#include <unistd.h>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The contacts with one station, in time order.
-using Station = std::vector<QsoRecord>;
+constexpr char kStagingPrefix[] = ".import-";
+constexpr char kManifest[] = "manifest";
 
 // The largest name (by its bytes, as the queue sorts) of the folder's
 // *.cwq entries of any kind, hidden ones included.
@@ -81,39 +94,241 @@ QString plural(int n, const char* one, const char* many)
     return QString("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
-bool isTaken(const QString& path)
+
+QString errnoText(int error)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Writes a file that must not exist yet; empty on success, else why not.
-QString writeNewFile(const QString& path, const std::string& text)
+// A folder held open, for the *at calls and for syncing it.
+class DirFd {
+public:
+    explicit DirFd(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~DirFd()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    DirFd(const DirFd&) = delete;
+    DirFd& operator=(const DirFd&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Writes a new file into the folder, unbuffered so that every failed write
+// shows, and (when asked) syncs it. Empty on success, else why not; a file
+// that failed is removed.
+QString writeNewFile(int dir, const QByteArray& name, const char* data, size_t size, bool sync = false)
 {
-    if (isTaken(path))
-        return "it exists already";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
+    const int fd = ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errnoText(errno);
+    int error = 0;
+    while (size > 0 && error == 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        data += n;
+        size -= size_t(n);
     }
-    // Committing replaces whatever is there by then.
-    if (isTaken(path)) {
-        file.cancelWriting();
-        return "it exists already";
+    if (error == 0 && sync && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlinkat(dir, name.constData(), 0);
+        return errnoText(error);
     }
-    if (!file.commit())
-        return file.errorString();
     return QString();
 }
 
-void removeAll(const QString& folder, const QStringList& names)
+// Moves a file between folders of one file system, never over an existing
+// one. 0 or the errno.
+int moveNoReplace(int fromDir, const QByteArray& from, int toDir, const QByteArray& to)
 {
-    for (const QString& name : names)
-        QFile::remove(QDir(folder).filePath(name));
+    if (::renameat2(fromDir, from.constData(), toDir, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without the flag: a link fails on an existing name too.
+    if (::linkat(fromDir, from.constData(), toDir, to.constData(), 0) != 0)
+        return errno;
+    ::unlinkat(fromDir, from.constData(), 0);
+    return 0;
+}
+
+bool exists(int dir, const QByteArray& name)
+{
+    return ::faccessat(dir, name.constData(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// A file of an import: where it waits in the staging folder ("3/NAME", in
+// one of the subfolders that are written side by side), and its name in
+// the queue.
+struct Listed {
+    QByteArray staged;
+    QByteArray name;
+};
+
+std::vector<Listed> readManifest(const QString& staging)
+{
+    QFile file(QDir(staging).filePath(kManifest));
+    std::vector<Listed> files;
+    if (!file.open(QIODevice::ReadOnly))
+        return files;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty())
+            files.push_back({line, line.mid(line.lastIndexOf('/') + 1)});
+    return files;
+}
+
+// A staging folder left by an earlier import: completed when its list
+// says its files were all safe, removed otherwise. The files it moved.
+int finishStaging(const QString& staging, int queueDir)
+{
+    if (!QFileInfo::exists(QDir(staging).filePath(kManifest))) {
+        QDir(staging).removeRecursively();
+        return 0;
+    }
+    const DirFd from(staging);
+    int moved = 0;
+    for (const Listed& f : readManifest(staging))
+        if (exists(from.fd(), f.staged) && moveNoReplace(from.fd(), f.staged, queueDir, f.name) == 0)
+            ++moved;
+    if (moved > 0)
+        ::fsync(queueDir);
+    return moved;
+}
+
+// Whether any file of an import's list still waits in the queue, or in
+// the staging folder.
+bool anyQueued(const std::vector<Listed>& files, int queueDir)
+{
+    return std::any_of(files.begin(), files.end(), [&](const Listed& f) { return exists(queueDir, f.name); });
+}
+
+bool anyStaged(const std::vector<Listed>& files, int stagingDir)
+{
+    return std::any_of(files.begin(), files.end(), [&](const Listed& f) { return exists(stagingDir, f.staged); });
+}
+
+// Removes a staging folder on the way out, unless its import counts.
+class StagingGuard {
+public:
+    explicit StagingGuard(const QString& path) : path_(path) {}
+    ~StagingGuard()
+    {
+        if (!keep)
+            QDir(path_).removeRecursively();
+    }
+    StagingGuard(const StagingGuard&) = delete;
+    StagingGuard& operator=(const StagingGuard&) = delete;
+    bool keep = false;
+
+private:
+    QString path_;
+};
+
+// The contacts as the queue lines they become, packed: a log of any size
+// takes about the size of its queue lines.
+class ContactStore {
+public:
+    struct Contact {
+        double start;
+        uint64_t offset;
+        uint32_t length;
+        uint32_t station;
+    };
+
+    void add(double start, const std::string& station, const std::string& line)
+    {
+        const auto [it, added] = stationIndex_.try_emplace(station, uint32_t(stationNames_.size()));
+        if (added)
+            stationNames_.push_back(it->first.substr(it->first.find('\0') + 1));
+        if (blocks_.empty() || used_ + line.size() > kBlock) {
+            blocks_.push_back(std::make_unique<char[]>(std::max(kBlock, line.size())));
+            used_ = 0;
+        }
+        std::memcpy(blocks_.back().get() + used_, line.data(), line.size());
+        contacts_.push_back({start, uint64_t(blocks_.size() - 1) * kBlock + used_, uint32_t(line.size()), it->second});
+        used_ += line.size();
+    }
+
+    size_t size() const { return contacts_.size(); }
+    size_t stations() const { return stationNames_.size(); }
+    const Contact& contact(size_t i) const { return contacts_[i]; }
+    const std::string& call(uint32_t station) const { return stationNames_[station]; }
+    const char* line(const Contact& c) const { return blocks_[c.offset / kBlock].get() + c.offset % kBlock; }
+
+private:
+    static constexpr size_t kBlock = size_t(1) << 22;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    size_t used_ = 0;
+    std::vector<Contact> contacts_;
+    std::unordered_map<std::string, uint32_t> stationIndex_;
+    std::vector<std::string> stationNames_; // the worked call of each
+};
+
+// The stations in the order of their first contacts, each with its
+// contacts in time order (the log's order among equal times).
+struct Grouping {
+    std::vector<uint32_t> stations;   // station numbers, in queue order
+    std::vector<size_t> first;        // per queue position: start in `contacts`, plus one end
+    std::vector<uint32_t> contacts;   // contact numbers
+};
+
+Grouping groupByStation(const ContactStore& store)
+{
+    std::vector<uint32_t> order(store.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = uint32_t(i);
+    // Some loggers export newest first; cards go in the order of the contacts.
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        const double x = store.contact(a).start, y = store.contact(b).start;
+        return x < y || (x == y && a < b);
+    });
+    Grouping g;
+    std::vector<uint32_t> position(store.stations(), UINT32_MAX);
+    std::vector<size_t> count;
+    for (uint32_t i : order) {
+        uint32_t& p = position[store.contact(i).station];
+        if (p == UINT32_MAX) {
+            p = uint32_t(g.stations.size());
+            g.stations.push_back(store.contact(i).station);
+            count.push_back(0);
+        }
+        ++count[p];
+    }
+    g.first.resize(g.stations.size() + 1, 0);
+    for (size_t p = 0; p < count.size(); ++p)
+        g.first[p + 1] = g.first[p] + count[p];
+    std::vector<size_t> next(g.first.begin(), g.first.end() - 1);
+    g.contacts.resize(order.size());
+    for (uint32_t i : order)
+        g.contacts[next[position[store.contact(i).station]]++] = i;
+    return g;
+}
+
+std::string fileText(const ContactStore& store, const Grouping& g, size_t p)
+{
+    std::string text;
+    for (size_t k = g.first[p]; k < g.first[p + 1]; ++k) {
+        const ContactStore::Contact& c = store.contact(g.contacts[k]);
+        text.append(store.line(c), c.length);
+        text += '\n';
+    }
+    return text;
+}
+
+QString cannotImport(const QString& path, const QString& why)
+{
+    return QString("Cannot import %1: %2.").arg(QDir::toNativeSeparators(path), why);
 }
 
 } // namespace
@@ -124,7 +339,15 @@ QStringList ImportResult::report() const
         return {error};
     QStringList lines;
     const QString from = QString("%1 (%2)").arg(QFileInfo(source).fileName(), adx ? "ADX" : "ADI");
-    if (contacts == 0)
+    if (repeat && resumedFiles > 0)
+        lines << QString("Read %1 from %2; completed its interrupted import: %3 now in %4.")
+                     .arg(plural(records, "record", "records"), from,
+                          plural(int(files.size()), "queue file is", "queue files are"),
+                          QDir::toNativeSeparators(queueFolder));
+    else if (repeat)
+        lines << QString("Read %1 from %2; wrote nothing: its contacts from an earlier import still wait in %3.")
+                     .arg(plural(records, "record", "records"), from, QDir::toNativeSeparators(queueFolder));
+    else if (contacts == 0)
         lines << QString("Read %1 from %2; wrote nothing into the queue.").arg(plural(records, "record", "records"), from);
     else
         lines << QString("Read %1 from %2; wrote %3 in %4 to %5.")
@@ -138,11 +361,18 @@ QStringList ImportResult::report() const
             {noDate, "with no valid QSO_DATE"},
             {badTime, "with no readable TIME_ON (HHMM or HHMMSS)"},
             {notRequested, "not requested (QSL_SENT is not R or Q)"},
+            {alreadySent, "already sent (QSL_SENT is Y or I)"},
         };
         for (const auto& [count, why] : reasons)
             if (count > 0)
                 lines << QString("  %1 %2").arg(count).arg(QLatin1String(why));
     }
+    if (startFromTimeOff > 0)
+        lines << QString("%1 no TIME_ON; TIME_OFF was taken as the start.")
+                     .arg(plural(startFromTimeOff, "contact had", "contacts had"));
+    if (resumedFiles > 0 && !repeat)
+        lines << QString("Completed an interrupted earlier import: moved %1 into the queue.")
+                     .arg(plural(resumedFiles, "queue file", "queue files"));
     if (shortened > 0)
         lines << QString("%1 long texts shortened to fit the queue's lines of 1023 characters.")
                      .arg(plural(shortened, "contact had its", "contacts had their"));
@@ -150,92 +380,253 @@ QStringList ImportResult::report() const
     return lines;
 }
 
-ImportResult ImportAdifToQueue(const QString& path, const QString& queueDir, bool onlyRequested, const QDateTime& now)
+namespace {
+
+ImportResult importLog(const QString& path, const QString& queueDir, const ImportOptions& options,
+                       const QDateTime& now)
 {
     ImportResult result;
     result.source = path;
     result.queueFolder = queueDir;
 
-    const AdifReadResult log = readAdifFile(path);
-    if (!log.ok()) {
-        result.error = QString("Cannot import %1: %2.").arg(QDir::toNativeSeparators(path), log.error);
-        return result;
-    }
-    result.adx = log.form == AdifReadResult::Form::Adx;
-    result.records = int(log.records.size()) + log.incomplete;
-    result.incomplete = log.incomplete;
-    result.notes = log.notes;
-
-    std::vector<QsoRecord> contacts;
-    contacts.reserve(log.records.size());
-    for (const AdifRecord& adif : log.records) {
-        if (onlyRequested && !isQslRequested(adif)) {
-            ++result.notRequested;
-            continue;
+    ContactStore store;
+    int shortened = 0;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            result.error = cannotImport(path, QString("the file cannot be opened (%1)").arg(file.errorString()));
+            return result;
         }
-        QsoRecord record;
-        switch (AdifToQso(adif, record)) {
-        case AdifSkip::None: contacts.push_back(std::move(record)); break;
-        case AdifSkip::NoCall: ++result.noCall; break;
-        case AdifSkip::NoDate: ++result.noDate; break;
-        case AdifSkip::BadTime: ++result.badTime; break;
+        AdifReader reader(file);
+        AdifRecord adif;
+        while (reader.next(adif)) {
+            ++result.records;
+            if (options.selection == AdifSelection::Requested && !isQslRequested(adif)) {
+                ++result.notRequested;
+                continue;
+            }
+            if (options.selection == AdifSelection::NotSent && !isQslNotSent(adif)) {
+                ++result.alreadySent;
+                continue;
+            }
+            QsoRecord record;
+            bool fromTimeOff = false;
+            switch (AdifToQso(adif, record, options.myCall, &fromTimeOff)) {
+            case AdifSkip::None: {
+                bool cut = false;
+                const std::string line = FormatLogLine(record, &cut);
+                shortened += cut ? 1 : 0;
+                result.startFromTimeOff += fromTimeOff ? 1 : 0;
+                store.add(record.startTime.value(), record.myCall + '\0' + record.call, line);
+                break;
+            }
+            case AdifSkip::NoCall: ++result.noCall; break;
+            case AdifSkip::NoDate: ++result.noDate; break;
+            case AdifSkip::BadTime: ++result.badTime; break;
+            }
         }
+        if (!reader.error().isEmpty()) {
+            result = ImportResult();
+            result.source = path;
+            result.queueFolder = queueDir;
+            result.error = cannotImport(path, reader.error());
+            return result;
+        }
+        result.adx = reader.form() == AdifReadResult::Form::Adx;
+        result.incomplete = reader.incomplete();
+        result.records += reader.incomplete();
+        result.notes = reader.notes();
     }
-
-    // Some loggers export newest first; cards go in the order of the
-    // contacts.
-    std::stable_sort(contacts.begin(), contacts.end(), [](const QsoRecord& a, const QsoRecord& b) {
-        return a.startTime.value() < b.startTime.value();
-    });
-    std::vector<Station> stations;
-    std::map<std::pair<std::string, std::string>, size_t> stationIndex;
-    for (QsoRecord& r : contacts) {
-        const auto [it, added] = stationIndex.try_emplace({r.myCall, r.call}, stations.size());
-        if (added)
-            stations.emplace_back();
-        stations[it->second].push_back(std::move(r));
-    }
-    if (stations.empty()) {
+    if (store.size() == 0) {
         result.ok = true;
         return result;
     }
 
-    if (!QDir().mkpath(queueDir)) {
-        result.error = QString("Cannot import %1: the queue folder %2 cannot be created.")
-                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(queueDir));
+    const auto fail = [&](const QString& why) {
+        result.contacts = 0;
+        result.files.clear();
+        result.error = cannotImport(path, why + "; nothing was imported");
         return result;
+    };
+    const Grouping groups = groupByStation(store);
+    // The import is known by what it queues, whatever the log's form.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (size_t p = 0; p < groups.stations.size(); ++p) {
+        const std::string text = fileText(store, groups, p);
+        hash.addData(QByteArrayView(text.data(), qsizetype(text.size())));
+        hash.addData(QByteArrayView("\f"));
     }
-    const QByteArray prefix = namePrefix(lastQueueName(queueDir), now);
-    const int width = std::max(4, int(QByteArray::number(qulonglong(stations.size())).size()));
-    const QDir folder(queueDir);
-    QStringList written;
-    int shortened = 0;
-    for (size_t i = 0; i < stations.size(); ++i) {
-        const Station& s = stations[i];
-        const QByteArray sequence = QByteArray::number(qulonglong(i + 1)).rightJustified(width, '0');
-        const QString name = QFile::decodeName(prefix + sequence + '-' + safeCall(s.front().call) + ".cwq");
-        std::string text;
-        for (const QsoRecord& r : s) {
-            bool cut = false;
-            text += FormatLogLine(r, &cut);
-            text += '\n';
-            shortened += cut ? 1 : 0;
+    const QString id = QString::fromLatin1(hash.result().toHex().left(16));
+
+    if (!QDir().mkpath(queueDir))
+        return fail(QString("the queue folder %1 cannot be created").arg(QDir::toNativeSeparators(queueDir)));
+    QLockFile lock(QDir(queueDir).filePath(".import.lock"));
+    if (!lock.tryLock(10000))
+        return fail(lock.error() == QLockFile::LockFailedError
+                        ? QString("another import is writing into the queue folder")
+                        : QString("nothing can be written into the queue folder %1 (%2)")
+                              .arg(QDir::toNativeSeparators(queueDir),
+                                   lock.error() == QLockFile::PermissionError ? "no permission, or the disk is full"
+                                                                              : "an unknown error"));
+    const DirFd queue(queueDir);
+    if (queue.fd() < 0)
+        return fail(QString("the queue folder %1 cannot be opened (%2)").arg(QDir::toNativeSeparators(queueDir),
+                                                                          errnoText(errno)));
+
+    // What earlier imports left: finish or remove their staging folders;
+    // forget the records of imports whose files are all gone.
+    const QString staging = QDir(queueDir).filePath(kStagingPrefix + id);
+    int resumedOurs = 0;
+    {
+        QDirIterator it(queueDir, {QString(kStagingPrefix) + "*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList earlier;
+        while (it.hasNext())
+            earlier << it.next();
+        for (const QString& dir : earlier) {
+            const int moved = finishStaging(dir, queue.fd());
+            if (dir == staging)
+                resumedOurs = moved;
+            else
+                result.resumedFiles += moved;
+            if (dir == staging || !QFileInfo::exists(dir))
+                continue;
+            const std::vector<Listed> files = readManifest(dir);
+            const DirFd left(dir);
+            if (!anyQueued(files, queue.fd()) && !anyStaged(files, left.fd()))
+                QDir(dir).removeRecursively();
         }
-        const QString filePath = folder.filePath(name);
-        const QString failure = writeNewFile(filePath, text);
-        if (!failure.isEmpty()) {
-            // All or nothing: a second attempt must not queue cards twice.
-            removeAll(queueDir, written);
-            result.contacts = 0;
-            result.error = QString("Cannot import %1: the queue file %2 cannot be written (%3); nothing was imported.")
-                               .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(filePath), failure);
+    }
+    if (QFileInfo::exists(staging)) {
+        const std::vector<Listed> files = readManifest(staging);
+        if (anyQueued(files, queue.fd())) {
+            result.repeat = true;
+            result.resumedFiles = resumedOurs;
+            for (const Listed& f : files)
+                if (exists(queue.fd(), f.name))
+                    result.files << QFile::decodeName(f.name);
+            result.ok = true;
             return result;
         }
-        written << name;
-        result.contacts += int(s.size());
+        QDir(staging).removeRecursively();
     }
-    result.files = written;
+
+    const QByteArray prefix = namePrefix(lastQueueName(queueDir), now);
+    const size_t count = groups.stations.size();
+    const int width = std::max(4, int(QByteArray::number(qulonglong(count)).size()));
+    std::vector<QByteArray> names;
+    names.reserve(count);
+    for (size_t p = 0; p < count; ++p) {
+        const QByteArray sequence = QByteArray::number(qulonglong(p + 1)).rightJustified(width, '0');
+        names.push_back(prefix + sequence + '-' + safeCall(store.call(groups.stations[p])) + ".cwq");
+    }
+
+    // All or nothing: the files become visible only once every one of them
+    // is written and safe on disk.
+    if (!QDir().mkdir(staging))
+        return fail(QString("the staging folder %1 cannot be made").arg(QDir::toNativeSeparators(staging)));
+    StagingGuard guard(staging);
+    const DirFd stage(staging);
+    if (stage.fd() < 0)
+        return fail(QString("the staging folder cannot be opened (%1)").arg(errnoText(errno)));
+    // Side by side into subfolders of their own: creating files in one
+    // folder does not run in parallel, in several it does.
+    const size_t shards = std::clamp<size_t>(count / 4096, 1, 8);
+    std::vector<QByteArray> staged(count);
+    for (size_t p = 0; p < count; ++p)
+        staged[p] = QByteArray::number(qulonglong(p * shards / count)) + '/' + names[p];
+    for (size_t k = 0; k < shards; ++k)
+        if (::mkdirat(stage.fd(), QByteArray::number(qulonglong(k)).constData(), 0777) != 0)
+            return fail(QString("the staging folder cannot be written (%1)").arg(errnoText(errno)));
+    std::vector<QString> failures(shards);
+    std::vector<size_t> failed(shards, count);
+    std::atomic<bool> outOfMemory = false;
+    {
+        const auto writeShard = [&](size_t k) {
+            try {
+                for (size_t p = k * count / shards; p < (k + 1) * count / shards; ++p) {
+                    const std::string text = fileText(store, groups, p);
+                    failures[k] = writeNewFile(stage.fd(), staged[p], text.data(), text.size());
+                    if (!failures[k].isEmpty()) {
+                        failed[k] = p;
+                        return;
+                    }
+                }
+            } catch (const std::bad_alloc&) {
+                outOfMemory = true;
+            }
+        };
+        std::vector<std::thread> writers;
+        size_t started = 0;
+        try {
+            for (; started < shards; ++started)
+                writers.emplace_back(writeShard, started);
+        } catch (const std::system_error&) {
+            // No room for another thread: this one writes the rest.
+        }
+        for (size_t k = started; k < shards; ++k)
+            writeShard(k);
+        for (std::thread& t : writers)
+            t.join();
+    }
+    if (outOfMemory)
+        throw std::bad_alloc();
+    for (size_t k = 0; k < shards; ++k)
+        if (!failures[k].isEmpty())
+            return fail(QString("the queue file %1 cannot be written (%2)")
+                            .arg(QDir::toNativeSeparators(QDir(queueDir).filePath(QFile::decodeName(names[failed[k]]))),
+                                 failures[k]));
+    result.contacts = int(store.size());
+    // One sync for every file; then the list that makes them count.
+    if (::syncfs(stage.fd()) != 0)
+        return fail(QString("the queue files cannot be saved to disk (%1)").arg(errnoText(errno)));
+    QByteArray manifest;
+    for (const QByteArray& f : staged)
+        manifest += f + '\n';
+    const QByteArray pendingList = QByteArray(kManifest) + ".new";
+    QString failure = writeNewFile(stage.fd(), pendingList, manifest.constData(), size_t(manifest.size()), true);
+    if (failure.isEmpty() && ::renameat(stage.fd(), pendingList.constData(), stage.fd(), kManifest) != 0)
+        failure = errnoText(errno);
+    if (failure.isEmpty() && ::fsync(stage.fd()) != 0)
+        failure = errnoText(errno);
+    if (!failure.isEmpty())
+        return fail(QString("the list of the import cannot be written (%1)").arg(failure));
+
+    // From here a crash leaves an import that the next one completes.
+    guard.keep = true;
+    int error = 0;
+    size_t moved = 0;
+    while (moved < count && (error = moveNoReplace(stage.fd(), staged[moved], queue.fd(), names[moved])) == 0)
+        ++moved;
+    if (error == 0 && ::fsync(queue.fd()) != 0)
+        error = errno;
+    if (error != 0) {
+        // Back out of the queue what is already in, and forget the list.
+        for (size_t q = 0; q < moved; ++q)
+            moveNoReplace(queue.fd(), names[q], stage.fd(), staged[q]);
+        ::unlinkat(stage.fd(), kManifest, 0);
+        guard.keep = false;
+        return fail(QString("the queue files cannot be moved into the queue (%1)").arg(errnoText(error)));
+    }
+    for (const QByteArray& n : names)
+        result.files << QFile::decodeName(n);
     result.shortened = shortened;
     result.ok = true;
+    // The folder keeps only the list, the record of this import.
     return result;
+}
+
+} // namespace
+
+ImportResult ImportAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options,
+                               const QDateTime& now)
+{
+    try {
+        return importLog(path, queueDir, options, now);
+    } catch (const std::bad_alloc&) {
+        ImportResult result;
+        result.source = path;
+        result.queueFolder = queueDir;
+        result.error = cannotImport(path, "the log is too large for the memory available; nothing was imported");
+        return result;
+    }
 }

@@ -8,10 +8,33 @@
 // so the contacts of one station share a card when the template shows
 // several. The files are named so that they sort after every file already
 // in the queue, in the order of each station's first contact.
+//
+// All or nothing, also across a crash: the files are written into a hidden
+// staging folder inside the queue folder, made durable with one sync, and
+// only then moved into the queue. The staging folder keeps a list of its
+// files once they are all safe; an import that finds such a list completes
+// the moves of the import that wrote it, and one that finds no list removes
+// the folder. The list stays as the record of the import while its files
+// wait, so that running the same import again (after a crash, or by
+// mistake) queues nothing twice.
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+// Which of the log's contacts are queued.
+enum class AdifSelection {
+    All,
+    Requested, // QSL_SENT is R or Q
+    NotSent,   // QSL_SENT is anything but Y or I
+};
+
+struct ImportOptions {
+    AdifSelection selection = AdifSelection::All;
+    // The own callsign of records that name none (no STATION_CALLSIGN or
+    // OPERATOR).
+    QString myCall;
+};
 
 struct ImportResult {
     // False: nothing was written, and error says why.
@@ -32,13 +55,22 @@ struct ImportResult {
     int noDate = 0;       // QSO_DATE missing or not a date
     int badTime = 0;      // TIME_ON missing or not HHMM / HHMMSS
     int notRequested = 0; // only requested cards were asked for
+    int alreadySent = 0;  // only cards not sent yet were asked for
+
+    // Contacts without TIME_ON that start at their TIME_OFF.
+    int startFromTimeOff = 0;
+    // The same contacts from an earlier import of this log still wait in
+    // the queue: nothing was written.
+    bool repeat = false;
+    // Queue files of an interrupted import that this one moved in.
+    int resumedFiles = 0;
 
     // Contacts whose texts were cut to fit the queue's line length.
     int shortened = 0;
     // What the reader noticed about a damaged file.
     QStringList notes;
 
-    int skipped() const { return incomplete + noCall + noDate + badTime + notRequested; }
+    int skipped() const { return incomplete + noCall + noDate + badTime + notRequested + alreadySent; }
 
     // What happened, for the user: one line each, ready for a message box
     // or a terminal.
@@ -46,8 +78,7 @@ struct ImportResult {
 };
 
 // Reads the log and writes its contacts as new files into queueDir (made
-// when missing). onlyRequested takes only contacts whose QSL_SENT is R or
-// Q. A log that cannot be read, or a file that cannot be written, leaves
-// the queue as it was. `now` stamps the file names (UTC).
-ImportResult ImportAdifToQueue(const QString& path, const QString& queueDir, bool onlyRequested,
+// when missing). A log that cannot be read, or a file that cannot be
+// written, leaves the queue as it was. `now` stamps the file names (UTC).
+ImportResult ImportAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options = {},
                                const QDateTime& now = QDateTime::currentDateTimeUtc());

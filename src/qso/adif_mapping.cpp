@@ -169,7 +169,12 @@ bool isQslRequested(const AdifRecord& adif)
     return isOneOf(text(adif, "QSL_SENT"), {"R", "Q"});
 }
 
-AdifSkip AdifToQso(const AdifRecord& adif, QsoRecord& r)
+bool isQslNotSent(const AdifRecord& adif)
+{
+    return !isOneOf(text(adif, "QSL_SENT"), {"Y", "I"});
+}
+
+AdifSkip AdifToQso(const AdifRecord& adif, QsoRecord& r, const QString& myCall, bool* startFromTimeOff)
 {
     const QString call = text(adif, "CALL");
     if (call.isEmpty())
@@ -177,18 +182,28 @@ AdifSkip AdifToQso(const AdifRecord& adif, QsoRecord& r)
     const std::optional<Date> date = parseDate(text(adif, "QSO_DATE"));
     if (!date)
         return AdifSkip::NoDate;
-    const std::optional<Time> on = parseTime(text(adif, "TIME_ON"));
+    const QString timeOn = text(adif, "TIME_ON");
+    // Some loggers write only the end of a contact: then that is its time.
+    const bool offAsStart = timeOn.isEmpty();
+    const std::optional<Time> on = parseTime(offAsStart ? text(adif, "TIME_OFF") : timeOn);
     if (!on)
         return AdifSkip::BadTime;
+    if (startFromTimeOff)
+        *startFromTimeOff = offAsStart;
 
     // Callsigns are written in capitals whatever the logger kept.
-    r.myCall = ansiText(firstOf(adif, {"STATION_CALLSIGN", "OPERATOR"}).toUpper());
+    QString own = firstOf(adif, {"STATION_CALLSIGN", "OPERATOR"});
+    if (own.isEmpty())
+        own = myCall.trimmed();
+    r.myCall = ansiText(own.toUpper());
     r.call = ansiText(call.toUpper());
 
-    r.startTime.setDateTime(date->year, date->month, date->day, on->hour, on->minute, on->second);
+    const std::optional<Date> dateOff = parseDate(text(adif, "QSO_DATE_OFF"));
+    const Date& startDate = offAsStart && dateOff ? *dateOff : *date;
+    r.startTime.setDateTime(startDate.year, startDate.month, startDate.day, on->hour, on->minute, on->second);
     long long duration = 0;
-    if (const std::optional<Time> off = parseTime(text(adif, "TIME_OFF"))) {
-        const std::optional<Date> dateOff = parseDate(text(adif, "QSO_DATE_OFF"));
+    const std::optional<Time> off = offAsStart ? std::nullopt : parseTime(text(adif, "TIME_OFF"));
+    if (off) {
         const Date& d = dateOff ? *dateOff : *date;
         OleDateTime end;
         end.setDateTime(d.year, d.month, d.day, off->hour, off->minute, off->second);
@@ -214,12 +229,15 @@ AdifSkip AdifToQso(const AdifRecord& adif, QsoRecord& r)
     if (!freq)
         freq = bandEdgeHertz(text(adif, "BAND"));
     r.freqHz = freq.value_or(0);
-    r.freq2Hz = megahertzToHertz(text(adif, "FREQ_RX")).value_or(r.freqHz);
-    // As the queue's parser fills a missing frequency from the other one.
-    if (r.freqHz == 0)
-        r.freqHz = r.freq2Hz;
+    // FREQ_RX is the second frequency only. The queue line fills a missing
+    // frequency from the other one, so without a first there is no second.
+    r.freq2Hz = r.freqHz == 0 ? 0 : megahertzToHertz(text(adif, "FREQ_RX")).value_or(r.freqHz);
 
-    r.mode = ansiText(firstOf(adif, {"SUBMODE", "MODE"}));
+    // SUBMODE names the mode more closely (FT4 of MFSK), except that a
+    // card says SSB, not which sideband.
+    const QString mode = text(adif, "MODE");
+    r.mode = ansiText(mode.compare(QLatin1String("SSB"), Qt::CaseInsensitive) == 0 ? mode
+                                                                                    : firstOf(adif, {"SUBMODE", "MODE"}));
     r.rstSent = ansiText(text(adif, "RST_SENT"));
     r.rstRcvd = ansiText(text(adif, "RST_RCVD"));
     r.exchSent = ansiText(firstOf(adif, {"STX_STRING", "STX"}));

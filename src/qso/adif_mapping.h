@@ -15,11 +15,17 @@
 enum class AdifSkip { None, NoCall, NoDate, BadTime };
 
 // Fills a freshly constructed record. None when the record is a contact;
-// otherwise the record is incomplete and must be discarded.
-AdifSkip AdifToQso(const AdifRecord& adif, QsoRecord& record);
+// otherwise the record is incomplete and must be discarded. myCall stands
+// in for a log that names no own callsign. A record without TIME_ON starts
+// at its TIME_OFF; *startFromTimeOff (when given) then says so.
+AdifSkip AdifToQso(const AdifRecord& adif, QsoRecord& record, const QString& myCall = QString(),
+                   bool* startFromTimeOff = nullptr);
 
 // QSL_SENT is R (requested) or Q (queued): a card is still to be sent.
 bool isQslRequested(const AdifRecord& adif);
+// QSL_SENT is anything but Y (sent) or I (ignore): loggers write N, or
+// nothing, for a card not sent yet.
+bool isQslNotSent(const AdifRecord& adif);
 
 // A frequency in megahertz with "." as the only separator ("14.0255") to
 // whole hertz, rounded. nullopt for anything else and for frequencies that

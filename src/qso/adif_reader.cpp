@@ -2,6 +2,7 @@
 
 #include "platform/ansi_text.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -49,11 +50,11 @@ bool startsWithIgnoreCase(std::string_view s, std::string_view prefix)
     return s.size() >= prefix.size() && equalsIgnoreCase(s.substr(0, prefix.size()), prefix);
 }
 
-// The length of the well-formed UTF-8 sequence at pos, 0 when the bytes
-// there are not one.
-size_t utf8Sequence(std::string_view d, size_t pos)
+// The length of the well-formed UTF-8 sequence at the start of d, 0 when
+// the bytes there are not one.
+size_t utf8Sequence(std::string_view d)
 {
-    const auto b = static_cast<unsigned char>(d[pos]);
+    const auto b = static_cast<unsigned char>(d[0]);
     if (b < 0x80)
         return 1;
     size_t n = 0;
@@ -75,27 +76,14 @@ size_t utf8Sequence(std::string_view d, size_t pos)
     } else {
         return 0;
     }
-    if (n > d.size() - pos)
+    if (n > d.size())
         return 0;
     for (size_t i = 1; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(d[pos + i]);
+        const auto c = static_cast<unsigned char>(d[i]);
         if (c < (i == 1 ? lo : 0x80) || c > (i == 1 ? hi : 0xBF))
             return 0;
     }
     return n;
-}
-
-// The position `count` characters after pos; a byte that is not part of
-// well-formed UTF-8 counts as one character. npos when that is past the end.
-size_t advanceCharacters(std::string_view d, size_t pos, size_t count)
-{
-    for (; count > 0; --count) {
-        if (pos >= d.size())
-            return npos;
-        const size_t n = utf8Sequence(d, pos);
-        pos += n ? n : 1;
-    }
-    return pos;
 }
 
 // Old loggers write their code page; anything that is not UTF-8 is taken
@@ -103,7 +91,7 @@ size_t advanceCharacters(std::string_view d, size_t pos, size_t count)
 QString decodeValue(std::string_view bytes)
 {
     for (size_t pos = 0; pos < bytes.size();) {
-        const size_t n = utf8Sequence(bytes, pos);
+        const size_t n = utf8Sequence(bytes.substr(pos));
         if (n == 0)
             return ansi::toQString(bytes);
         pos += n;
@@ -111,133 +99,273 @@ QString decodeValue(std::string_view bytes)
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-struct Tag {
-    std::string_view name;
-    bool hasLength = false;
-    size_t length = 0;
-    size_t end = 0; // just past the ">"
-};
-
-// <NAME>, <NAME:LENGTH> or <NAME:LENGTH:TYPE> at d[pos] == '<'.
-bool parseTag(std::string_view d, size_t pos, Tag& tag)
-{
-    size_t p = pos + 1;
-    const size_t nameStart = p;
-    while (p < d.size() && p - nameStart <= kMaxNameLength && isNameChar(d[p]))
-        ++p;
-    if (p == nameStart || p - nameStart > kMaxNameLength || p >= d.size())
-        return false;
-    tag.name = d.substr(nameStart, p - nameStart);
-    tag.hasLength = false;
-    tag.length = 0;
-    if (d[p] == ':') {
-        const size_t digitsStart = ++p;
-        unsigned long long length = 0;
-        while (p < d.size() && p - digitsStart < kMaxLengthDigits && isDigit(d[p]))
-            length = length * 10 + unsigned(d[p++] - '0');
-        if (p == digitsStart || p >= d.size())
-            return false;
-        if (d[p] == ':') {
-            const size_t typeStart = ++p;
-            while (p < d.size() && p - typeStart < kMaxTypeLength && isNameChar(d[p]))
-                ++p;
-            if (p >= d.size())
-                return false;
-        }
-        tag.hasLength = true;
-        tag.length = size_t(length);
-    }
-    if (d[p] != '>')
-        return false;
-    tag.end = p + 1;
-    return true;
-}
-
-// After a value only blanks may come before the next tag or the end.
-bool landsOnTag(std::string_view d, size_t pos)
-{
-    while (pos < d.size() && isBlank(d[pos]))
-        ++pos;
-    Tag next;
-    return pos == d.size() || (d[pos] == '<' && parseTag(d, pos, next));
-}
-
-// Where the value that starts at `start` ends. Writers disagree on whether
-// the length counts characters or bytes of UTF-8 text: characters are
-// tried first, bytes where that does not land on a tag; when neither does,
-// characters win and the text after the value is skipped as noise. npos
-// when the value runs past the end of the data.
-size_t valueEnd(std::string_view d, size_t start, size_t length)
-{
-    const size_t byBytes = length <= d.size() - start ? start + length : npos;
-    if (byBytes == npos)
-        return npos;
-    const size_t byCharacters = advanceCharacters(d, start, length);
-    if (byCharacters != npos && landsOnTag(d, byCharacters))
-        return byCharacters;
-    if (landsOnTag(d, byBytes))
-        return byBytes;
-    return byCharacters != npos ? byCharacters : byBytes;
-}
-
 QString upperName(std::string_view name)
 {
     return QString::fromLatin1(name.data(), qsizetype(name.size())).toUpper();
 }
 
-AdifReadResult readAdi(std::string_view d)
+QString sizeError(qint64 maxBytes)
 {
-    AdifReadResult result;
-    std::vector<AdifField> pending;
-    bool damaged = false;    // a length in the pending record ran past the end
-    bool sawMarker = false;  // an <EOH> or <EOR>: this is ADIF
-    bool sawRecord = false;  // an <EOH> after records is noise, not a header
-    size_t pos = 0;
-    for (;;) {
-        const size_t lt = d.find('<', pos);
-        if (lt == npos)
-            break;
-        Tag tag;
-        if (!parseTag(d, lt, tag)) {
-            pos = lt + 1;
-            continue;
-        }
-        pos = tag.end;
-        if (!tag.hasLength) {
-            if (equalsIgnoreCase(tag.name, "EOR")) {
-                sawMarker = sawRecord = true;
-                if (damaged)
-                    ++result.incomplete;
-                else if (!pending.empty())
-                    result.records.push_back({std::move(pending)});
-                pending.clear();
-                damaged = false;
-            } else if (equalsIgnoreCase(tag.name, "EOH") && !sawRecord) {
-                sawMarker = true;
-                result.header = std::move(pending);
-                pending.clear();
-                damaged = false;
-            }
-            continue;
-        }
-        const size_t end = valueEnd(d, tag.end, tag.length);
-        if (end == npos) {
-            // Either the file is cut off inside this value, or the length
-            // is wrong: the record is lost, the ones after it need not be.
-            damaged = true;
-            continue;
-        }
-        pending.push_back({upperName(tag.name), decodeValue(d.substr(tag.end, end - tag.end))});
-        pos = end;
-    }
-    if (damaged || !pending.empty())
-        ++result.incomplete;
-    if (!sawMarker) {
-        result = AdifReadResult();
-        result.error = "the file holds no ADIF data (no <EOH> or <EOR> tag)";
-    }
-    return result;
+    return QString("the file is larger than %1 bytes, more than any log holds").arg(maxBytes);
 }
+
+bool looksLikeXml(std::string_view d)
+{
+    // ADI is never UTF-16; XML may be.
+    if (d.substr(0, 2) == "\xFF\xFE" || d.substr(0, 2) == "\xFE\xFF")
+        return true;
+    if (d.substr(0, 3) == "\xEF\xBB\xBF")
+        d.remove_prefix(3);
+    size_t p = 0;
+    while (p < d.size() && isBlank(d[p]))
+        ++p;
+    d.remove_prefix(p);
+    if (startsWithIgnoreCase(d, "<?xml"))
+        return true;
+    return startsWithIgnoreCase(d, "<ADX") && d.size() > 4 && (d[4] == '>' || isBlank(d[4]));
+}
+
+} // namespace
+
+class AdifReader::Parser {
+public:
+    virtual ~Parser() = default;
+    virtual bool next(AdifRecord& record) = 0;
+
+    AdifReadResult::Form form = AdifReadResult::Form::Adi;
+    std::vector<AdifField> header;
+    int incomplete = 0;
+    QStringList notes;
+    QString error;
+};
+
+namespace {
+
+// The tagged form, read through a window of the file that holds the text
+// from the tag at hand to as far as the parse has looked ahead.
+class AdiParser final : public AdifReader::Parser {
+public:
+    AdiParser(QIODevice& device, qint64 maxBytes) : device_(device), maxBytes_(maxBytes) {}
+
+    bool next(AdifRecord& record) override
+    {
+        if (done_)
+            return false;
+        for (;;) {
+            const size_t lt = findTagStart();
+            if (lt == npos)
+                break;
+            Tag tag;
+            if (!parseTag(lt, tag)) {
+                pos_ = lt + 1;
+                continue;
+            }
+            pos_ = tag.end;
+            if (!tag.hasLength) {
+                if (equalsIgnoreCase(name(tag), "EOR")) {
+                    sawMarker_ = sawRecord_ = true;
+                    const bool whole = !damaged_ && !pending_.empty();
+                    if (damaged_)
+                        ++incomplete;
+                    damaged_ = false;
+                    if (whole) {
+                        record.fields = std::move(pending_);
+                        pending_.clear();
+                        return true;
+                    }
+                    pending_.clear();
+                } else if (equalsIgnoreCase(name(tag), "EOH") && !sawRecord_) {
+                    sawMarker_ = true;
+                    header = std::move(pending_);
+                    pending_.clear();
+                    damaged_ = false;
+                }
+                continue;
+            }
+            const size_t end = valueEnd(tag.end, tag.length);
+            if (end == npos) {
+                // Either the file is cut off inside this value, or the length
+                // is wrong: the record is lost, the ones after it need not be.
+                damaged_ = true;
+                continue;
+            }
+            pending_.push_back({upperName(name(tag)), decodeValue(view(tag.end, end))});
+            pos_ = end;
+        }
+        done_ = true;
+        if (!error.isEmpty())
+            return false;
+        if (damaged_ || !pending_.empty())
+            ++incomplete;
+        if (!sawMarker_) {
+            header.clear();
+            incomplete = 0;
+            error = "the file holds no ADIF data (no <EOH> or <EOR> tag)";
+        }
+        return false;
+    }
+
+private:
+    struct Tag {
+        size_t nameStart = 0;
+        size_t nameLength = 0;
+        bool hasLength = false;
+        size_t length = 0;
+        size_t end = 0; // just past the ">"
+    };
+
+    // Reads on until the window holds the byte at i; false when the file
+    // ends (or cannot be read) before it.
+    bool has(size_t i)
+    {
+        while (i >= buf_.size()) {
+            if (eof_)
+                return false;
+            fill();
+        }
+        return true;
+    }
+
+    void fill()
+    {
+        char block[1 << 16];
+        const qint64 n = device_.read(block, sizeof block);
+        if (n < 0) {
+            error = QString("the file cannot be read (%1)").arg(device_.errorString());
+            eof_ = true;
+        } else if (n == 0) {
+            eof_ = true;
+        } else if (total_ + n > maxBytes_) {
+            error = sizeError(maxBytes_);
+            eof_ = true;
+        } else {
+            total_ += n;
+            if (!bomChecked_) {
+                bomChecked_ = true;
+                buf_.append(block, size_t(n));
+                if (std::string_view(buf_).substr(0, 3) == "\xEF\xBB\xBF")
+                    buf_.erase(0, 3);
+                return;
+            }
+            buf_.append(block, size_t(n));
+        }
+    }
+
+    std::string_view view(size_t from, size_t to) const { return std::string_view(buf_).substr(from, to - from); }
+    std::string_view name(const Tag& t) const { return view(t.nameStart, t.nameStart + t.nameLength); }
+
+    // The next "<" from pos_, dropping the text before it from the window
+    // (between tags, nothing refers to it any more).
+    size_t findTagStart()
+    {
+        for (;;) {
+            // Only once most of the window is behind: a value read far
+            // ahead is not moved again and again.
+            if (pos_ > buf_.size() / 2) {
+                buf_.erase(0, pos_);
+                pos_ = 0;
+            }
+            const size_t lt = buf_.find('<', pos_);
+            if (lt != npos)
+                return lt;
+            pos_ = buf_.size();
+            if (!has(pos_))
+                return npos;
+        }
+    }
+
+    // <NAME>, <NAME:LENGTH> or <NAME:LENGTH:TYPE> at pos, where '<' is.
+    bool parseTag(size_t pos, Tag& tag)
+    {
+        size_t p = pos + 1;
+        const size_t nameStart = p;
+        while (has(p) && p - nameStart <= kMaxNameLength && isNameChar(buf_[p]))
+            ++p;
+        if (p == nameStart || p - nameStart > kMaxNameLength || !has(p))
+            return false;
+        tag.nameStart = nameStart;
+        tag.nameLength = p - nameStart;
+        tag.hasLength = false;
+        tag.length = 0;
+        if (buf_[p] == ':') {
+            const size_t digitsStart = ++p;
+            unsigned long long length = 0;
+            while (has(p) && p - digitsStart < kMaxLengthDigits && isDigit(buf_[p]))
+                length = length * 10 + unsigned(buf_[p++] - '0');
+            if (p == digitsStart || !has(p))
+                return false;
+            if (buf_[p] == ':') {
+                const size_t typeStart = ++p;
+                while (has(p) && p - typeStart < kMaxTypeLength && isNameChar(buf_[p]))
+                    ++p;
+                if (!has(p))
+                    return false;
+            }
+            tag.hasLength = true;
+            tag.length = size_t(length);
+        }
+        if (buf_[p] != '>')
+            return false;
+        tag.end = p + 1;
+        return true;
+    }
+
+    // After a value only blanks may come before the next tag or the end.
+    bool landsOnTag(size_t pos)
+    {
+        while (has(pos) && isBlank(buf_[pos]))
+            ++pos;
+        Tag next;
+        return !has(pos) || (buf_[pos] == '<' && parseTag(pos, next));
+    }
+
+    // The position `count` characters after pos; a byte that is not part
+    // of well-formed UTF-8 counts as one character. npos when that is past
+    // the end.
+    size_t advanceCharacters(size_t pos, size_t count)
+    {
+        for (; count > 0; --count) {
+            if (!has(pos))
+                return npos;
+            has(pos + 3); // a whole sequence in the window, if the file has it
+            const size_t n = utf8Sequence(std::string_view(buf_).substr(pos));
+            pos += n ? n : 1;
+        }
+        return pos;
+    }
+
+    // Where the value that starts at `start` ends. Writers disagree on
+    // whether the length counts characters or bytes of UTF-8 text:
+    // characters are tried first, bytes where that does not land on a tag;
+    // when neither does, characters win and the text after the value is
+    // skipped as noise. npos when the value runs past the end of the data.
+    size_t valueEnd(size_t start, size_t length)
+    {
+        if (length > 0 && (length > size_t(maxBytes_) || !has(start + length - 1)))
+            return npos;
+        const size_t byBytes = start + length;
+        const size_t byCharacters = advanceCharacters(start, length);
+        if (byCharacters != npos && landsOnTag(byCharacters))
+            return byCharacters;
+        if (landsOnTag(byBytes))
+            return byBytes;
+        return byCharacters != npos ? byCharacters : byBytes;
+    }
+
+    QIODevice& device_;
+    const qint64 maxBytes_;
+    qint64 total_ = 0;
+    bool eof_ = false;
+    bool bomChecked_ = false;
+    bool done_ = false;
+    std::string buf_;
+    size_t pos_ = 0;
+
+    std::vector<AdifField> pending_;
+    bool damaged_ = false;   // a length in the pending record ran past the end
+    bool sawMarker_ = false; // an <EOH> or <EOR>: this is ADIF
+    bool sawRecord_ = false; // an <EOH> after records is noise, not a header
+};
 
 bool isElement(const QXmlStreamReader& xml, const char* name)
 {
@@ -271,62 +399,132 @@ QString xmlError(const QXmlStreamReader& xml)
     return QString("line %1 (%2)").arg(xml.lineNumber()).arg(why);
 }
 
-AdifReadResult readAdx(const QByteArray& data)
-{
-    AdifReadResult result;
-    result.form = AdifReadResult::Form::Adx;
-    QXmlStreamReader xml(data);
-    if (!xml.readNextStartElement()) {
-        result.error = QString("the file is not well-formed XML at %1").arg(xmlError(xml));
-        return result;
+// The XML form; the XML reader pulls from the device as it goes, and sees
+// every byte itself (it handles the byte order mark and UTF-16).
+class AdxParser final : public AdifReader::Parser {
+public:
+    AdxParser(QIODevice& device, qint64 maxBytes) : device_(device), maxBytes_(maxBytes), xml_(&device)
+    {
+        form = AdifReadResult::Form::Adx;
     }
-    if (!isElement(xml, "ADX")) {
-        result.error = "the file is not an ADX log (its root element is not <ADX>)";
-        return result;
-    }
-    while (xml.readNextStartElement()) {
-        if (isElement(xml, "HEADER")) {
-            readFields(xml, result.header);
-        } else if (isElement(xml, "RECORDS")) {
-            while (xml.readNextStartElement()) {
-                if (!isElement(xml, "RECORD")) {
-                    xml.skipCurrentElement();
+
+    bool next(AdifRecord& record) override
+    {
+        if (done_)
+            return false;
+        if (!started_) {
+            started_ = true;
+            if (!xml_.readNextStartElement())
+                return fail(QString("the file is not well-formed XML at %1").arg(xmlError(xml_)));
+            if (!isElement(xml_, "ADX"))
+                return fail("the file is not an ADX log (its root element is not <ADX>)");
+        }
+        for (;;) {
+            if (device_.pos() > maxBytes_)
+                return fail(sizeError(maxBytes_));
+            if (inRecords_) {
+                if (!xml_.readNextStartElement()) {
+                    inRecords_ = false;
+                    if (xml_.hasError())
+                        return finish();
                     continue;
                 }
-                AdifRecord record;
-                if (!readFields(xml, record.fields)) {
-                    ++result.incomplete;
-                    break;
+                if (!isElement(xml_, "RECORD")) {
+                    xml_.skipCurrentElement();
+                    continue;
                 }
-                if (!record.fields.empty())
-                    result.records.push_back(std::move(record));
+                AdifRecord r;
+                if (!readFields(xml_, r.fields)) {
+                    ++incomplete;
+                    return finish();
+                }
+                if (!r.fields.empty()) {
+                    record = std::move(r);
+                    return true;
+                }
+                continue;
             }
-        } else {
-            xml.skipCurrentElement();
+            if (!xml_.readNextStartElement())
+                return finish();
+            if (isElement(xml_, "HEADER"))
+                readFields(xml_, header);
+            else if (isElement(xml_, "RECORDS"))
+                inRecords_ = true;
+            else
+                xml_.skipCurrentElement();
+            if (xml_.hasError())
+                return finish();
         }
-        if (xml.hasError())
-            break;
     }
-    if (xml.hasError())
-        result.notes.append(QString("The XML breaks off at %1; the rest of the file was not read.").arg(xmlError(xml)));
-    return result;
-}
 
-bool looksLikeXml(std::string_view d)
-{
-    // ADI is never UTF-16; XML may be.
-    if (d.substr(0, 2) == "\xFF\xFE" || d.substr(0, 2) == "\xFE\xFF")
-        return true;
-    size_t p = 0;
-    while (p < d.size() && isBlank(d[p]))
-        ++p;
-    d.remove_prefix(p);
-    if (startsWithIgnoreCase(d, "<?xml"))
-        return true;
-    return startsWithIgnoreCase(d, "<ADX") && d.size() > 4 && (d[4] == '>' || isBlank(d[4]));
-}
+private:
+    bool fail(const QString& why)
+    {
+        error = why;
+        done_ = true;
+        return false;
+    }
+
+    bool finish()
+    {
+        done_ = true;
+        if (device_.pos() > maxBytes_)
+            return fail(sizeError(maxBytes_));
+        if (xml_.hasError())
+            notes.append(QString("The XML breaks off at %1; the rest of the file was not read.").arg(xmlError(xml_)));
+        return false;
+    }
+
+    QIODevice& device_;
+    const qint64 maxBytes_;
+    QXmlStreamReader xml_;
+    bool started_ = false;
+    bool inRecords_ = false;
+    bool done_ = false;
+};
 
 } // namespace
+
+AdifReader::AdifReader(QIODevice& device, qint64 maxBytes)
+{
+    const QByteArray start = device.peek(256);
+    if (looksLikeXml(std::string_view(start.constData(), size_t(start.size()))))
+        parser_ = std::make_unique<AdxParser>(device, maxBytes);
+    else
+        parser_ = std::make_unique<AdiParser>(device, maxBytes);
+}
+
+AdifReader::~AdifReader() = default;
+
+bool AdifReader::next(AdifRecord& record)
+{
+    return parser_->next(record);
+}
+
+AdifReadResult::Form AdifReader::form() const
+{
+    return parser_->form;
+}
+
+const std::vector<AdifField>& AdifReader::header() const
+{
+    return parser_->header;
+}
+
+int AdifReader::incomplete() const
+{
+    return parser_->incomplete;
+}
+
+const QStringList& AdifReader::notes() const
+{
+    return parser_->notes;
+}
+
+const QString& AdifReader::error() const
+{
+    return parser_->error;
+}
 
 QString AdifRecord::value(const char* name) const
 {
@@ -336,13 +534,35 @@ QString AdifRecord::value(const char* name) const
     return QString();
 }
 
+namespace {
+
+AdifReadResult readAll(QIODevice& device, qint64 maxBytes)
+{
+    AdifReader reader(device, maxBytes);
+    AdifReadResult result;
+    AdifRecord record;
+    while (reader.next(record))
+        result.records.push_back(std::move(record));
+    result.form = reader.form();
+    if (!reader.error().isEmpty()) {
+        result.records.clear();
+        result.error = reader.error();
+        return result;
+    }
+    result.header = reader.header();
+    result.incomplete = reader.incomplete();
+    result.notes = reader.notes();
+    return result;
+}
+
+} // namespace
+
 AdifReadResult readAdif(const QByteArray& data)
 {
-    std::string_view d(data.constData(), size_t(data.size()));
-    if (d.substr(0, 3) == "\xEF\xBB\xBF")
-        d.remove_prefix(3);
-    // The XML reader sees the whole data: it handles the mark itself.
-    return looksLikeXml(d) ? readAdx(data) : readAdi(d);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return readAll(buffer, kMaxAdifFileSize);
 }
 
 AdifReadResult readAdifFile(const QString& path, qint64 maxBytes)
@@ -353,22 +573,5 @@ AdifReadResult readAdifFile(const QString& path, qint64 maxBytes)
         result.error = QString("the file cannot be opened (%1)").arg(file.errorString());
         return result;
     }
-    // In pieces, up to the ceiling.
-    QByteArray data;
-    char block[1 << 16];
-    qint64 n;
-    while ((n = file.read(block, sizeof block)) > 0) {
-        if (data.size() + n > maxBytes) {
-            AdifReadResult result;
-            result.error = QString("the file is larger than %1 bytes, more than any log holds").arg(maxBytes);
-            return result;
-        }
-        data.append(block, n);
-    }
-    if (n < 0) {
-        AdifReadResult result;
-        result.error = QString("the file cannot be read (%1)").arg(file.errorString());
-        return result;
-    }
-    return readAdif(data);
+    return readAll(file, maxBytes);
 }

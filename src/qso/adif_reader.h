@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
+
+class QIODevice;
 
 struct AdifField {
     QString name; // upper case
@@ -46,6 +49,36 @@ struct AdifReadResult {
 // may never end.
 constexpr qint64 kMaxAdifFileSize = qint64(1) << 30;
 
-// The form is told by the content: XML (or UTF-16) is ADX, the rest ADI.
+// Reads a log one record at a time, holding only the record at hand and
+// the text around it, so that a log of any size takes little memory. The
+// form is told by the content: XML (or UTF-16) is ADX, the rest ADI.
+class AdifReader {
+public:
+    // The device must be open for reading and outlive the reader.
+    explicit AdifReader(QIODevice& device, qint64 maxBytes = kMaxAdifFileSize);
+    ~AdifReader();
+    AdifReader(const AdifReader&) = delete;
+    AdifReader& operator=(const AdifReader&) = delete;
+
+    // The next complete record, in file order; false at the end, and when
+    // the file cannot be read on (error() then says why, and the records
+    // delivered so far are to be discarded).
+    bool next(AdifRecord& record);
+
+    AdifReadResult::Form form() const;
+    // Known once the first record is read.
+    const std::vector<AdifField>& header() const;
+    // These three are complete once next() returned false.
+    int incomplete() const;
+    const QStringList& notes() const;
+    const QString& error() const;
+
+    class Parser;
+
+private:
+    std::unique_ptr<Parser> parser_;
+};
+
+// The whole log at once, for small data.
 AdifReadResult readAdif(const QByteArray& data);
 AdifReadResult readAdifFile(const QString& path, qint64 maxBytes = kMaxAdifFileSize);

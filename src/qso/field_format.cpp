@@ -6,15 +6,22 @@ namespace {
 
 struct Band {
     uint32_t below;
-    const char* name;
+    const char* name; // null: the frequency in gigahertz
 };
 
+// The broad rows name every frequency; the amateur bands inside them
+// (their edges as the ADIF band plan gives them, both included) cut out
+// rows of their own. Bands from 6 cm up lie beyond 32 bits of hertz.
 constexpr Band kBands[] = {
-    {200000, "2km"},      {2000000, "160m"},     {4000000, "80m"},     {6000000, "60m"},
-    {8000000, "40m"},     {11000000, "30m"},     {15000000, "20m"},    {20000000, "17m"},
-    {22000000, "15m"},    {26000000, "12m"},     {28000000, "11m"},    {30000000, "10m"},
-    {60000000, "6m"},     {160000000, "2m"},     {250000000, "1.3m"},  {500000000, "70cm"},
-    {1500000000, "23cm"},
+    {135700, "2km"},      {137801, "2200m"},     {200000, "2km"},      {472000, "160m"},
+    {479001, "630m"},     {501000, "160m"},      {504001, "560m"},     {2000000, "160m"},
+    {4000000, "80m"},     {6000000, "60m"},      {8000000, "40m"},     {11000000, "30m"},
+    {15000000, "20m"},    {20000000, "17m"},     {22000000, "15m"},    {26000000, "12m"},
+    {28000000, "11m"},    {30000000, "10m"},     {40000000, "6m"},     {45000001, "8m"},
+    {54000001, "6m"},     {69900001, "5m"},      {70000000, "2m"},     {71000001, "4m"},
+    {160000000, "2m"},    {250000000, "1.3m"},   {500000000, "70cm"},  {902000000, "23cm"},
+    {928000001, "33cm"},  {1500000000, "23cm"},  {2300000000u, nullptr}, {2450000001u, "13cm"},
+    {3300000000u, nullptr}, {3500000001u, "9cm"},
 };
 
 const OleDateTime* dateOf(const QsoRecord& r, int code)
@@ -60,8 +67,11 @@ const std::string* textOf(const QsoRecord& r, int code)
 std::string BandName(uint32_t hz)
 {
     for (const Band& b : kBands)
-        if (hz < b.below)
-            return b.name;
+        if (hz < b.below) {
+            if (b.name)
+                return b.name;
+            break;
+        }
     return crt::format("%.1fGHz", double(hz) * 0.000000001);
 }
 

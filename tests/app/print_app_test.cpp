@@ -562,7 +562,7 @@ TEST_F(PrintAppTest, AnImportedLogPrintsEachStationsContactsOnOneCard)
                                   "<CALL:5>K1XYZ <QSO_DATE:8>20241201 <TIME_ON:4>1200 <FREQ:5>7.030 <MODE:2>CW <EOR>\n"
                                   "<call:6>DL1ABC <qso_date:8>20241202 <time_on:6>101500 <freq:6>21.010 <mode:3>SSB <eor>\n");
     prompts.fileNames.push_back(log);
-    prompts.fileOptions.push_back(false);
+    prompts.fileOptionEdits.push_back(nullptr);
     ASSERT_TRUE(run(Cmd::ImportAdif));
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains("3 contacts in 2 queue files")) << prompts.messages[0].toStdString();
@@ -582,14 +582,51 @@ TEST_F(PrintAppTest, AnImportedLogPrintsEachStationsContactsOnOneCard)
     EXPECT_TRUE(pdfText(pdf, 2).contains("K1XYZ 12:00")) << pdfText(pdf, 2).toStdString();
     EXPECT_FALSE(QueueHasFiles());
 
-    // The check box is remembered; a cancelled dialog imports nothing.
+    // The choice and the own call are remembered; a cancelled dialog
+    // imports nothing.
     prompts.fileNames.push_back(log);
-    prompts.fileOptions.push_back(true);
+    prompts.fileOptionEdits.push_back([](Prompts::FileOptions& o) { o.choice = 1; });
     run(Cmd::ImportAdif);
     EXPECT_TRUE(prompts.messages.last().contains("not requested")) << prompts.messages.last().toStdString();
     prompts.fileNames.push_back(QString());
-    prompts.fileOptions.push_back(true);
+    prompts.fileOptionEdits.push_back(nullptr);
     run(Cmd::ImportAdif);
     EXPECT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(prompts.fileOptionsShown.back().choice, 1);
     EXPECT_EQ(IniFile(dir.filePath("cardwise.ini")).readInt("PrintQueue", "ImportOnlyRequested", -1), 1);
+}
+
+TEST_F(PrintAppTest, ImportNotSentWithMyCallForALogThatNamesNone)
+{
+    start();
+    // As Club Log exports: no own call, QSL_SENT N for a card not sent yet.
+    const QString log = dir.write("clublog.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20241201<TIME_ON:4>0930<QSL_SENT:1>N<EOR>\n"
+                                                 "<CALL:5>K1XYZ<QSO_DATE:8>20241201<TIME_ON:4>1200<QSL_SENT:1>Y<EOR>\n");
+    prompts.fileNames.push_back(log);
+    prompts.fileOptionEdits.push_back([](Prompts::FileOptions& o) {
+        o.choice = 2;
+        o.text = " pa3xyz ";
+    });
+    ASSERT_TRUE(run(Cmd::ImportAdif));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("wrote 1 contact in 1 queue file")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].contains("1 already sent")) << prompts.messages[0].toStdString();
+    const QStringList files = ListQueueFiles(false);
+    ASSERT_EQ(files.size(), 1);
+    const auto lines = ReadQueueLines(QDir(queueFolder()).filePath(files[0]));
+    ASSERT_TRUE(lines && lines->size() == 1);
+    EXPECT_EQ(lines->front().substr(0, 14), "PA3XYZ;DL1ABC;");
+
+    const IniFile ini(dir.filePath("cardwise.ini"));
+    EXPECT_EQ(ini.readInt("PrintQueue", "ImportNotSent", -1), 1);
+    EXPECT_EQ(ini.readInt("PrintQueue", "ImportOnlyRequested", -1), 0);
+    EXPECT_EQ(ini.readString("PrintQueue", "ImportMyCall"), std::optional<std::string>("PA3XYZ"));
+
+    // The next dialog offers what the user left.
+    prompts.fileNames.push_back(QString());
+    prompts.fileOptionEdits.push_back(nullptr);
+    run(Cmd::ImportAdif);
+    ASSERT_EQ(prompts.fileOptionsShown.size(), 2u);
+    EXPECT_EQ(prompts.fileOptionsShown[1].choice, 2);
+    EXPECT_EQ(prompts.fileOptionsShown[1].text, "PA3XYZ");
 }

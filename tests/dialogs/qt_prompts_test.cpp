@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -316,4 +317,40 @@ TEST(WhenModalOpens, ADialogLeftOpenIsClosedAndFailsTheTest)
         },
         "nobody answers");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(QtPromptsTest, FileDialogWithOptionsShowsThemAndHandsBackTheUsersChoice)
+{
+    TempDir dir;
+    const QString log = dir.write("log.adi", "<EOH>");
+    Prompts::FileOptions options;
+    options.choices = {"All", "Requested", "Not sent"};
+    options.choice = 1;
+    options.textLabel = "My call:";
+    options.text = "PA3XYZ";
+    whenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(dialog);
+        const QList<QRadioButton*> buttons = dialog->findChildren<QRadioButton*>();
+        ASSERT_EQ(buttons.size(), 3);
+        EXPECT_TRUE(buttons[1]->isChecked());
+        buttons[2]->setChecked(true);
+        QLineEdit* call = nullptr;
+        for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+            if (e->text() == "PA3XYZ")
+                call = e;
+        ASSERT_TRUE(call);
+        call->setText("DL1ABC");
+        chooseFile(dialog, log);
+    });
+    FileDialogRequest open{"Import ADIF into Queue", {"ADIF logs (*.adi)"}, dir.path(), {}, true};
+    EXPECT_EQ(prompts.openFileNameWithOptions(open, options), log);
+    EXPECT_EQ(options.choice, 2);
+    EXPECT_EQ(options.text, "DL1ABC");
+
+    // Cancel leaves the options as they were.
+    whenModalOpens([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(prompts.openFileNameWithOptions(open, options), std::nullopt);
+    EXPECT_EQ(options.choice, 2);
+    EXPECT_EQ(options.text, "DL1ABC");
 }

@@ -5,11 +5,22 @@
 #include "qso/log_line.h"
 #include "qso/print_queue.h"
 
+#include "file_size_limit.h"
 #include "temp_dir.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <malloc.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +38,7 @@ const QByteArray kLog = "Test log\n<ADIF_VER:5>3.1.4<EOH>\n"
                         "<CALL:5>EA8ZZ<QSO_DATE:8>20240520<TIME_ON:4>1000<COMMENT:40>cut off";
 
 const QDateTime kNow(QDate(2024, 6, 2), QTime(18, 40, 12), Qt::UTC);
+const ImportOptions kRequested{AdifSelection::Requested, QString()};
 
 // A queue line as the card sees it: call, start, name.
 struct Line {
@@ -75,7 +87,7 @@ protected:
 
 TEST_F(AdifImport, OneFilePerStationInTheOrderOfFirstContacts)
 {
-    const ImportResult result = ImportAdifToQueue(log, queue(), false, kNow);
+    const ImportResult result = ImportAdifToQueue(log, queue(), {}, kNow);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.records, 9);
     EXPECT_EQ(result.contacts, 5);
@@ -102,7 +114,7 @@ TEST_F(AdifImport, OneFilePerStationInTheOrderOfFirstContacts)
 
 TEST_F(AdifImport, QueueLinesReadBackAsTheMappedRecords)
 {
-    ASSERT_TRUE(ImportAdifToQueue(log, queue(), false, kNow).ok);
+    ASSERT_TRUE(ImportAdifToQueue(log, queue(), {}, kNow).ok);
     const AdifReadResult adif = readAdif(kLog);
     // G4XYZ's first contact, the fifth record: its card says "Tnx".
     QsoRecord expected;
@@ -120,7 +132,7 @@ TEST_F(AdifImport, QueueLinesReadBackAsTheMappedRecords)
 
 TEST_F(AdifImport, OnlyRequestedCards)
 {
-    const ImportResult result = ImportAdifToQueue(log, queue(), true, kNow);
+    const ImportResult result = ImportAdifToQueue(log, queue(), kRequested, kNow);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.contacts, 3);
     EXPECT_EQ(result.notRequested, 5);
@@ -150,7 +162,7 @@ TEST_F(AdifImport, NewFilesSortAfterEveryFileAlreadyQueued)
             dir.write("PrintQueue/" + name, "PA3XYZ;K1ZZ;20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n");
         const QStringList before = listed();
 
-        const ImportResult result = ImportAdifToQueue(log, queue(), false, kNow);
+        const ImportResult result = ImportAdifToQueue(log, queue(), {}, kNow);
         ASSERT_TRUE(result.ok);
         ASSERT_EQ(result.files.size(), 3);
         EXPECT_EQ(listed(), before + result.files);
@@ -163,14 +175,35 @@ TEST_F(AdifImport, NewFilesSortAfterEveryFileAlreadyQueued)
     }
 }
 
-TEST_F(AdifImport, ASecondImportNeverOverwritesTheFirst)
+TEST_F(AdifImport, ARepeatWhileTheFilesWaitQueuesNothing)
 {
-    const ImportResult first = ImportAdifToQueue(log, queue(), false, kNow);
-    const ImportResult second = ImportAdifToQueue(log, queue(), false, kNow);
-    ASSERT_TRUE(first.ok && second.ok);
-    EXPECT_EQ(listed(), first.files + second.files);
-    for (const QString& name : first.files + second.files)
+    const ImportResult first = ImportAdifToQueue(log, queue(), {}, kNow);
+    ASSERT_TRUE(first.ok);
+    const ImportResult second = ImportAdifToQueue(log, queue(), {}, kNow);
+    ASSERT_TRUE(second.ok) << second.error.toStdString();
+    EXPECT_TRUE(second.repeat);
+    EXPECT_EQ(second.contacts, 0);
+    EXPECT_EQ(listed(), first.files);
+    EXPECT_EQ(second.report().first(),
+              "Read 9 records from log.adi (ADI); wrote nothing: its contacts from an earlier import still wait in " +
+                  queue() + ".");
+
+    // Another log in the same second comes after, and overwrites nothing.
+    const QString other = dir.write("other.adi", "<CALL:4>W1AW<QSO_DATE:8>20240504<TIME_ON:4>0900<EOR>");
+    const ImportResult third = ImportAdifToQueue(other, queue(), {}, kNow);
+    ASSERT_TRUE(third.ok && !third.repeat);
+    EXPECT_EQ(listed(), first.files + third.files);
+    for (const QString& name : first.files + third.files)
         EXPECT_FALSE(readBack(QDir(queue()).filePath(name)).empty());
+
+    // Once its files are printed (erased), the same log may come again.
+    for (const QString& name : first.files)
+        QFile::remove(QDir(queue()).filePath(name));
+    const ImportResult again = ImportAdifToQueue(log, queue(), {}, kNow);
+    ASSERT_TRUE(again.ok);
+    EXPECT_FALSE(again.repeat);
+    EXPECT_EQ(again.files.size(), 3);
+    EXPECT_EQ(listed(), third.files + again.files);
 }
 
 TEST_F(AdifImport, StationsAreOwnCallAndWorkedCall)
@@ -181,7 +214,7 @@ TEST_F(AdifImport, StationsAreOwnCallAndWorkedCall)
                    "<CALL:7>F5ABC/P<QSO_DATE:8>20240512<TIME_ON:4>1200<STATION_CALLSIGN:8>PA3XYZ/P<EOR>"
                    "<CALL:7>F5ABC/P<QSO_DATE:8>20240513<TIME_ON:4>1200<STATION_CALLSIGN:6>pa3xyz<EOR>"
                    "<CALL:9>../../etc<QSO_DATE:8>20240514<TIME_ON:4>1200<EOR>");
-    const ImportResult result = ImportAdifToQueue(two, queue(), false, kNow);
+    const ImportResult result = ImportAdifToQueue(two, queue(), {}, kNow);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.files, (QStringList{"20240602-184012-0001-F5ABC_P.cwq", "20240602-184012-0002-F5ABC_P.cwq",
                                          "20240602-184012-0003-______ETC.cwq"}));
@@ -193,7 +226,7 @@ TEST_F(AdifImport, NothingIsWrittenWhenTheLogCannotBeRead)
 {
     const QString garbage = dir.write("garbage.adi", QByteArray("\x00\x01\x02 no tags at all \xFF", 20));
     for (const QString& path : {dir.filePath("missing.adi"), garbage, dir.write("empty.adi", "")}) {
-        const ImportResult result = ImportAdifToQueue(path, queue(), false, kNow);
+        const ImportResult result = ImportAdifToQueue(path, queue(), {}, kNow);
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.error.startsWith("Cannot import")) << result.error.toStdString();
         EXPECT_EQ(result.report(), QStringList{result.error});
@@ -209,7 +242,7 @@ TEST_F(AdifImport, AFailedWriteTakesBackWhatWasWritten)
     dir.write("PrintQueue/" + longName, "x\n");
     const QString log2 = dir.write("long.adi", "<CALL:3>G4X<QSO_DATE:8>20240504<TIME_ON:4>0900<EOR>"
                                                "<CALL:24>ABCDEFGHIJKLMNOPQRSTUVWX<QSO_DATE:8>20240504<TIME_ON:4>1000<EOR>");
-    const ImportResult result = ImportAdifToQueue(log2, queue(), false, kNow);
+    const ImportResult result = ImportAdifToQueue(log2, queue(), {}, kNow);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains("nothing was imported")) << result.error.toStdString();
     EXPECT_EQ(result.contacts, 0);
@@ -219,17 +252,17 @@ TEST_F(AdifImport, AFailedWriteTakesBackWhatWasWritten)
 TEST_F(AdifImport, MakesTheQueueFolder)
 {
     const QString nested = dir.filePath("new/deeper/PrintQueue");
-    const ImportResult result = ImportAdifToQueue(log, nested, false, kNow);
+    const ImportResult result = ImportAdifToQueue(log, nested, {}, kNow);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(QDir(nested).entryList(QDir::Files).size(), 3);
 
     const QString notAFolder = dir.write("file", "x");
-    EXPECT_FALSE(ImportAdifToQueue(log, notAFolder + "/PrintQueue", false, kNow).ok);
+    EXPECT_FALSE(ImportAdifToQueue(log, notAFolder + "/PrintQueue", {}, kNow).ok);
 }
 
 TEST_F(AdifImport, ReportSaysWhatHappened)
 {
-    const ImportResult result = ImportAdifToQueue(log, queue(), false, kNow);
+    const ImportResult result = ImportAdifToQueue(log, queue(), {}, kNow);
     const QStringList expected = {
         "Read 9 records from log.adi (ADI); wrote 5 contacts in 3 queue files to " + queue() + ".",
         "Skipped 4 records:",
@@ -243,12 +276,12 @@ TEST_F(AdifImport, ReportSaysWhatHappened)
     const QString wordy =
         dir.write("wordy.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<COMMENT:1500>" +
                                    QByteArray(1500, 'c') + "<EOR><CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_ON:4>0931<EOR>");
-    const ImportResult cut = ImportAdifToQueue(wordy, dir.filePath("wordy"), false, kNow);
+    const ImportResult cut = ImportAdifToQueue(wordy, dir.filePath("wordy"), {}, kNow);
     EXPECT_EQ(cut.shortened, 1);
     EXPECT_EQ(cut.report().last(), "1 contact had its long texts shortened to fit the queue's lines of 1023 characters.");
 
     const QString none = dir.write("none.adi", "<ADIF_VER:5>3.1.4<EOH><CALL:6>DL1ABC<QSL_SENT:1>N<EOR>");
-    EXPECT_EQ(ImportAdifToQueue(none, queue(), true, kNow).report(),
+    EXPECT_EQ(ImportAdifToQueue(none, queue(), kRequested, kNow).report(),
               (QStringList{"Read 1 record from none.adi (ADI); wrote nothing into the queue.", "Skipped 1 record:",
                            "  1 not requested (QSL_SENT is not R or Q)"}));
 }
@@ -256,7 +289,7 @@ TEST_F(AdifImport, ReportSaysWhatHappened)
 TEST_F(AdifImport, TheSampleLog)
 {
     const QString sample = QStringLiteral(CARDWISE_EXAMPLES "/logs/sample.adi");
-    const ImportResult all = ImportAdifToQueue(sample, queue(), false, kNow);
+    const ImportResult all = ImportAdifToQueue(sample, queue(), {}, kNow);
     ASSERT_TRUE(all.ok) << all.error.toStdString();
     EXPECT_EQ(all.records, 20);
     EXPECT_EQ(all.contacts, 20);
@@ -302,10 +335,232 @@ TEST_F(AdifImport, TheSampleLog)
         EXPECT_EQ(r.myCall, "PA3XYZ");
 
     const QString requestedQueue = dir.filePath("requested");
-    const ImportResult requested = ImportAdifToQueue(sample, requestedQueue, true, kNow);
+    const ImportResult requested = ImportAdifToQueue(sample, requestedQueue, kRequested, kNow);
     ASSERT_TRUE(requested.ok);
     EXPECT_EQ(requested.contacts, 3);
     EXPECT_EQ(requested.notRequested, 17);
     EXPECT_EQ(requested.files, (QStringList{"20240602-184012-0001-JA1XYZ.cwq", "20240602-184012-0002-VK2XYZ.cwq",
                                             "20240602-184012-0003-W1AW.cwq"}));
+}
+
+namespace {
+
+// A log of `stations` stations; the station at `big` (if any) has so many
+// contacts that its file outgrows a small limit.
+QByteArray stationsLog(int stations, int big = -1)
+{
+    QByteArray log = "<ADIF_VER:5>3.1.4<EOH>\n";
+    for (int i = 0; i < stations; ++i) {
+        const QByteArray call = "K" + QByteArray::number(1000 + i);
+        for (int k = 0; k < (i == big ? 60 : 1); ++k)
+            log += "<CALL:5>" + call + "<QSO_DATE:8>20240504<TIME_ON:6>" +
+                   QByteArray::number(100000 + i * 100 + k % 60) + "<COMMENT:20>twenty characters...<EOR>\n";
+    }
+    return log;
+}
+
+// Everything in the folder, hidden entries and folders too.
+QStringList everything(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST_F(AdifImport, AFailingWriteRollsTheWholeImportBack)
+{
+    // The third station's file is larger than the process may write: the
+    // first two are already written by then.
+    const QString big = dir.write("big.adi", stationsLog(5, 2));
+    dir.write("PrintQueue/0000-waiting.cwq", "PA3XYZ;K1ZZ;20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n");
+    ImportResult result;
+    {
+        const FileSizeLimit limit(2000);
+        result = ImportAdifToQueue(big, queue(), {}, kNow);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("cannot be written")) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains("nothing was imported")) << result.error.toStdString();
+    EXPECT_EQ(result.contacts, 0);
+    EXPECT_EQ(everything(queue()), QStringList{"0000-waiting.cwq"});
+
+    // With room, the same import goes through.
+    const ImportResult second = ImportAdifToQueue(big, queue(), {}, kNow);
+    ASSERT_TRUE(second.ok) << second.error.toStdString();
+    EXPECT_EQ(second.contacts, 64);
+    EXPECT_EQ(listed().size(), 6);
+}
+
+TEST_F(AdifImport, AFullDiskAtAnyFillLevelImportsAllOrNothing)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to mount a small tmpfs";
+    const QString mountPoint = dir.filePath("small");
+    QDir().mkpath(mountPoint);
+    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=128k,mode=0755") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    const QString log20 = dir.write("twenty.adi", stationsLog(20));
+    const QString q = mountPoint + "/PrintQueue";
+    int failed = 0, succeeded = 0;
+    // Each file takes a page of 4 KiB: from an empty disk to a full one.
+    for (int pages = 0; pages <= 32; ++pages) {
+        SCOPED_TRACE(pages);
+        QDir(q).removeRecursively();
+        QFile::remove(mountPoint + "/filler");
+        QFile filler(mountPoint + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        filler.write(QByteArray(pages * 4096, 'x'));
+        filler.close();
+        const ImportResult result = ImportAdifToQueue(log20, q, {}, kNow);
+        if (result.ok) {
+            ++succeeded;
+            ASSERT_EQ(result.files.size(), 20);
+            setQueueFolder(q);
+            ASSERT_EQ(ListQueueFiles(false), result.files);
+            for (const QString& name : result.files)
+                ASSERT_EQ(readBack(QDir(q).filePath(name)).size(), 1u) << name.toStdString();
+        } else {
+            ++failed;
+            EXPECT_TRUE(result.error.contains("nothing was imported")) << result.error.toStdString();
+            const QStringList left = everything(q);
+            EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+        }
+    }
+    ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+    EXPECT_GT(failed, 0);
+    EXPECT_GT(succeeded, 0);
+}
+
+TEST_F(AdifImport, TheNextImportCompletesOrRemovesWhatACrashLeft)
+{
+    // Killed after the list was written, before the files were moved in:
+    // the import counts, and running it again completes it.
+    const ImportResult first = ImportAdifToQueue(log, queue(), {}, kNow);
+    ASSERT_TRUE(first.ok);
+    QStringList staging = QDir(queue()).entryList({".import-*"}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(staging.size(), 1);
+    const QDir stage(QDir(queue()).filePath(staging[0]));
+    QFile list(stage.filePath("manifest"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QStringList listedFiles = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(listedFiles.size(), 3);
+    for (const QString& staged : listedFiles)
+        ASSERT_TRUE(QFile::rename(QDir(queue()).filePath(staged.section('/', -1)), stage.filePath(staged)));
+    ASSERT_TRUE(listed().isEmpty());
+    const ImportResult rerun = ImportAdifToQueue(log, queue(), {}, kNow.addSecs(60));
+    ASSERT_TRUE(rerun.ok) << rerun.error.toStdString();
+    EXPECT_TRUE(rerun.repeat);
+    EXPECT_EQ(rerun.resumedFiles, 3);
+    EXPECT_EQ(listed(), first.files);
+    EXPECT_TRUE(rerun.report().first().contains("completed its interrupted import: 3 queue files are now in"))
+        << rerun.report().first().toStdString();
+
+    // Killed before the list: nothing of it ever shows, and it is removed.
+    const QString dead = QDir(queue()).filePath(".import-0123456789abcdef");
+    QDir().mkpath(dead);
+    dir.write("PrintQueue/.import-0123456789abcdef/x.cwq", "PA3XYZ;K1ZZ;20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n");
+    const QString other = dir.write("other.adi", "<CALL:4>W1AW<QSO_DATE:8>20240504<TIME_ON:4>0900<EOR>");
+    const ImportResult third = ImportAdifToQueue(other, queue(), {}, kNow.addSecs(120));
+    ASSERT_TRUE(third.ok);
+    EXPECT_EQ(third.resumedFiles, 0);
+    EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_EQ(listed(), first.files + third.files);
+
+    // The record of an import whose files are all printed goes.
+    for (const QString& name : first.files)
+        QFile::remove(QDir(queue()).filePath(name));
+    ASSERT_TRUE(ImportAdifToQueue(log, queue(), {}, kNow.addSecs(180)).ok);
+    staging = QDir(queue()).entryList({".import-*"}, QDir::Dirs | QDir::Hidden);
+    EXPECT_EQ(staging.size(), 2); // the W1AW import and the new one
+}
+
+TEST_F(AdifImport, RealLogsWithoutTimeOnOrOwnCall)
+{
+    // As LogHX writes: TIME_OFF but no TIME_ON.
+    const QString loghx = dir.write("loghx.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_OFF:6>091230<EOR>\n"
+                                                 "<CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_OFF:4>0931<EOR>\n"
+                                                 "<CALL:5>K1ABC<QSO_DATE:8>20240504<TIME_ON:4>0940<EOR>\n");
+    const ImportResult timeOff = ImportAdifToQueue(loghx, queue(), {}, kNow);
+    ASSERT_TRUE(timeOff.ok);
+    EXPECT_EQ(timeOff.contacts, 3);
+    EXPECT_EQ(timeOff.startFromTimeOff, 2);
+    EXPECT_TRUE(timeOff.report().contains("2 contacts had no TIME_ON; TIME_OFF was taken as the start."))
+        << timeOff.report().join('\n').toStdString();
+    EXPECT_EQ(readBack(QDir(queue()).filePath(timeOff.files[0])),
+              (std::vector<Line>{{"DL1ABC", "2024-05-04 09:12", ""}}));
+
+    // As Club Log and N3FJP export: no own call; QSL_SENT N for not sent.
+    const QString clublog = dir.write("clublog.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<QSL_SENT:1>N<EOR>\n"
+                                                     "<CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_ON:4>0931<QSL_SENT:1>Y<EOR>\n"
+                                                     "<CALL:5>K1ABC<QSO_DATE:8>20240504<TIME_ON:4>0940<EOR>\n"
+                                                     "<CALL:5>W1ABC<QSO_DATE:8>20240504<TIME_ON:4>0950<QSL_SENT:1>I<EOR>\n");
+    const QString notSentQueue = dir.filePath("notsent");
+    const ImportResult notSent =
+        ImportAdifToQueue(clublog, notSentQueue, {AdifSelection::NotSent, "pa3xyz"}, kNow);
+    ASSERT_TRUE(notSent.ok);
+    EXPECT_EQ(notSent.contacts, 2);
+    EXPECT_EQ(notSent.alreadySent, 2);
+    EXPECT_TRUE(notSent.report().contains("  2 already sent (QSL_SENT is Y or I)"))
+        << notSent.report().join('\n').toStdString();
+    for (const QString& name : notSent.files) {
+        const auto lines = ReadQueueLines(QDir(notSentQueue).filePath(name));
+        ASSERT_TRUE(lines && lines->size() == 1);
+        QsoRecord r;
+        ASSERT_TRUE(ParseLogLine(lines->front(), r));
+        EXPECT_EQ(r.myCall, "PA3XYZ");
+    }
+}
+
+TEST_F(AdifImport, ALogTooLargeForMemoryIsAClearError)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs an unlimited address space";
+#else
+    // In a fresh process of this program, whose memory holds nothing that
+    // earlier tests freed, so that the limit below is what it says.
+    if (qEnvironmentVariableIsEmpty("CARDWISE_TIGHT_MEMORY")) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("CARDWISE_TIGHT_MEMORY", "1");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=AdifImport.ALogTooLargeForMemoryIsAClearError"});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray out = child.readAllStandardOutput();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains("[       OK ] AdifImport.ALogTooLargeForMemoryIsAClearError")) << out.toStdString();
+        return;
+    }
+    // Room for a few MB more than the process holds now: far less than the
+    // 200,000 contacts of this log take.
+    QString big;
+    {
+        QByteArray log;
+        for (int i = 0; i < 200000; ++i)
+            log += "<CALL:5>K1ABC<QSO_DATE:8>20240504<TIME_ON:6>" + QByteArray::number(100000 + i % 5000 / 60 * 100 + i % 60) +
+                   "<COMMENT:20>twenty characters...<EOR>\n";
+        big = dir.write("big.adi", log);
+    }
+    malloc_trim(0);
+    long pages = 0;
+    {
+        QFile statm("/proc/self/statm");
+        ASSERT_TRUE(statm.open(QIODevice::ReadOnly));
+        pages = statm.readAll().split(' ').value(0).toLong();
+    }
+    ImportResult result;
+    {
+        struct rlimit saved {};
+        getrlimit(RLIMIT_AS, &saved);
+        struct rlimit tight = saved;
+        tight.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(4) << 20);
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+        result = ImportAdifToQueue(big, queue(), {}, kNow);
+        setrlimit(RLIMIT_AS, &saved);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("too large for the memory available")) << result.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(queue()));
+#endif
 }

@@ -27,6 +27,15 @@ AdifRecord contact(Fields more = {})
     return r;
 }
 
+// A call and a date, and the times of the case.
+AdifRecord dated(Fields times)
+{
+    AdifRecord r = adif({{"CALL", "DL1ABC"}, {"QSO_DATE", "20240511"}});
+    const AdifRecord extra = adif(times);
+    r.fields.insert(r.fields.end(), extra.fields.begin(), extra.fields.end());
+    return r;
+}
+
 QsoRecord mapped(const AdifRecord& a)
 {
     QsoRecord r;
@@ -139,9 +148,7 @@ TEST(AdifToQso, StartAndEnd)
          "2024-05-11 12:30:00"},
     };
     for (const Case& c : cases) {
-        AdifRecord a = adif({{"CALL", "DL1ABC"}, {"QSO_DATE", "20240511"}});
-        const AdifRecord extra = adif(c.fields);
-        a.fields.insert(a.fields.end(), extra.fields.begin(), extra.fields.end());
+        const AdifRecord a = dated(c.fields);
         const QsoRecord r = mapped(a);
         EXPECT_EQ(text(r.startTime), c.start);
         EXPECT_EQ(text(r.endTime), c.end);
@@ -150,6 +157,78 @@ TEST(AdifToQso, StartAndEnd)
         sum.addSeconds(r.startTime.secondsUntil(r.endTime));
         EXPECT_EQ(sum, r.endTime);
     }
+}
+
+TEST(AdifToQso, WithoutTimeOnTheContactStartsAtTimeOff)
+{
+    struct Case {
+        Fields fields;
+        AdifSkip why;
+        const char* start;
+        bool fromTimeOff;
+    };
+    const Case cases[] = {
+        {{{"TIME_OFF", "1204"}}, AdifSkip::None, "2024-05-11 12:04:00", true},
+        {{{"TIME_ON", " "}, {"TIME_OFF", "120415"}}, AdifSkip::None, "2024-05-11 12:04:15", true},
+        // QSO_DATE_OFF is the date of TIME_OFF.
+        {{{"TIME_OFF", "0004"}, {"QSO_DATE_OFF", "20240512"}}, AdifSkip::None, "2024-05-12 00:04:00", true},
+        {{{"TIME_ON", "1200"}, {"TIME_OFF", "1204"}}, AdifSkip::None, "2024-05-11 12:00:00", false},
+        {{{"TIME_OFF", "12:04"}}, AdifSkip::BadTime, "", false},
+        // A TIME_ON that is there but unreadable is not made up from TIME_OFF.
+        {{{"TIME_ON", "12:00"}, {"TIME_OFF", "1204"}}, AdifSkip::BadTime, "", false},
+    };
+    for (const Case& c : cases) {
+        const AdifRecord a = dated(c.fields);
+        QsoRecord r;
+        bool fromTimeOff = !c.fromTimeOff;
+        ASSERT_EQ(AdifToQso(a, r, QString(), &fromTimeOff), c.why) << c.start;
+        if (c.why != AdifSkip::None)
+            continue;
+        EXPECT_EQ(fromTimeOff, c.fromTimeOff) << c.start;
+        EXPECT_EQ(text(r.startTime), c.start);
+        if (c.fromTimeOff) {
+            EXPECT_EQ(r.endTime, r.startTime);
+        }
+    }
+}
+
+TEST(AdifToQso, MyCallStandsInForAMissingOwnCall)
+{
+    struct Case {
+        Fields fields;
+        const char* myCall;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{}, " pa3xyz ", "PA3XYZ"},
+        {{}, "", ""},
+        {{{"STATION_CALLSIGN", "DL0ABC"}}, "PA3XYZ", "DL0ABC"},
+        {{{"OPERATOR", "dl9ops"}}, "PA3XYZ", "DL9OPS"},
+        {{{"STATION_CALLSIGN", " "}}, "PA3XYZ", "PA3XYZ"},
+    };
+    for (const Case& c : cases) {
+        QsoRecord r;
+        ASSERT_EQ(AdifToQso(contact(c.fields), r, QString::fromLatin1(c.myCall)), AdifSkip::None);
+        EXPECT_EQ(r.myCall, c.expected) << c.myCall;
+    }
+}
+
+TEST(AdifToQso, SubmodeExceptForSsb)
+{
+    struct Case {
+        Fields fields;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {{{"MODE", "SSB"}, {"SUBMODE", "USB"}}, "SSB"},
+        {{{"MODE", "ssb"}, {"SUBMODE", "LSB"}}, "ssb"},
+        {{{"MODE", "MFSK"}, {"SUBMODE", "FT4"}}, "FT4"},
+        {{{"MODE", "PSK"}, {"SUBMODE", "PSK31"}}, "PSK31"},
+        {{{"MODE", "CW"}}, "CW"},
+        {{{"SUBMODE", "USB"}}, "USB"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mapped(contact(c.fields)).mode, c.mode) << c.mode;
 }
 
 TEST(AdifToQso, RecordsThatAreNoContact)
@@ -212,8 +291,12 @@ TEST(AdifToQso, FrequencyFromTheBandWhenFreqIsMissing)
         {{{"BAND", "20m"}, {"FREQ", "14.250"}}, 14250000, 14250000, "20m"},
         // Too high for the queue's 32-bit hertz.
         {{{"BAND", "3cm"}, {"FREQ", "10368.2"}}, 0, 0, "2km"},
-        {{{"FREQ_RX", "7.1"}}, 7100000, 7100000, "40m"},
         {{}, 0, 0, "2km"},
+        // FREQ_RX is the second frequency, never the contact's.
+        {{{"FREQ", "14.074"}, {"FREQ_RX", "14.076"}}, 14074000, 14076000, "20m"},
+        {{{"BAND", "20m"}, {"FREQ_RX", "14.076"}}, 14000000, 14076000, "20m"},
+        {{{"FREQ_RX", "7.1"}}, 0, 0, "2km"},
+        {{{"FREQ", "10368.2"}, {"FREQ_RX", "144.3"}}, 0, 0, "2km"},
     };
     for (const Case& c : cases) {
         const QsoRecord r = mapped(contact(c.fields));
@@ -261,15 +344,20 @@ TEST(AdifToQso, QslDatesDriveTheYesNoAndTnxPseCodes)
     EXPECT_EQ(FormatField(dated, 17), "14-May-2024");
 }
 
-TEST(AdifToQso, RequestedMeansQslSentROrQ)
+TEST(AdifToQso, RequestedMeansQslSentROrQNotSentMeansNotYOrI)
 {
     struct Case {
         Fields fields;
         bool requested;
+        bool notSent;
     };
-    const Case cases[] = {{{{"QSL_SENT", "R"}}, true},  {{{"QSL_SENT", "q"}}, true},  {{{"QSL_SENT", "Y"}}, false},
-                          {{{"QSL_SENT", "N"}}, false}, {{{"QSL_SENT", "I"}}, false}, {{}, false},
-                          {{{"QSL_RCVD", "R"}}, false}};
-    for (const Case& c : cases)
+    const Case cases[] = {
+        {{{"QSL_SENT", "R"}}, true, true},   {{{"QSL_SENT", "q"}}, true, true},  {{{"QSL_SENT", "Y"}}, false, false},
+        {{{"QSL_SENT", "y"}}, false, false}, {{{"QSL_SENT", "N"}}, false, true}, {{{"QSL_SENT", "I"}}, false, false},
+        {{}, false, true},                   {{{"QSL_RCVD", "R"}}, false, true}, {{{"QSL_SENT", " N "}}, false, true},
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(isQslRequested(adif(c.fields)), c.requested);
+        EXPECT_EQ(isQslNotSent(adif(c.fields)), c.notSent);
+    }
 }

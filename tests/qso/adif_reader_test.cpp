@@ -229,3 +229,27 @@ TEST(AdifReader, DamagedAdx)
         EXPECT_TRUE(r.records.empty());
     }
 }
+
+TEST(AdifReader, RecordsAcrossTheReadersWindowReadWhole)
+{
+    // Enough records that the reader's window moves many times, with values
+    // whose length counts characters of UTF-8, so that tags and characters
+    // fall across every kind of boundary.
+    QByteArray log = "<ADIF_VER:5>3.1.4<EOH>\n";
+    const int count = 6000;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray call = "K" + QByteArray::number(i);
+        log += "<CALL:" + QByteArray::number(call.size()) + ">" + call + " <NAME:4>" + kJoerg +
+               " <COMMENT:" + QByteArray::number(i % 97) + ">" + QByteArray(i % 97, '<') + "<EOR>\n";
+    }
+    ASSERT_GT(log.size(), 4 << 16);
+    const AdifReadResult r = readAdif(log);
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r.records.size(), size_t(count));
+    EXPECT_EQ(r.incomplete, 0);
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(value(r.records[size_t(i)], "CALL"), "K" + QString::number(i));
+        ASSERT_EQ(value(r.records[size_t(i)], "NAME"), QString::fromUtf8(kJoerg));
+        ASSERT_EQ(value(r.records[size_t(i)], "COMMENT"), QString(i % 97, '<'));
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 OleDateTime at(int y, int mo, int d, int h = 0, int mi = 0)
@@ -15,44 +17,85 @@ OleDateTime at(int y, int mo, int d, int h = 0, int mi = 0)
 
 TEST(BandName, EachBandEndsJustBelowItsBound)
 {
+    // The broad rows, in two runs of neighbours that no amateur band of
+    // its own lies between.
     struct Row {
         uint32_t below;
         const char* name;
     };
-    const Row rows[] = {
-        {200000, "2km"},     {2000000, "160m"},   {4000000, "80m"},     {6000000, "60m"},    {8000000, "40m"},
-        {11000000, "30m"},   {15000000, "20m"},   {20000000, "17m"},    {22000000, "15m"},   {26000000, "12m"},
-        {28000000, "11m"},   {30000000, "10m"},   {60000000, "6m"},     {160000000, "2m"},   {250000000, "1.3m"},
-        {500000000, "70cm"}, {1500000000, "23cm"},
+    const std::vector<std::vector<Row>> runs = {
+        {{200000, "2km"}, {2000000, "160m"}, {4000000, "80m"}, {6000000, "60m"}, {8000000, "40m"},
+         {11000000, "30m"}, {15000000, "20m"}, {20000000, "17m"}, {22000000, "15m"}, {26000000, "12m"},
+         {28000000, "11m"}, {30000000, "10m"}, {40000000, "6m"}},
+        {{160000000, "2m"}, {250000000, "1.3m"}, {500000000, "70cm"}, {1500000000, "23cm"}},
     };
     EXPECT_EQ(BandName(0), "2km");
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        EXPECT_EQ(BandName(rows[i].below - 1), rows[i].name) << rows[i].below;
-        if (i + 1 < std::size(rows)) {
-            EXPECT_EQ(BandName(rows[i].below), rows[i + 1].name) << rows[i].below;
+    for (const std::vector<Row>& rows : runs)
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(BandName(rows[i].below - 1), rows[i].name) << rows[i].below;
+            if (i + 1 < rows.size()) {
+                EXPECT_EQ(BandName(rows[i].below), rows[i + 1].name) << rows[i].below;
+            }
         }
-    }
     struct Case {
         uint32_t hz;
         const char* name;
     };
     for (const Case& c : {Case{14025000, "20m"}, Case{144300000, "2m"}, Case{432200000, "70cm"},
-                          Case{1296000000, "23cm"}, Case{1500000000, "1.5GHz"}, Case{2400000000u, "2.4GHz"},
-                          Case{3400000000u, "3.4GHz"}, Case{4294967295u, "4.3GHz"}})
+                          Case{1296000000, "23cm"}, Case{1500000000, "1.5GHz"}, Case{2299999999u, "2.3GHz"},
+                          Case{2500000000u, "2.5GHz"}, Case{4294967295u, "4.3GHz"}})
         EXPECT_EQ(BandName(c.hz), c.name) << c.hz;
+}
+
+TEST(BandName, AmateurBandsInsideTheBroadRowsHaveTheirOwnNames)
+{
+    // Each band's edges are its own; one hertz outside, the broad row's
+    // name (or the gigahertz) as before.
+    struct Band {
+        uint32_t lower, upper;
+        const char* name;
+        const char* below;
+        const char* above;
+    };
+    const Band bands[] = {
+        {135700, 137800, "2200m", "2km", "2km"},
+        {472000, 479000, "630m", "160m", "160m"},
+        {501000, 504000, "560m", "160m", "160m"},
+        {40000000, 45000000, "8m", "6m", "6m"},
+        {54000001, 69900000, "5m", "6m", "2m"},
+        {70000000, 71000000, "4m", "2m", "2m"},
+        {902000000, 928000000, "33cm", "23cm", "23cm"},
+        {2300000000u, 2450000000u, "13cm", "2.3GHz", "2.5GHz"},
+        {3300000000u, 3500000000u, "9cm", "3.3GHz", "3.5GHz"},
+    };
+    for (const Band& b : bands) {
+        SCOPED_TRACE(b.name);
+        EXPECT_EQ(BandName(b.lower), b.name);
+        EXPECT_EQ(BandName(b.upper), b.name);
+        EXPECT_EQ(BandName(b.lower - 1), b.below);
+        EXPECT_EQ(BandName(b.upper + 1), b.above);
+    }
+    // Frequencies that real logs hold.
+    EXPECT_EQ(BandName(475700), "630m");
+    EXPECT_EQ(BandName(136000), "2200m");
+    EXPECT_EQ(BandName(70200000), "4m");
+    EXPECT_EQ(BandName(50313000), "6m");
+    EXPECT_EQ(BandName(915000000), "33cm");
+    EXPECT_EQ(BandName(2320000000u), "13cm");
+    EXPECT_EQ(BandName(3400000000u), "9cm");
 }
 
 TEST(FormatField, Frequencies)
 {
     QsoRecord r;
     r.freqHz = 14025000;
-    r.freq2Hz = 3400000000u;
+    r.freq2Hz = 3600000000u;
     struct Case {
         int code;
         const char* text;
     };
     for (const Case& c : {Case{18, "14.0"}, Case{20, "14025.0"}, Case{22, "14025000"}, Case{24, "20m"},
-                          Case{19, "3400.0"}, Case{21, "3400000.0"}, Case{23, "-894967296"}, Case{25, "3.4GHz"}})
+                          Case{19, "3600.0"}, Case{21, "3600000.0"}, Case{23, "-694967296"}, Case{25, "3.6GHz"}})
         EXPECT_EQ(FormatField(r, c.code), c.text) << c.code;
 
     const QsoRecord none;

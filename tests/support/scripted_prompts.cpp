@@ -59,14 +59,14 @@ std::optional<QString> ScriptedPrompts::saveFileName(const FileDialogRequest& re
     return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
 }
 
-std::optional<Prompts::FileWithOption> ScriptedPrompts::openFileNameWithOption(const FileDialogRequest& request,
-                                                                               const QString&, bool)
+std::optional<QString> ScriptedPrompts::openFileNameWithOptions(const FileDialogRequest& request, FileOptions& options)
 {
+    fileOptionsShown.push_back(options);
     const std::optional<QString> path = openFileName(request);
-    const bool checked = take(fileOptions, "file dialog check box", false);
-    if (!path)
-        return std::nullopt;
-    return FileWithOption{*path, checked};
+    const auto edit = take(fileOptionEdits, "file dialog options", std::function<void(FileOptions&)>());
+    if (path && edit)
+        edit(options);
+    return path;
 }
 
 std::optional<ColorRef> ScriptedPrompts::chooseColor(ColorRef)

@@ -29,7 +29,9 @@ public:
     std::deque<Answer> yesNoCancel;
     std::deque<bool> yesNo;
     std::deque<QString> fileNames; // an empty name cancels the dialog
-    std::deque<bool> fileOptions;  // the check box of openFileNameWithOption
+    // The user's changes to openFileNameWithOptions's options, after the file.
+    std::deque<std::function<void(FileOptions&)>> fileOptionEdits;
+    std::vector<FileOptions> fileOptionsShown;
     std::deque<std::optional<ColorRef>> colors;
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<int>> numbers;
@@ -43,8 +45,7 @@ public:
     bool askYesNo(const QString& text) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
-    std::optional<FileWithOption> openFileNameWithOption(const FileDialogRequest& request, const QString& optionText,
-                                                         bool checked) override;
+    std::optional<QString> openFileNameWithOptions(const FileDialogRequest& request, FileOptions& options) override;
     std::optional<ColorRef> chooseColor(ColorRef initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) override;
