@@ -82,15 +82,16 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
         prompts_ = std::make_unique<QtPrompts>(&settings_, send);
         prompts_->setParentWindow(frame_.get());
         Prompts::install(prompts_.get());
+        EditorPrompts::install(prompts_.get());
     }
     const auto markModified = [doc = doc_.get()] { doc->setModified(); };
-    dialogHost_ = std::make_unique<PropertyDialogHost>(frame_.get(),
-                                                       PropertyDialogContext{&settings_, send, markModified},
-                                                       [v = QPointer<CCardwiseView>(view)] {
-                                                           if (v)
-                                                               v->viewport()->update();
-                                                       });
-    ObjectDialogHost::install(dialogHost_.get());
+    const auto repaintView = [v = QPointer<CCardwiseView>(view)] {
+        if (v)
+            v->viewport()->update();
+    };
+    dialogHost_ = std::make_unique<PropertyDialogHost>(
+        frame_.get(), PropertyDialogContext{&settings_, send, markModified, repaintView});
+    view->logic().setDialogFactory(dialogHost_.get());
     new AcceleratorTable(frame_.get(), send);
 
     CMainFrame* frame = frame_.get();
@@ -122,9 +123,10 @@ CCardwiseApp::~CCardwiseApp()
     // the document (its objects, then the label settings).
     frame_.reset();
     doc_.reset();
-    ObjectDialogHost::install(nullptr);
-    if (prompts_)
+    if (prompts_) {
+        EditorPrompts::install(nullptr);
         Prompts::install(nullptr);
+    }
     recentFiles_.save(settings_);
     if (previewPages != 0)
         settings_.write(Settings::PreviewPages, previewPages);

@@ -81,6 +81,8 @@ void CCardwiseDoc::takeContents(TemplateContents&& contents)
     media = contents.header.media;
     reserved = contents.header.reserved;
     objects = std::move(contents.objects);
+    for (const std::unique_ptr<CGrBase>& object : objects)
+        object->setUi(objectUi_);
     updateLayout();
 }
 
@@ -122,9 +124,27 @@ void CCardwiseDoc::updateLayout()
     emit layoutChanged();
 }
 
+void CCardwiseDoc::setUi(DocumentUi* ui)
+{
+    ui_ = ui;
+}
+
+DocumentUi& CCardwiseDoc::ui() const
+{
+    return ui_ ? *ui_ : DocumentUi::headless();
+}
+
+void CCardwiseDoc::setObjectUi(ObjectUi* ui)
+{
+    objectUi_ = ui;
+    for (const std::unique_ptr<CGrBase>& object : objects)
+        object->setUi(ui);
+}
+
 CGrBase& CCardwiseDoc::appendObject(std::unique_ptr<CGrBase> object)
 {
     CGrBase& added = *object;
+    added.setUi(objectUi_);
     objects.push_back(std::move(object));
     setModified();
     return added;
@@ -271,12 +291,7 @@ bool CCardwiseDoc::doSave(const QString& path)
 {
     QString name = path;
     if (name.isEmpty()) {
-        FileDialogRequest request;
-        request.title = QStringLiteral("Save As");
-        request.filters = {QStringLiteral("Cardwise files (*.qsl)"), QStringLiteral("All Files (*)")};
-        request.initialPath = pathName_.isEmpty() ? proposedFileName(title_) : pathName_;
-        request.defaultSuffix = QStringLiteral("qsl");
-        const std::optional<QString> chosen = Prompts::instance().saveFileName(request);
+        const std::optional<QString> chosen = ui().saveAsPath(pathName_.isEmpty() ? proposedFileName(title_) : pathName_);
         if (!chosen || chosen->isEmpty())
             return false;
         name = *chosen;
@@ -308,7 +323,7 @@ bool CCardwiseDoc::SaveModified()
     if (!modified_)
         return true;
     const QString name = pathName_.isEmpty() ? title_ : QFileInfo(pathName_).fileName();
-    switch (Prompts::instance().askYesNoCancel(QStringLiteral("Save changes to %1?").arg(name))) {
+    switch (ui().askSaveChanges(name)) {
     case Answer::Yes: return fileSave();
     case Answer::No: return true;
     case Answer::Cancel: break;
@@ -318,18 +333,14 @@ bool CCardwiseDoc::SaveModified()
 
 void CCardwiseDoc::newPicture()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
-    request.fileMustExist = true;
     // Only a picture added marks the template; a cancelled choice changes nothing.
-    if (const std::optional<QString> path = Prompts::instance().openFileName(request); path && !path->isEmpty())
+    if (const std::optional<QString> path = ui().pictureFile(); path && !path->isEmpty())
         appendObject(std::make_unique<CGrPicture>(ansi::fromQString(*path)));
 }
 
 void CCardwiseDoc::setupQsl()
 {
-    const std::optional<Size> size = Prompts::instance().editCardSize({cardWidth, cardHeight});
+    const std::optional<Size> size = ui().editCardSize({cardWidth, cardHeight});
     if (!size || (size->cx == cardWidth && size->cy == cardHeight))
         return;
     cardWidth = size->cx;
@@ -339,7 +350,7 @@ void CCardwiseDoc::setupQsl()
 
 void CCardwiseDoc::setupLabels()
 {
-    const std::optional<LabelGeometry> sheet = Prompts::instance().editLabelSheet(labelGeometry());
+    const std::optional<LabelGeometry> sheet = ui().editLabelSheet(labelGeometry());
     if (!sheet || *sheet == labelGeometry())
         return;
     setLabelGeometry(*sheet);

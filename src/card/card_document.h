@@ -10,10 +10,11 @@
 // through setModified() (or the object-list helpers, which call it), so the
 // modified flag and the views never miss a change.
 
+#include "card/document_ui.h"
+#include "card/label_geometry.h"
 #include "card/template_file.h"
 #include "platform/command_target.h"
 #include "platform/profile_int.h"
-#include "platform/prompts.h"
 
 #include <QObject>
 #include <QString>
@@ -22,6 +23,7 @@
 
 class CGrBase;
 class IniFile;
+class ObjectUi;
 class TemplateArchive;
 
 class CCardwiseDoc : public QObject, public CommandTable {
@@ -70,6 +72,15 @@ public:
     void updateViews();  // a plain change: repaint
     void updateLayout(); // the template or label layout was replaced
 
+    // --- The editor's side. What the document asks goes to `ui` (null:
+    // Cancel and nothing for every question); every object it holds asks
+    // `objectUi` for its menu and dialog. Both are borrowed: take them
+    // away before they go.
+    void setUi(DocumentUi* ui);
+    DocumentUi& ui() const;
+    void setObjectUi(ObjectUi* ui);
+    ObjectUi* objectUi() const { return objectUi_; }
+
     // --- Edits of the object list; each marks the template modified.
     CGrBase& appendObject(std::unique_ptr<CGrBase> object);
     void deleteObject(size_t index);       // destroys it, closing its dialog
@@ -89,7 +100,7 @@ public:
     bool newDocument();
     // Reads the file, then asks to save a modified template and replaces
     // it. A file that cannot be opened or read, and Cancel, leave the
-    // template as it was. Errors are shown through Prompts.
+    // template as it was. Errors are shown through Prompts::message.
     bool openDocument(const QString& path);
     // Writes the template to path and, on success, clears the modified
     // flag; shows the error otherwise. Does not change the path or title.
@@ -128,6 +139,8 @@ private:
     void setTitle(const QString& title);
     bool doSave(const QString& path);
 
+    DocumentUi* ui_ = nullptr;
+    ObjectUi* objectUi_ = nullptr;
     bool modified_ = false;
     QString pathName_;
     QString title_;

@@ -12,8 +12,10 @@
 #include <utility>
 
 CardView::CardView(CCardwiseDoc& doc, IniFile* settingsFile, QObject* parent)
-    : QObject(parent), settings(settingsFile), doc_(doc)
+    : QObject(parent), settings(settingsFile), doc_(doc), ui_([this] { invalidate(); })
 {
+    doc_.setUi(&ui_);
+    doc_.setObjectUi(&ui_);
     windowExtent = MappingExtents::forResolution(dpiX_, dpiY_).window;
     viewportExtent = MappingExtents::forResolution(dpiX_, dpiY_).viewport;
     registerCommands();
@@ -29,6 +31,10 @@ CardView::CardView(CCardwiseDoc& doc, IniFile* settingsFile, QObject* parent)
 CardView::~CardView()
 {
     ClearQslData();
+    if (&doc_.ui() == &ui_)
+        doc_.setUi(nullptr);
+    if (doc_.objectUi() == &ui_)
+        doc_.setObjectUi(nullptr);
 }
 
 void CardView::setScreenResolution(int dpiX, int dpiY)
@@ -95,7 +101,7 @@ int CardView::CurrentObjectIndex() const
     if (hitCode >= 0 && hitCode / 100 < count)
         return hitCode / 100;
     for (int i = count; i-- > 0;)
-        if (doc_.objects[size_t(i)]->dialog)
+        if (doc_.objects[size_t(i)]->dialogOpen())
             return i;
     return -1;
 }
@@ -221,9 +227,12 @@ void CardView::rightButtonDown(Point client, bool alt, bool shift)
 
 std::optional<CursorShape> CardView::cursor() const
 {
-    if (const CGrBase* current = currentObject())
-        return current->QueryCursor();
-    return std::nullopt;
+    const CGrBase* current = currentObject();
+    if (!current)
+        return std::nullopt;
+    if (ui_.menuOpen())
+        return CursorShape::Arrow;
+    return current->QueryCursor() == DragEffect::Move ? CursorShape::SizeAll : CursorShape::Arrow;
 }
 
 void CardView::route(int command)
@@ -240,8 +249,7 @@ void CardView::EditObject()
     for (size_t i = doc_.objects.size(); i-- > 0;) {
         if (i >= doc_.objects.size())
             continue;
-        if (ObjectDialog* dialog = doc_.objects[i]->dialog.get())
-            dialog->accept();
+        ui_.acceptDialog(*doc_.objects[i]);
     }
     // Opening changes nothing; the dialog marks the template when it does.
     if (CGrBase* current = currentObject())

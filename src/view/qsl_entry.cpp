@@ -4,6 +4,7 @@
 #include "platform/c_runtime.h"
 #include "qso/field_format.h"
 #include "qso/qsl_data.h"
+#include "view/editor_prompts.h"
 #include "view/queue_print.h"
 
 #include <QDateTime>
@@ -163,7 +164,7 @@ void applyQslFields(const QslDataFields& fields, QsoRecord& record)
 bool NewQsl(const CCardwiseDoc& doc)
 {
     QslDataFields fields = newQslFields(OleDateTime::currentLocal());
-    if (!Prompts::instance().editQslData(fields))
+    if (!EditorPrompts::instance().editQslData(fields))
         return false;
     const SheetGrid grid = sheetGrid(doc);
     ClearQslData();
@@ -187,7 +188,7 @@ bool EditCurrentQsl()
     QsoList& slot = *currentQslData()->slot(0);
     QsoRecord record = slot.at(0);
     QslDataFields fields = qslFieldsFromRecord(record);
-    if (!Prompts::instance().editQslData(fields))
+    if (!EditorPrompts::instance().editQslData(fields))
         return false;
     applyQslFields(fields, record);
     slot.replace(0, std::move(record));

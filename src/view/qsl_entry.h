@@ -4,7 +4,6 @@
 // Dates and times are shown and read in the user's locale; everything the
 // card prints stays in the "C" locale.
 
-#include "platform/prompts.h"
 #include "qso/qso_record.h"
 
 #include <QLocale>
@@ -13,6 +12,12 @@
 #include <cstdint>
 
 class CCardwiseDoc;
+
+// The eight texts of the QSL data dialog.
+struct QslDataFields {
+    QString call, via, date, utc, freq, mode, rst, comments;
+    friend bool operator==(const QslDataFields&, const QslDataFields&) = default;
+};
 
 // The locale's short date with a four-digit year, and its long time
 // without the time zone.

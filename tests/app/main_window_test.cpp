@@ -369,7 +369,7 @@ TEST_F(MainWindowTest, AnObjectsDialogMarksTheTemplateOnlyWhenItChangesSomething
     const auto openDialog = [&] {
         hover(px({1500, -1500}));
         run(Cmd::EditObject);
-        auto* dialog = qobject_cast<CRectDialog*>(propertyDialogOf(rect.dialog.get()));
+        auto* dialog = qobject_cast<CRectDialog*>(propertyDialogOf(view().logic().ui().dialogOf(rect)));
         EXPECT_TRUE(dialog);
         return dialog;
     };
@@ -382,7 +382,7 @@ TEST_F(MainWindowTest, AnObjectsDialogMarksTheTemplateOnlyWhenItChangesSomething
     CRectDialog* dialog = openDialog();
     ASSERT_TRUE(dialog);
     press(dialog, "Cancel");
-    EXPECT_FALSE(rect.dialog);
+    EXPECT_FALSE(rect.dialogOpen());
     EXPECT_FALSE(doc().isModified());
 
     dialog = openDialog();

@@ -11,6 +11,7 @@
 #include "foreign_files.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
+#include "view/editor_ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,8 @@ struct DocumentTest : testing::Test {
     TempDir dir;
     IniFile ini{dir.filePath("cardwise.ini")};
     ScriptedPrompts prompts;
+    // The editor's questions, which go to the scripted prompts.
+    EditorUi ui{{}};
 
     // A template saved without questions, for tests that need a file.
     QString savedTemplate(const QString& name, int lines)
@@ -56,6 +59,7 @@ TEST_F(DocumentTest, LabelSettingsAreReadAtStartAndWrittenAtTheEnd)
     ini.writeInt("Labels", "NumX", 4);
     {
         CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
         EXPECT_EQ(doc.NumX, 4);
         EXPECT_EQ(doc.labelGeometry().numY, 7);
         EXPECT_TRUE(doc.objects.empty());
@@ -75,6 +79,7 @@ TEST_F(DocumentTest, LabelSettingsAreReadAtStartAndWrittenAtTheEnd)
 TEST_F(DocumentTest, NewObjectCommandsAppendAndMarkModified)
 {
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     QSignalSpy changed(&doc, &CCardwiseDoc::contentsChanged);
     QSignalSpy modified(&doc, &CCardwiseDoc::modifiedChanged);
     for (int id : {Cmd::NewRect, Cmd::NewCircle, Cmd::NewText, Cmd::NewLine})
@@ -97,6 +102,7 @@ TEST_F(DocumentTest, NewObjectCommandsAppendAndMarkModified)
 TEST_F(DocumentTest, ACancelledBitmapDialogLeavesTheTemplateUnmodified)
 {
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     prompts.fileNames = {QString()};
     doc.onCommand(Cmd::NewBitmap);
     EXPECT_TRUE(doc.objects.empty());
@@ -121,6 +127,7 @@ TEST_F(DocumentTest, ACancelledBitmapDialogLeavesTheTemplateUnmodified)
 TEST_F(DocumentTest, SetupCommandsFollowTheMediaAndTheirOwnModifiedRules)
 {
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     CommandRouter router;
     router.setChain({&doc});
     const struct {
@@ -196,6 +203,7 @@ TEST_F(DocumentTest, OpenTakesTheFileAndFailuresAreHandledAsBefore)
 {
     const QString good = savedTemplate("two lines.qsl", 2);
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     QSignalSpy layout(&doc, &CCardwiseDoc::layoutChanged);
     QSignalSpy recent(&doc, &CCardwiseDoc::recentFileUsed);
     ASSERT_TRUE(doc.openDocument(good));
@@ -242,6 +250,7 @@ TEST_F(DocumentTest, OpeningTheFileTheChangesWereJustSavedToTakesThem)
 {
     const QString path = savedTemplate("card.qsl", 1);
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     ASSERT_TRUE(doc.openDocument(path));
     doc.onCommand(Cmd::NewRect);
     prompts.yesNoCancel = {Answer::Yes};
@@ -254,6 +263,7 @@ TEST_F(DocumentTest, OpeningAsksToSaveAModifiedTemplate)
 {
     const QString good = savedTemplate("a.qsl", 1);
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     doc.onCommand(Cmd::NewRect);
     prompts.yesNoCancel = {Answer::Cancel};
     EXPECT_FALSE(doc.openDocument(good));
@@ -285,6 +295,7 @@ TEST_F(DocumentTest, SaveAsProposesTheTitleAndAddsTheExtension)
         EXPECT_EQ(CCardwiseDoc::proposedFileName(title), proposed) << title;
 
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     doc.onCommand(Cmd::NewLine);
     QSignalSpy recent(&doc, &CCardwiseDoc::recentFileUsed);
     prompts.fileNames = {dir.filePath("card")};
@@ -323,6 +334,7 @@ TEST_F(DocumentTest, FailedSaveKeepsTheOldFile)
     const QString path = savedTemplate("old.qsl", 1);
     const QByteArray old = dir.read("old.qsl");
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     ASSERT_TRUE(doc.openDocument(path));
     for (int i = 0; i < 20; ++i)
         doc.onCommand(Cmd::NewText);
@@ -358,6 +370,7 @@ TEST_F(DocumentTest, FailedSaveKeepsTheOldFile)
 TEST_F(DocumentTest, ObjectListEditsMarkModified)
 {
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     doc.objects.push_back(std::make_unique<CGrRect>());
     doc.objects.push_back(std::make_unique<CGrCircle>());
     doc.objects.push_back(std::make_unique<CGrLine>());
@@ -401,6 +414,7 @@ TEST_F(DocumentTest, ObjectListEditsMarkModified)
 TEST_F(DocumentTest, NewTemplateKeepsTheLabelSheet)
 {
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     doc.setLabelGeometry(kSheet);
     doc.onCommand(Cmd::NewRect);
     doc.cardWidth = 7000;
@@ -435,4 +449,22 @@ TEST_F(DocumentTest, SerializeLoadReplacesTheTemplate)
     ASSERT_EQ(doc.objects.size(), 1u);
     EXPECT_TRUE(isKind<CGrText>(*doc.objects[0]));
     EXPECT_EQ(layout.count(), 1);
+}
+
+TEST_F(DocumentTest, WithoutAnEditorEveryQuestionIsCancelled)
+{
+    CCardwiseDoc doc(nullptr);
+    doc.appendObject(std::make_unique<CGrRect>());
+    EXPECT_FALSE(doc.SaveModified());
+    EXPECT_FALSE(doc.fileSaveAs());
+    doc.onCommand(Cmd::NewBitmap);
+    doc.onCommand(Cmd::SetupQsl);
+    doc.setMedia(1);
+    doc.onCommand(Cmd::SetupLabels);
+    EXPECT_EQ(doc.objects.size(), 1u);
+    EXPECT_EQ(doc.header().cardWidth, 5512);
+    EXPECT_EQ(doc.labelGeometry(), LabelGeometry{});
+    EXPECT_TRUE(doc.pathName().isEmpty());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_TRUE(prompts.fileRequests.empty());
 }

@@ -5,6 +5,7 @@
 #include "platform/recording_draw_context.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
+#include "view/editor_ui.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@ QByteArray bmpFile(int width, int height, uint8_t blue = 0x10, uint8_t green = 0
 struct PictureTest : testing::Test {
     TempDir dir;
     ScriptedPrompts prompts;
+    EditorUi ui{{}}; // the file dialog of New Bitmap
 
     std::string path(const QString& name) const { return dir.filePath(name).toStdString(); }
 };
@@ -62,6 +64,7 @@ TEST_F(PictureTest, NewBitmapTakesTenUnitsPerPixel)
 {
     dir.write("two by three.bmp", bmpFile(2, 3));
     CCardwiseDoc doc(nullptr);
+    doc.setUi(&ui);
     prompts.fileNames = {dir.filePath("two by three.bmp")};
     doc.onCommand(Cmd::NewBitmap);
     ASSERT_EQ(doc.objects.size(), 1u);

@@ -21,10 +21,12 @@ typename Queue::value_type take(Queue& queue, const char* what, typename Queue::
 ScriptedPrompts::ScriptedPrompts()
 {
     Prompts::install(this);
+    EditorPrompts::install(this);
 }
 
 ScriptedPrompts::~ScriptedPrompts()
 {
+    EditorPrompts::install(nullptr);
     Prompts::install(nullptr);
 }
 

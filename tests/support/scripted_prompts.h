@@ -1,15 +1,17 @@
 #pragma once
-// Prompts for tests: records every message and question, answers from
-// queues the test fills. A question nobody scripted fails the test and is
-// answered with Cancel / No. Installed for its lifetime.
+// Prompts and EditorPrompts for tests: records every message and question,
+// answers from queues the test fills. A question nobody scripted fails the
+// test and is answered with Cancel / No. Installed as both for its lifetime.
 
 #include "platform/prompts.h"
+#include "view/editor_prompts.h"
+#include "view/qsl_entry.h"
 
 #include <deque>
 #include <functional>
 #include <optional>
 
-class ScriptedPrompts : public Prompts {
+class ScriptedPrompts : public Prompts, public EditorPrompts {
 public:
     ScriptedPrompts();
     ~ScriptedPrompts() override;

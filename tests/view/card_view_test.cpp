@@ -31,7 +31,8 @@ Point px(Point p)
 
 // Property dialogs that only say what happens to them. A dialog's id is
 // its object's tag.
-struct FakeHost : ObjectDialogHost {
+struct FakeHost : ObjectDialogFactory {
+    CardView& view;
     std::vector<std::string> log;
 
     struct Dialog : ObjectDialog {
@@ -51,10 +52,9 @@ struct FakeHost : ObjectDialogHost {
         log.push_back("open " + object.tag);
         return std::make_unique<Dialog>(object, log);
     }
-    void repaintView() override {}
 
-    FakeHost() { ObjectDialogHost::install(this); }
-    ~FakeHost() override { ObjectDialogHost::install(nullptr); }
+    explicit FakeHost(CardView& v) : view(v) { view.setDialogFactory(this); }
+    ~FakeHost() override { view.setDialogFactory(nullptr); }
 };
 
 struct CardViewTest : testing::Test {
@@ -270,6 +270,28 @@ TEST_F(CardViewTest, ContextMenuCommandsActOnTheObjectUnderThePointer)
     EXPECT_EQ(view.CurrentObjectIndex(), 0) << "the copied object stays current";
 }
 
+TEST_F(CardViewTest, ThePointerIsAnArrowWhileTheObjectMenuIsOpen)
+{
+    addRect(kRect);
+    view.mouseMove(px({1500, -1500}));
+    ASSERT_EQ(view.cursor(), CursorShape::SizeAll);
+
+    struct MenuPrompts : ScriptedPrompts {
+        const CardView* view = nullptr;
+        std::optional<CursorShape> cursorWhileOpen;
+        int popupMenu(const std::vector<PopupMenuItem>& items) override
+        {
+            cursorWhileOpen = view->cursor();
+            return ScriptedPrompts::popupMenu(items);
+        }
+    } menuPrompts;
+    menuPrompts.view = &view;
+    menuPrompts.menuChoices = {0};
+    view.rightButtonDown(px({1500, -1500}), false, false);
+    EXPECT_EQ(menuPrompts.cursorWhileOpen, CursorShape::Arrow);
+    EXPECT_EQ(view.cursor(), CursorShape::SizeAll);
+}
+
 TEST_F(CardViewTest, ObjectCommandsEnableAndMarkTheTemplateModified)
 {
     addRect(kRect, "a");
@@ -306,7 +328,7 @@ TEST_F(CardViewTest, ObjectCommandsEnableAndMarkTheTemplateModified)
 
 TEST_F(CardViewTest, EditObjectClosesOpenDialogsTopFirstThenOpensTheCurrentOne)
 {
-    FakeHost host;
+    FakeHost host{view};
     addRect(kRect, "a");
     addRect(kRect.offset(3000, 0), "b");
     addRect(kRect.offset(6000, 0), "c");
@@ -319,8 +341,8 @@ TEST_F(CardViewTest, EditObjectClosesOpenDialogsTopFirstThenOpensTheCurrentOne)
     view.leftDoubleClick();
     EXPECT_EQ(host.log, (std::vector<std::string>{"accept b", "accept a", "open c"}));
     EXPECT_FALSE(doc.isModified()) << "opening a dialog changes nothing";
-    EXPECT_FALSE(doc.objects[0]->dialog);
-    EXPECT_TRUE(doc.objects[2]->dialog);
+    EXPECT_FALSE(doc.objects[0]->dialogOpen());
+    EXPECT_TRUE(doc.objects[2]->dialogOpen());
 
     // Over empty card the object with the open dialog is current: the
     // Delete key deletes it.
@@ -332,7 +354,7 @@ TEST_F(CardViewTest, EditObjectClosesOpenDialogsTopFirstThenOpensTheCurrentOne)
 
 TEST_F(CardViewTest, UnitCommandsRefreshEveryOpenDialogTopFirst)
 {
-    FakeHost host;
+    FakeHost host{view};
     addRect(kRect, "a");
     addRect(kRect, "b");
     doc.objects[0]->OpenDialog();
