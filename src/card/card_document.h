@@ -36,25 +36,24 @@ public:
     // settings, PitchY first and NumX last.
     ~CCardwiseDoc() override;
 
-    ObjectList objects;
-    int32_t cardWidth = 5512;
-    int32_t cardHeight = 3543;
-    int32_t media = 0; // 0 QSL card, 1 label sheet, 2 plain paper
-    int32_t reserved = 0;
+    // --- What the template holds. The objects in layer order: the list is
+    // changed only through the edits below, the objects themselves freely.
+    const ObjectList& objects() const { return objects_; }
+    int32_t cardWidth() const { return cardWidth_; }
+    int32_t cardHeight() const { return cardHeight_; }
+    int32_t media() const { return media_; } // 0 QSL card, 1 label sheet, 2 plain paper
+    int32_t reserved() const { return reserved_; }
+    TemplateHeader header() const { return {cardWidth_, cardHeight_, media_, reserved_}; }
 
-    ProfileInt NumX;
-    ProfileInt NumY;
-    ProfileInt MarginX;
-    ProfileInt MarginY;
-    ProfileInt SizeX;
-    ProfileInt SizeY;
-    ProfileInt PitchX;
-    ProfileInt PitchY;
-
+    // The label sheet of the installation ("Labels" in the settings).
+    // Setting it neither marks the template nor tells the views.
     LabelGeometry labelGeometry() const;
     void setLabelGeometry(const LabelGeometry& sheet);
 
-    TemplateHeader header() const { return {cardWidth, cardHeight, media, reserved}; }
+    // A template read from a file replaces the objects, card and media of
+    // this one; a layout change. The path, title and modified flag stay:
+    // opening a file is openDocument().
+    void adoptTemplate(TemplateContents&& contents);
 
     // The template's contents in the archive's direction; loading replaces
     // them and sends a layout change (check ar.ok()).
@@ -90,6 +89,7 @@ public:
     void moveObjectToBottom(size_t index); // to index 0
     void moveObjectToTop(size_t index);    // to the last index
     void setMedia(int32_t newMedia);       // marks modified only on a change
+    void setCardSize(Size size);           // likewise
 
     // --- Files.
     const QString& pathName() const { return pathName_; } // empty until saved or opened
@@ -134,10 +134,24 @@ private:
     void deleteContents();
     // The file's contents, or nothing after showing why.
     static std::unique_ptr<TemplateContents> readTemplate(const QString& path);
-    void takeContents(TemplateContents&& contents);
     void setPathName(const QString& path);
     void setTitle(const QString& title);
     bool doSave(const QString& path);
+
+    ObjectList objects_;
+    int32_t cardWidth_ = 5512;
+    int32_t cardHeight_ = 3543;
+    int32_t media_ = 0;
+    int32_t reserved_ = 0;
+
+    ProfileInt NumX;
+    ProfileInt NumY;
+    ProfileInt MarginX;
+    ProfileInt MarginY;
+    ProfileInt SizeX;
+    ProfileInt SizeY;
+    ProfileInt PitchX;
+    ProfileInt PitchY;
 
     DocumentUi* ui_ = nullptr;
     ObjectUi* objectUi_ = nullptr;

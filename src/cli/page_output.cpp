@@ -133,11 +133,7 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
     auto doc = std::make_unique<CCardwiseDoc>(nullptr);
     const IniFile ini(currentAppPaths(QStringLiteral("cardwise")).settingsFile);
     doc->setLabelGeometry(readLabelGeometry(ini));
-    doc->cardWidth = contents->header.cardWidth;
-    doc->cardHeight = contents->header.cardHeight;
-    doc->media = contents->header.media;
-    doc->reserved = contents->header.reserved;
-    doc->objects = std::move(contents->objects);
+    doc->adoptTemplate(std::move(*contents));
     return doc;
 }
 

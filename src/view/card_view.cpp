@@ -72,9 +72,10 @@ void CardView::ComputeDrawingExtent()
 
 const LabelOffset* CardView::labelOffset(LabelOffset& storage) const
 {
-    if (doc_.media != 1)
+    if (doc_.media() != 1)
         return nullptr;
-    storage = {doc_.MarginX, doc_.MarginY};
+    const LabelGeometry sheet = doc_.labelGeometry();
+    storage = {sheet.marginX, sheet.marginY};
     return &storage;
 }
 
@@ -87,8 +88,8 @@ Point CardView::ClientToCard(Point client) const
 int CardView::FindHit(Point client)
 {
     const Point q = ClientToCard(client);
-    for (size_t i = doc_.objects.size(); i-- > 0;) {
-        const int r = doc_.objects[i]->HitTest(q.x, q.y);
+    for (size_t i = doc_.objects().size(); i-- > 0;) {
+        const int r = doc_.objects()[i]->HitTest(q.x, q.y);
         if (r > 0)
             return int(i) * 100 + r;
     }
@@ -97,11 +98,11 @@ int CardView::FindHit(Point client)
 
 int CardView::CurrentObjectIndex() const
 {
-    const int count = int(doc_.objects.size());
+    const int count = int(doc_.objects().size());
     if (hitCode >= 0 && hitCode / 100 < count)
         return hitCode / 100;
     for (int i = count; i-- > 0;)
-        if (doc_.objects[size_t(i)]->dialogOpen())
+        if (doc_.objects()[size_t(i)]->dialogOpen())
             return i;
     return -1;
 }
@@ -109,7 +110,7 @@ int CardView::CurrentObjectIndex() const
 CGrBase* CardView::currentObject() const
 {
     const int i = CurrentObjectIndex();
-    return i >= 0 ? doc_.objects[size_t(i)].get() : nullptr;
+    return i >= 0 ? doc_.objects()[size_t(i)].get() : nullptr;
 }
 
 void CardView::OnInitialUpdate()
@@ -218,7 +219,7 @@ void CardView::rightButtonDown(Point client, bool alt, bool shift)
         } else if (shift) {
             doc_.deleteObject(i);
             setHitCode(-1);
-        } else if (const int chosen = doc_.objects[i]->ShowContextMenu()) {
+        } else if (const int chosen = doc_.objects()[i]->ShowContextMenu()) {
             route(chosen);
         }
     }
@@ -246,10 +247,10 @@ void CardView::route(int command)
 void CardView::EditObject()
 {
     // Open dialogs accept their values and close, topmost first.
-    for (size_t i = doc_.objects.size(); i-- > 0;) {
-        if (i >= doc_.objects.size())
+    for (size_t i = doc_.objects().size(); i-- > 0;) {
+        if (i >= doc_.objects().size())
             continue;
-        ui_.acceptDialog(*doc_.objects[i]);
+        ui_.acceptDialog(*doc_.objects()[i]);
     }
     // Opening changes nothing; the dialog marks the template when it does.
     if (CGrBase* current = currentObject())
@@ -291,7 +292,7 @@ void CardView::MoveToTop()
     if (i < 0)
         return;
     doc_.moveObjectToTop(size_t(i));
-    setHitCode(int32_t(doc_.objects.size() - 1) * 100);
+    setHitCode(int32_t(doc_.objects().size() - 1) * 100);
     invalidate();
 }
 
@@ -309,9 +310,9 @@ void CardView::EnablePrint()
 void CardView::SetDisplayUnits(int mode)
 {
     DisplayUnits::current().setMode(mode);
-    for (size_t i = doc_.objects.size(); i-- > 0;)
-        if (i < doc_.objects.size())
-            doc_.objects[i]->RefreshDialog();
+    for (size_t i = doc_.objects().size(); i-- > 0;)
+        if (i < doc_.objects().size())
+            doc_.objects()[i]->RefreshDialog();
     emit commandStateChanged();
 }
 
@@ -355,7 +356,7 @@ void CardView::registerCommands()
                invalidate();
                emit commandStateChanged();
            },
-           [this, value](CommandUpdate& u) { u.setCheck(doc_.media == value); });
+           [this, value](CommandUpdate& u) { u.setCheck(doc_.media() == value); });
     };
     media(Cmd::MediaQsl, 0);
     media(Cmd::MediaLabels, 1);

@@ -67,8 +67,8 @@ TEST_F(PictureTest, NewBitmapTakesTenUnitsPerPixel)
     doc.setUi(&ui);
     prompts.fileNames = {dir.filePath("two by three.bmp")};
     doc.onCommand(Cmd::NewBitmap);
-    ASSERT_EQ(doc.objects.size(), 1u);
-    const auto* p = kindCast<CGrPicture>(doc.objects[0].get());
+    ASSERT_EQ(doc.objects().size(), 1u);
+    const auto* p = kindCast<CGrPicture>(doc.objects()[0].get());
     ASSERT_TRUE(p);
     ASSERT_TRUE(p->image);
     EXPECT_EQ(p->image->width(), 2);
@@ -82,7 +82,7 @@ TEST_F(PictureTest, NewBitmapTakesTenUnitsPerPixel)
 
     RecordingDrawContext dc;
     dc.setMapMode(MapMode::HiEnglish);
-    doc.objects[0]->Draw(dc, 0, nullptr);
+    doc.objects()[0]->Draw(dc, 0, nullptr);
     ASSERT_EQ(dc.ops().size(), 2u);
     EXPECT_EQ(dc.ops()[0].kind, Kind::Rectangle);
     EXPECT_EQ(dc.ops()[0].rect, (Rect{75, -155, 145, -75}));
