@@ -82,7 +82,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
         prompts_ = std::make_unique<QtPrompts>(&settings_, send);
         prompts_->setParentWindow(frame_.get());
         Prompts::install(prompts_.get());
-        EditorPrompts::install(prompts_.get());
+        view->logic().ui().setPrompts(prompts_.get());
     }
     const auto markModified = [doc = doc_.get()] { doc->setModified(); };
     const auto repaintView = [v = QPointer<CCardwiseView>(view)] {
@@ -123,10 +123,8 @@ CCardwiseApp::~CCardwiseApp()
     // the document (its objects, then the label settings).
     frame_.reset();
     doc_.reset();
-    if (prompts_) {
-        EditorPrompts::install(nullptr);
+    if (prompts_)
         Prompts::install(nullptr);
-    }
     recentFiles_.save(settings_);
     if (previewPages != 0)
         settings_.write(Settings::PreviewPages, previewPages);

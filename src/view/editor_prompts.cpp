@@ -10,17 +10,10 @@ public:
     bool editQslData(QslDataFields&) override { return false; }
 };
 
-EditorPrompts* installed = nullptr;
-
 } // namespace
 
-EditorPrompts& EditorPrompts::instance()
+EditorPrompts& EditorPrompts::headless()
 {
-    static HeadlessEditorPrompts headless;
-    return installed ? *installed : headless;
-}
-
-void EditorPrompts::install(EditorPrompts* prompts)
-{
-    installed = prompts;
+    static HeadlessEditorPrompts prompts;
+    return prompts;
 }

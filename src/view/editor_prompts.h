@@ -1,8 +1,8 @@
 #pragma once
 // The editor's own modal asks beside the generic Prompts: an object's
 // pop-up menu, the card size and label sheet dialogs and the QSL data
-// dialog. The program installs the one built on its dialogs; tests a
-// scripted one; without either, menus choose nothing and dialogs cancel.
+// dialog. The application hands the view the one built on its dialogs,
+// tests a scripted one; the headless one chooses nothing and cancels.
 
 #include "card/label_geometry.h"
 #include "platform/geometry.h"
@@ -23,10 +23,7 @@ class EditorPrompts {
 public:
     virtual ~EditorPrompts() = default;
 
-    // The installed implementation, or the headless one; install(nullptr)
-    // puts the headless one back.
-    static EditorPrompts& instance();
-    static void install(EditorPrompts* prompts);
+    static EditorPrompts& headless();
 
     // A pop-up menu at the mouse cursor; the chosen command, or 0.
     virtual int popupMenu(const std::vector<PopupMenuItem>& items) = 0;

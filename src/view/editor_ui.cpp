@@ -3,7 +3,6 @@
 #include "card/gr_base.h"
 #include "platform/commands.h"
 #include "platform/prompts.h"
-#include "view/editor_prompts.h"
 
 #include <utility>
 #include <vector>
@@ -30,7 +29,7 @@ int EditorUi::showContextMenu(CGrBase& object)
         {"Enable Print", Cmd::EnablePrint, object.printEnabled != 0},
     };
     menuOpen_ = true;
-    const int chosen = EditorPrompts::instance().popupMenu(items);
+    const int chosen = prompts().popupMenu(items);
     menuOpen_ = false;
     return chosen;
 }
@@ -106,10 +105,10 @@ std::optional<QString> EditorUi::pictureFile()
 
 std::optional<Size> EditorUi::editCardSize(Size size)
 {
-    return EditorPrompts::instance().editCardSize(size);
+    return prompts().editCardSize(size);
 }
 
 std::optional<LabelGeometry> EditorUi::editLabelSheet(const LabelGeometry& sheet)
 {
-    return EditorPrompts::instance().editLabelSheet(sheet);
+    return prompts().editLabelSheet(sheet);
 }

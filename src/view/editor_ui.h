@@ -7,6 +7,7 @@
 
 #include "card/document_ui.h"
 #include "card/object_ui.h"
+#include "view/editor_prompts.h"
 #include "view/object_dialogs.h"
 
 #include <functional>
@@ -24,6 +25,10 @@ public:
     EditorUi& operator=(const EditorUi&) = delete;
 
     void setDialogFactory(ObjectDialogFactory* factory) { factory_ = factory; }
+    // Where the menu and the editor's own dialogs are asked (borrowed);
+    // the headless prompts until set.
+    void setPrompts(EditorPrompts* prompts) { prompts_ = prompts; }
+    EditorPrompts& prompts() const { return prompts_ ? *prompts_ : EditorPrompts::headless(); }
     // True while an object's menu is open: the pointer is an arrow then.
     bool menuOpen() const { return menuOpen_; }
     // The OK command of the object's open dialog, if any (it closes).
@@ -46,6 +51,7 @@ public:
 private:
     std::function<void()> repaint_;
     ObjectDialogFactory* factory_ = nullptr;
+    EditorPrompts* prompts_ = nullptr;
     std::map<const CGrBase*, std::unique_ptr<ObjectDialog>> dialogs_;
     bool menuOpen_ = false;
 };

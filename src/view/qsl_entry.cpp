@@ -4,7 +4,6 @@
 #include "platform/c_runtime.h"
 #include "qso/field_format.h"
 #include "qso/qsl_data.h"
-#include "view/editor_prompts.h"
 #include "view/queue_print.h"
 
 #include <QDateTime>
@@ -161,10 +160,10 @@ void applyQslFields(const QslDataFields& fields, QsoRecord& record)
     record.qslInfo = ansi::fromQString(fields.comments);
 }
 
-bool NewQsl(const CCardwiseDoc& doc)
+bool NewQsl(const CCardwiseDoc& doc, EditorPrompts& prompts)
 {
     QslDataFields fields = newQslFields(OleDateTime::currentLocal());
-    if (!EditorPrompts::instance().editQslData(fields))
+    if (!prompts.editQslData(fields))
         return false;
     const SheetGrid grid = sheetGrid(doc);
     ClearQslData();
@@ -181,14 +180,14 @@ bool canEditCurrentQsl()
     return data && !data->slot(0)->isEmpty();
 }
 
-bool EditCurrentQsl()
+bool EditCurrentQsl(EditorPrompts& prompts)
 {
     if (!canEditCurrentQsl())
         return false;
     QsoList& slot = *currentQslData()->slot(0);
     QsoRecord record = slot.at(0);
     QslDataFields fields = qslFieldsFromRecord(record);
-    if (!EditorPrompts::instance().editQslData(fields))
+    if (!prompts.editQslData(fields))
         return false;
     applyQslFields(fields, record);
     slot.replace(0, std::move(record));

@@ -5,6 +5,7 @@
 // card prints stays in the "C" locale.
 
 #include "qso/qso_record.h"
+#include "view/editor_prompts.h"
 
 #include <QLocale>
 #include <QString>
@@ -46,9 +47,9 @@ void applyQslFields(const QslDataFields& fields, QsoRecord& record);
 
 // New QSL: on OK the QSL data becomes that one contact in slot 0. True
 // when the QSL data changed.
-bool NewQsl(const CCardwiseDoc& doc);
+bool NewQsl(const CCardwiseDoc& doc, EditorPrompts& prompts);
 
 // Edit current: the first contact of slot 0 in the dialog; on OK it is
 // replaced. True when it changed.
 bool canEditCurrentQsl();
-bool EditCurrentQsl();
+bool EditCurrentQsl(EditorPrompts& prompts);

@@ -569,20 +569,14 @@ TEST(CardObjects, CursorsAndTheContextMenu)
     // Without an editor there is no menu to choose from.
     EXPECT_EQ(rect.ShowContextMenu(), 0);
 
-    struct MenuPrompts : ScriptedPrompts {
-        const EditorUi* ui = nullptr;
-        std::optional<bool> menuOpenWhileShown;
-        int popupMenu(const std::vector<PopupMenuItem>& items) override
-        {
-            menuOpenWhileShown = ui->menuOpen();
-            return ScriptedPrompts::popupMenu(items);
-        }
-    } prompts;
-    prompts.ui = &host.ui;
+    ScriptedPrompts prompts;
+    std::optional<bool> menuOpenWhileShown;
+    prompts.whileMenuShown = [&] { menuOpenWhileShown = host.ui.menuOpen(); };
+    host.ui.setPrompts(&prompts);
     host.attach(rect);
     prompts.menuChoices = {Cmd::DuplicateObject, 0};
     EXPECT_EQ(rect.ShowContextMenu(), Cmd::DuplicateObject);
-    EXPECT_EQ(prompts.menuOpenWhileShown, true);
+    EXPECT_EQ(menuOpenWhileShown, true);
     EXPECT_FALSE(host.ui.menuOpen());
     rect.printEnabled = 0;
     EXPECT_EQ(rect.ShowContextMenu(), 0);

@@ -21,12 +21,10 @@ typename Queue::value_type take(Queue& queue, const char* what, typename Queue::
 ScriptedPrompts::ScriptedPrompts()
 {
     Prompts::install(this);
-    EditorPrompts::install(this);
 }
 
 ScriptedPrompts::~ScriptedPrompts()
 {
-    EditorPrompts::install(nullptr);
     Prompts::install(nullptr);
 }
 
@@ -107,5 +105,7 @@ bool ScriptedPrompts::editQslData(QslDataFields& fields)
 int ScriptedPrompts::popupMenu(const std::vector<PopupMenuItem>& items)
 {
     menus.push_back(items);
+    if (whileMenuShown)
+        whileMenuShown();
     return take(menuChoices, "pop-up menu", 0);
 }

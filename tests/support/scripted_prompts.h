@@ -1,7 +1,8 @@
 #pragma once
 // Prompts and EditorPrompts for tests: records every message and question,
 // answers from queues the test fills. A question nobody scripted fails the
-// test and is answered with Cancel / No. Installed as both for its lifetime.
+// test and is answered with Cancel / No. Installed as the Prompts for its
+// lifetime; hand it to the editor (EditorUi::setPrompts) for the rest.
 
 #include "platform/prompts.h"
 #include "view/editor_prompts.h"
@@ -39,6 +40,7 @@ public:
     std::deque<std::optional<LabelGeometry>> labelSheets;
     std::deque<std::function<bool(QslDataFields&)>> qslEdits;
     std::deque<int> menuChoices;
+    std::function<void()> whileMenuShown; // runs while a pop-up menu is open
 
     void message(const QString& text, MessageIcon icon) override;
     Answer askYesNoCancel(const QString& text) override;

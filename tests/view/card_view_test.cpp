@@ -64,6 +64,7 @@ struct CardViewTest : testing::Test {
 
     CardViewTest()
     {
+        view.ui().setPrompts(&prompts);
         view.setPageSource([] { return std::optional<DeviceCaps>(letterAt100()); });
         view.setScreenResolution(100, 100);
         view.OnInitialUpdate();
@@ -276,19 +277,11 @@ TEST_F(CardViewTest, ThePointerIsAnArrowWhileTheObjectMenuIsOpen)
     view.mouseMove(px({1500, -1500}));
     ASSERT_EQ(view.cursor(), CursorShape::SizeAll);
 
-    struct MenuPrompts : ScriptedPrompts {
-        const CardView* view = nullptr;
-        std::optional<CursorShape> cursorWhileOpen;
-        int popupMenu(const std::vector<PopupMenuItem>& items) override
-        {
-            cursorWhileOpen = view->cursor();
-            return ScriptedPrompts::popupMenu(items);
-        }
-    } menuPrompts;
-    menuPrompts.view = &view;
-    menuPrompts.menuChoices = {0};
+    std::optional<CursorShape> cursorWhileOpen;
+    prompts.whileMenuShown = [&] { cursorWhileOpen = view.cursor(); };
+    prompts.menuChoices = {0};
     view.rightButtonDown(px({1500, -1500}), false, false);
-    EXPECT_EQ(menuPrompts.cursorWhileOpen, CursorShape::Arrow);
+    EXPECT_EQ(cursorWhileOpen, CursorShape::Arrow);
     EXPECT_EQ(view.cursor(), CursorShape::SizeAll);
 }
 
