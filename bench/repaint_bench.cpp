@@ -43,14 +43,14 @@ void fill(CCardwiseDoc& doc, const QString& picture)
         case 0: {
             auto r = std::make_unique<CGrRect>();
             r->bounds = {x, y - 300, x + 480, y};
-            doc.objects.push_back(std::move(r));
+            doc.appendObject(std::move(r));
             break;
         }
         case 1: {
             auto c = std::make_unique<CGrCircle>();
             c->center = {x + 150, y - 150};
             c->radius = 140;
-            doc.objects.push_back(std::move(c));
+            doc.appendObject(std::move(c));
             break;
         }
         case 2: {
@@ -59,7 +59,7 @@ void fill(CCardwiseDoc& doc, const QString& picture)
             l->end = {x + 480, y - 300};
             l->lineWidth = i % 3 == 0 ? 1 : 12;
             l->lineStyle = i % 3 == 0 ? 2 : 0;
-            doc.objects.push_back(std::move(l));
+            doc.appendObject(std::move(l));
             break;
         }
         case 3: {
@@ -67,13 +67,13 @@ void fill(CCardwiseDoc& doc, const QString& picture)
             t->text = kTexts[(i / 5) % std::size(kTexts)];
             t->bounds = {x, y, x + 480, y - 300};
             t->font.height = -120;
-            doc.objects.push_back(std::move(t));
+            doc.appendObject(std::move(t));
             break;
         }
         case 4: {
             auto p = std::make_unique<CGrPicture>(picture.toStdString());
             p->bounds = {x, y - 300, x + 480, y};
-            doc.objects.push_back(std::move(p));
+            doc.appendObject(std::move(p));
             break;
         }
         }
@@ -99,9 +99,9 @@ void repaint(benchmark::State& state, bool withPhoto)
             state.SkipWithError("the photo did not decode");
             return;
         }
-        background->bounds = {0, 0, doc.cardWidth, -doc.cardHeight};
+        background->bounds = {0, 0, doc.cardWidth(), -doc.cardHeight()};
         background->borderWidth = 0;
-        doc.objects.push_back(std::move(background));
+        doc.appendObject(std::move(background));
     }
     fill(doc, picture);
     AllocateQslData(3, 7);

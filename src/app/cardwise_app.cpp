@@ -84,19 +84,20 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
         prompts_ = std::make_unique<QtPrompts>(&settings_, send);
         prompts_->setParentWindow(frame_.get());
         Prompts::install(prompts_.get());
+        view->logic().ui().setPrompts(prompts_.get());
     }
     const auto markModified = [doc = doc_.get()] { doc->setModified(); };
     // A dialog that opens, closes or applies a change may change the
     // current object, and with it the Edit commands' state.
-    dialogHost_ = std::make_unique<PropertyDialogHost>(frame_.get(),
-                                                       PropertyDialogContext{&settings_, send, markModified},
-                                                       [v = QPointer<CCardwiseView>(view), this] {
-                                                           if (v)
-                                                               v->viewport()->update();
-                                                           if (frame_)
-                                                               frame_->scheduleCommandUI();
-                                                       });
-    ObjectDialogHost::install(dialogHost_.get());
+    const auto repaintView = [v = QPointer<CCardwiseView>(view), this] {
+        if (v)
+            v->viewport()->update();
+        if (frame_)
+            frame_->scheduleCommandUI();
+    };
+    dialogHost_ = std::make_unique<PropertyDialogHost>(
+        frame_.get(), PropertyDialogContext{&settings_, send, markModified, repaintView});
+    view->logic().setDialogFactory(dialogHost_.get());
     new AcceleratorTable(frame_.get(), send);
 
     CMainFrame* frame = frame_.get();
@@ -131,7 +132,6 @@ CCardwiseApp::~CCardwiseApp()
     // the document (its objects, then the label settings).
     frame_.reset();
     doc_.reset();
-    ObjectDialogHost::install(nullptr);
     if (prompts_)
         Prompts::install(nullptr);
     recentFiles_.save(settings_);
@@ -195,7 +195,7 @@ bool CCardwiseApp::OpenDocumentFile(const QString& path)
 {
     if (!doc_->openDocument(path))
         return false;
-    locatePictures(doc_->objects, doc_->pathName());
+    locatePictures(doc_->objects(), doc_->pathName());
     initialUpdate();
     return true;
 }

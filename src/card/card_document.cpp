@@ -64,30 +64,33 @@ void CCardwiseDoc::setLabelGeometry(const LabelGeometry& sheet)
 void CCardwiseDoc::Serialize(TemplateArchive& ar)
 {
     if (ar.isStoring()) {
-        storeTemplate(ar, header(), objects);
+        storeTemplate(ar, header(), objects_);
         return;
     }
     deleteContents();
     TemplateContents contents;
     loadTemplate(ar, contents);
     if (ar.ok())
-        takeContents(std::move(contents));
+        adoptTemplate(std::move(contents));
 }
 
-void CCardwiseDoc::takeContents(TemplateContents&& contents)
+void CCardwiseDoc::adoptTemplate(TemplateContents&& contents)
 {
-    cardWidth = contents.header.cardWidth;
-    cardHeight = contents.header.cardHeight;
-    media = contents.header.media;
-    reserved = contents.header.reserved;
-    objects = std::move(contents.objects);
+    deleteContents();
+    cardWidth_ = contents.header.cardWidth;
+    cardHeight_ = contents.header.cardHeight;
+    media_ = contents.header.media;
+    reserved_ = contents.header.reserved;
+    objects_ = std::move(contents.objects);
+    for (const std::unique_ptr<CGrBase>& object : objects_)
+        object->setUi(objectUi_);
     updateLayout();
 }
 
 int CCardwiseDoc::QsosPerCard() const
 {
     int result = 1;
-    for (const std::unique_ptr<CGrBase>& object : objects) {
+    for (const std::unique_ptr<CGrBase>& object : objects_) {
         const CGrText* text = kindCast<CGrText>(object.get());
         if (!text)
             continue;
@@ -122,56 +125,83 @@ void CCardwiseDoc::updateLayout()
     emit layoutChanged();
 }
 
+void CCardwiseDoc::setUi(DocumentUi* ui)
+{
+    ui_ = ui;
+}
+
+DocumentUi& CCardwiseDoc::ui() const
+{
+    return ui_ ? *ui_ : DocumentUi::headless();
+}
+
+void CCardwiseDoc::setObjectUi(ObjectUi* ui)
+{
+    objectUi_ = ui;
+    for (const std::unique_ptr<CGrBase>& object : objects_)
+        object->setUi(ui);
+}
+
 CGrBase& CCardwiseDoc::appendObject(std::unique_ptr<CGrBase> object)
 {
     CGrBase& added = *object;
-    objects.push_back(std::move(object));
+    added.setUi(objectUi_);
+    objects_.push_back(std::move(object));
     setModified();
     return added;
 }
 
 void CCardwiseDoc::deleteObject(size_t index)
 {
-    if (index >= objects.size())
+    if (index >= objects_.size())
         return;
     // Out of the list before it goes, so nothing its dialog triggers on the
     // way out sees a half-destroyed object in the list.
-    std::unique_ptr<CGrBase> doomed = std::move(objects[index]);
-    objects.erase(objects.begin() + std::ptrdiff_t(index));
+    std::unique_ptr<CGrBase> doomed = std::move(objects_[index]);
+    objects_.erase(objects_.begin() + std::ptrdiff_t(index));
     doomed.reset();
     setModified();
 }
 
 CGrBase* CCardwiseDoc::duplicateObject(size_t index)
 {
-    if (index >= objects.size())
+    if (index >= objects_.size())
         return nullptr;
-    std::unique_ptr<CGrBase> copy = objects[index]->GetRuntimeClass()->create();
-    copy->CopyFrom(*objects[index]);
+    std::unique_ptr<CGrBase> copy = objects_[index]->GetRuntimeClass()->create();
+    copy->CopyFrom(*objects_[index]);
     return &appendObject(std::move(copy));
 }
 
 void CCardwiseDoc::moveObjectToBottom(size_t index)
 {
-    if (index >= objects.size())
+    if (index >= objects_.size())
         return;
-    std::rotate(objects.begin(), objects.begin() + std::ptrdiff_t(index), objects.begin() + std::ptrdiff_t(index) + 1);
+    std::rotate(objects_.begin(), objects_.begin() + std::ptrdiff_t(index), objects_.begin() + std::ptrdiff_t(index) + 1);
     setModified();
 }
 
 void CCardwiseDoc::moveObjectToTop(size_t index)
 {
-    if (index >= objects.size())
+    if (index >= objects_.size())
         return;
-    std::rotate(objects.begin() + std::ptrdiff_t(index), objects.begin() + std::ptrdiff_t(index) + 1, objects.end());
+    std::rotate(objects_.begin() + std::ptrdiff_t(index), objects_.begin() + std::ptrdiff_t(index) + 1, objects_.end());
     setModified();
 }
 
 void CCardwiseDoc::setMedia(int32_t newMedia)
 {
-    if (media == newMedia)
+    if (media_ == newMedia)
         return;
-    media = newMedia;
+    media_ = newMedia;
+    setModified();
+}
+
+void CCardwiseDoc::setCardSize(Size size)
+{
+    if (size.cx == cardWidth_ && size.cy == cardHeight_)
+        return;
+    cardWidth_ = size.cx;
+    cardHeight_ = size.cy;
     setModified();
 }
 
@@ -179,11 +209,11 @@ void CCardwiseDoc::deleteContents()
 {
     // Emptied one by one from the top, so that a dialog closing on the way
     // never sees an object that is already gone.
-    while (!objects.empty()) {
-        std::unique_ptr<CGrBase> doomed = std::move(objects.back());
-        objects.pop_back();
+    while (!objects_.empty()) {
+        std::unique_ptr<CGrBase> doomed = std::move(objects_.back());
+        objects_.pop_back();
     }
-    objects.shrink_to_fit();
+    objects_.shrink_to_fit();
 }
 
 void CCardwiseDoc::setTitle(const QString& title)
@@ -207,10 +237,10 @@ bool CCardwiseDoc::newDocument()
     pathName_.clear();
     setModifiedFlag(false);
     setTitle(kNewTitle);
-    cardWidth = 5512;
-    cardHeight = 3543;
-    media = 0;
-    reserved = 0;
+    cardWidth_ = 5512;
+    cardHeight_ = 3543;
+    media_ = 0;
+    reserved_ = 0;
     updateLayout();
     return true;
 }
@@ -240,8 +270,7 @@ bool CCardwiseDoc::openDocument(const QString& path)
         if (!contents)
             return false;
     }
-    deleteContents();
-    takeContents(std::move(*contents));
+    adoptTemplate(std::move(*contents));
     setModifiedFlag(false);
     setPathName(path);
     return true;
@@ -250,7 +279,7 @@ bool CCardwiseDoc::openDocument(const QString& path)
 bool CCardwiseDoc::saveToFile(const QString& path)
 {
     TemplateWriter writer;
-    if (!writer.writeFile(path, header(), objects)) {
+    if (!writer.writeFile(path, header(), objects_)) {
         Prompts::instance().message(writer.errorString(), MessageIcon::Exclamation);
         return false;
     }
@@ -271,12 +300,7 @@ bool CCardwiseDoc::doSave(const QString& path)
 {
     QString name = path;
     if (name.isEmpty()) {
-        FileDialogRequest request;
-        request.title = QStringLiteral("Save As");
-        request.filters = {QStringLiteral("Cardwise files (*.qsl)"), QStringLiteral("All Files (*)")};
-        request.initialPath = pathName_.isEmpty() ? proposedFileName(title_) : pathName_;
-        request.defaultSuffix = QStringLiteral("qsl");
-        const std::optional<QString> chosen = Prompts::instance().saveFileName(request);
+        const std::optional<QString> chosen = ui().saveAsPath(pathName_.isEmpty() ? proposedFileName(title_) : pathName_);
         if (!chosen || chosen->isEmpty())
             return false;
         name = *chosen;
@@ -308,7 +332,7 @@ bool CCardwiseDoc::SaveModified()
     if (!modified_)
         return true;
     const QString name = pathName_.isEmpty() ? title_ : QFileInfo(pathName_).fileName();
-    switch (Prompts::instance().askYesNoCancel(QStringLiteral("Save changes to %1?").arg(name))) {
+    switch (ui().askSaveChanges(name)) {
     case Answer::Yes: return fileSave();
     case Answer::No: return true;
     case Answer::Cancel: break;
@@ -318,28 +342,20 @@ bool CCardwiseDoc::SaveModified()
 
 void CCardwiseDoc::newPicture()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
-    request.fileMustExist = true;
     // Only a picture added marks the template; a cancelled choice changes nothing.
-    if (const std::optional<QString> path = Prompts::instance().openFileName(request); path && !path->isEmpty())
+    if (const std::optional<QString> path = ui().pictureFile(); path && !path->isEmpty())
         appendObject(std::make_unique<CGrPicture>(ansi::fromQString(*path)));
 }
 
 void CCardwiseDoc::setupQsl()
 {
-    const std::optional<Size> size = Prompts::instance().editCardSize({cardWidth, cardHeight});
-    if (!size || (size->cx == cardWidth && size->cy == cardHeight))
-        return;
-    cardWidth = size->cx;
-    cardHeight = size->cy;
-    setModified();
+    if (const std::optional<Size> size = ui().editCardSize({cardWidth_, cardHeight_}))
+        setCardSize(*size);
 }
 
 void CCardwiseDoc::setupLabels()
 {
-    const std::optional<LabelGeometry> sheet = Prompts::instance().editLabelSheet(labelGeometry());
+    const std::optional<LabelGeometry> sheet = ui().editLabelSheet(labelGeometry());
     if (!sheet || *sheet == labelGeometry())
         return;
     setLabelGeometry(*sheet);
@@ -354,8 +370,8 @@ void CCardwiseDoc::registerCommands()
     on(Cmd::NewText, [this] { appendObject(std::make_unique<CGrText>()); });
     on(Cmd::NewLine, [this] { appendObject(std::make_unique<CGrLine>()); });
     on(Cmd::NewBitmap, [this] { newPicture(); });
-    on(Cmd::SetupQsl, [this] { setupQsl(); }, [this](CommandUpdate& u) { u.enabled = media == 0; });
-    on(Cmd::SetupLabels, [this] { setupLabels(); }, [this](CommandUpdate& u) { u.enabled = media == 1; });
+    on(Cmd::SetupQsl, [this] { setupQsl(); }, [this](CommandUpdate& u) { u.enabled = media_ == 0; });
+    on(Cmd::SetupLabels, [this] { setupLabels(); }, [this](CommandUpdate& u) { u.enabled = media_ == 1; });
     on(Cmd::FileSave, [this] { fileSave(); });
     on(Cmd::FileSaveAs, [this] { fileSaveAs(); });
 }

@@ -10,10 +10,11 @@
 // through setModified() (or the object-list helpers, which call it), so the
 // modified flag and the views never miss a change.
 
+#include "card/document_ui.h"
+#include "card/label_geometry.h"
 #include "card/template_file.h"
 #include "platform/command_target.h"
 #include "platform/profile_int.h"
-#include "platform/prompts.h"
 
 #include <QObject>
 #include <QString>
@@ -22,6 +23,7 @@
 
 class CGrBase;
 class IniFile;
+class ObjectUi;
 class TemplateArchive;
 
 class CCardwiseDoc : public QObject, public CommandTable {
@@ -34,25 +36,24 @@ public:
     // settings, PitchY first and NumX last.
     ~CCardwiseDoc() override;
 
-    ObjectList objects;
-    int32_t cardWidth = 5512;
-    int32_t cardHeight = 3543;
-    int32_t media = 0; // 0 QSL card, 1 label sheet, 2 plain paper
-    int32_t reserved = 0;
+    // --- What the template holds. The objects in layer order: the list is
+    // changed only through the edits below, the objects themselves freely.
+    const ObjectList& objects() const { return objects_; }
+    int32_t cardWidth() const { return cardWidth_; }
+    int32_t cardHeight() const { return cardHeight_; }
+    int32_t media() const { return media_; } // 0 QSL card, 1 label sheet, 2 plain paper
+    int32_t reserved() const { return reserved_; }
+    TemplateHeader header() const { return {cardWidth_, cardHeight_, media_, reserved_}; }
 
-    ProfileInt NumX;
-    ProfileInt NumY;
-    ProfileInt MarginX;
-    ProfileInt MarginY;
-    ProfileInt SizeX;
-    ProfileInt SizeY;
-    ProfileInt PitchX;
-    ProfileInt PitchY;
-
+    // The label sheet of the installation ("Labels" in the settings).
+    // Setting it neither marks the template nor tells the views.
     LabelGeometry labelGeometry() const;
     void setLabelGeometry(const LabelGeometry& sheet);
 
-    TemplateHeader header() const { return {cardWidth, cardHeight, media, reserved}; }
+    // A template read from a file replaces the objects, card and media of
+    // this one; a layout change. The path, title and modified flag stay:
+    // opening a file is openDocument().
+    void adoptTemplate(TemplateContents&& contents);
 
     // The template's contents in the archive's direction; loading replaces
     // them and sends a layout change (check ar.ok()).
@@ -70,6 +71,15 @@ public:
     void updateViews();  // a plain change: repaint
     void updateLayout(); // the template or label layout was replaced
 
+    // --- The editor's side. What the document asks goes to `ui` (null:
+    // Cancel and nothing for every question); every object it holds asks
+    // `objectUi` for its menu and dialog. Both are borrowed: take them
+    // away before they go.
+    void setUi(DocumentUi* ui);
+    DocumentUi& ui() const;
+    void setObjectUi(ObjectUi* ui);
+    ObjectUi* objectUi() const { return objectUi_; }
+
     // --- Edits of the object list; each marks the template modified.
     CGrBase& appendObject(std::unique_ptr<CGrBase> object);
     void deleteObject(size_t index);       // destroys it, closing its dialog
@@ -79,6 +89,7 @@ public:
     void moveObjectToBottom(size_t index); // to index 0
     void moveObjectToTop(size_t index);    // to the last index
     void setMedia(int32_t newMedia);       // marks modified only on a change
+    void setCardSize(Size size);           // likewise
 
     // --- Files.
     const QString& pathName() const { return pathName_; } // empty until saved or opened
@@ -89,7 +100,7 @@ public:
     bool newDocument();
     // Reads the file, then asks to save a modified template and replaces
     // it. A file that cannot be opened or read, and Cancel, leave the
-    // template as it was. Errors are shown through Prompts.
+    // template as it was. Errors are shown through Prompts::message.
     bool openDocument(const QString& path);
     // Writes the template to path and, on success, clears the modified
     // flag; shows the error otherwise. Does not change the path or title.
@@ -123,11 +134,27 @@ private:
     void deleteContents();
     // The file's contents, or nothing after showing why.
     static std::unique_ptr<TemplateContents> readTemplate(const QString& path);
-    void takeContents(TemplateContents&& contents);
     void setPathName(const QString& path);
     void setTitle(const QString& title);
     bool doSave(const QString& path);
 
+    ObjectList objects_;
+    int32_t cardWidth_ = 5512;
+    int32_t cardHeight_ = 3543;
+    int32_t media_ = 0;
+    int32_t reserved_ = 0;
+
+    ProfileInt NumX;
+    ProfileInt NumY;
+    ProfileInt MarginX;
+    ProfileInt MarginY;
+    ProfileInt SizeX;
+    ProfileInt SizeY;
+    ProfileInt PitchX;
+    ProfileInt PitchY;
+
+    DocumentUi* ui_ = nullptr;
+    ObjectUi* objectUi_ = nullptr;
     bool modified_ = false;
     QString pathName_;
     QString title_;

@@ -2,12 +2,7 @@
 
 #include "card/card_math.h"
 #include "card/template_archive.h"
-#include "platform/commands.h"
 #include "platform/draw_context.h"
-#include "platform/prompts.h"
-
-#include <utility>
-#include <vector>
 
 const RuntimeClass CGrBase::runtimeClass{"CGrBase", 1, [] { return std::unique_ptr<CGrBase>(std::make_unique<CGrBase>()); }};
 
@@ -20,7 +15,7 @@ const RuntimeClass* CGrBase::GetRuntimeClass() const
 
 CGrBase::~CGrBase()
 {
-    closeDialogNow();
+    CloseDialog();
 }
 
 void CGrBase::Serialize(TemplateArchive& ar)
@@ -33,52 +28,26 @@ void CGrBase::Serialize(TemplateArchive& ar)
 
 void CGrBase::CloseDialog()
 {
-    closeDialogNow();
-}
-
-void CGrBase::closeDialogNow()
-{
-    if (!dialog)
-        return;
-    // The dialog may call back into CloseDialog while it goes; by then
-    // `dialog` is already empty and the nested call does nothing.
-    std::unique_ptr<ObjectDialog> closing = std::move(dialog);
-    closing.reset();
-    if (ObjectDialogHost* host = ObjectDialogHost::instance())
-        host->repaintView();
+    ui().closeDialog(*this);
 }
 
 void CGrBase::Draw(DrawContext&, int, const QsoList*) {}
 
 bool CGrBase::showsMark(const DrawContext& dc, int selected) const
 {
-    return !dc.isPrinting() && (selected == 1 || dialog != nullptr);
+    return !dc.isPrinting() && (selected == 1 || dialogOpen());
 }
 
 void CGrBase::OpenDialog() {}
 
 void CGrBase::openDialogThroughHost()
 {
-    if (dialog)
-        return;
-    if (ObjectDialogHost* host = ObjectDialogHost::instance())
-        dialog = host->createDialog(*this);
+    ui().openDialog(*this);
 }
 
 int CGrBase::ShowContextMenu()
 {
-    const std::vector<PopupMenuItem> items{
-        {"Edit", Cmd::EditObject, false},
-        {"Delete", Cmd::DeleteObject, false},
-        {"Duplicate", Cmd::DuplicateObject, false},
-        {"Move to the Bottom", Cmd::MoveToBottom, false},
-        {"Move to the Top", Cmd::MoveToTop, false},
-        {"Enable Print", Cmd::EnablePrint, printEnabled != 0},
-    };
-    cursorOverride = CursorShape::Arrow;
-    const int chosen = Prompts::instance().popupMenu(items);
-    cursorOverride.reset();
-    return chosen;
+    return ui().showContextMenu(*this);
 }
 
 int CGrBase::HitTest(int32_t, int32_t)
@@ -101,9 +70,9 @@ void CGrBase::MoveBy(int32_t dx, int32_t dy)
     refPoint = cardmath::offset(refPoint, dx, dy);
 }
 
-CursorShape CGrBase::QueryCursor() const
+DragEffect CGrBase::QueryCursor() const
 {
-    return cursorOverride.value_or(CursorShape::SizeAll);
+    return DragEffect::Move;
 }
 
 void CGrBase::CopyFrom(const CGrBase& source)
@@ -114,6 +83,5 @@ void CGrBase::CopyFrom(const CGrBase& source)
 
 void CGrBase::RefreshDialog()
 {
-    if (dialog)
-        dialog->refresh();
+    ui().refreshDialog(*this);
 }

@@ -3,13 +3,12 @@
 // whole interface the document, the view, the template file and the
 // property dialogs use; each kind overrides what it draws, hits and moves.
 
-#include "card/object_dialog.h"
+#include "card/object_ui.h"
 #include "card/runtime_class.h"
 #include "platform/geometry.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,9 @@ class DrawContext;
 class QsoList;
 class TemplateArchive;
 
-// The cursors an object asks the view for.
-enum class CursorShape { Arrow, SizeAll };
+// What dragging an object at its last hit part does: the view shows a
+// move of the whole object with the size-all pointer.
+enum class DragEffect { Reshape, Move };
 
 class CGrBase {
 public:
@@ -34,6 +34,9 @@ public:
     // Reads or writes the object's body in the archive's direction.
     virtual void Serialize(TemplateArchive& ar);
 
+    // The menu and the property dialog belong to the editor (ObjectUi):
+    // CloseDialog, OpenDialog, ShowContextMenu and RefreshDialog hand the
+    // object to it.
     // Destroys an open property dialog and repaints the view.
     virtual void CloseDialog();
     virtual void Draw(DrawContext& dc, int selected, const QsoList* list);
@@ -47,7 +50,8 @@ public:
     virtual void SetTag(std::string_view newTag);
     // dx, dy: the previous pointer position minus the current one.
     virtual void MoveBy(int32_t dx, int32_t dy);
-    virtual CursorShape QueryCursor() const;
+    // What a drag does at the last hit part; the view picks the pointer.
+    virtual DragEffect QueryCursor() const;
     // Takes the values of another object of the same kind (Duplicate).
     virtual void CopyFrom(const CGrBase& source);
     virtual void RefreshDialog();
@@ -55,18 +59,22 @@ public:
     Point refPoint;
     int32_t printEnabled = 1;
     std::string tag;
-    std::optional<CursorShape> cursorOverride;
-    std::unique_ptr<ObjectDialog> dialog;
+
+    // The editor this object asks for its menu and dialog; null for none.
+    // The document sets it on every object it holds.
+    void setUi(ObjectUi* ui) { ui_ = ui; }
+    ObjectUi& ui() const { return ui_ ? *ui_ : ObjectUi::headless(); }
+    bool dialogOpen() const { return ui().hasDialog(*this); }
 
 protected:
-    // Asks the installed host for this object's dialog unless one is open.
+    // Asks the editor for this object's dialog unless one is open.
     void openDialogThroughHost();
     // Selected by the view, or its property dialog is open; never on paper
     // or in the preview, which show the card as it will be printed.
     bool showsMark(const DrawContext& dc, int selected) const;
 
 private:
-    void closeDialogNow();
+    ObjectUi* ui_ = nullptr;
 };
 
 // Kind tests by run-time class: exactly one class matches.

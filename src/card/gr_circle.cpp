@@ -59,7 +59,7 @@ void CGrCircle::Draw(DrawContext& dc, int selected, const QsoList*)
     SelectionMark mark(dc, printEnabled);
     if (hitPart == 1 || hitPart == 2)
         mark.ellipse(box(refPoint, 60));
-    if (hitPart == 3 || dialog)
+    if (hitPart == 3 || dialogOpen())
         mark.ellipse(box(center, int64_t(radius) + 30));
 }
 
@@ -99,11 +99,9 @@ void CGrCircle::MoveBy(int32_t dx, int32_t dy)
     RefreshDialog();
 }
 
-CursorShape CGrCircle::QueryCursor() const
+DragEffect CGrCircle::QueryCursor() const
 {
-    if (cursorOverride)
-        return *cursorOverride;
-    return hitPart == 3 ? CursorShape::SizeAll : CursorShape::Arrow;
+    return hitPart == 3 ? DragEffect::Move : DragEffect::Reshape;
 }
 
 void CGrCircle::CopyFrom(const CGrBase& source)

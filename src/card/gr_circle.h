@@ -19,7 +19,7 @@ public:
     // rim always reads as a change; 3: inside.
     int HitTest(int32_t x, int32_t y) override;
     void MoveBy(int32_t dx, int32_t dy) override;
-    CursorShape QueryCursor() const override;
+    DragEffect QueryCursor() const override;
     // Every circle field of the source; the copy goes 1.2 diameters lower.
     void CopyFrom(const CGrBase& source) override;
 

@@ -110,11 +110,9 @@ void CGrLine::MoveBy(int32_t dx, int32_t dy)
         end = offset(end, -int64_t(dx), -int64_t(dy));
 }
 
-CursorShape CGrLine::QueryCursor() const
+DragEffect CGrLine::QueryCursor() const
 {
-    if (cursorOverride)
-        return *cursorOverride;
-    return hitPart == 3 ? CursorShape::SizeAll : CursorShape::Arrow;
+    return hitPart == 3 ? DragEffect::Move : DragEffect::Reshape;
 }
 
 void CGrLine::CopyFrom(const CGrBase& source)

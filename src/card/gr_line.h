@@ -19,7 +19,7 @@ public:
     // A miss leaves hitPart as it was.
     int HitTest(int32_t x, int32_t y) override;
     void MoveBy(int32_t dx, int32_t dy) override;
-    CursorShape QueryCursor() const override;
+    DragEffect QueryCursor() const override;
     void CopyFrom(const CGrBase& source) override;
 
     Point start{1000, -1000};

@@ -51,7 +51,7 @@ void CGrRect::Draw(DrawContext& dc, int selected, const QsoList*)
     if (!showsMark(dc, selected))
         return;
     SelectionMark mark(dc, printEnabled);
-    if (hitPart == 5 || dialog)
+    if (hitPart == 5 || dialogOpen())
         mark.rectangle(inflated(box, int64_t(borderWidth) + 30));
     switch (hitPart) {
     case 1: mark.handle({bounds.left, bounds.top}); break;
@@ -98,11 +98,9 @@ void CGrRect::MoveBy(int32_t dx, int32_t dy)
     RefreshDialog();
 }
 
-CursorShape CGrRect::QueryCursor() const
+DragEffect CGrRect::QueryCursor() const
 {
-    if (cursorOverride)
-        return *cursorOverride;
-    return hitPart == 5 ? CursorShape::SizeAll : CursorShape::Arrow;
+    return hitPart == 5 ? DragEffect::Move : DragEffect::Reshape;
 }
 
 void CGrRect::CopyFrom(const CGrBase& source)

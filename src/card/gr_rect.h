@@ -21,7 +21,7 @@ public:
     // (right, bottom); 5: inside.
     int HitTest(int32_t x, int32_t y) override;
     void MoveBy(int32_t dx, int32_t dy) override;
-    CursorShape QueryCursor() const override;
+    DragEffect QueryCursor() const override;
     void CopyFrom(const CGrBase& source) override;
 
     Rect bounds;

@@ -135,15 +135,11 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
     const AppPaths paths = currentAppPaths(QStringLiteral("cardwise"));
     const IniFile ini(paths.settingsFile);
     doc->setLabelGeometry(readLabelGeometry(ini));
-    doc->cardWidth = contents->header.cardWidth;
-    doc->cardHeight = contents->header.cardHeight;
-    doc->media = contents->header.media;
-    doc->reserved = contents->header.reserved;
-    doc->objects = std::move(contents->objects);
+    doc->adoptTemplate(std::move(*contents));
     // Relative picture paths mean what they mean to the editor, whose
     // current folder is the program folder.
     setPictureFolder(paths.programFolder);
-    locatePictures(doc->objects, path);
+    locatePictures(doc->objects(), path);
     return doc;
 }
 

@@ -2,10 +2,10 @@
 // The Labels dialog (template 242): the geometry of a label sheet, with a
 // diagram of the sheet's top-left corner that names every quantity.
 
+#include "card/label_geometry.h"
 #include "dialogs/command_sender.h"
 #include "dialogs/number_box.h"
 #include "dialogs/placed_dialog.h"
-#include "platform/prompts.h"
 
 #include <QWidget>
 #include <array>

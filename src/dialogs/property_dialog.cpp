@@ -1,7 +1,6 @@
 #include "dialogs/property_dialog.h"
 
 #include "card/gr_base.h"
-#include "card/object_dialog.h"
 #include "card/template_archive.h"
 #include "dialogs/color_controls.h"
 #include "dialogs/number_box.h"
@@ -14,7 +13,8 @@
 
 PropertyDialog::PropertyDialog(CGrBase& object, const PropertyDialogContext& context, QWidget* parent)
     : CPlacedDialog(context.settings, parent), object_(&object), sendCommand_(context.sendCommand),
-      markModified_(context.markModified)
+      markModified_(context.markModified),
+      repaintView_(context.repaintView)
 {
     setModal(false);
 }
@@ -57,8 +57,8 @@ void PropertyDialog::apply()
     if (exchanging_ || !object_)
         return;
     changeObject([this] { saveFields(); });
-    if (ObjectDialogHost* host = ObjectDialogHost::instance())
-        host->repaintView();
+    if (repaintView_)
+        repaintView_();
     afterApply();
 }
 

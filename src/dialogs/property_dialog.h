@@ -31,6 +31,8 @@ struct PropertyDialogContext {
     CommandSender sendCommand;
     // A dialog changed what the template stores of its object.
     std::function<void()> markModified;
+    // Invalidate the card view without erasing.
+    std::function<void()> repaintView;
 };
 
 class PropertyDialog : public CPlacedDialog {
@@ -101,6 +103,7 @@ private:
     CGrBase* object_;
     CommandSender sendCommand_;
     std::function<void()> markModified_;
+    std::function<void()> repaintView_;
     QPushButton* unitsButton_ = nullptr;
     std::vector<std::unique_ptr<LengthField>> lengthFields_;
     std::vector<ColorPair> colorPairs_;

@@ -13,9 +13,10 @@
 
 namespace {
 
-// What the object owns: the handle of a dialog window that Qt owns. The
-// object destroys it from inside the dialog's own OK or Cancel handler,
-// so the window is only detached and hidden here and deleted later.
+// What the editor keeps per object: the handle of a dialog window that Qt
+// owns. The editor destroys it from inside the dialog's own OK or Cancel
+// handler (through the object's CloseDialog), so the window is only
+// detached and hidden here and deleted later.
 class DialogHandle : public ObjectDialog {
 public:
     explicit DialogHandle(PropertyDialog* dialog) : dialog_(dialog) {}
@@ -50,9 +51,8 @@ private:
 
 } // namespace
 
-PropertyDialogHost::PropertyDialogHost(QWidget* mainWindow, PropertyDialogContext context,
-                                       std::function<void()> repaintView)
-    : mainWindow_(mainWindow), context_(std::move(context)), repaintView_(std::move(repaintView))
+PropertyDialogHost::PropertyDialogHost(QWidget* mainWindow, PropertyDialogContext context)
+    : mainWindow_(mainWindow), context_(std::move(context))
 {
 }
 
@@ -76,12 +76,6 @@ std::unique_ptr<ObjectDialog> PropertyDialogHost::createDialog(CGrBase& object)
     auto handle = std::make_unique<DialogHandle>(dialog);
     dialog->show();
     return handle;
-}
-
-void PropertyDialogHost::repaintView()
-{
-    if (repaintView_)
-        repaintView_();
 }
 
 PropertyDialog* propertyDialogOf(const ObjectDialog* dialog)

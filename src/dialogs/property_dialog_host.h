@@ -1,26 +1,22 @@
 #pragma once
-// The program's ObjectDialogHost: makes the property dialog of an object's
-// kind, modeless, on top of the main window, and repaints the card view.
+// The program's dialog factory: makes the property dialog of an object's
+// kind, modeless, on top of the main window.
 
-#include "card/object_dialog.h"
 #include "dialogs/property_dialog.h"
+#include "view/object_dialogs.h"
 
 #include <QPointer>
-#include <functional>
 
-class PropertyDialogHost : public ObjectDialogHost {
+class PropertyDialogHost : public ObjectDialogFactory {
 public:
-    // mainWindow owns the dialogs' windows (stacking); repaintView
-    // invalidates the card view without erasing.
-    PropertyDialogHost(QWidget* mainWindow, PropertyDialogContext context, std::function<void()> repaintView);
+    // mainWindow owns the dialogs' windows (stacking).
+    PropertyDialogHost(QWidget* mainWindow, PropertyDialogContext context);
 
     std::unique_ptr<ObjectDialog> createDialog(CGrBase& object) override;
-    void repaintView() override;
 
 private:
     QPointer<QWidget> mainWindow_;
     PropertyDialogContext context_;
-    std::function<void()> repaintView_;
 };
 
 // The dialog window behind an ObjectDialog, or null (for tests).

@@ -3,7 +3,7 @@
 // and given back as they stand. A plain modal dialog; it does not remember
 // its position.
 
-#include "platform/prompts.h"
+#include "view/qsl_entry.h"
 
 #include <QDialog>
 #include <array>

@@ -1,8 +1,10 @@
 #pragma once
-// The program's Prompts: every question on Qt's dialogs and ours.
+// The program's Prompts and EditorPrompts: every question on Qt's dialogs
+// and ours.
 
 #include "dialogs/command_sender.h"
 #include "platform/prompts.h"
+#include "view/editor_prompts.h"
 
 #include <QDir>
 #include <QPointer>
@@ -11,7 +13,7 @@
 class IniFile;
 class QFileDialog;
 
-class QtPrompts : public Prompts {
+class QtPrompts : public Prompts, public EditorPrompts {
 public:
     // settings: where the dialogs remember their position (may be null);
     // sendCommand: how the "units" buttons reach the main window.
@@ -30,6 +32,8 @@ public:
     std::optional<ColorRef> chooseColor(ColorRef initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) override;
+
+    // The editor's own dialogs and the object menu.
     std::optional<Size> editCardSize(Size size) override;
     std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) override;
     bool editQslData(QslDataFields& fields) override;

@@ -1,8 +1,10 @@
 #pragma once
-// Everything modal that asks the user something goes through Prompts: the
-// program installs one built on Qt's dialogs, the command-line tool one that
-// writes messages to stderr, and tests a scripted one, so nothing ever
-// blocks on a dialog that nobody can answer.
+// The generic modal asks (message boxes, questions, the file, colour and
+// font dialogs, the number prompt) go through Prompts: the program installs
+// one built on Qt's dialogs, the command-line tool one that writes messages
+// to stderr, and tests a scripted one, so nothing ever blocks on a dialog
+// that nobody can answer. The program's own dialogs are asked for through
+// the editor's interfaces above this layer.
 
 #include "color.h"
 #include "geometry.h"
@@ -10,9 +12,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 enum class MessageIcon { None, Exclamation, Information, Question };
 enum class Answer { Yes, No, Cancel };
@@ -28,27 +28,6 @@ struct FileDialogRequest {
 struct FontChoice {
     LogFont font;    // height in length units (0.001 in), as a text stores it
     ColorRef color = 0;
-};
-
-// The eight texts of the QSL data dialog.
-struct QslDataFields {
-    QString call, via, date, utc, freq, mode, rst, comments;
-    friend bool operator==(const QslDataFields&, const QslDataFields&) = default;
-};
-
-// The eight values of a label sheet, lengths in 0.001 in.
-struct LabelGeometry {
-    int32_t numX = 3, numY = 7;
-    int32_t marginX = 100, marginY = 100;
-    int32_t sizeX = 2300, sizeY = 1500;
-    int32_t pitchX = 2350, pitchY = 1550;
-    friend bool operator==(const LabelGeometry&, const LabelGeometry&) = default;
-};
-
-struct PopupMenuItem {
-    QString text;
-    int command = 0;
-    bool checked = false;
 };
 
 class Prompts {
@@ -87,17 +66,6 @@ public:
     // The number prompt: a whole number between minimum and maximum; anything
     // else is refused with a message and the prompt stays open.
     virtual std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) = 0;
-
-    // The card size dialog (width, height in 0.001 in) and the label sheet
-    // dialog; the new values on OK, nothing on Cancel.
-    virtual std::optional<Size> editCardSize(Size size) = 0;
-    virtual std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) = 0;
-
-    // The QSL data dialog; true when it ended with OK (fields then updated).
-    virtual bool editQslData(QslDataFields& fields) = 0;
-
-    // A pop-up menu at the mouse cursor; the chosen command, or 0.
-    virtual int popupMenu(const std::vector<PopupMenuItem>& items) = 0;
 };
 
 // Writes messages to stderr and answers every question with No / Cancel.
@@ -111,8 +79,4 @@ public:
     std::optional<ColorRef> chooseColor(ColorRef) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
     std::optional<int> askNumber(const QString&, int, int, int) override { return std::nullopt; }
-    std::optional<Size> editCardSize(Size) override { return std::nullopt; }
-    std::optional<LabelGeometry> editLabelSheet(const LabelGeometry&) override { return std::nullopt; }
-    bool editQslData(QslDataFields&) override { return false; }
-    int popupMenu(const std::vector<PopupMenuItem>&) override { return 0; }
 };

@@ -12,8 +12,16 @@
 #include <utility>
 
 CardView::CardView(CCardwiseDoc& doc, IniFile* settingsFile, QObject* parent)
-    : QObject(parent), settings(settingsFile), doc_(doc)
+    : QObject(parent), settings(settingsFile), doc_(doc),
+      // A dialog that closes may change the current object, and with it the
+      // Edit commands' state.
+      ui_([this] {
+          invalidate();
+          emit commandStateChanged();
+      })
 {
+    doc_.setUi(&ui_);
+    doc_.setObjectUi(&ui_);
     windowExtent = MappingExtents::forResolution(dpiX_, dpiY_).window;
     viewportExtent = MappingExtents::forResolution(dpiX_, dpiY_).viewport;
     registerCommands();
@@ -29,6 +37,10 @@ CardView::CardView(CCardwiseDoc& doc, IniFile* settingsFile, QObject* parent)
 CardView::~CardView()
 {
     ClearQslData();
+    if (&doc_.ui() == &ui_)
+        doc_.setUi(nullptr);
+    if (doc_.objectUi() == &ui_)
+        doc_.setObjectUi(nullptr);
 }
 
 void CardView::setScreenResolution(int dpiX, int dpiY)
@@ -66,9 +78,10 @@ void CardView::ComputeDrawingExtent()
 
 const LabelOffset* CardView::labelOffset(LabelOffset& storage) const
 {
-    if (doc_.media != 1)
+    if (doc_.media() != 1)
         return nullptr;
-    storage = {doc_.MarginX, doc_.MarginY};
+    const LabelGeometry sheet = doc_.labelGeometry();
+    storage = {sheet.marginX, sheet.marginY};
     return &storage;
 }
 
@@ -81,8 +94,8 @@ Point CardView::ClientToCard(Point client) const
 int CardView::FindHit(Point client)
 {
     const Point q = ClientToCard(client);
-    for (size_t i = doc_.objects.size(); i-- > 0;) {
-        const int r = doc_.objects[i]->HitTest(q.x, q.y);
+    for (size_t i = doc_.objects().size(); i-- > 0;) {
+        const int r = doc_.objects()[i]->HitTest(q.x, q.y);
         if (r > 0)
             return int(i) * 100 + r;
     }
@@ -91,11 +104,11 @@ int CardView::FindHit(Point client)
 
 int CardView::CurrentObjectIndex() const
 {
-    const int count = int(doc_.objects.size());
+    const int count = int(doc_.objects().size());
     if (hitCode >= 0 && hitCode / 100 < count)
         return hitCode / 100;
     for (int i = count; i-- > 0;)
-        if (doc_.objects[size_t(i)]->dialog)
+        if (doc_.objects()[size_t(i)]->dialogOpen())
             return i;
     return -1;
 }
@@ -103,7 +116,7 @@ int CardView::CurrentObjectIndex() const
 CGrBase* CardView::currentObject() const
 {
     const int i = CurrentObjectIndex();
-    return i >= 0 ? doc_.objects[size_t(i)].get() : nullptr;
+    return i >= 0 ? doc_.objects()[size_t(i)].get() : nullptr;
 }
 
 void CardView::OnInitialUpdate()
@@ -210,7 +223,7 @@ void CardView::rightButtonDown(Point client, bool alt, bool shift)
         } else if (shift) {
             doc_.deleteObject(i);
             setHitCode(-1);
-        } else if (const int chosen = doc_.objects[i]->ShowContextMenu()) {
+        } else if (const int chosen = doc_.objects()[i]->ShowContextMenu()) {
             route(chosen);
         }
     }
@@ -219,9 +232,12 @@ void CardView::rightButtonDown(Point client, bool alt, bool shift)
 
 std::optional<CursorShape> CardView::cursor() const
 {
-    if (const CGrBase* current = currentObject())
-        return current->QueryCursor();
-    return std::nullopt;
+    const CGrBase* current = currentObject();
+    if (!current)
+        return std::nullopt;
+    if (ui_.menuOpen())
+        return CursorShape::Arrow;
+    return current->QueryCursor() == DragEffect::Move ? CursorShape::SizeAll : CursorShape::Arrow;
 }
 
 void CardView::route(int command)
@@ -235,11 +251,10 @@ void CardView::route(int command)
 void CardView::EditObject()
 {
     // Open dialogs accept their values and close, topmost first.
-    for (size_t i = doc_.objects.size(); i-- > 0;) {
-        if (i >= doc_.objects.size())
+    for (size_t i = doc_.objects().size(); i-- > 0;) {
+        if (i >= doc_.objects().size())
             continue;
-        if (ObjectDialog* dialog = doc_.objects[i]->dialog.get())
-            dialog->accept();
+        ui_.acceptDialog(*doc_.objects()[i]);
     }
     // Opening changes nothing; the dialog marks the template when it does.
     if (CGrBase* current = currentObject())
@@ -281,7 +296,7 @@ void CardView::MoveToTop()
     if (i < 0)
         return;
     doc_.moveObjectToTop(size_t(i));
-    setHitCode(int32_t(doc_.objects.size() - 1) * 100);
+    setHitCode(int32_t(doc_.objects().size() - 1) * 100);
     invalidate();
 }
 
@@ -299,9 +314,9 @@ void CardView::EnablePrint()
 void CardView::SetDisplayUnits(int mode)
 {
     DisplayUnits::current().setMode(mode);
-    for (size_t i = doc_.objects.size(); i-- > 0;)
-        if (i < doc_.objects.size())
-            doc_.objects[i]->RefreshDialog();
+    for (size_t i = doc_.objects().size(); i-- > 0;)
+        if (i < doc_.objects().size())
+            doc_.objects()[i]->RefreshDialog();
     emit commandStateChanged();
 }
 
@@ -345,7 +360,7 @@ void CardView::registerCommands()
                invalidate();
                emit commandStateChanged();
            },
-           [this, value](CommandUpdate& u) { u.setCheck(doc_.media == value); });
+           [this, value](CommandUpdate& u) { u.setCheck(doc_.media() == value); });
     };
     media(Cmd::MediaQsl, 0);
     media(Cmd::MediaLabels, 1);

@@ -15,6 +15,7 @@
 
 #include "platform/command_target.h"
 #include "view/draw_view.h"
+#include "view/editor_ui.h"
 #include "view/page_geometry.h"
 #include "view/view_settings.h"
 
@@ -26,7 +27,9 @@ class CCardwiseDoc;
 class CGrBase;
 class DrawContext;
 class IniFile;
-enum class CursorShape;
+
+// The pointers the view shows over an object.
+enum class CursorShape { Arrow, SizeAll };
 
 class CardView : public QObject, public CommandTable {
     Q_OBJECT
@@ -74,6 +77,11 @@ public:
     // How commands chosen in an object's menu are routed (the router's
     // execute); without one they go to this view's own table.
     void setCommandSender(CommandSender sender) { sendCommand_ = std::move(sender); }
+    // Where the objects' property dialogs come from (borrowed); without
+    // one no dialog opens.
+    void setDialogFactory(ObjectDialogFactory* factory) { ui_.setDialogFactory(factory); }
+    // The document's and its objects' questions, menus and dialogs.
+    EditorUi& ui() { return ui_; }
     // The screen's resolution, from which the display extents are taken.
     void setScreenResolution(int dpiX, int dpiY);
 
@@ -112,7 +120,8 @@ public:
     void leftButtonUp();
     void leftDoubleClick();
     void rightButtonDown(Point client, bool alt, bool shift);
-    // The current object's cursor; nothing for the window's arrow.
+    // The current object's cursor (an arrow while its menu is open);
+    // nothing for the window's arrow.
     std::optional<CursorShape> cursor() const;
 
     // --- Commands (also reachable through onCommand).
@@ -144,6 +153,7 @@ private:
     const LabelOffset* labelOffset(LabelOffset& storage) const;
 
     CCardwiseDoc& doc_;
+    EditorUi ui_;
     PageSource pageSource_;
     CommandSender sendCommand_;
     int dpiX_ = 96;

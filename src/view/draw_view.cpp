@@ -38,8 +38,8 @@ void drawCardOutline(DrawContext& dc, const CCardwiseDoc& doc, const PageGeometr
 {
     const int64_t x0 = int64_t(page.pageOrigin.x) - 1;
     const int64_t y0 = int64_t(page.pageOrigin.y) + 1;
-    const int64_t x1 = int64_t(page.pageOrigin.x) + doc.cardWidth + 1;
-    const int64_t y1 = int64_t(page.pageOrigin.y) - doc.cardHeight - 1;
+    const int64_t x1 = int64_t(page.pageOrigin.x) + doc.cardWidth() + 1;
+    const int64_t y1 = int64_t(page.pageOrigin.y) - doc.cardHeight() - 1;
     const std::array<Point, 5> outline{Point{clamp32(x0), clamp32(y0)}, Point{clamp32(x1), clamp32(y0)},
                                        Point{clamp32(x1), clamp32(y1)}, Point{clamp32(x0), clamp32(y1)},
                                        Point{clamp32(x0), clamp32(y0)}};
@@ -88,13 +88,14 @@ void drawPrintableArea(DrawContext& dc, const PageGeometry& page)
 
 Rect labelCell(const CCardwiseDoc& doc)
 {
-    return {0, 0, doc.SizeX, clamp32(-int64_t(doc.SizeY))};
+    const LabelGeometry sheet = doc.labelGeometry();
+    return {0, 0, sheet.sizeX, clamp32(-int64_t(sheet.sizeY))};
 }
 
 Rect cardCell(const CCardwiseDoc& doc, const PageGeometry& page)
 {
-    return {page.pageOrigin.x, page.pageOrigin.y, clamp32(int64_t(page.pageOrigin.x) + doc.cardWidth),
-            clamp32(int64_t(page.pageOrigin.y) - doc.cardHeight)};
+    return {page.pageOrigin.x, page.pageOrigin.y, clamp32(int64_t(page.pageOrigin.x) + doc.cardWidth()),
+            clamp32(int64_t(page.pageOrigin.y) - doc.cardHeight())};
 }
 
 void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
@@ -112,17 +113,18 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
         dc.setWindowOrigin({kPageInset.x + page.pageOrigin.x, kPageInset.y + page.pageOrigin.y});
     }
 
-    if (doc.media == 1) {
+    if (doc.media() == 1) {
         const SheetGrid grid = sheetGrid(doc);
+        const LabelGeometry sheet = doc.labelGeometry();
         const int columns = grid.numX;
         const int rows = grid.numY;
         for (int c = 0; c < columns; ++c) {
             for (int r = 0; r < rows; ++r) {
                 if (screen) {
-                    const int64_t left = sum({int64_t(c) * doc.PitchX, page.pageOrigin.x, doc.MarginX});
-                    const int64_t top = int64_t(page.pageOrigin.y) - (int64_t(r) * doc.PitchY + doc.MarginY);
+                    const int64_t left = sum({int64_t(c) * sheet.pitchX, page.pageOrigin.x, sheet.marginX});
+                    const int64_t top = int64_t(page.pageOrigin.y) - (int64_t(r) * sheet.pitchY + sheet.marginY);
                     const Brush old = dc.selectBrush(Brush::none());
-                    dc.roundRect({clamp32(left), clamp32(top), clamp32(left + doc.SizeX), clamp32(top - doc.SizeY)},
+                    dc.roundRect({clamp32(left), clamp32(top), clamp32(left + sheet.sizeX), clamp32(top - sheet.sizeY)},
                                  100, 100);
                     dc.selectBrush(old);
                 }
@@ -132,10 +134,10 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
     } else {
         const QsoList* list = slotList(drawing.qslData, 0);
         const std::optional<ClipRect> outside = dc.state().clip;
-        if (doc.media == kQslMedia)
+        if (doc.media() == kQslMedia)
             dc.setClipRect(cardCell(doc, drawing.page));
-        for (size_t i = 0; i < doc.objects.size(); ++i) {
-            CGrBase& object = *doc.objects[i];
+        for (size_t i = 0; i < doc.objects().size(); ++i) {
+            CGrBase& object = *doc.objects()[i];
             if (!screen && !object.printEnabled)
                 continue;
             object.Draw(dc, screen && int(i) == drawing.currentObject ? 1 : 0, list);
@@ -156,17 +158,18 @@ void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const Vi
     const bool screen = !dc.isPrinting();
     const PageGeometry& page = drawing.page;
     const Point o = dc.windowOrigin();
+    const LabelGeometry sheet = doc.labelGeometry();
     dc.setWindowOrigin(
-        {clamp32(int64_t(o.x) - int64_t(column) * doc.PitchX - doc.MarginX - page.pageOrigin.x),
-         clamp32(int64_t(o.y) + int64_t(row) * doc.PitchY + doc.MarginY - page.pageOrigin.y)});
+        {clamp32(int64_t(o.x) - int64_t(column) * sheet.pitchX - sheet.marginX - page.pageOrigin.x),
+         clamp32(int64_t(o.y) + int64_t(row) * sheet.pitchY + sheet.marginY - page.pageOrigin.y)});
 
     const QslData* data = drawing.qslData;
     const QsoList* list = data ? data->slot(column, row) : nullptr;
     const bool shows = !data || (list && !list->isEmpty());
     if (shows) {
         const std::optional<ClipRect> sheet = dc.setClipRect(labelCell(doc));
-        for (size_t k = 0; k < doc.objects.size(); ++k) {
-            CGrBase& object = *doc.objects[k];
+        for (size_t k = 0; k < doc.objects().size(); ++k) {
+            CGrBase& object = *doc.objects()[k];
             if (!screen && !object.printEnabled)
                 continue;
             // The top-left label is the one being edited: its current

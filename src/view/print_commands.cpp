@@ -240,12 +240,12 @@ void PrintCommands::registerCommands()
          [&v](CommandUpdate& u) { u.setCheck(v.autoErase == 1); });
 
     v.on(Cmd::NewQsl, [this, changed] {
-        if (NewQsl(view_.document()))
+        if (NewQsl(view_.document(), view_.ui().prompts()))
             changed();
     });
     v.on(Cmd::EditCurrentQsl,
-         [changed] {
-             if (EditCurrentQsl())
+         [this, changed] {
+             if (EditCurrentQsl(view_.ui().prompts()))
                  changed();
          },
          [](CommandUpdate& u) { u.enabled = canEditCurrentQsl(); });

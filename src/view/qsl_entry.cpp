@@ -160,10 +160,10 @@ void applyQslFields(const QslDataFields& fields, QsoRecord& record)
     record.qslInfo = ansi::fromQString(fields.comments);
 }
 
-bool NewQsl(const CCardwiseDoc& doc)
+bool NewQsl(const CCardwiseDoc& doc, EditorPrompts& prompts)
 {
     QslDataFields fields = newQslFields(OleDateTime::currentLocal());
-    if (!Prompts::instance().editQslData(fields))
+    if (!prompts.editQslData(fields))
         return false;
     const SheetGrid grid = sheetGrid(doc);
     ClearQslData();
@@ -180,14 +180,14 @@ bool canEditCurrentQsl()
     return data && !data->slot(0)->isEmpty();
 }
 
-bool EditCurrentQsl()
+bool EditCurrentQsl(EditorPrompts& prompts)
 {
     if (!canEditCurrentQsl())
         return false;
     QsoList& slot = *currentQslData()->slot(0);
     QsoRecord record = slot.at(0);
     QslDataFields fields = qslFieldsFromRecord(record);
-    if (!Prompts::instance().editQslData(fields))
+    if (!prompts.editQslData(fields))
         return false;
     applyQslFields(fields, record);
     slot.replace(0, std::move(record));

@@ -4,8 +4,8 @@
 // Dates and times are shown and read in the user's locale; everything the
 // card prints stays in the "C" locale.
 
-#include "platform/prompts.h"
 #include "qso/qso_record.h"
+#include "view/editor_prompts.h"
 
 #include <QLocale>
 #include <QString>
@@ -13,6 +13,12 @@
 #include <cstdint>
 
 class CCardwiseDoc;
+
+// The eight texts of the QSL data dialog.
+struct QslDataFields {
+    QString call, via, date, utc, freq, mode, rst, comments;
+    friend bool operator==(const QslDataFields&, const QslDataFields&) = default;
+};
 
 // The locale's short date with a four-digit year, and its long time
 // without the time zone.
@@ -41,9 +47,9 @@ void applyQslFields(const QslDataFields& fields, QsoRecord& record);
 
 // New QSL: on OK the QSL data becomes that one contact in slot 0. True
 // when the QSL data changed.
-bool NewQsl(const CCardwiseDoc& doc);
+bool NewQsl(const CCardwiseDoc& doc, EditorPrompts& prompts);
 
 // Edit current: the first contact of slot 0 in the dialog; on OK it is
 // replaced. True when it changed.
 bool canEditCurrentQsl();
-bool EditCurrentQsl();
+bool EditCurrentQsl(EditorPrompts& prompts);

@@ -57,17 +57,18 @@ QString overruns(const Span& x, const Span& y, const Size& paper)
 
 SheetGrid sheetGrid(const CCardwiseDoc& doc)
 {
-    return {std::clamp(doc.NumX.value(), 0, QslData::kMaxSide), std::clamp(doc.NumY.value(), 0, QslData::kMaxSide)};
+    const LabelGeometry sheet = doc.labelGeometry();
+    return {std::clamp(sheet.numX, 0, QslData::kMaxSide), std::clamp(sheet.numY, 0, QslData::kMaxSide)};
 }
 
 std::optional<QString> labelCountRefusal(const CCardwiseDoc& doc)
 {
-    if (doc.media != kLabelsMedia || sheetGrid(doc).holdsLabels())
+    if (doc.media() != kLabelsMedia || sheetGrid(doc).holdsLabels())
         return std::nullopt;
     return QStringLiteral("The sheet of labels holds no label: it has %1 across and %2 down. "
                           "Set at least 1 across and 1 down in Setup Labels.")
-        .arg(doc.NumX.value())
-        .arg(doc.NumY.value());
+        .arg(doc.labelGeometry().numX)
+        .arg(doc.labelGeometry().numY);
 }
 
 std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry& page)
@@ -76,10 +77,11 @@ std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry&
         return refusal;
     const Size& paper = page.paperSize;
     const QString paperText = QStringLiteral("the paper is %1 x %2 mm").arg(mm(paper.cx), mm(paper.cy));
-    if (doc.media == kLabelsMedia) {
+    if (doc.media() == kLabelsMedia) {
         const SheetGrid grid = sheetGrid(doc);
-        const Span x = labelSpan(doc.MarginX, doc.PitchX, doc.SizeX, grid.numX);
-        const Span y = labelSpan(doc.MarginY, doc.PitchY, doc.SizeY, grid.numY);
+        const LabelGeometry sheet = doc.labelGeometry();
+        const Span x = labelSpan(sheet.marginX, sheet.pitchX, sheet.sizeX, grid.numX);
+        const Span y = labelSpan(sheet.marginY, sheet.pitchY, sheet.sizeY, grid.numY);
         const QString over = overruns(x, y, paper);
         if (over.isEmpty())
             return std::nullopt;
@@ -89,14 +91,14 @@ std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry&
             .arg(grid.numY)
             .arg(mm(x.to), mm(y.to), paperText, over);
     }
-    if (doc.media == kQslMedia) {
-        const Span x = cardSpan(doc.cardWidth);
-        const Span y = cardSpan(doc.cardHeight);
+    if (doc.media() == kQslMedia) {
+        const Span x = cardSpan(doc.cardWidth());
+        const Span y = cardSpan(doc.cardHeight());
         const QString over = overruns(x, y, paper);
         if (over.isEmpty())
             return std::nullopt;
         return QStringLiteral("The card does not fit on the paper: the card is %1 x %2 mm, and %3. It runs %4.")
-            .arg(mm(doc.cardWidth), mm(doc.cardHeight), paperText, over);
+            .arg(mm(doc.cardWidth()), mm(doc.cardHeight()), paperText, over);
     }
     return std::nullopt;
 }

@@ -71,6 +71,7 @@ struct MainWindowTest : testing::Test {
     void start(const QStringList& args = {}, bool expectWindow = true)
     {
         app = std::make_unique<CCardwiseApp>(options());
+        app->view().logic().ui().setPrompts(&prompts);
         app->currentPrinter().choose(pdfPrinter(QPageSize(QPageSize::Letter), QMarginsF(6.35, 6.35, 6.35, 6.35)));
         app->printSetupDialog = [](QPrinter&) { return false; };
         EXPECT_EQ(app->InitInstance(args), expectWindow);
@@ -152,7 +153,7 @@ TEST_F(MainWindowTest, StartsWithANewTemplateOnTheCurrentPrintersPage)
 {
     start();
     EXPECT_EQ(app->frame().windowTitle(), "QSL[*] - Cardwise");
-    EXPECT_TRUE(doc().objects.empty());
+    EXPECT_TRUE(doc().objects().empty());
     EXPECT_EQ(logic().pageOrigin, (Point{-250, 250}));
     EXPECT_EQ(logic().paperSize, (Size{8500, 11000}));
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
@@ -199,10 +200,10 @@ TEST_F(MainWindowTest, MenusShowTheKeysTheyAreBoundTo)
     addRect(kRect, "b");
     hover(px({1500, -1500}));
     QTest::keyClick(viewport(), Qt::Key_PageDown);
-    EXPECT_EQ(doc().objects[0]->tag, "b");
+    EXPECT_EQ(doc().objects()[0]->tag, "b");
     hover(px({1510, -1500}));
     QTest::keyClick(viewport(), Qt::Key_PageUp);
-    EXPECT_EQ(doc().objects[1]->tag, "a");
+    EXPECT_EQ(doc().objects()[1]->tag, "a");
 }
 
 TEST_F(MainWindowTest, CommandsByKeyAndByNumber)
@@ -212,12 +213,12 @@ TEST_F(MainWindowTest, CommandsByKeyAndByNumber)
     QTest::keyClick(viewport(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(viewport(), Qt::Key_L, Qt::ControlModifier);
     QTest::keyClick(viewport(), Qt::Key_T, Qt::ControlModifier);
-    ASSERT_EQ(doc().objects.size(), 4u);
-    EXPECT_EQ(doc().objects[1]->GetRuntimeClass()->className, "CGrCircle");
+    ASSERT_EQ(doc().objects().size(), 4u);
+    EXPECT_EQ(doc().objects()[1]->GetRuntimeClass()->className, "CGrCircle");
     EXPECT_TRUE(doc().isModified());
 
     EXPECT_TRUE(run(Cmd::NewLine));
-    EXPECT_EQ(doc().objects.size(), 5u);
+    EXPECT_EQ(doc().objects().size(), 5u);
 
     // Alt+V is Print Preview, not the View menu.
     int previews = 0;
@@ -232,9 +233,9 @@ TEST_F(MainWindowTest, CommandsByKeyAndByNumber)
     QTest::keyClick(viewport(), Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_EQ(rect.printEnabled, 0);
     QTest::keyClick(viewport(), Qt::Key_Insert);
-    EXPECT_EQ(doc().objects.size(), 7u);
+    EXPECT_EQ(doc().objects().size(), 7u);
     QTest::keyClick(viewport(), Qt::Key_Delete);
-    EXPECT_EQ(doc().objects.size(), 6u);
+    EXPECT_EQ(doc().objects().size(), 6u);
     // The main keyboard's + as well, shifted or not.
     CGrRect& last = addRect(kRect.offset(3000, -3000));
     hover(px({4500, -4500}));
@@ -296,13 +297,13 @@ TEST_F(MainWindowTest, RightButtonWithShiftOrAlt)
     addRect(kRect.offset(3000, 0), "b");
     doc().setModifiedFlag(false);
     rightClick(px({4500, -1500}), Qt::AltModifier);
-    EXPECT_EQ(doc().objects[0]->tag, "b");
+    EXPECT_EQ(doc().objects()[0]->tag, "b");
     EXPECT_TRUE(doc().isModified());
 
     doc().setModifiedFlag(false);
     rightClick(px({1500, -1500}), Qt::ShiftModifier);
-    ASSERT_EQ(doc().objects.size(), 1u);
-    EXPECT_EQ(doc().objects[0]->tag, "b");
+    ASSERT_EQ(doc().objects().size(), 1u);
+    EXPECT_EQ(doc().objects()[0]->tag, "b");
     EXPECT_TRUE(doc().isModified());
     EXPECT_TRUE(prompts.questions.isEmpty());
 
@@ -310,7 +311,7 @@ TEST_F(MainWindowTest, RightButtonWithShiftOrAlt)
     prompts.menuChoices = {Cmd::DeleteObject};
     rightClick(px({4500, -1500}), Qt::NoModifier);
     EXPECT_EQ(prompts.menus.size(), 1u);
-    EXPECT_TRUE(doc().objects.empty());
+    EXPECT_TRUE(doc().objects().empty());
 }
 
 TEST_F(MainWindowTest, MediaButtonsShowTheMediaPressed)
@@ -318,7 +319,7 @@ TEST_F(MainWindowTest, MediaButtonsShowTheMediaPressed)
     start();
     EXPECT_TRUE(action(Cmd::MediaQsl)->isChecked());
     action(Cmd::MediaLabels)->trigger();
-    EXPECT_EQ(doc().media, 1);
+    EXPECT_EQ(doc().media(), 1);
     EXPECT_TRUE(action(Cmd::MediaLabels)->isChecked());
     EXPECT_FALSE(action(Cmd::MediaQsl)->isChecked());
     EXPECT_TRUE(action(Cmd::SetupLabels)->isEnabled());
@@ -375,7 +376,7 @@ TEST_F(MainWindowTest, AnObjectsDialogMarksTheTemplateOnlyWhenItChangesSomething
     const auto openDialog = [&] {
         hover(px({1500, -1500}));
         run(Cmd::EditObject);
-        auto* dialog = qobject_cast<CRectDialog*>(propertyDialogOf(rect.dialog.get()));
+        auto* dialog = qobject_cast<CRectDialog*>(propertyDialogOf(view().logic().ui().dialogOf(rect)));
         EXPECT_TRUE(dialog);
         return dialog;
     };
@@ -388,7 +389,7 @@ TEST_F(MainWindowTest, AnObjectsDialogMarksTheTemplateOnlyWhenItChangesSomething
     CRectDialog* dialog = openDialog();
     ASSERT_TRUE(dialog);
     press(dialog, "Cancel");
-    EXPECT_FALSE(rect.dialog);
+    EXPECT_FALSE(rect.dialogOpen());
     EXPECT_FALSE(doc().isModified());
 
     dialog = openDialog();
@@ -416,12 +417,12 @@ TEST_F(MainWindowTest, NewAndOpenAndTheRecentFiles)
     prompts.yesNoCancel = {};
     run(Cmd::FileNew);
     EXPECT_EQ(app->frame().windowTitle(), "QSL[*] - Cardwise");
-    EXPECT_TRUE(doc().objects.empty());
+    EXPECT_TRUE(doc().objects().empty());
 
     // The recent entry opens the file; one whose file has gone is dropped.
     EXPECT_TRUE(action(Cmd::FileMru1)->isEnabled());
     action(Cmd::FileMru1)->trigger();
-    EXPECT_EQ(doc().objects.size(), 1u);
+    EXPECT_EQ(doc().objects().size(), 1u);
     QFile::remove(dir.filePath("one.qsl"));
     run(Cmd::FileNew);
     action(Cmd::FileMru1)->trigger();
@@ -438,7 +439,7 @@ TEST_F(MainWindowTest, OpeningATemplateNamesItsMissingPicturesOnce)
         for (int i = 0; i < 2; ++i) {
             auto picture = std::make_unique<CGrPicture>();
             picture->fileName = dir.filePath("gone.jpg").toStdString();
-            doc.objects.push_back(std::move(picture));
+            doc.appendObject(std::move(picture));
         }
         ASSERT_TRUE(doc.saveToFile(dir.filePath("pictures.qsl")));
     }
@@ -498,14 +499,14 @@ TEST_F(MainWindowTest, ReopensTheLastTemplateAtStartup)
 {
     {
         CCardwiseDoc doc(nullptr);
-        doc.objects.push_back(std::make_unique<CGrRect>());
+        doc.appendObject(std::make_unique<CGrRect>());
         ASSERT_TRUE(doc.saveToFile(dir.filePath("last.qsl")));
     }
     IniFile ini(dir.filePath("cardwise.ini"));
     ini.writeString("Recent File List", "File1", dir.filePath("last.qsl").toStdString());
     start();
     EXPECT_EQ(app->frame().windowTitle(), "last.qsl[*] - Cardwise");
-    EXPECT_EQ(doc().objects.size(), 1u);
+    EXPECT_EQ(doc().objects().size(), 1u);
     EXPECT_FALSE(doc().isModified());
 }
 
@@ -513,7 +514,7 @@ TEST_F(MainWindowTest, AnEmptyFirstRecentEntryStartsANewTemplate)
 {
     {
         CCardwiseDoc doc(nullptr);
-        doc.objects.push_back(std::make_unique<CGrRect>());
+        doc.appendObject(std::make_unique<CGrRect>());
         ASSERT_TRUE(doc.saveToFile(dir.filePath("second.qsl")));
     }
     IniFile ini(dir.filePath("cardwise.ini"));
@@ -521,7 +522,7 @@ TEST_F(MainWindowTest, AnEmptyFirstRecentEntryStartsANewTemplate)
     ini.writeString("Recent File List", "File2", dir.filePath("second.qsl").toStdString());
     start();
     EXPECT_TRUE(doc().pathName().isEmpty());
-    EXPECT_TRUE(doc().objects.empty());
+    EXPECT_TRUE(doc().objects().empty());
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_EQ(app->recentFiles().entries(), QStringList{dir.filePath("second.qsl")});
 }
@@ -613,7 +614,7 @@ TEST_F(MainWindowTest, OpeningAFileThatIsNoTemplateLeavesEverythingAsItWas)
         EXPECT_TRUE(prompts.questions.isEmpty());
         EXPECT_EQ(app->frame().windowTitle(), "one.qsl[*] - Cardwise");
         EXPECT_TRUE(app->frame().isWindowModified());
-        EXPECT_EQ(doc().objects.size(), 2u);
+        EXPECT_EQ(doc().objects().size(), 2u);
         EXPECT_EQ(app->recentFiles().entries(), QStringList{dir.filePath("one.qsl")});
 
         QTest::keyClick(viewport(), Qt::Key_S, Qt::ControlModifier);
@@ -621,7 +622,7 @@ TEST_F(MainWindowTest, OpeningAFileThatIsNoTemplateLeavesEverythingAsItWas)
         EXPECT_EQ(dir.read(file.name), file.bytes);
         EXPECT_EQ(TemplateReader().readFile(dir.filePath("one.qsl"))->objects.size(), 2u);
         addRect(kRect.offset(0, -4000));
-        doc().deleteObject(doc().objects.size() - 1);
+        doc().deleteObject(doc().objects().size() - 1);
     }
 }
 
@@ -650,11 +651,11 @@ TEST_F(MainWindowTest, NewAndOpenStartWithNoCurrentObject)
             addRect(kRect.offset(4000, -5000));
             doc().setModifiedFlag(false);
         }
-        ASSERT_EQ(doc().objects.size(), 1u);
+        ASSERT_EQ(doc().objects().size(), 1u);
         EXPECT_EQ(logic().currentObject(), nullptr);
         EXPECT_FALSE(action(Cmd::DeleteObject)->isEnabled());
         QTest::keyClick(viewport(), Qt::Key_Delete);
-        EXPECT_EQ(doc().objects.size(), 1u);
+        EXPECT_EQ(doc().objects().size(), 1u);
         run(Cmd::FileNew);
     }
 }

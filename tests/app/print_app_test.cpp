@@ -75,6 +75,7 @@ struct PrintAppTest : testing::Test {
     void createApp()
     {
         app = std::make_unique<CCardwiseApp>(options());
+        app->view().logic().ui().setPrompts(&prompts);
         app->printSetupDialog = [](QPrinter&) { return false; };
         app->printing().printDialog = [](QPrinter&) {
             ADD_FAILURE() << "unexpected print dialog";
@@ -300,7 +301,7 @@ TEST_F(PrintAppTest, TheQueuePrintsAsOneJobAndRemembersTheNextLabel)
 {
     start();
     addCallText();
-    doc().media = 1;
+    doc().setMedia(1);
     queue("a.cwq", "DL", 30);
     queue("b.cwq", "OH", 3);
     prompts.numbers.push_back(4);
@@ -329,7 +330,7 @@ TEST_F(PrintAppTest, ASheetOffThePaperOrWithoutLabelsPrintsNothingAndKeepsTheQue
 {
     start();
     addCallText();
-    doc().media = 1;
+    doc().setMedia(1);
     doc().setLabelGeometry({3, 7, 285, 596, 2500, 1500, 2600, 1500});
     queue("a.cwq", "DL", 25);
 
@@ -359,8 +360,8 @@ TEST_F(PrintAppTest, ASheetOffThePaperOrWithoutLabelsPrintsNothingAndKeepsTheQue
     EXPECT_TRUE(QueueHasFiles());
 
     // A card wider than the paper.
-    doc().media = 0;
-    doc().cardWidth = 9000;
+    doc().setMedia(0);
+    doc().setCardSize({9000, doc().cardHeight()});
     prompts.messages.clear();
     EXPECT_FALSE(app->printing().PrintSheet());
     ASSERT_EQ(prompts.messages.size(), 1u);
@@ -372,7 +373,7 @@ TEST_F(PrintAppTest, CancelInTheProgressDialogStopsAfterTheSheet)
 {
     start();
     addCallText();
-    doc().media = 1;
+    doc().setMedia(1);
     queue("a.cwq", "DL", 30);
     queue("b.cwq", "OH", 30);
     prompts.numbers.push_back(0);
@@ -404,7 +405,7 @@ TEST_F(PrintAppTest, CancelInTheProgressDialogStopsAfterTheSheet)
 TEST_F(PrintAppTest, LoadFromQueueFillsTheViewAndRemembersTheNextLabel)
 {
     start();
-    doc().media = 1;
+    doc().setMedia(1);
     queue("a.cwq", "DL", 3);
     prompts.numbers.push_back(2);
     QSignalSpy repaints(&view(), &CardView::invalidated);

@@ -11,6 +11,7 @@
 #include "foreign_files.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
+#include "view/editor_ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,13 +26,17 @@ struct DocumentTest : testing::Test {
     TempDir dir;
     IniFile ini{dir.filePath("cardwise.ini")};
     ScriptedPrompts prompts;
+    // The editor's questions, which go to the scripted prompts.
+    EditorUi ui{{}};
+
+    DocumentTest() { ui.setPrompts(&prompts); }
 
     // A template saved without questions, for tests that need a file.
     QString savedTemplate(const QString& name, int lines)
     {
         CCardwiseDoc doc(nullptr);
         for (int i = 0; i < lines; ++i)
-            doc.objects.push_back(std::make_unique<CGrLine>());
+            doc.appendObject(std::make_unique<CGrLine>());
         const QString path = dir.filePath(name);
         EXPECT_TRUE(doc.saveToFile(path));
         return path;
@@ -56,9 +61,10 @@ TEST_F(DocumentTest, LabelSettingsAreReadAtStartAndWrittenAtTheEnd)
     ini.writeInt("Labels", "NumX", 4);
     {
         CCardwiseDoc doc(&ini);
-        EXPECT_EQ(doc.NumX, 4);
+    doc.setUi(&ui);
+        EXPECT_EQ(doc.labelGeometry().numX, 4);
         EXPECT_EQ(doc.labelGeometry().numY, 7);
-        EXPECT_TRUE(doc.objects.empty());
+        EXPECT_TRUE(doc.objects().empty());
         EXPECT_EQ(doc.header(), TemplateHeader{});
         EXPECT_EQ(doc.title(), "QSL");
         EXPECT_FALSE(doc.isModified());
@@ -75,15 +81,16 @@ TEST_F(DocumentTest, LabelSettingsAreReadAtStartAndWrittenAtTheEnd)
 TEST_F(DocumentTest, NewObjectCommandsAppendAndMarkModified)
 {
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     QSignalSpy changed(&doc, &CCardwiseDoc::contentsChanged);
     QSignalSpy modified(&doc, &CCardwiseDoc::modifiedChanged);
     for (int id : {Cmd::NewRect, Cmd::NewCircle, Cmd::NewText, Cmd::NewLine})
         EXPECT_TRUE(doc.onCommand(id));
-    ASSERT_EQ(doc.objects.size(), 4u);
-    EXPECT_TRUE(isKind<CGrRect>(*doc.objects[0]));
-    EXPECT_TRUE(isKind<CGrCircle>(*doc.objects[1]));
-    EXPECT_TRUE(isKind<CGrText>(*doc.objects[2]));
-    EXPECT_TRUE(isKind<CGrLine>(*doc.objects[3]));
+    ASSERT_EQ(doc.objects().size(), 4u);
+    EXPECT_TRUE(isKind<CGrRect>(*doc.objects()[0]));
+    EXPECT_TRUE(isKind<CGrCircle>(*doc.objects()[1]));
+    EXPECT_TRUE(isKind<CGrText>(*doc.objects()[2]));
+    EXPECT_TRUE(isKind<CGrLine>(*doc.objects()[3]));
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(changed.count(), 4);
     EXPECT_EQ(modified.count(), 1);
@@ -97,9 +104,10 @@ TEST_F(DocumentTest, NewObjectCommandsAppendAndMarkModified)
 TEST_F(DocumentTest, ACancelledBitmapDialogLeavesTheTemplateUnmodified)
 {
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     prompts.fileNames = {QString()};
     doc.onCommand(Cmd::NewBitmap);
-    EXPECT_TRUE(doc.objects.empty());
+    EXPECT_TRUE(doc.objects().empty());
     EXPECT_FALSE(doc.isModified());
     ASSERT_EQ(prompts.fileRequests.size(), 1u);
     const FileDialogRequest& r = prompts.fileRequests[0];
@@ -110,8 +118,8 @@ TEST_F(DocumentTest, ACancelledBitmapDialogLeavesTheTemplateUnmodified)
     // A file that is no picture still gives a picture object.
     prompts.fileNames = {dir.write("not a picture.bmp", "hello")};
     doc.onCommand(Cmd::NewBitmap);
-    ASSERT_EQ(doc.objects.size(), 1u);
-    const auto* picture = kindCast<CGrPicture>(doc.objects[0].get());
+    ASSERT_EQ(doc.objects().size(), 1u);
+    const auto* picture = kindCast<CGrPicture>(doc.objects()[0].get());
     ASSERT_TRUE(picture);
     EXPECT_FALSE(picture->image);
     EXPECT_EQ(picture->fileName, dir.filePath("not a picture.bmp").toStdString());
@@ -121,6 +129,7 @@ TEST_F(DocumentTest, ACancelledBitmapDialogLeavesTheTemplateUnmodified)
 TEST_F(DocumentTest, SetupCommandsFollowTheMediaAndTheirOwnModifiedRules)
 {
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     CommandRouter router;
     router.setChain({&doc});
     const struct {
@@ -129,25 +138,26 @@ TEST_F(DocumentTest, SetupCommandsFollowTheMediaAndTheirOwnModifiedRules)
         bool labels;
     } enabling[] = {{0, true, false}, {1, false, true}, {2, false, false}};
     for (const auto& e : enabling) {
-        doc.media = e.media;
+        doc.setMedia(e.media);
         EXPECT_EQ(router.query(Cmd::SetupQsl).enabled, e.qsl) << e.media;
         EXPECT_EQ(router.query(Cmd::SetupLabels).enabled, e.labels) << e.media;
     }
 
     // Cancelled, or OK on the size it had: nothing changed, nothing marked.
-    doc.media = 0;
+    doc.setMedia(0);
+    doc.setModifiedFlag(false);
     prompts.cardSizes = {std::nullopt, Size{5512, 3543}, Size{6000, 4000}};
     EXPECT_TRUE(router.execute(Cmd::SetupQsl));
-    EXPECT_EQ(doc.cardWidth, 5512);
+    EXPECT_EQ(doc.cardWidth(), 5512);
     EXPECT_FALSE(doc.isModified());
     router.execute(Cmd::SetupQsl);
     EXPECT_FALSE(doc.isModified());
     router.execute(Cmd::SetupQsl);
-    EXPECT_EQ(doc.cardWidth, 6000);
-    EXPECT_EQ(doc.cardHeight, 4000);
+    EXPECT_EQ(doc.cardWidth(), 6000);
+    EXPECT_EQ(doc.cardHeight(), 4000);
     EXPECT_TRUE(doc.isModified());
 
-    doc.media = 1;
+    doc.setMedia(1);
     doc.setModifiedFlag(false);
     QSignalSpy layout(&doc, &CCardwiseDoc::layoutChanged);
     prompts.labelSheets = {std::nullopt, doc.labelGeometry(), kSheet};
@@ -183,11 +193,11 @@ TEST_F(DocumentTest, QsosPerCardCountsIndexedTimeCodes)
         for (const char* t : c.texts) {
             auto text = std::make_unique<CGrText>();
             text->text = t;
-            doc.objects.push_back(std::move(text));
+            doc.appendObject(std::move(text));
         }
         auto rect = std::make_unique<CGrRect>();
         rect->tag = "<TIME9>"; // only texts count
-        doc.objects.push_back(std::move(rect));
+        doc.appendObject(std::move(rect));
         EXPECT_EQ(doc.QsosPerCard(), c.expected) << (c.texts.empty() ? "" : c.texts[0]);
     }
 }
@@ -196,10 +206,11 @@ TEST_F(DocumentTest, OpenTakesTheFileAndFailuresAreHandledAsBefore)
 {
     const QString good = savedTemplate("two lines.qsl", 2);
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     QSignalSpy layout(&doc, &CCardwiseDoc::layoutChanged);
     QSignalSpy recent(&doc, &CCardwiseDoc::recentFileUsed);
     ASSERT_TRUE(doc.openDocument(good));
-    EXPECT_EQ(doc.objects.size(), 2u);
+    EXPECT_EQ(doc.objects().size(), 2u);
     EXPECT_EQ(doc.title(), "two lines.qsl");
     EXPECT_EQ(doc.pathName(), good);
     EXPECT_FALSE(doc.isModified());
@@ -211,7 +222,7 @@ TEST_F(DocumentTest, OpenTakesTheFileAndFailuresAreHandledAsBefore)
     // A file that cannot be opened or read leaves everything as it was,
     // changes included, and nothing is asked about them.
     doc.onCommand(Cmd::NewRect);
-    doc.cardWidth = 9999;
+    doc.setCardSize({9999, doc.cardHeight()});
     std::vector<std::pair<QString, QString>> bad{{dir.filePath("missing.qsl"), dir.filePath("missing.qsl") + " was not found."},
                                                  {dir.write("empty.qsl", {}), "Unexpected file format."},
                                                  {dir.write("short.qsl", QByteArray::fromHex("88150000D70D0000")),
@@ -226,8 +237,8 @@ TEST_F(DocumentTest, OpenTakesTheFileAndFailuresAreHandledAsBefore)
         EXPECT_FALSE(doc.openDocument(path));
         EXPECT_EQ(prompts.messages, QStringList{message});
         EXPECT_TRUE(prompts.questions.isEmpty());
-        EXPECT_EQ(doc.objects.size(), 3u);
-        EXPECT_EQ(doc.cardWidth, 9999);
+        EXPECT_EQ(doc.objects().size(), 3u);
+        EXPECT_EQ(doc.cardWidth(), 9999);
         EXPECT_TRUE(doc.isModified());
         EXPECT_EQ(doc.pathName(), good);
         EXPECT_EQ(doc.title(), "two lines.qsl");
@@ -242,11 +253,12 @@ TEST_F(DocumentTest, OpeningTheFileTheChangesWereJustSavedToTakesThem)
 {
     const QString path = savedTemplate("card.qsl", 1);
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     ASSERT_TRUE(doc.openDocument(path));
     doc.onCommand(Cmd::NewRect);
     prompts.yesNoCancel = {Answer::Yes};
     EXPECT_TRUE(doc.openDocument(path));
-    EXPECT_EQ(doc.objects.size(), 2u);
+    EXPECT_EQ(doc.objects().size(), 2u);
     EXPECT_FALSE(doc.isModified());
 }
 
@@ -254,11 +266,12 @@ TEST_F(DocumentTest, OpeningAsksToSaveAModifiedTemplate)
 {
     const QString good = savedTemplate("a.qsl", 1);
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     doc.onCommand(Cmd::NewRect);
     prompts.yesNoCancel = {Answer::Cancel};
     EXPECT_FALSE(doc.openDocument(good));
     EXPECT_EQ(prompts.questions, QStringList{"Save changes to QSL?"});
-    EXPECT_EQ(doc.objects.size(), 1u);
+    EXPECT_EQ(doc.objects().size(), 1u);
     EXPECT_TRUE(doc.isModified());
 
     // Yes on a template never saved goes through Save As.
@@ -285,6 +298,7 @@ TEST_F(DocumentTest, SaveAsProposesTheTitleAndAddsTheExtension)
         EXPECT_EQ(CCardwiseDoc::proposedFileName(title), proposed) << title;
 
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     doc.onCommand(Cmd::NewLine);
     QSignalSpy recent(&doc, &CCardwiseDoc::recentFileUsed);
     prompts.fileNames = {dir.filePath("card")};
@@ -299,13 +313,13 @@ TEST_F(DocumentTest, SaveAsProposesTheTitleAndAddsTheExtension)
     EXPECT_EQ(doc.title(), "card.qsl");
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(recent.count(), 1);
-    EXPECT_EQ(dir.read("card.qsl"), TemplateWriter::write(doc.header(), doc.objects));
+    EXPECT_EQ(dir.read("card.qsl"), TemplateWriter::write(doc.header(), doc.objects()));
 
     // Save now writes to the file without asking; Save As proposes it.
     doc.onCommand(Cmd::NewRect);
     EXPECT_TRUE(doc.fileSave());
     EXPECT_EQ(prompts.fileRequests.size(), 1u);
-    EXPECT_EQ(dir.read("card.qsl"), TemplateWriter::write(doc.header(), doc.objects));
+    EXPECT_EQ(dir.read("card.qsl"), TemplateWriter::write(doc.header(), doc.objects()));
     prompts.fileNames = {dir.filePath("other.tpl")};
     EXPECT_TRUE(doc.fileSaveAs());
     EXPECT_EQ(prompts.fileRequests.back().initialPath, path);
@@ -323,6 +337,7 @@ TEST_F(DocumentTest, FailedSaveKeepsTheOldFile)
     const QString path = savedTemplate("old.qsl", 1);
     const QByteArray old = dir.read("old.qsl");
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     ASSERT_TRUE(doc.openDocument(path));
     for (int i = 0; i < 20; ++i)
         doc.onCommand(Cmd::NewText);
@@ -342,13 +357,13 @@ TEST_F(DocumentTest, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.qsl"});
 
     // A card too narrow to read back is refused before anything is written.
-    doc.cardWidth = 150;
+    doc.setCardSize({150, doc.cardHeight()});
     prompts.messages.clear();
     EXPECT_FALSE(doc.fileSave());
     EXPECT_EQ(prompts.messages, QStringList{"The card width must be more than 0.2 in (200 units) to be saved."});
     EXPECT_EQ(dir.read("old.qsl"), old);
 
-    doc.cardWidth = 5512;
+    doc.setCardSize({5512, doc.cardHeight()});
     prompts.messages.clear();
     const QString noFolder = dir.filePath("gone/x.qsl");
     EXPECT_FALSE(doc.saveToFile(noFolder));
@@ -358,11 +373,12 @@ TEST_F(DocumentTest, FailedSaveKeepsTheOldFile)
 TEST_F(DocumentTest, ObjectListEditsMarkModified)
 {
     CCardwiseDoc doc(&ini);
-    doc.objects.push_back(std::make_unique<CGrRect>());
-    doc.objects.push_back(std::make_unique<CGrCircle>());
-    doc.objects.push_back(std::make_unique<CGrLine>());
-    CGrBase* rect = doc.objects[0].get();
-    CGrBase* line = doc.objects[2].get();
+    doc.setUi(&ui);
+    doc.appendObject(std::make_unique<CGrRect>());
+    doc.appendObject(std::make_unique<CGrCircle>());
+    doc.appendObject(std::make_unique<CGrLine>());
+    CGrBase* rect = doc.objects()[0].get();
+    CGrBase* line = doc.objects()[2].get();
 
     const struct {
         const char* what;
@@ -379,9 +395,9 @@ TEST_F(DocumentTest, ObjectListEditsMarkModified)
         EXPECT_TRUE(doc.isModified()) << e.what;
     }
     // circle, line, rect -> line, circle, rect -> delete circle
-    ASSERT_EQ(doc.objects.size(), 2u);
-    EXPECT_EQ(doc.objects[0].get(), line);
-    EXPECT_EQ(doc.objects[1].get(), rect);
+    ASSERT_EQ(doc.objects().size(), 2u);
+    EXPECT_EQ(doc.objects()[0].get(), line);
+    EXPECT_EQ(doc.objects()[1].get(), rect);
 
     doc.setModifiedFlag(false);
     doc.setMedia(2);
@@ -391,8 +407,8 @@ TEST_F(DocumentTest, ObjectListEditsMarkModified)
     EXPECT_FALSE(doc.isModified());
 
     CGrBase* copy = doc.duplicateObject(0);
-    ASSERT_EQ(doc.objects.size(), 3u);
-    EXPECT_EQ(doc.objects.back().get(), copy);
+    ASSERT_EQ(doc.objects().size(), 3u);
+    EXPECT_EQ(doc.objects().back().get(), copy);
     EXPECT_TRUE(isKind<CGrLine>(*copy));
     EXPECT_EQ(kindCast<CGrLine>(copy)->start.y, kindCast<CGrLine>(line)->start.y - 224);
     EXPECT_TRUE(doc.isModified());
@@ -401,14 +417,15 @@ TEST_F(DocumentTest, ObjectListEditsMarkModified)
 TEST_F(DocumentTest, NewTemplateKeepsTheLabelSheet)
 {
     CCardwiseDoc doc(&ini);
+    doc.setUi(&ui);
     doc.setLabelGeometry(kSheet);
+    TemplateContents read;
+    read.header = {7000, 3543, 1, 3};
+    doc.adoptTemplate(std::move(read));
     doc.onCommand(Cmd::NewRect);
-    doc.cardWidth = 7000;
-    doc.media = 1;
-    doc.reserved = 3;
     QSignalSpy layout(&doc, &CCardwiseDoc::layoutChanged);
     EXPECT_TRUE(doc.newDocument());
-    EXPECT_TRUE(doc.objects.empty());
+    EXPECT_TRUE(doc.objects().empty());
     EXPECT_EQ(doc.header(), TemplateHeader{});
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(layout.count(), 1);
@@ -418,21 +435,39 @@ TEST_F(DocumentTest, NewTemplateKeepsTheLabelSheet)
 TEST_F(DocumentTest, SerializeLoadReplacesTheTemplate)
 {
     CCardwiseDoc source(nullptr);
-    source.objects.push_back(std::make_unique<CGrText>());
-    source.media = 2;
+    source.appendObject(std::make_unique<CGrText>());
+    source.setMedia(2);
     QByteArray bytes;
     {
         TemplateArchive out(bytes);
         source.Serialize(out);
     }
     CCardwiseDoc doc(nullptr);
-    doc.objects.push_back(std::make_unique<CGrRect>());
+    doc.appendObject(std::make_unique<CGrRect>());
     QSignalSpy layout(&doc, &CCardwiseDoc::layoutChanged);
     TemplateArchive in(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
     doc.Serialize(in);
     ASSERT_TRUE(in.ok());
-    EXPECT_EQ(doc.media, 2);
-    ASSERT_EQ(doc.objects.size(), 1u);
-    EXPECT_TRUE(isKind<CGrText>(*doc.objects[0]));
+    EXPECT_EQ(doc.media(), 2);
+    ASSERT_EQ(doc.objects().size(), 1u);
+    EXPECT_TRUE(isKind<CGrText>(*doc.objects()[0]));
     EXPECT_EQ(layout.count(), 1);
+}
+
+TEST_F(DocumentTest, WithoutAnEditorEveryQuestionIsCancelled)
+{
+    CCardwiseDoc doc(nullptr);
+    doc.appendObject(std::make_unique<CGrRect>());
+    EXPECT_FALSE(doc.SaveModified());
+    EXPECT_FALSE(doc.fileSaveAs());
+    doc.onCommand(Cmd::NewBitmap);
+    doc.onCommand(Cmd::SetupQsl);
+    doc.setMedia(1);
+    doc.onCommand(Cmd::SetupLabels);
+    EXPECT_EQ(doc.objects().size(), 1u);
+    EXPECT_EQ(doc.header().cardWidth, 5512);
+    EXPECT_EQ(doc.labelGeometry(), LabelGeometry{});
+    EXPECT_TRUE(doc.pathName().isEmpty());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_TRUE(prompts.fileRequests.empty());
 }

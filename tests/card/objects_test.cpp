@@ -9,6 +9,7 @@
 #include "platform/recording_draw_context.h"
 #include "qso/qso_record.h"
 #include "scripted_prompts.h"
+#include "view/editor_ui.h"
 
 #include <QImage>
 #include <QPainter>
@@ -70,17 +71,22 @@ private:
     int& refreshes_;
 };
 
-class FakeHost : public ObjectDialogHost {
+// The editor's side of the objects, with dialogs that count themselves.
+class FakeHost : public ObjectDialogFactory {
 public:
-    FakeHost() { install(this); }
-    ~FakeHost() override { install(nullptr); }
+    FakeHost() { ui.setDialogFactory(this); }
     std::unique_ptr<ObjectDialog> createDialog(CGrBase& object) override
     {
         ++created;
         return std::make_unique<FakeDialog>(object, alive, refreshes);
     }
-    void repaintView() override { ++repaints; }
+    CGrBase& attach(CGrBase& object)
+    {
+        object.setUi(&ui);
+        return object;
+    }
 
+    EditorUi ui{[this] { ++repaints; }};
     int created = 0;
     int alive = 0;
     int refreshes = 0;
@@ -304,6 +310,7 @@ TEST(CardObjects, RectangleDrawing)
         RectAt s({3000, -1000, 1000, -2000});
         s.borderWidth = 20;
         s.hitPart = c.hitPart;
+        host.attach(s);
         if (c.dialog)
             s.OpenDialog();
         HiEnglishContext rec;
@@ -527,7 +534,7 @@ TEST(CardObjects, MovingRectanglesAndCirclesRefreshTheirDialog)
     CGrLine line;
     CGrText text;
     for (CGrBase* o : std::initializer_list<CGrBase*>{&rect, &circle, &line, &text})
-        o->OpenDialog();
+        host.attach(*o).OpenDialog();
     for (CGrBase* o : std::initializer_list<CGrBase*>{&rect, &circle, &line, &text})
         o->MoveBy(1, 1);
     EXPECT_EQ(host.refreshes, 2);
@@ -597,32 +604,35 @@ TEST(CardObjects, DuplicatesGoBelowTheirSource)
 
 TEST(CardObjects, CursorsAndTheContextMenu)
 {
+    FakeHost host; // outlives the objects that ask it
     CGrRect rect;
     rect.hitPart = 5;
-    EXPECT_EQ(rect.QueryCursor(), CursorShape::SizeAll);
+    EXPECT_EQ(rect.QueryCursor(), DragEffect::Move);
     rect.hitPart = 2;
-    EXPECT_EQ(rect.QueryCursor(), CursorShape::Arrow);
+    EXPECT_EQ(rect.QueryCursor(), DragEffect::Reshape);
     CGrCircle circle;
-    EXPECT_EQ(circle.QueryCursor(), CursorShape::Arrow);
+    EXPECT_EQ(circle.QueryCursor(), DragEffect::Reshape);
     circle.hitPart = 3;
-    EXPECT_EQ(circle.QueryCursor(), CursorShape::SizeAll);
+    EXPECT_EQ(circle.QueryCursor(), DragEffect::Move);
+    CGrLine line;
+    EXPECT_EQ(line.QueryCursor(), DragEffect::Reshape);
+    line.hitPart = 3;
+    EXPECT_EQ(line.QueryCursor(), DragEffect::Move);
     CGrText text;
-    EXPECT_EQ(text.QueryCursor(), CursorShape::SizeAll);
+    EXPECT_EQ(text.QueryCursor(), DragEffect::Move);
 
-    struct MenuPrompts : ScriptedPrompts {
-        CGrBase* object = nullptr;
-        std::optional<CursorShape> cursorWhileOpen;
-        int popupMenu(const std::vector<PopupMenuItem>& items) override
-        {
-            cursorWhileOpen = object->QueryCursor();
-            return ScriptedPrompts::popupMenu(items);
-        }
-    } prompts;
-    prompts.object = &rect;
+    // Without an editor there is no menu to choose from.
+    EXPECT_EQ(rect.ShowContextMenu(), 0);
+
+    ScriptedPrompts prompts;
+    std::optional<bool> menuOpenWhileShown;
+    prompts.whileMenuShown = [&] { menuOpenWhileShown = host.ui.menuOpen(); };
+    host.ui.setPrompts(&prompts);
+    host.attach(rect);
     prompts.menuChoices = {Cmd::DuplicateObject, 0};
     EXPECT_EQ(rect.ShowContextMenu(), Cmd::DuplicateObject);
-    EXPECT_EQ(prompts.cursorWhileOpen, CursorShape::Arrow);
-    EXPECT_FALSE(rect.cursorOverride);
+    EXPECT_EQ(menuOpenWhileShown, true);
+    EXPECT_FALSE(host.ui.menuOpen());
     rect.printEnabled = 0;
     EXPECT_EQ(rect.ShowContextMenu(), 0);
 
@@ -655,14 +665,16 @@ TEST(ObjectDialogs, OpenOnceCloseSafelyAndCloseOnDestruction)
 {
     CGrRect noHost;
     noHost.OpenDialog();
-    EXPECT_FALSE(noHost.dialog);
+    EXPECT_FALSE(noHost.dialogOpen());
 
     FakeHost host;
     CGrBase base;
+    host.attach(base);
     base.OpenDialog();
     EXPECT_EQ(host.created, 0);
 
     auto rect = std::make_unique<CGrRect>();
+    host.attach(*rect);
     rect->OpenDialog();
     rect->OpenDialog();
     EXPECT_EQ(host.created, 1);
@@ -671,8 +683,8 @@ TEST(ObjectDialogs, OpenOnceCloseSafelyAndCloseOnDestruction)
     EXPECT_EQ(host.refreshes, 1);
 
     // OK ends the dialog from inside its own method.
-    rect->dialog->accept();
-    EXPECT_FALSE(rect->dialog);
+    host.ui.dialogOf(*rect)->accept();
+    EXPECT_FALSE(rect->dialogOpen());
     EXPECT_EQ(host.alive, 0);
     EXPECT_EQ(host.repaints, 1);
     rect->CloseDialog();

@@ -6,6 +6,7 @@
 #include "platform/recording_draw_context.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
+#include "view/editor_ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,7 @@ QByteArray bmpFile(int width, int height, uint8_t blue = 0x10, uint8_t green = 0
 struct PictureTest : testing::Test {
     TempDir dir;
     ScriptedPrompts prompts;
+    EditorUi ui{{}}; // the file dialog of New Bitmap
 
     std::string path(const QString& name) const { return dir.filePath(name).toStdString(); }
 };
@@ -67,10 +69,11 @@ TEST_F(PictureTest, NewBitmapTakesTenUnitsPerPixel)
 {
     dir.write("two by three.bmp", bmpFile(2, 3));
     CCardwiseDoc doc(nullptr);
+    doc.setUi(&ui);
     prompts.fileNames = {dir.filePath("two by three.bmp")};
     doc.onCommand(Cmd::NewBitmap);
-    ASSERT_EQ(doc.objects.size(), 1u);
-    const auto* p = kindCast<CGrPicture>(doc.objects[0].get());
+    ASSERT_EQ(doc.objects().size(), 1u);
+    const auto* p = kindCast<CGrPicture>(doc.objects()[0].get());
     ASSERT_TRUE(p);
     ASSERT_TRUE(p->image);
     EXPECT_EQ(p->image->width(), 2);
@@ -84,7 +87,7 @@ TEST_F(PictureTest, NewBitmapTakesTenUnitsPerPixel)
 
     RecordingDrawContext dc;
     dc.setMapMode(MapMode::HiEnglish);
-    doc.objects[0]->Draw(dc, 0, nullptr);
+    doc.objects()[0]->Draw(dc, 0, nullptr);
     ASSERT_EQ(dc.ops().size(), 2u);
     EXPECT_EQ(dc.ops()[0].kind, Kind::Rectangle);
     EXPECT_EQ(dc.ops()[0].rect, (Rect{75, -155, 145, -75}));

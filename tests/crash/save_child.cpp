@@ -55,31 +55,31 @@ void ready()
 // through, not only at the end.
 void fill(CCardwiseDoc& doc, int count, int variant)
 {
-    doc.cardWidth = 5512 + variant;
+    doc.setCardSize({5512 + variant, doc.cardHeight()});
     for (int i = 0; i < count; ++i) {
         switch (i % 4) {
         case 0: {
             auto rect = std::make_unique<CGrRect>();
             rect->bounds = {i, -i, i + 100 + variant, -i - 100};
-            doc.objects.push_back(std::move(rect));
+            doc.appendObject(std::move(rect));
             break;
         }
         case 1: {
             auto circle = std::make_unique<CGrCircle>();
             circle->radius = i + variant;
-            doc.objects.push_back(std::move(circle));
+            doc.appendObject(std::move(circle));
             break;
         }
         case 2: {
             auto line = std::make_unique<CGrLine>();
             line->lineWidth = variant;
-            doc.objects.push_back(std::move(line));
+            doc.appendObject(std::move(line));
             break;
         }
         default: {
             auto text = std::make_unique<CGrText>();
             text->text = std::string(size_t(200 + variant), char('a' + i % 26)) + " <CALL>";
-            doc.objects.push_back(std::move(text));
+            doc.appendObject(std::move(text));
             break;
         }
         }
@@ -92,8 +92,8 @@ int saveTemplates(const QString& path, int count, long loops)
     CCardwiseDoc second(nullptr);
     fill(first, count, 0);
     fill(second, count + count / 3, 7);
-    writeRaw(path + ".a", TemplateWriter::write(first.header(), first.objects));
-    writeRaw(path + ".b", TemplateWriter::write(second.header(), second.objects));
+    writeRaw(path + ".a", TemplateWriter::write(first.header(), first.objects()));
+    writeRaw(path + ".b", TemplateWriter::write(second.header(), second.objects()));
     if (!first.saveToFile(path))
         die("first save failed");
     ready();

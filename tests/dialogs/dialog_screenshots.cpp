@@ -11,6 +11,7 @@
 #include "dialogs/number_dialog.h"
 #include "dialogs/property_dialog_host.h"
 #include "dialogs/qsl_data_dialog.h"
+#include "view/editor_ui.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,35 +47,41 @@ int main(int argc, char** argv)
     folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
 
-    PropertyDialogHost host(nullptr, {}, {});
-    ObjectDialogHost::install(&host);
+    PropertyDialogHost host(nullptr, {});
+    EditorUi ui({});
+    ui.setDialogFactory(&host);
 
     CGrRect rect;
     rect.bounds = {100, -1600, 2100, -600};
+    rect.setUi(&ui);
     rect.OpenDialog();
-    shoot(propertyDialogOf(rect.dialog.get()), "edit_rectangle");
+    shoot(propertyDialogOf(ui.dialogOf(rect)), "edit_rectangle");
 
     CGrCircle circle;
     circle.center = {1500, -1200};
     circle.radius = 700;
+    circle.setUi(&ui);
     circle.OpenDialog();
-    shoot(propertyDialogOf(circle.dialog.get()), "edit_circle");
+    shoot(propertyDialogOf(ui.dialogOf(circle)), "edit_circle");
 
     CGrLine line;
+    line.setUi(&ui);
     line.OpenDialog();
-    shoot(propertyDialogOf(line.dialog.get()), "edit_line");
+    shoot(propertyDialogOf(ui.dialogOf(line)), "edit_line");
 
     CGrPicture picture;
     picture.bounds = {100, -100, 2100, -1600};
     picture.borderWidth = 50;
     picture.fileName = "/home/dl1abc/qsl/logo.jpg";
+    picture.setUi(&ui);
     picture.OpenDialog();
-    shoot(propertyDialogOf(picture.dialog.get()), "edit_bitmap");
+    shoot(propertyDialogOf(ui.dialogOf(picture)), "edit_bitmap");
 
     CGrText text;
     text.text = "<CALL> de DL1ABC";
+    text.setUi(&ui);
     text.OpenDialog();
-    shoot(propertyDialogOf(text.dialog.get()), "edit_text");
+    shoot(propertyDialogOf(ui.dialogOf(text)), "edit_text");
 
     CCardSizeDialog cardSize(nullptr, {});
     cardSize.width = 5512;
@@ -97,6 +104,5 @@ int main(int argc, char** argv)
     CAboutDialog about;
     shoot(&about, "about");
 
-    ObjectDialogHost::install(nullptr);
     return 0;
 }

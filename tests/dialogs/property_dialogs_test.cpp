@@ -3,6 +3,7 @@
 #include "dialogs/color_controls.h"
 #include "dialogs/line_dialog.h"
 #include "dialogs/property_dialog_host.h"
+#include "view/editor_ui.h"
 #include "dialogs/rect_dialog.h"
 #include "dialogs/text_dialog.h"
 #include "dialogs/thickness_box.h"
@@ -38,17 +39,12 @@ struct PropertyDialogTest : ::testing::Test {
     std::vector<int> commands;
     int repaints = 0;
     int marks = 0; // the template marked modified
-    PropertyDialogHost host{nullptr,
-                            PropertyDialogContext{nullptr, [this](int command) { onCommand(command); },
-                                                  [this] { ++marks; }},
-                            [this] { ++repaints; }};
+    PropertyDialogHost host{nullptr, PropertyDialogContext{nullptr, [this](int command) { onCommand(command); },
+                                                           [this] { ++marks; }, [this] { ++repaints; }}};
+    EditorUi ui{[this] { ++repaints; }};
 
-    PropertyDialogTest() { ObjectDialogHost::install(&host); }
-    ~PropertyDialogTest() override
-    {
-        ObjectDialogHost::install(nullptr);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    PropertyDialogTest() { ui.setDialogFactory(&host); }
+    ~PropertyDialogTest() override { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void onCommand(int command)
     {
@@ -64,8 +60,9 @@ struct PropertyDialogTest : ::testing::Test {
     Dialog* open(CGrBase& object)
     {
         objects.push_back(&object);
+        object.setUi(&ui);
         object.OpenDialog();
-        auto* dialog = qobject_cast<Dialog*>(propertyDialogOf(object.dialog.get()));
+        auto* dialog = qobject_cast<Dialog*>(propertyDialogOf(ui.dialogOf(object)));
         EXPECT_TRUE(dialog) << "no dialog of the expected kind";
         return dialog;
     }
@@ -104,7 +101,7 @@ TEST_F(PropertyDialogTest, EachKindGetsItsOwnDialog)
     EXPECT_EQ(open<CBitmapDialog>(picture)->windowTitle(), "Edit Bitmap");
     EXPECT_EQ(open<CTextDialog>(text)->windowTitle(), "Edit Text");
     for (CGrBase* object : objects) {
-        PropertyDialog* dialog = propertyDialogOf(object->dialog.get());
+        PropertyDialog* dialog = propertyDialogOf(ui.dialogOf(*object));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(dialog->isModal());
     }
@@ -160,7 +157,7 @@ TEST_F(PropertyDialogTest, ALengthThatIsNoNumberIsMarkedAndNeverApplied)
         EXPECT_EQ(rect->bounds.right, opening.left + 1000) << typed;
 
         click(buttonWithText(dialog, "OK"));
-        EXPECT_TRUE(rect->dialog) << "OK keeps the dialog open on " << typed;
+        EXPECT_TRUE(rect->dialogOpen()) << "OK keeps the dialog open on " << typed;
         ASSERT_EQ(prompts.messages.size(), 1) << typed;
         EXPECT_EQ(prompts.messages[0], dialog->leftBox()->toolTip());
         EXPECT_EQ(dialog->focusWidget(), dialog->leftBox());
@@ -169,7 +166,7 @@ TEST_F(PropertyDialogTest, ALengthThatIsNoNumberIsMarkedAndNeverApplied)
         EXPECT_FALSE(isMarkedNumberBox(dialog->leftBox()));
         EXPECT_EQ(rect->bounds.left, 200);
         click(buttonWithText(dialog, "OK"));
-        EXPECT_FALSE(rect->dialog) << typed;
+        EXPECT_FALSE(rect->dialogOpen()) << typed;
         EXPECT_EQ(rect->bounds, (Rect{200, -1600, 1200, -600})) << typed;
         objects.clear();
     }
@@ -185,7 +182,7 @@ TEST_F(PropertyDialogTest, ALengthThatIsNoNumberIsMarkedAndNeverApplied)
     click(buttonWithText(circleDialog, "OK"));
     EXPECT_EQ(prompts.messages, QStringList{"Radius: \"abc\" is not a number of millimetres."});
     click(buttonWithText(circleDialog, "Cancel"));
-    EXPECT_FALSE(circle.dialog);
+    EXPECT_FALSE(circle.dialogOpen());
 
     CGrLine line;
     line.lineWidth = 10;
@@ -194,7 +191,7 @@ TEST_F(PropertyDialogTest, ALengthThatIsNoNumberIsMarkedAndNeverApplied)
     EXPECT_EQ(line.lineWidth, 39) << "the 1 mm typed on the way, not 1,5";
     EXPECT_TRUE(isMarkedNumberBox(lineDialog->thickness()->edit()));
     lineDialog->okCommand();
-    EXPECT_TRUE(line.dialog);
+    EXPECT_TRUE(line.dialogOpen());
 
     CGrPicture picture;
     picture.bounds = {100, -100, 300, -400};
@@ -228,7 +225,7 @@ TEST_F(PropertyDialogTest, CancelAfterLiveChangesRestoresExactlyTheOpeningValues
     EXPECT_EQ(rect->fillOn, 1);
     EXPECT_EQ(rect->borderColor, rgb(0, 0, 200));
     EXPECT_EQ(rect->fillColor, rgb(198, 198, 240));
-    EXPECT_FALSE(rect->dialog);
+    EXPECT_FALSE(rect->dialogOpen());
     ASSERT_TRUE(window) << "deleted later, not inside its own handler";
     EXPECT_FALSE(window->isVisible());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -241,13 +238,13 @@ TEST_F(PropertyDialogTest, OkKeepsTheLastAppliedValuesAndEscapeCancels)
     CRectDialog* dialog = open<CRectDialog>(*rect);
     retype(dialog->leftBox(), "50.8");
     QTest::keyClick(dialog->leftBox(), Qt::Key_Return);
-    EXPECT_FALSE(rect->dialog);
+    EXPECT_FALSE(rect->dialogOpen());
     EXPECT_EQ(rect->bounds.left, 2000);
 
     dialog = open<CRectDialog>(*rect);
     retype(dialog->leftBox(), "1");
     QTest::keyClick(dialog->leftBox(), Qt::Key_Escape);
-    EXPECT_FALSE(rect->dialog);
+    EXPECT_FALSE(rect->dialogOpen());
     EXPECT_EQ(rect->bounds.left, 2000);
 }
 
@@ -256,8 +253,8 @@ TEST_F(PropertyDialogTest, TheEditObjectCommandAcceptsThroughTheObjectsHandle)
     auto rect = makeRect();
     CRectDialog* dialog = open<CRectDialog>(*rect);
     retype(dialog->widthBox(), "25.4");
-    rect->dialog->accept(); // destroys the handle from inside its own call
-    EXPECT_FALSE(rect->dialog);
+    ui.dialogOf(*rect)->accept(); // destroys the handle from inside its own call
+    EXPECT_FALSE(rect->dialogOpen());
     EXPECT_EQ(rect->bounds.right, 100 + 1000);
 }
 
@@ -349,7 +346,7 @@ TEST_F(PropertyDialogTest, TheSpinArrowsStepTheThicknessShownByOne)
     EXPECT_EQ(dialog->thickness()->edit()->text(), "0.3");
     EXPECT_EQ(rect->borderWidth, 11);
     QTest::keyClick(dialog->thickness(), Qt::Key_Return);
-    EXPECT_FALSE(rect->dialog) << "Enter in the box is OK";
+    EXPECT_FALSE(rect->dialogOpen()) << "Enter in the box is OK";
     EXPECT_EQ(rect->borderWidth, 11);
 }
 

@@ -105,5 +105,7 @@ bool ScriptedPrompts::editQslData(QslDataFields& fields)
 int ScriptedPrompts::popupMenu(const std::vector<PopupMenuItem>& items)
 {
     menus.push_back(items);
+    if (whileMenuShown)
+        whileMenuShown();
     return take(menuChoices, "pop-up menu", 0);
 }

@@ -1,15 +1,18 @@
 #pragma once
-// Prompts for tests: records every message and question, answers from
-// queues the test fills. A question nobody scripted fails the test and is
-// answered with Cancel / No. Installed for its lifetime.
+// Prompts and EditorPrompts for tests: records every message and question,
+// answers from queues the test fills. A question nobody scripted fails the
+// test and is answered with Cancel / No. Installed as the Prompts for its
+// lifetime; hand it to the editor (EditorUi::setPrompts) for the rest.
 
 #include "platform/prompts.h"
+#include "view/editor_prompts.h"
+#include "view/qsl_entry.h"
 
 #include <deque>
 #include <functional>
 #include <optional>
 
-class ScriptedPrompts : public Prompts {
+class ScriptedPrompts : public Prompts, public EditorPrompts {
 public:
     ScriptedPrompts();
     ~ScriptedPrompts() override;
@@ -39,6 +42,7 @@ public:
     std::deque<std::optional<LabelGeometry>> labelSheets;
     std::deque<std::function<bool(QslDataFields&)>> qslEdits;
     std::deque<int> menuChoices;
+    std::function<void()> whileMenuShown; // runs while a pop-up menu is open
 
     void message(const QString& text, MessageIcon icon) override;
     Answer askYesNoCancel(const QString& text) override;

@@ -31,7 +31,8 @@ Point px(Point p)
 
 // Property dialogs that only say what happens to them. A dialog's id is
 // its object's tag.
-struct FakeHost : ObjectDialogHost {
+struct FakeHost : ObjectDialogFactory {
+    CardView& view;
     std::vector<std::string> log;
 
     struct Dialog : ObjectDialog {
@@ -51,10 +52,9 @@ struct FakeHost : ObjectDialogHost {
         log.push_back("open " + object.tag);
         return std::make_unique<Dialog>(object, log);
     }
-    void repaintView() override {}
 
-    FakeHost() { ObjectDialogHost::install(this); }
-    ~FakeHost() override { ObjectDialogHost::install(nullptr); }
+    explicit FakeHost(CardView& v) : view(v) { view.setDialogFactory(this); }
+    ~FakeHost() override { view.setDialogFactory(nullptr); }
 };
 
 struct CardViewTest : testing::Test {
@@ -64,6 +64,7 @@ struct CardViewTest : testing::Test {
 
     CardViewTest()
     {
+        view.ui().setPrompts(&prompts);
         view.setPageSource([] { return std::optional<DeviceCaps>(letterAt100()); });
         view.setScreenResolution(100, 100);
         view.OnInitialUpdate();
@@ -147,7 +148,7 @@ TEST_F(CardViewTest, HoverMakesTheTopmostObjectCurrent)
     // Page Down's command: the upper one to the bottom; the next move
     // finds the other one on top.
     view.onCommand(Cmd::MoveToBottom);
-    EXPECT_EQ(doc.objects[0]->tag, "upper");
+    EXPECT_EQ(doc.objects()[0]->tag, "upper");
     EXPECT_TRUE(doc.isModified());
     view.mouseMove(px({1710, -1700}));
     EXPECT_EQ(view.currentObject()->tag, "lower");
@@ -224,16 +225,16 @@ TEST_F(CardViewTest, RightButtonWithShiftDeletesWithAltSendsToTheBottom)
 
     view.mouseMove(px({7500, -1500}));
     view.rightButtonDown(px({7500, -1500}), true, false);
-    EXPECT_EQ(doc.objects[0]->tag, "c");
+    EXPECT_EQ(doc.objects()[0]->tag, "c");
     EXPECT_TRUE(doc.isModified());
     EXPECT_TRUE(prompts.menus.empty());
 
     doc.setModifiedFlag(false);
     view.mouseMove(px({4500, -1500}));
     view.rightButtonDown(px({4500, -1500}), false, true);
-    ASSERT_EQ(doc.objects.size(), 2u);
-    EXPECT_EQ(doc.objects[0]->tag, "c");
-    EXPECT_EQ(doc.objects[1]->tag, "a");
+    ASSERT_EQ(doc.objects().size(), 2u);
+    EXPECT_EQ(doc.objects()[0]->tag, "c");
+    EXPECT_EQ(doc.objects()[1]->tag, "a");
     EXPECT_EQ(view.hitCode, -1);
     EXPECT_TRUE(doc.isModified());
     EXPECT_TRUE(prompts.questions.isEmpty());
@@ -241,7 +242,7 @@ TEST_F(CardViewTest, RightButtonWithShiftDeletesWithAltSendsToTheBottom)
     // Over nothing: nothing happens.
     doc.setModifiedFlag(false);
     view.rightButtonDown(px({100, -8000}), false, true);
-    EXPECT_EQ(doc.objects.size(), 2u);
+    EXPECT_EQ(doc.objects().size(), 2u);
     EXPECT_FALSE(doc.isModified());
 }
 
@@ -266,8 +267,22 @@ TEST_F(CardViewTest, ContextMenuCommandsActOnTheObjectUnderThePointer)
 
     prompts.menuChoices = {Cmd::DuplicateObject};
     view.rightButtonDown(px({1500, -1500}), false, false);
-    ASSERT_EQ(doc.objects.size(), 2u);
+    ASSERT_EQ(doc.objects().size(), 2u);
     EXPECT_EQ(view.CurrentObjectIndex(), 0) << "the copied object stays current";
+}
+
+TEST_F(CardViewTest, ThePointerIsAnArrowWhileTheObjectMenuIsOpen)
+{
+    addRect(kRect);
+    view.mouseMove(px({1500, -1500}));
+    ASSERT_EQ(view.cursor(), CursorShape::SizeAll);
+
+    std::optional<CursorShape> cursorWhileOpen;
+    prompts.whileMenuShown = [&] { cursorWhileOpen = view.cursor(); };
+    prompts.menuChoices = {0};
+    view.rightButtonDown(px({1500, -1500}), false, false);
+    EXPECT_EQ(cursorWhileOpen, CursorShape::Arrow);
+    EXPECT_EQ(view.cursor(), CursorShape::SizeAll);
 }
 
 TEST_F(CardViewTest, ObjectCommandsEnableAndMarkTheTemplateModified)
@@ -281,37 +296,37 @@ TEST_F(CardViewTest, ObjectCommandsEnableAndMarkTheTemplateModified)
     view.mouseMove(px({1500, -1500}));
     EXPECT_TRUE(state(Cmd::EnablePrint).checked);
     view.onCommand(Cmd::EnablePrint);
-    EXPECT_EQ(doc.objects[0]->printEnabled, 0);
+    EXPECT_EQ(doc.objects()[0]->printEnabled, 0);
     EXPECT_FALSE(state(Cmd::EnablePrint).checked);
     EXPECT_TRUE(doc.isModified());
 
     doc.setModifiedFlag(false);
     view.onCommand(Cmd::MoveToTop);
-    EXPECT_EQ(doc.objects[1]->tag, "a");
+    EXPECT_EQ(doc.objects()[1]->tag, "a");
     EXPECT_EQ(view.hitCode, 100);
     EXPECT_TRUE(doc.isModified());
 
     doc.setModifiedFlag(false);
     view.onCommand(Cmd::DuplicateObject);
-    ASSERT_EQ(doc.objects.size(), 3u);
-    EXPECT_EQ(doc.objects[2]->tag, "a");
+    ASSERT_EQ(doc.objects().size(), 3u);
+    EXPECT_EQ(doc.objects()[2]->tag, "a");
     EXPECT_TRUE(doc.isModified());
 
     doc.setModifiedFlag(false);
     view.onCommand(Cmd::DeleteObject);
-    EXPECT_EQ(doc.objects.size(), 2u);
+    EXPECT_EQ(doc.objects().size(), 2u);
     EXPECT_EQ(view.hitCode, -1);
     EXPECT_TRUE(doc.isModified());
 }
 
 TEST_F(CardViewTest, EditObjectClosesOpenDialogsTopFirstThenOpensTheCurrentOne)
 {
-    FakeHost host;
+    FakeHost host{view};
     addRect(kRect, "a");
     addRect(kRect.offset(3000, 0), "b");
     addRect(kRect.offset(6000, 0), "c");
-    doc.objects[0]->OpenDialog();
-    doc.objects[1]->OpenDialog();
+    doc.objects()[0]->OpenDialog();
+    doc.objects()[1]->OpenDialog();
     host.log.clear();
     doc.setModifiedFlag(false);
 
@@ -319,24 +334,24 @@ TEST_F(CardViewTest, EditObjectClosesOpenDialogsTopFirstThenOpensTheCurrentOne)
     view.leftDoubleClick();
     EXPECT_EQ(host.log, (std::vector<std::string>{"accept b", "accept a", "open c"}));
     EXPECT_FALSE(doc.isModified()) << "opening a dialog changes nothing";
-    EXPECT_FALSE(doc.objects[0]->dialog);
-    EXPECT_TRUE(doc.objects[2]->dialog);
+    EXPECT_FALSE(doc.objects()[0]->dialogOpen());
+    EXPECT_TRUE(doc.objects()[2]->dialogOpen());
 
     // Over empty card the object with the open dialog is current: the
     // Delete key deletes it.
     view.mouseMove(px({100, -8000}));
     EXPECT_EQ(view.CurrentObjectIndex(), 2);
     view.onCommand(Cmd::DeleteObject);
-    EXPECT_EQ(doc.objects.size(), 2u);
+    EXPECT_EQ(doc.objects().size(), 2u);
 }
 
 TEST_F(CardViewTest, UnitCommandsRefreshEveryOpenDialogTopFirst)
 {
-    FakeHost host;
+    FakeHost host{view};
     addRect(kRect, "a");
     addRect(kRect, "b");
-    doc.objects[0]->OpenDialog();
-    doc.objects[1]->OpenDialog();
+    doc.objects()[0]->OpenDialog();
+    doc.objects()[1]->OpenDialog();
     host.log.clear();
 
     view.onCommand(Cmd::UnitsPrecise);
@@ -360,7 +375,7 @@ TEST_F(CardViewTest, MediaAndToggleCommands)
     QSignalSpy repaint(&view, &CardView::invalidated);
     EXPECT_TRUE(state(Cmd::MediaQsl).checked);
     view.onCommand(Cmd::MediaLabels);
-    EXPECT_EQ(doc.media, 1);
+    EXPECT_EQ(doc.media(), 1);
     EXPECT_TRUE(state(Cmd::MediaLabels).checked);
     EXPECT_FALSE(state(Cmd::MediaQsl).checked);
     EXPECT_TRUE(doc.isModified()) << "the media is stored in the template";
@@ -368,7 +383,7 @@ TEST_F(CardViewTest, MediaAndToggleCommands)
 
     doc.setModifiedFlag(false);
     view.onCommand(Cmd::MediaPaper);
-    EXPECT_EQ(doc.media, 2);
+    EXPECT_EQ(doc.media(), 2);
     view.onCommand(Cmd::MediaPaper);
     EXPECT_TRUE(doc.isModified());
 
@@ -386,7 +401,7 @@ TEST_F(CardViewTest, MediaAndToggleCommands)
 
 TEST_F(CardViewTest, InLabelsMediaEditingWorksOnTheTopLeftLabel)
 {
-    doc.media = 1;
+    doc.setMedia(1);
     addRect({100, -600, 600, -100});
     // In label (0, 0): MarginX 100, MarginY 100 from the paper corner.
     view.mouseMove(px({100 + 300, -100 - 300}));

@@ -201,7 +201,7 @@ TEST_F(DrawViewTest, PrintingDrawsOnlyPrintableObjectsWithoutAidsOrMarks)
 
 TEST_F(DrawViewTest, DefaultLabelSheetPlacesEveryLabel)
 {
-    doc.media = 1;
+    doc.setMedia(1);
     addRect({100, -600, 600, -100});
     RecordingDrawContext dc(false);
     DrawView(dc, doc, drawing());
@@ -228,9 +228,9 @@ TEST_F(DrawViewTest, DefaultLabelSheetPlacesEveryLabel)
 
 TEST_F(DrawViewTest, LabelsOfEmptySlotsStayBlankOnScreenAndPaper)
 {
-    doc.media = 1;
+    doc.setMedia(1);
     addText("<CALL>");
-    AllocateQslData(doc.NumX, doc.NumY);
+    AllocateQslData(doc.labelGeometry().numX, doc.labelGeometry().numY);
     for (int slot = 0; slot < 5; ++slot) {
         QsoRecord record;
         record.call = "DL" + std::to_string(slot) + "ABC";
@@ -246,9 +246,11 @@ TEST_F(DrawViewTest, LabelsOfEmptySlotsStayBlankOnScreenAndPaper)
 
 TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
 {
-    doc.media = 1;
-    doc.NumX = 2;
-    doc.NumY = 1;
+    doc.setMedia(1);
+    LabelGeometry sheet = doc.labelGeometry();
+    sheet.numX = 2;
+    sheet.numY = 1;
+    doc.setLabelGeometry(sheet);
     addText("<CALL>");
     AllocateQslData(2, 1);
     for (int slot = 0; slot < 2; ++slot) {
@@ -267,16 +269,19 @@ TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
 
 TEST_F(DrawViewTest, AbsurdLabelCountsFromTheSettingsFileAreKeptInBounds)
 {
-    doc.media = 1;
-    doc.NumX = 1'000'000;
-    doc.NumY = -5;
+    doc.setMedia(1);
+    LabelGeometry sheet = doc.labelGeometry();
+    sheet.numX = 1'000'000;
+    sheet.numY = -5;
+    doc.setLabelGeometry(sheet);
     addRect({0, -100, 100, 0});
     RecordingDrawContext dc(false);
     DrawView(dc, doc, drawing());
     EXPECT_TRUE(dc.ops(Kind::RoundRect).empty());
 
-    doc.NumX = 1'000'000;
-    doc.NumY = 1;
+    sheet.numX = 1'000'000;
+    sheet.numY = 1;
+    doc.setLabelGeometry(sheet);
     RecordingDrawContext wide(true);
     DrawView(wide, doc, drawing());
     EXPECT_EQ(wide.ops(Kind::Rectangle).size(), size_t(QslData::kMaxSide));
@@ -292,7 +297,7 @@ struct ClipTest : DrawViewTest {
 
     ClipTest()
     {
-        doc.media = 1;
+        doc.setMedia(1);
         doc.setLabelGeometry({2, 1, 0, 0, 1000, 500, 1300, 600});
         CGrText& text = addText("<CALL> Club of the North");
         text.bounds = {50, -50, 950, -450};
@@ -344,7 +349,7 @@ TEST_F(ClipTest, NoPixelOfALabelsTextLandsOutsideItsLabel)
     onlyFirstLabelUsed();
     const QImage page = printed([&](DrawContext& dc) { DrawView(dc, doc, sheet()); });
     // The same text drawn in label 0's frame, uncut.
-    const QImage uncut = printed([&](DrawContext& dc) { doc.objects[0]->Draw(dc, 0, currentQslData()->slot(0)); });
+    const QImage uncut = printed([&](DrawContext& dc) { doc.objects()[0]->Draw(dc, 0, currentQslData()->slot(0)); });
 
     const QRect label0(0, 0, 100, 50);
     ASSERT_FALSE(blank(uncut, QRect(130, 0, 100, 50))) << "the text must reach label 1 for this test";
@@ -396,10 +401,10 @@ TEST_F(ClipTest, TheCurrentObjectsMarksAreNotClipped)
 
 TEST_F(ClipTest, ACardIsClippedToTheCardAndPaperMediaToNothing)
 {
-    doc.media = 0;
-    doc.cardWidth = 1000;
-    doc.cardHeight = 500;
-    doc.objects.clear();
+    doc.setMedia(0);
+    doc.setCardSize({1000, 500});
+    while (!doc.objects().empty())
+        doc.deleteObject(0);
     CGrRect& rect = addRect({500, -400, 2000, -100});
     rect.fillColor = rgb(255, 0, 0);
     rect.borderWidth = 0;
@@ -418,7 +423,7 @@ TEST_F(ClipTest, ACardIsClippedToTheCardAndPaperMediaToNothing)
         EXPECT_EQ(outline.state.clip, std::nullopt);
 
     // Paper media prints on the page itself: nothing to cut.
-    doc.media = 2;
+    doc.setMedia(2);
     const QImage paper = printed([&](DrawContext& dc) { DrawView(dc, doc, sheet()); });
     EXPECT_EQ(paper.pixelColor(150, 20), QColor(255, 0, 0));
 }

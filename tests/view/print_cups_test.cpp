@@ -87,7 +87,7 @@ TEST_F(CupsPrintTest, ALabelQueueFillsSheetsAfterTheSkippedLabels)
 {
     CUPS_FIXTURE_OR_SKIP(cups);
     cups.clearOutput();
-    doc.media = 1;
+    doc.setMedia(1);
     std::vector<std::string> calls;
     for (int i = 1; i <= 20; ++i)
         calls.push_back("DL" + std::to_string(i) + "QSL");

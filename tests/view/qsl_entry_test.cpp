@@ -57,7 +57,7 @@ TEST_F(QslEntryTest, NewQslOffersTheDefaultsAndMakesOneContact)
     const double before = OleDateTime::currentLocal().value();
     answerOk();
 
-    ASSERT_TRUE(NewQsl(doc));
+    ASSERT_TRUE(NewQsl(doc, prompts));
 
     EXPECT_EQ(shown.call, "");
     EXPECT_EQ(shown.via, "");
@@ -90,7 +90,7 @@ TEST_F(QslEntryTest, NewQslCancelledChangesNothing)
     AllocateQslData(3, 7);
     currentQslData()->slot(2)->append(queued());
     answerCancel();
-    EXPECT_FALSE(NewQsl(doc));
+    EXPECT_FALSE(NewQsl(doc, prompts));
     ASSERT_NE(currentQslData(), nullptr);
     EXPECT_EQ(currentQslData()->slot(2)->count(), 1);
 }
@@ -105,7 +105,7 @@ TEST_F(QslEntryTest, TheTypedTextsBecomeTheRecordsFields)
         f.rst = "579";
         f.comments = "Tnx fer QSO";
     });
-    ASSERT_TRUE(NewQsl(doc));
+    ASSERT_TRUE(NewQsl(doc, prompts));
     const QsoRecord& r = first();
     EXPECT_EQ(r.call, "OH2\xC4");
     EXPECT_EQ(r.manager, "W1MGR");
@@ -127,7 +127,7 @@ TEST_F(QslEntryTest, EditCurrentShowsTheFirstContactAndWritesItBack)
         f.freq = "";
     });
 
-    ASSERT_TRUE(EditCurrentQsl());
+    ASSERT_TRUE(EditCurrentQsl(prompts));
 
     EXPECT_EQ(shown.call, "DL1ABC");
     EXPECT_EQ(shown.via, "DL1MGR");
@@ -151,7 +151,7 @@ TEST_F(QslEntryTest, EditCurrentWithNothingChangedKeepsTheContact)
     AllocateQslData(1, 1);
     currentQslData()->slot(0)->append(queued());
     answerOk();
-    ASSERT_TRUE(EditCurrentQsl());
+    ASSERT_TRUE(EditCurrentQsl(prompts));
     const QsoRecord before = queued();
     const QsoRecord& after = first();
     EXPECT_EQ(after.freqHz, before.freqHz);
@@ -163,14 +163,14 @@ TEST_F(QslEntryTest, EditCurrentWithNothingChangedKeepsTheContact)
 TEST_F(QslEntryTest, EditCurrentNeedsAContactInSlotZero)
 {
     EXPECT_FALSE(canEditCurrentQsl());
-    EXPECT_FALSE(EditCurrentQsl());
+    EXPECT_FALSE(EditCurrentQsl(prompts));
     AllocateQslData(3, 7);
     currentQslData()->slot(1)->append(queued());
     EXPECT_FALSE(canEditCurrentQsl());
     currentQslData()->slot(0)->append(queued());
     EXPECT_TRUE(canEditCurrentQsl());
     answerCancel();
-    EXPECT_FALSE(EditCurrentQsl());
+    EXPECT_FALSE(EditCurrentQsl(prompts));
     EXPECT_EQ(first().call, "DL1ABC");
 }
 

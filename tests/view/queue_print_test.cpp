@@ -183,7 +183,7 @@ class QueueScenario : public QueueTest, public testing::WithParamInterface<Scena
 TEST_P(QueueScenario, PrintsTheSheetsAndErasesTheQueue)
 {
     const Scenario& s = GetParam();
-    doc.media = s.media;
+    doc.setMedia(s.media);
     setPerCard(s.perCard);
     write(s.files);
     options.reversedOrder = s.reversed;
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Queue, QueueScenario, testing::ValuesIn(scenarios()),
 
 TEST_F(QueueTest, CancellingTheSkipPromptPrintsNothingAndLeavesNoQslData)
 {
-    doc.media = kLabels;
+    doc.setMedia(kLabels);
     writeOne({"a.cwq", {"A1", "A2"}});
     AllocateQslData(3, 7);
     prompts.numbers.push_back(std::nullopt);
@@ -234,9 +234,11 @@ TEST_F(QueueTest, CancellingTheSkipPromptPrintsNothingAndLeavesNoQslData)
 
 TEST_F(QueueTest, TheSkipOfferIsTheStoredValueKeptToTheSheet)
 {
-    doc.media = kLabels;
-    doc.NumX = 2;
-    doc.NumY = 3;
+    doc.setMedia(kLabels);
+    LabelGeometry sheet = doc.labelGeometry();
+    sheet.numX = 2;
+    sheet.numY = 3;
+    doc.setLabelGeometry(sheet);
     writeOne({"a.cwq", {"A1"}});
     for (int stored : {4, 50, -3}) {
         prompts.numbers.push_back(std::nullopt);
@@ -253,7 +255,7 @@ TEST_F(QueueTest, TheSkipOfferIsTheStoredValueKeptToTheSheet)
 
 TEST_F(QueueTest, WithoutAskingTheGivenSkipIsUsed)
 {
-    doc.media = kLabels;
+    doc.setMedia(kLabels);
     writeOne({"a.cwq", {"A1", "A2"}});
     options.askSkip = false;
     options.skipLabels = 7;
@@ -276,7 +278,7 @@ TEST_F(QueueTest, WithoutAutoEraseTheQueueStays)
 
 TEST_F(QueueTest, ProgressCountsSheetsOfTheTotalAndContacts)
 {
-    doc.media = kLabels;
+    doc.setMedia(kLabels);
     write({{"a.cwq", calls("A", 20)}, {"b.cwq", {"B1", "-"}}});
     options.askSkip = false;
     options.skipLabels = 5;
@@ -313,7 +315,7 @@ TEST_F(QueueTest, AFailingSheetStopsTheRunAndKeepsWhatWasNotPrinted)
 
 TEST_F(QueueTest, FilesOnALastSheetThatFailsAllStay)
 {
-    doc.media = kLabels;
+    doc.setMedia(kLabels);
     options.askSkip = false;
     write({{"a.cwq", {"A1", "A2"}}, {"b.cwq", {"B1"}}});
     printer.failAtSheet = 1;
@@ -345,7 +347,7 @@ TEST_F(QueueTest, OneJobErasesOnlyOnceTheJobIsTaken)
 
 TEST_F(QueueTest, AJobThatFailsAtTheEndErasesNothing)
 {
-    doc.media = kLabels;
+    doc.setMedia(kLabels);
     options.askSkip = false;
     write({{"a.cwq", calls("A", 30)}, {"b.cwq", {"B1"}}});
     printer.deliverAtFinish = true;
@@ -365,7 +367,7 @@ TEST_F(QueueTest, AJobThatFailsAtTheEndErasesNothing)
 
 TEST_F(QueueTest, CancelStopsAfterTheSheetAndKeepsWhatWasNotAllPrinted)
 {
-    doc.media = kLabels;
+    doc.setMedia(kLabels);
     options.askSkip = false;
     // a fills the first sheet exactly; b spills over onto a second sheet.
     write({{"a.cwq", calls("A", 21)}, {"b.cwq", calls("B", 25)}, {"c.cwq", {"C1"}}});
@@ -444,7 +446,7 @@ TEST_F(QueueTest, ALineThatDoesNotParseIsCountedAndItsFileMovesToRejected)
         {"a zero byte inside the start time",
          QByteArray::fromStdString(good).replace("20030412", QByteArray("2003") + '\0' + QByteArray("0412"))},
     };
-    doc.media = kLabels;
+    doc.setMedia(kLabels);
     options.askSkip = false;
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.what);
@@ -723,7 +725,7 @@ std::string describeQslData()
 
 TEST_F(QueueTest, LoadFromQueueStopsAFileAtAFullSheetAndGoesOnWithTheNext)
 {
-    doc.media = kLabels;
+    doc.setMedia(kLabels);
     write({{"a.cwq", calls("A", 25)}, {"b.cwq", {"B1", "B2", "B3"}}});
     prompts.numbers.push_back(0);
     const QueueResult result = LoadFromQueue(doc, options);
@@ -735,7 +737,7 @@ TEST_F(QueueTest, LoadFromQueueStopsAFileAtAFullSheetAndGoesOnWithTheNext)
 
 TEST_F(QueueTest, LoadFromQueueContinuesTheCardAcrossFiles)
 {
-    doc.media = kLabels;
+    doc.setMedia(kLabels);
     setPerCard(2);
     write({{"a.cwq", {"A1", "A2", "A3"}}, {"b.cwq", {"B1", "B2"}}});
     prompts.numbers.push_back(2);
@@ -756,7 +758,7 @@ TEST_F(QueueTest, LoadFromQueueInQslMediaKeepsTheFirstCardOfTheLastFile)
 
 TEST_F(QueueTest, LoadFromQueueCancelledLeavesNoQslData)
 {
-    doc.media = kLabels;
+    doc.setMedia(kLabels);
     writeOne({"a.cwq", {"A1"}});
     AllocateQslData(3, 7);
     prompts.numbers.push_back(std::nullopt);
@@ -799,7 +801,7 @@ TEST_F(QueueTest, ASheetThatCannotBePrintedIsRefusedAndTheQueueStays)
         {"L7160 on Letter", l7160, letter, "2.4 mm past the bottom edge"},
         {"L7160 on A4", l7160, a4, nullptr},
     };
-    doc.media = kLabels;
+    doc.setMedia(kLabels);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         write({{"a.cwq", calls("A", 3)}, {"b.cwq", calls("B", 25)}});
@@ -835,8 +837,10 @@ TEST_F(QueueTest, ASheetThatCannotBePrintedIsRefusedAndTheQueueStays)
 
 TEST_F(QueueTest, LoadFromQueueRefusesASheetWithoutLabels)
 {
-    doc.media = kLabels;
-    doc.NumX = 0;
+    doc.setMedia(kLabels);
+    LabelGeometry sheet = doc.labelGeometry();
+    sheet.numX = 0;
+    doc.setLabelGeometry(sheet);
     writeOne({"a.cwq", {"A1"}});
     AllocateQslData(3, 7);
     const QueueResult result = LoadFromQueue(doc, options);

@@ -77,11 +77,10 @@ TEST(SheetFit, RefusesSheetsWithoutLabelsAndLabelsOrCardsPastThePaper)
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.what);
         CCardwiseDoc doc(nullptr);
-        doc.media = c.media;
+        doc.setMedia(c.media);
         doc.setLabelGeometry({c.sheet.numX, c.sheet.numY, c.sheet.marginX, c.sheet.marginY, c.sheet.sizeX,
                               c.sheet.sizeY, c.sheet.pitchX, c.sheet.pitchY});
-        doc.cardWidth = c.card.cx;
-        doc.cardHeight = c.card.cy;
+        doc.setCardSize(c.card);
         const std::optional<QString> refusal = printRefusal(doc, c.page);
         if (c.refusal.empty()) {
             EXPECT_EQ(refusal, std::nullopt) << refusal.value_or(QString()).toStdString();
@@ -98,8 +97,10 @@ TEST(SheetFit, TheGridKeepsEachSideToTheSlotsAndBelowOneHoldsNoLabel)
 {
     CCardwiseDoc doc(nullptr);
     const auto grid = [&](int numX, int numY) {
-        doc.NumX = numX;
-        doc.NumY = numY;
+        LabelGeometry sheet = doc.labelGeometry();
+        sheet.numX = numX;
+        sheet.numY = numY;
+        doc.setLabelGeometry(sheet);
         const SheetGrid g = sheetGrid(doc);
         return std::tuple(g.numX, g.numY, g.holdsLabels());
     };

@@ -1,7 +1,7 @@
 #pragma once
-// The seam between card objects and their modeless property dialogs, which
-// are widgets and live above the model. The application installs a host;
-// without one (tests, cardwise-cli) no dialog ever opens.
+// The seam between the editor and the modeless property dialogs, which are
+// widgets and live above the view. The application hands the view a
+// factory; without one (tests, cardwise-cli) no dialog ever opens.
 
 #include <memory>
 
@@ -15,14 +15,9 @@ public:
     virtual void accept() = 0;         // the OK command (Edit Object sends it)
 };
 
-class ObjectDialogHost {
+class ObjectDialogFactory {
 public:
-    virtual ~ObjectDialogHost() = default;
+    virtual ~ObjectDialogFactory() = default;
     // The dialog for the object's kind, shown modeless; may return null.
     virtual std::unique_ptr<ObjectDialog> createDialog(CGrBase& object) = 0;
-    // Invalidate the card view without erasing.
-    virtual void repaintView() = 0;
-
-    static ObjectDialogHost* instance();
-    static void install(ObjectDialogHost* host); // null uninstalls
 };

@@ -1,0 +1,20 @@
+#include "document_ui.h"
+
+namespace {
+
+class HeadlessDocumentUi : public DocumentUi {
+public:
+    Answer askSaveChanges(const QString&) override { return Answer::Cancel; }
+    std::optional<QString> saveAsPath(const QString&) override { return std::nullopt; }
+    std::optional<QString> pictureFile() override { return std::nullopt; }
+    std::optional<Size> editCardSize(Size) override { return std::nullopt; }
+    std::optional<LabelGeometry> editLabelSheet(const LabelGeometry&) override { return std::nullopt; }
+};
+
+} // namespace
+
+DocumentUi& DocumentUi::headless()
+{
+    static HeadlessDocumentUi ui;
+    return ui;
+}

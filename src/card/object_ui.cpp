@@ -1,0 +1,20 @@
+#include "object_ui.h"
+
+namespace {
+
+class HeadlessObjectUi : public ObjectUi {
+public:
+    int showContextMenu(CGrBase&) override { return 0; }
+    void openDialog(CGrBase&) override {}
+    void closeDialog(CGrBase&) override {}
+    void refreshDialog(CGrBase&) override {}
+    bool hasDialog(const CGrBase&) const override { return false; }
+};
+
+} // namespace
+
+ObjectUi& ObjectUi::headless()
+{
+    static HeadlessObjectUi ui;
+    return ui;
+}

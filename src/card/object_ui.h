@@ -1,0 +1,25 @@
+#pragma once
+// What a card object asks of the editor around it: its pop-up menu and its
+// modeless property dialog. The view installs one through the document;
+// an object without one (cardwise-cli, a test's lone object) shows no menu
+// and opens no dialog.
+
+class CGrBase;
+
+class ObjectUi {
+public:
+    virtual ~ObjectUi() = default;
+
+    // The object's pop-up menu at the mouse; the chosen command, or 0.
+    virtual int showContextMenu(CGrBase& object) = 0;
+    // Opens the dialog of the object's kind unless one is open.
+    virtual void openDialog(CGrBase& object) = 0;
+    // Destroys the object's open dialog, if any, and repaints the view.
+    virtual void closeDialog(CGrBase& object) = 0;
+    // Reloads every control of the object's open dialog from the object.
+    virtual void refreshDialog(CGrBase& object) = 0;
+    virtual bool hasDialog(const CGrBase& object) const = 0;
+
+    // No menu, no dialog.
+    static ObjectUi& headless();
+};

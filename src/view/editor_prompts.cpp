@@ -1,0 +1,19 @@
+#include "view/editor_prompts.h"
+
+namespace {
+
+class HeadlessEditorPrompts : public EditorPrompts {
+public:
+    int popupMenu(const std::vector<PopupMenuItem>&) override { return 0; }
+    std::optional<Size> editCardSize(Size) override { return std::nullopt; }
+    std::optional<LabelGeometry> editLabelSheet(const LabelGeometry&) override { return std::nullopt; }
+    bool editQslData(QslDataFields&) override { return false; }
+};
+
+} // namespace
+
+EditorPrompts& EditorPrompts::headless()
+{
+    static HeadlessEditorPrompts prompts;
+    return prompts;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The editor's own modal asks beside the generic Prompts: an object's
+// pop-up menu, the card size and label sheet dialogs and the QSL data
+// dialog. The application hands the view the one built on its dialogs,
+// tests a scripted one; the headless one chooses nothing and cancels.
+
+#include "card/label_geometry.h"
+#include "platform/geometry.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct QslDataFields;
+
+struct PopupMenuItem {
+    QString text;
+    int command = 0;
+    bool checked = false;
+};
+
+class EditorPrompts {
+public:
+    virtual ~EditorPrompts() = default;
+
+    static EditorPrompts& headless();
+
+    // A pop-up menu at the mouse cursor; the chosen command, or 0.
+    virtual int popupMenu(const std::vector<PopupMenuItem>& items) = 0;
+    // The card size dialog (width, height in 0.001 in) and the label sheet
+    // dialog; the new values on OK, nothing on Cancel.
+    virtual std::optional<Size> editCardSize(Size size) = 0;
+    virtual std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) = 0;
+    // The QSL data dialog; true when it ended with OK (fields then updated).
+    virtual bool editQslData(QslDataFields& fields) = 0;
+};

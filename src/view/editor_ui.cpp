@@ -1,0 +1,114 @@
+#include "view/editor_ui.h"
+
+#include "card/gr_base.h"
+#include "platform/commands.h"
+#include "platform/prompts.h"
+
+#include <utility>
+#include <vector>
+
+EditorUi::EditorUi(std::function<void()> repaint) : repaint_(std::move(repaint)) {}
+
+EditorUi::~EditorUi()
+{
+    // One by one, so a dialog going away never sees the map half-destroyed.
+    while (!dialogs_.empty()) {
+        std::unique_ptr<ObjectDialog> closing = std::move(dialogs_.begin()->second);
+        dialogs_.erase(dialogs_.begin());
+    }
+}
+
+int EditorUi::showContextMenu(CGrBase& object)
+{
+    const std::vector<PopupMenuItem> items{
+        {"Edit", Cmd::EditObject, false},
+        {"Delete", Cmd::DeleteObject, false},
+        {"Duplicate", Cmd::DuplicateObject, false},
+        {"Move to the Bottom", Cmd::MoveToBottom, false},
+        {"Move to the Top", Cmd::MoveToTop, false},
+        {"Enable Print", Cmd::EnablePrint, object.printEnabled != 0},
+    };
+    menuOpen_ = true;
+    const int chosen = prompts().popupMenu(items);
+    menuOpen_ = false;
+    return chosen;
+}
+
+void EditorUi::openDialog(CGrBase& object)
+{
+    if (hasDialog(object) || !factory_)
+        return;
+    if (std::unique_ptr<ObjectDialog> dialog = factory_->createDialog(object))
+        dialogs_[&object] = std::move(dialog);
+}
+
+void EditorUi::closeDialog(CGrBase& object)
+{
+    const auto it = dialogs_.find(&object);
+    if (it == dialogs_.end())
+        return;
+    // The dialog may call back into CloseDialog while it goes; by then it
+    // is out of the map and the nested call does nothing.
+    std::unique_ptr<ObjectDialog> closing = std::move(it->second);
+    dialogs_.erase(it);
+    closing.reset();
+    if (repaint_)
+        repaint_();
+}
+
+void EditorUi::refreshDialog(CGrBase& object)
+{
+    if (ObjectDialog* dialog = dialogOf(object))
+        dialog->refresh();
+}
+
+bool EditorUi::hasDialog(const CGrBase& object) const
+{
+    return dialogOf(object) != nullptr;
+}
+
+ObjectDialog* EditorUi::dialogOf(const CGrBase& object) const
+{
+    const auto it = dialogs_.find(&object);
+    return it == dialogs_.end() ? nullptr : it->second.get();
+}
+
+void EditorUi::acceptDialog(CGrBase& object)
+{
+    if (ObjectDialog* dialog = dialogOf(object))
+        dialog->accept();
+}
+
+Answer EditorUi::askSaveChanges(const QString& name)
+{
+    return Prompts::instance().askYesNoCancel(QStringLiteral("Save changes to %1?").arg(name));
+}
+
+std::optional<QString> EditorUi::saveAsPath(const QString& proposed)
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save As");
+    request.filters = {QStringLiteral("Cardwise files (*.qsl)"), QStringLiteral("All Files (*)")};
+    request.initialPath = proposed;
+    request.defaultSuffix = QStringLiteral("qsl");
+    return Prompts::instance().saveFileName(request);
+}
+
+std::optional<QString> EditorUi::pictureFile()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
+    request.fileMustExist = true;
+    return Prompts::instance().openFileName(request);
+}
+
+std::optional<Size> EditorUi::editCardSize(Size size)
+{
+    return prompts().editCardSize(size);
+}
+
+std::optional<LabelGeometry> EditorUi::editLabelSheet(const LabelGeometry& sheet)
+{
+    return prompts().editLabelSheet(sheet);
+}

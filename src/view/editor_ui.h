@@ -1,0 +1,57 @@
+#pragma once
+// The editor's answers to what the document and its objects ask: the
+// object menu, the property dialogs it keeps open per object, the save
+// question and the file dialogs, and the media setup dialogs. The generic
+// asks go through Prompts, the editor's own through EditorPrompts; the
+// dialogs come from the factory the application hands over.
+
+#include "card/document_ui.h"
+#include "card/object_ui.h"
+#include "view/editor_prompts.h"
+#include "view/object_dialogs.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class EditorUi : public ObjectUi, public DocumentUi {
+public:
+    // repaint invalidates the view without erasing.
+    explicit EditorUi(std::function<void()> repaint);
+    // Closes every open dialog without repainting.
+    ~EditorUi() override;
+
+    EditorUi(const EditorUi&) = delete;
+    EditorUi& operator=(const EditorUi&) = delete;
+
+    void setDialogFactory(ObjectDialogFactory* factory) { factory_ = factory; }
+    // Where the menu and the editor's own dialogs are asked (borrowed);
+    // the headless prompts until set.
+    void setPrompts(EditorPrompts* prompts) { prompts_ = prompts; }
+    EditorPrompts& prompts() const { return prompts_ ? *prompts_ : EditorPrompts::headless(); }
+    // True while an object's menu is open: the pointer is an arrow then.
+    bool menuOpen() const { return menuOpen_; }
+    // The OK command of the object's open dialog, if any (it closes).
+    void acceptDialog(CGrBase& object);
+    // The object's open dialog, or null.
+    ObjectDialog* dialogOf(const CGrBase& object) const;
+
+    int showContextMenu(CGrBase& object) override;
+    void openDialog(CGrBase& object) override;
+    void closeDialog(CGrBase& object) override;
+    void refreshDialog(CGrBase& object) override;
+    bool hasDialog(const CGrBase& object) const override;
+
+    Answer askSaveChanges(const QString& name) override;
+    std::optional<QString> saveAsPath(const QString& proposed) override;
+    std::optional<QString> pictureFile() override;
+    std::optional<Size> editCardSize(Size size) override;
+    std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) override;
+
+private:
+    std::function<void()> repaint_;
+    ObjectDialogFactory* factory_ = nullptr;
+    EditorPrompts* prompts_ = nullptr;
+    std::map<const CGrBase*, std::unique_ptr<ObjectDialog>> dialogs_;
+    bool menuOpen_ = false;
+};
