@@ -20,7 +20,14 @@ class CColorSpectrum;
 class CColorSwatch;
 class CGrBase;
 class ColorControl;
+class BorderPanel;
+class ColourPanel;
+class FillPanel;
 class LengthField;
+class PlacementPanel;
+class StrokePanel;
+class UnitsPanel;
+struct PlacementFields;
 class QAbstractButton;
 class QLineEdit;
 class QPushButton;
@@ -78,13 +85,27 @@ protected:
     // A length box (name: its label), applied on change; OK refuses to
     // close while its text is no number.
     LengthField* lengthField(QLineEdit* box, const QString& name);
+    // The Left, Top, Width and Height boxes as length boxes.
+    PlacementFields lengthFields(const PlacementPanel& panel);
     // Check boxes and radio buttons apply at every click.
     void applyOnClick(QAbstractButton* button);
-    // The "units" button: its caption is the unit, its click cycles it.
-    void setUnitsButton(QPushButton* button);
+    // The "units" label and button, made here in tab order: the button's
+    // caption is the unit, its click cycles it.
+    UnitsPanel* addUnitsPanel(int buttonWidth);
+    // OK and Cancel, made here in tab order.
+    struct OkCancel {
+        QPushButton* ok;
+        QPushButton* cancel;
+    };
+    OkCancel addOkCancel(const QString& okText, int widthUnits);
 
     // A swatch and a spectrum that edit one colour of the dialog.
-    void addColorPair(CColorSwatch* swatch, CColorSpectrum* spectrum, ColorRef* value);
+    void addColorPair(const ColourPanel& panel, ColorRef* value);
+    // A thickness box with its colour; a Border group's "On" applies at
+    // every click. They return the thickness as a length box.
+    LengthField* bindStroke(const StrokePanel& panel, ColorRef* color);
+    LengthField* bindBorder(const BorderPanel& panel, ColorRef* color);
+    void bindFill(const FillPanel& panel, ColorRef* color);
 
     QString lengthText(int32_t length) const;
 
