@@ -41,6 +41,8 @@ CBitmapDialog::CBitmapDialog(CGrPicture& picture, const PropertyDialogContext& c
     thickness_ = bindBorder(*border, &borderColor);
     placement_ = lengthFields(*placement);
     connect(browse_, &QPushButton::clicked, this, &CBitmapDialog::browse);
+    // The file is not put back: a picture whose file was changed keeps it.
+    setSavedValues(picture_, &CGrPicture::bounds, &CGrPicture::borderWidth, &CGrPicture::borderColor);
 }
 
 void CBitmapDialog::loadFields()
@@ -80,17 +82,4 @@ void CBitmapDialog::browse()
     changeObject([&] { picture_.SetFileName(ansi::fromQString(*chosen)); });
     // Shows the new path in the file box with every other field.
     loadData();
-}
-
-void CBitmapDialog::takeSavedValues()
-{
-    savedValues = {picture_.bounds, picture_.borderWidth, picture_.borderColor};
-}
-
-void CBitmapDialog::restoreSavedValues()
-{
-    // The file is not put back: a picture whose file was changed keeps it.
-    picture_.bounds = savedValues.bounds;
-    picture_.borderWidth = savedValues.borderWidth;
-    picture_.borderColor = savedValues.borderColor;
 }

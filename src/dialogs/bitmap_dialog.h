@@ -25,20 +25,11 @@ public:
 protected:
     void loadFields() override;
     void saveFields() override;
-    void takeSavedValues() override;
-    void restoreSavedValues() override;
 
 private:
     void browse();
 
-    struct Saved {
-        Rect bounds;
-        int32_t borderWidth;
-        ColorRef borderColor;
-    };
-
     CGrPicture& picture_;
-    Saved savedValues{};
     QCheckBox* borderOn_;
     LengthField* thickness_;
     QLineEdit* file_;

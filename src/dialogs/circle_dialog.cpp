@@ -59,6 +59,8 @@ CCircleDialog::CCircleDialog(CGrCircle& circle, const PropertyDialogContext& con
     x_ = lengthField(x, QStringLiteral("X"));
     y_ = lengthField(y, QStringLiteral("Y"));
     radius_ = lengthField(radius, QStringLiteral("Radius"));
+    setSavedValues(circle_, &CGrCircle::fillColor, &CGrCircle::borderColor, &CGrCircle::borderWidth,
+                   &CGrCircle::center, &CGrCircle::radius);
 }
 
 void CCircleDialog::loadFields()
@@ -81,18 +83,4 @@ void CCircleDialog::saveFields()
     circle_.borderWidth = thicknessField_->valueOr(circle_.borderWidth, false);
     circle_.borderColor = borderColor;
     circle_.fillColor = fillOn()->isChecked() ? fillColor : kNoColor;
-}
-
-void CCircleDialog::takeSavedValues()
-{
-    savedValues = {circle_.fillColor, circle_.borderColor, circle_.borderWidth, circle_.center, circle_.radius};
-}
-
-void CCircleDialog::restoreSavedValues()
-{
-    circle_.fillColor = savedValues.fillColor;
-    circle_.borderColor = savedValues.borderColor;
-    circle_.borderWidth = savedValues.borderWidth;
-    circle_.center = savedValues.center;
-    circle_.radius = savedValues.radius;
 }

@@ -23,19 +23,9 @@ public:
 protected:
     void loadFields() override;
     void saveFields() override;
-    void takeSavedValues() override;
-    void restoreSavedValues() override;
 
 private:
-    struct Saved {
-        ColorRef fillColor, borderColor;
-        int32_t borderWidth;
-        Point center;
-        int32_t radius;
-    };
-
     CGrCircle& circle_;
-    Saved savedValues{};
     LengthField* thicknessField_;
     LengthField* x_;
     LengthField* y_;

@@ -42,6 +42,7 @@ CLineDialog::CLineDialog(CGrLine& line, const PropertyDialogContext& context, QW
     swatch_ = stroke->colour()->swatch();
     spectrum_ = stroke->colour()->spectrum();
     thicknessField_ = bindStroke(*stroke, &lineColor);
+    setSavedValues(line_, &CGrLine::lineWidth, &CGrLine::lineColor, &CGrLine::lineStyle);
 }
 
 void CLineDialog::loadFields()
@@ -75,16 +76,4 @@ void CLineDialog::afterApply()
     const bool thin = thickness_->edit()->text() == QLatin1String("1");
     for (QRadioButton* b : styles_)
         b->setEnabled(thin);
-}
-
-void CLineDialog::takeSavedValues()
-{
-    savedValues = {line_.lineWidth, line_.lineColor, line_.lineStyle};
-}
-
-void CLineDialog::restoreSavedValues()
-{
-    line_.lineWidth = savedValues.lineWidth;
-    line_.lineColor = savedValues.lineColor;
-    line_.lineStyle = savedValues.lineStyle;
 }

@@ -38,6 +38,18 @@ void PropertyDialog::initDialog()
     afterApply();
 }
 
+void PropertyDialog::takeSavedValues()
+{
+    if (takeSavedValues_)
+        takeSavedValues_();
+}
+
+void PropertyDialog::restoreSavedValues()
+{
+    if (restoreSavedValues_)
+        restoreSavedValues_();
+}
+
 void PropertyDialog::loadData()
 {
     if (!object_)

@@ -14,6 +14,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 class CColorSpectrum;
@@ -61,11 +63,13 @@ public:
     void reject() override;
 
 protected:
-    // Object to controls, controls to object, and the values Cancel restores.
+    // Object to controls, controls to object.
     virtual void loadFields() = 0;
     virtual void saveFields() = 0;
-    virtual void takeSavedValues() = 0;
-    virtual void restoreSavedValues() = 0;
+    // Copy the values Cancel restores, and put them back; by default the
+    // fields named with setSavedValues.
+    virtual void takeSavedValues();
+    virtual void restoreSavedValues();
     // Runs after every Apply and at the end of the initialisation.
     virtual void afterApply() {}
 
@@ -109,6 +113,17 @@ protected:
 
     QString lengthText(int32_t length) const;
 
+    // The fields of the object that Cancel puts back: copied when the
+    // dialog initialises (savedValues), written back exactly as copied.
+    template <typename Object, typename... Types>
+    void setSavedValues(std::type_identity_t<Object>& object, Types Object::*... fields)
+    {
+        auto values = std::make_shared<std::tuple<Types...>>();
+        Object* target = &object;
+        takeSavedValues_ = [target, values, fields...] { *values = std::tuple<Types...>(target->*fields...); };
+        restoreSavedValues_ = [target, values, fields...] { std::tie(target->*fields...) = *values; };
+    }
+
 private:
     struct ColorPair {
         CColorSwatch* swatch;
@@ -125,5 +140,7 @@ private:
     QPushButton* unitsButton_ = nullptr;
     std::vector<std::unique_ptr<LengthField>> lengthFields_;
     std::vector<ColorPair> colorPairs_;
+    std::function<void()> takeSavedValues_;
+    std::function<void()> restoreSavedValues_;
     bool exchanging_ = false;
 };

@@ -38,6 +38,8 @@ CRectDialog::CRectDialog(CGrRect& rect, const PropertyDialogContext& context, QW
     thicknessField_ = bindBorder(*border_, &borderColor);
     bindFill(*fill_, &fillColor);
     placement_ = lengthFields(*placement);
+    setSavedValues(rect_, &CGrRect::bounds, &CGrRect::fillColor, &CGrRect::borderColor, &CGrRect::fillOn,
+                   &CGrRect::borderWidth);
 }
 
 void CRectDialog::loadFields()
@@ -58,18 +60,4 @@ void CRectDialog::saveFields()
     rect_.fillColor = fillColor;
     rect_.fillOn = fillOn()->isChecked() ? 1 : 0;
     rect_.borderWidth = thicknessField_->valueOr(rect_.borderWidth, false);
-}
-
-void CRectDialog::takeSavedValues()
-{
-    savedValues = {rect_.bounds, rect_.fillColor, rect_.borderColor, rect_.fillOn, rect_.borderWidth};
-}
-
-void CRectDialog::restoreSavedValues()
-{
-    rect_.bounds = savedValues.bounds;
-    rect_.fillColor = savedValues.fillColor;
-    rect_.borderColor = savedValues.borderColor;
-    rect_.fillOn = savedValues.fillOn;
-    rect_.borderWidth = savedValues.borderWidth;
 }

@@ -18,17 +18,8 @@ public:
 protected:
     void loadFields() override;
     void saveFields() override;
-    void takeSavedValues() override;
-    void restoreSavedValues() override;
 
 private:
-    struct Saved {
-        Rect bounds;
-        ColorRef fillColor, borderColor;
-        int32_t fillOn, borderWidth;
-    };
-
     CGrRect& rect_;
-    Saved savedValues{};
     LengthField* thicknessField_;
 };
