@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 
 DialogUnits::DialogUnits(const QFont& font)
@@ -37,6 +38,14 @@ QRect DialogUnits::rect(int x0, int y0, int cx, int cy) const
 QSize DialogUnits::size(int cx, int cy) const
 {
     return QSize(x(cx), y(cy));
+}
+
+int captionWidth(const QAbstractButton& button)
+{
+    const QStyle* style = button.style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button)
+                             + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+    return button.fontMetrics().horizontalAdvance(button.text()) + margins;
 }
 
 QLineEdit* editBox(int widthUnits, QWidget* parent)

@@ -5,12 +5,15 @@
 // the text does not decide take their templates' widths in these units of
 // their own font, so that a larger font widens them with the rest.
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <Qt>
+#include <algorithm>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 class QBoxLayout;
@@ -39,7 +42,11 @@ private:
     int baseY_;
 };
 
-// A control that prefers to be so many dialog units wide.
+// The width a button needs to show its whole caption.
+int captionWidth(const QAbstractButton& button);
+
+// A control that prefers to be so many dialog units wide; a button widens
+// for a longer caption, as another language may give it.
 template <typename Control>
 class UnitWidth : public Control {
 public:
@@ -51,7 +58,10 @@ public:
     QSize sizeHint() const override
     {
         QSize hint = Control::sizeHint();
-        hint.setWidth(DialogUnits(this->font()).x(widthUnits_));
+        int width = DialogUnits(this->font()).x(widthUnits_);
+        if constexpr (std::is_base_of_v<QAbstractButton, Control>)
+            width = std::max(width, captionWidth(*this));
+        hint.setWidth(width);
         return hint;
     }
 

@@ -18,21 +18,21 @@
 #include <type_traits>
 #include <vector>
 
+class BorderPanel;
 class CColorSpectrum;
 class CColorSwatch;
 class CGrBase;
 class ColorControl;
-class BorderPanel;
 class ColourPanel;
 class FillPanel;
 class LengthField;
 class PlacementPanel;
-class StrokePanel;
-class UnitsPanel;
-struct PlacementFields;
 class QAbstractButton;
 class QLineEdit;
 class QPushButton;
+class StrokePanel;
+class UnitsPanel;
+struct PlacementFields;
 
 // What every property dialog needs from the program.
 struct PropertyDialogContext {

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -124,6 +125,11 @@ void expectTidy(QWidget* dialog)
             EXPECT_GE(w->width(), hint.width()) << qPrintable(name) << " is narrower than it needs";
             EXPECT_GE(w->height(), hint.height()) << qPrintable(name) << " is lower than it needs";
         }
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            const int margins = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin);
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + margins)
+                << qPrintable(name) << " cuts its caption";
+        }
         EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
             << qPrintable(name) << " sticks out of its parent";
         for (QWidget* other : all) {
@@ -211,6 +217,18 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
         d.show();
         EXPECT_EQ(tabOrder(&d), (std::vector<QWidget*>{d.valueBox(), button(&d, "OK"), button(&d, "Cancel")}));
     }
+}
+
+// A caption longer than the template's button, as another language may
+// bring, widens the button.
+TEST_F(DialogsFixture, AButtonIsNeverNarrowerThanItsCaption)
+{
+    CRectDialog d(rect, {});
+    auto* cancel = qobject_cast<QPushButton*>(button(&d, "Cancel"));
+    cancel->setText(QStringLiteral("Abbrechen und verwerfen"));
+    d.show();
+    QApplication::processEvents();
+    expectTidy(&d);
 }
 
 TEST_F(DialogsFixture, ADoubleSizeFontGrowsEveryDialogAndClipsNothing)
