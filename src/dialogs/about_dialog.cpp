@@ -3,19 +3,32 @@
 #include "dialogs/dialog_units.h"
 #include "dialogs/program_icon.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Cardwise"));
-    DialogTemplate t(this, 235, 55);
-    QLabel* icon = t.label(QString(), 11, 17, 20, 20);
-    const QSize side = t.units().rect(11, 17, 20, 20).size();
+    QLabel* icon = new QLabel(this);
+    const QSize side = DialogUnits(font()).size(20, 20);
     const int px = std::min(side.width(), side.height());
     icon->setPixmap(ProgramIcon().pixmap(px, px));
-    t.label(QStringLiteral("Cardwise Version 1.0"), 40, 10, 130, 8);
-    t.label(QStringLiteral("Copyright (C) The Cardwise authors"), 40, 25, 130, 8);
-    QPushButton* ok = t.button(QStringLiteral("OK"), 178, 7, 50, 14, true);
+    QLabel* name = textLabel(QStringLiteral("Cardwise Version 1.0"), this);
+    QLabel* copyright = textLabel(QStringLiteral("Copyright (C) The Cardwise authors"), this);
+    QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 50);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(name);
+    texts->addWidget(copyright);
+    texts->addStretch();
+    auto* layout = dialogLayout<QHBoxLayout>(this);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addSpacing(DialogUnits(font()).x(8));
+    layout->addLayout(texts);
+    layout->addSpacing(DialogUnits(font()).x(8));
+    layout->addLayout(buttonColumn({ok}));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -7,6 +7,9 @@
 #include "platform/prompts.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,40 +17,32 @@ CBitmapDialog::CBitmapDialog(CGrPicture& picture, const PropertyDialogContext& c
     : PropertyDialog(picture, context, parent), borderColor(picture.borderColor), picture_(picture)
 {
     setWindowTitle(QStringLiteral("Edit Bitmap"));
-    DialogTemplate t(this, 188, 149);
-    t.group(QStringLiteral("Border"), 7, 4, 88, 84);
-    borderOn_ = t.check(QStringLiteral("On"), 13, 15, 40, 10);
-    t.label(QStringLiteral("Thickness"), 13, 31, 36, 8);
-    QLineEdit* thickness = t.edit(50, 28, 39, 14);
-    swatch_ = t.place(new CColorSwatch, 13, 50, 22, 12);
-    spectrum_ = t.place(new CColorSpectrum, 39, 48, 50, 34);
+    // Made in tab order; the layouts only place them. No spin arrows here.
+    auto* border = new BorderPanel(QStringLiteral("Border"), true, {false, 39, ColourPanel::TabOrder::SwatchFirst}, this);
+    auto* placement = new PlacementPanel(1, 42, this);
+    QLabel* fileLabel = textLabel(QStringLiteral("Filename:"), this);
+    file_ = editBox(156, this);
+    browse_ = pushButton(QStringLiteral("..."), this, false, 15);
+    UnitsPanel* units = addUnitsPanel(36);
+    const OkCancel buttons = addOkCancel(QStringLiteral("OK"), 40);
 
-    static constexpr const char* kLabels[] = {"Left", "Top", "Width", "Height"};
-    QLineEdit* boxes[4];
-    for (int i = 0; i < 4; ++i) {
-        const int y = 8 + 18 * i;
-        t.label(QString::fromLatin1(kLabels[i]), 100, y + 3, 36, 8, Qt::AlignRight);
-        boxes[i] = t.edit(139, y, 42, 14);
-    }
+    auto* layout = dialogLayout<QGridLayout>(this);
+    layout->addWidget(border, 0, 0, 1, 2);
+    layout->addWidget(placement, 0, 2, 1, 2, Qt::AlignTop | Qt::AlignRight);
+    layout->addWidget(fileLabel, 1, 0, 1, 4);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(file_);
+    fileRow->addWidget(browse_);
+    layout->addLayout(fileRow, 2, 0, 1, 4);
+    layout->addWidget(units, 3, 0, Qt::AlignLeft);
+    layout->addLayout(buttonRow({buttons.ok, buttons.cancel}), 3, 1, 1, 3);
 
-    t.label(QStringLiteral("Filename:"), 7, 94, 60, 8);
-    file_ = t.edit(7, 104, 156, 14);
-    browse_ = t.button(QStringLiteral("..."), 166, 104, 15, 14);
-
-    t.label(QStringLiteral("units"), 7, 130, 24, 8, Qt::AlignRight);
-    setUnitsButton(t.button(QString(), 33, 127, 36, 14));
-    QPushButton* ok = t.button(QStringLiteral("OK"), 95, 127, 40, 14, true);
-    QPushButton* cancel = t.button(QStringLiteral("Cancel"), 141, 127, 40, 14);
-    connect(ok, &QPushButton::clicked, this, &PropertyDialog::okCommand);
-    connect(cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
+    borderOn_ = border->on();
+    thickness_ = bindBorder(*border, &borderColor);
+    placement_ = lengthFields(*placement);
     connect(browse_, &QPushButton::clicked, this, &CBitmapDialog::browse);
-
-    thickness_ = lengthField(thickness, QStringLiteral("Thickness"));
-    LengthField** fields[] = {&placement_.left, &placement_.top, &placement_.width, &placement_.height};
-    for (int i = 0; i < 4; ++i)
-        *fields[i] = lengthField(boxes[i], QString::fromLatin1(kLabels[i]));
-    applyOnClick(borderOn_);
-    addColorPair(swatch_, spectrum_, &borderColor);
+    // The file is not put back: a picture whose file was changed keeps it.
+    setSavedValues(picture_, &CGrPicture::bounds, &CGrPicture::borderWidth, &CGrPicture::borderColor);
 }
 
 void CBitmapDialog::loadFields()
@@ -87,17 +82,4 @@ void CBitmapDialog::browse()
     changeObject([&] { picture_.SetFileName(ansi::fromQString(*chosen)); });
     // Shows the new path in the file box with every other field.
     loadData();
-}
-
-void CBitmapDialog::takeSavedValues()
-{
-    savedValues = {picture_.bounds, picture_.borderWidth, picture_.borderColor};
-}
-
-void CBitmapDialog::restoreSavedValues()
-{
-    // The file is not put back: a picture whose file was changed keeps it.
-    picture_.bounds = savedValues.bounds;
-    picture_.borderWidth = savedValues.borderWidth;
-    picture_.borderColor = savedValues.borderColor;
 }

@@ -3,14 +3,14 @@
 // typed path takes effect at the next Apply (any other change, a colour
 // pick, OK).
 
-#include "dialogs/number_box.h"
 #include "dialogs/property_dialog.h"
+#include "dialogs/property_panels.h"
 #include "platform/geometry.h"
 
 class CGrPicture;
 class QCheckBox;
 
-class CBitmapDialog : public PropertyDialog {
+class CBitmapDialog : public PropertyDialog, public PlacementControls {
     Q_OBJECT
 public:
     CBitmapDialog(CGrPicture& picture, const PropertyDialogContext& context, QWidget* parent = nullptr);
@@ -19,35 +19,19 @@ public:
 
     QCheckBox* borderOn() const { return borderOn_; }
     QLineEdit* thickness() const { return thickness_->box(); }
-    QLineEdit* leftBox() const { return placement_.left->box(); }
-    QLineEdit* topBox() const { return placement_.top->box(); }
-    QLineEdit* widthBox() const { return placement_.width->box(); }
-    QLineEdit* heightBox() const { return placement_.height->box(); }
     QLineEdit* fileBox() const { return file_; }
     QPushButton* browseButton() const { return browse_; }
 
 protected:
     void loadFields() override;
     void saveFields() override;
-    void takeSavedValues() override;
-    void restoreSavedValues() override;
 
 private:
     void browse();
 
-    struct Saved {
-        Rect bounds;
-        int32_t borderWidth;
-        ColorRef borderColor;
-    };
-
     CGrPicture& picture_;
-    Saved savedValues{};
     QCheckBox* borderOn_;
     LengthField* thickness_;
-    CColorSwatch* swatch_;
-    CColorSpectrum* spectrum_;
-    PlacementFields placement_;
     QLineEdit* file_;
     QPushButton* browse_;
 };

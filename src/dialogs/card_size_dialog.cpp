@@ -4,23 +4,36 @@
 #include "platform/commands.h"
 #include "view/display_units.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 CCardSizeDialog::CCardSizeDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent)
     : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand)),
-      widthField_(new QLineEdit, QStringLiteral("Width")), heightField_(new QLineEdit, QStringLiteral("Height"))
+      widthField_(editBox(60, nullptr), QStringLiteral("Width")),
+      heightField_(editBox(60, nullptr), QStringLiteral("Height"))
 {
     setWindowTitle(QStringLiteral("Card Size"));
-    DialogTemplate t(this, 186, 95);
-    t.label(QStringLiteral("Width"), 7, 17, 38, 8, Qt::AlignRight);
-    t.place(widthField_.box(), 49, 14, 60, 14);
-    t.label(QStringLiteral("Height"), 7, 39, 38, 8, Qt::AlignRight);
-    t.place(heightField_.box(), 49, 36, 60, 14);
-    t.label(QStringLiteral("units"), 7, 61, 38, 8, Qt::AlignRight);
-    unitsButton_ = t.button(QString(), 49, 58, 40, 14);
-    QPushButton* ok = t.button(QStringLiteral("OK"), 129, 7, 50, 14, true);
-    QPushButton* cancel = t.button(QStringLiteral("Cancel"), 129, 25, 50, 14);
+    // Made in tab order; the layout only places them.
+    QLabel* widthLabel = textLabel(QStringLiteral("Width"), this, Qt::AlignRight);
+    widthField_.box()->setParent(this);
+    QLabel* heightLabel = textLabel(QStringLiteral("Height"), this, Qt::AlignRight);
+    heightField_.box()->setParent(this);
+    QLabel* unitsLabel = textLabel(QStringLiteral("units"), this, Qt::AlignRight);
+    unitsButton_ = pushButton(QString(), this, false, 40);
+    QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 50);
+    QPushButton* cancel = pushButton(QStringLiteral("Cancel"), this, false, 50);
+
+    auto* layout = dialogLayout<QGridLayout>(this);
+    layout->addWidget(widthLabel, 0, 0);
+    layout->addWidget(widthField_.box(), 0, 1);
+    layout->addWidget(heightLabel, 1, 0);
+    layout->addWidget(heightField_.box(), 1, 1);
+    layout->addWidget(unitsLabel, 2, 0);
+    layout->addWidget(unitsButton_, 2, 1, Qt::AlignLeft);
+    layout->setColumnMinimumWidth(2, DialogUnits(font()).x(12));
+    layout->addLayout(buttonColumn({ok, cancel}), 0, 3, 3, 1);
     connect(ok, &QPushButton::clicked, this, &CCardSizeDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CCardSizeDialog::reject);
     connect(unitsButton_, &QPushButton::clicked, this, &CCardSizeDialog::cycleUnits);

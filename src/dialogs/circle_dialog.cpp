@@ -7,6 +7,10 @@
 #include "dialogs/thickness_box.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,39 +21,46 @@ CCircleDialog::CCircleDialog(CGrCircle& circle, const PropertyDialogContext& con
       circle_(circle)
 {
     setWindowTitle(QStringLiteral("Edit Circle"));
-    DialogTemplate t(this, 195, 138);
-    t.group(QStringLiteral("Border"), 7, 4, 88, 70);
-    t.label(QStringLiteral("Thickness"), 13, 18, 36, 8);
-    thickness_ = t.place(new ThicknessBox, 50, 15, 39, 14);
-    borderSpectrum_ = t.place(new CColorSpectrum, 39, 34, 50, 34);
-    borderSwatch_ = t.place(new CColorSwatch, 13, 36, 22, 12);
-    t.group(QStringLiteral("Fill"), 100, 4, 88, 70);
-    fillOn_ = t.check(QStringLiteral("On"), 106, 17, 40, 10);
-    fillSpectrum_ = t.place(new CColorSpectrum, 132, 34, 50, 34);
-    fillSwatch_ = t.place(new CColorSwatch, 106, 36, 22, 12);
+    // Made in tab order; the layouts only place them. This template puts
+    // each spectrum before its swatch.
+    constexpr auto order = ColourPanel::TabOrder::SpectrumFirst;
+    border_ = new BorderPanel(QStringLiteral("Border"), false, {true, 39, order}, this);
+    fill_ = new FillPanel(QStringLiteral("Fill"), order, this);
+    auto* centre = new QGroupBox(QStringLiteral("Center"), this);
+    centre->setFocusPolicy(Qt::NoFocus);
+    QLabel* xLabel = textLabel(QStringLiteral("X "), centre, Qt::AlignRight);
+    QLineEdit* x = editBox(40, centre);
+    QLabel* yLabel = textLabel(QStringLiteral("Y"), centre, Qt::AlignRight);
+    QLineEdit* y = editBox(40, centre);
+    QLabel* radiusLabel = textLabel(QStringLiteral("Radius"), this, Qt::AlignRight);
+    QLineEdit* radius = editBox(40, this);
+    const OkCancel buttons = addOkCancel(QStringLiteral("OK"), 45);
+    UnitsPanel* units = addUnitsPanel(45);
 
-    t.group(QStringLiteral("Center"), 7, 77, 130, 35);
-    t.label(QStringLiteral("X "), 12, 94, 12, 8, Qt::AlignRight);
-    QLineEdit* x = t.edit(26, 91, 40, 14);
-    t.label(QStringLiteral("Y"), 70, 94, 12, 8, Qt::AlignRight);
-    QLineEdit* y = t.edit(84, 91, 40, 14);
-    t.label(QStringLiteral("Radius"), 7, 121, 28, 8, Qt::AlignRight);
-    QLineEdit* radius = t.edit(37, 118, 40, 14);
+    auto* centreRow = new QHBoxLayout(centre);
+    for (QWidget* w : std::initializer_list<QWidget*>{xLabel, x, yLabel, y})
+        centreRow->addWidget(w);
+    auto* lastRow = new QHBoxLayout;
+    lastRow->addWidget(radiusLabel);
+    lastRow->addWidget(radius);
+    lastRow->addStretch();
+    lastRow->addWidget(units);
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(border_);
+    groups->addWidget(fill_);
+    auto* layout = dialogLayout<QGridLayout>(this);
+    layout->addLayout(groups, 0, 0, 1, 2);
+    layout->addWidget(centre, 1, 0);
+    layout->addLayout(buttonColumn({buttons.ok, buttons.cancel}), 1, 1);
+    layout->addLayout(lastRow, 2, 0, 1, 2);
 
-    QPushButton* ok = t.button(QStringLiteral("OK"), 143, 81, 45, 14, true);
-    QPushButton* cancel = t.button(QStringLiteral("Cancel"), 143, 98, 45, 14);
-    t.label(QStringLiteral("units"), 110, 121, 30, 8, Qt::AlignRight);
-    setUnitsButton(t.button(QString(), 143, 118, 45, 14));
-    connect(ok, &QPushButton::clicked, this, &PropertyDialog::okCommand);
-    connect(cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
-
-    thicknessField_ = lengthField(thickness_->edit(), QStringLiteral("Thickness"));
+    thicknessField_ = bindBorder(*border_, &borderColor);
+    bindFill(*fill_, &fillColor);
     x_ = lengthField(x, QStringLiteral("X"));
     y_ = lengthField(y, QStringLiteral("Y"));
     radius_ = lengthField(radius, QStringLiteral("Radius"));
-    applyOnClick(fillOn_);
-    addColorPair(borderSwatch_, borderSpectrum_, &borderColor);
-    addColorPair(fillSwatch_, fillSpectrum_, &fillColor);
+    setSavedValues(circle_, &CGrCircle::fillColor, &CGrCircle::borderColor, &CGrCircle::borderWidth,
+                   &CGrCircle::center, &CGrCircle::radius);
 }
 
 void CCircleDialog::loadFields()
@@ -59,7 +70,7 @@ void CCircleDialog::loadFields()
     radius_->show(circle_.radius);
     thicknessField_->show(circle_.borderWidth);
     fillColor = circle_.fillColor;
-    fillOn_->setChecked(circle_.fillColor != kNoColor);
+    fillOn()->setChecked(circle_.fillColor != kNoColor);
     borderColor = circle_.borderColor;
 }
 
@@ -71,19 +82,5 @@ void CCircleDialog::saveFields()
     circle_.radius = radius_->valueOr(circle_.radius, false);
     circle_.borderWidth = thicknessField_->valueOr(circle_.borderWidth, false);
     circle_.borderColor = borderColor;
-    circle_.fillColor = fillOn_->isChecked() ? fillColor : kNoColor;
-}
-
-void CCircleDialog::takeSavedValues()
-{
-    savedValues = {circle_.fillColor, circle_.borderColor, circle_.borderWidth, circle_.center, circle_.radius};
-}
-
-void CCircleDialog::restoreSavedValues()
-{
-    circle_.fillColor = savedValues.fillColor;
-    circle_.borderColor = savedValues.borderColor;
-    circle_.borderWidth = savedValues.borderWidth;
-    circle_.center = savedValues.center;
-    circle_.radius = savedValues.radius;
+    circle_.fillColor = fillOn()->isChecked() ? fillColor : kNoColor;
 }

@@ -1,5 +1,6 @@
 #include "dialogs/color_controls.h"
 
+#include "dialogs/dialog_units.h"
 #include "platform/prompts.h"
 
 #include <QBitmap>
@@ -144,9 +145,10 @@ CColorSpectrum::CColorSpectrum(QWidget* parent) : ColorControl(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The templates' 50 x 34 dialog units, so that the box grows with the font.
 QSize CColorSpectrum::sizeHint() const
 {
-    return QSize(64, 44);
+    return DialogUnits(font()).size(50, 34);
 }
 
 ColorRef CColorSpectrum::ColorAt(QPoint p) const
@@ -228,7 +230,7 @@ CColorSwatch::CColorSwatch(QWidget* parent) : ColorControl(parent)
 
 QSize CColorSwatch::sizeHint() const
 {
-    return QSize(32, 20);
+    return DialogUnits(font()).size(22, 12);
 }
 
 void CColorSwatch::paintEvent(QPaintEvent*)

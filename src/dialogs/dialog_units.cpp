@@ -2,14 +2,11 @@
 
 #include "platform/geometry.h"
 
-#include <QCheckBox>
-#include <QDialog>
+#include <QBoxLayout>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 
 DialogUnits::DialogUnits(const QFont& font)
@@ -43,51 +40,55 @@ QSize DialogUnits::size(int cx, int cy) const
     return QSize(x(cx), y(cy));
 }
 
-DialogTemplate::DialogTemplate(QDialog* dialog, int cx, int cy) : dialog_(dialog), units_(dialog->font())
+int captionWidth(const QAbstractButton& button)
 {
-    dialog_->setFixedSize(units_.size(cx, cy));
+    const QStyle* style = button.style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button)
+                             + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+    return button.fontMetrics().horizontalAdvance(button.text()) + margins;
 }
 
-void DialogTemplate::placeWidget(QWidget* widget, int x, int y, int cx, int cy)
+QLineEdit* editBox(int widthUnits, QWidget* parent)
 {
-    widget->setParent(dialog_);
-    widget->setGeometry(units_.rect(x, y, cx, cy));
+    return new UnitWidth<QLineEdit>(widthUnits, parent);
 }
 
-QLabel* DialogTemplate::label(const QString& text, int x, int y, int cx, int cy, Qt::Alignment align)
+QLabel* textLabel(const QString& text, QWidget* parent, Qt::Alignment align)
 {
-    auto* l = place(new QLabel(text), x, y, cx, cy);
-    l->setAlignment(align | Qt::AlignVCenter);
-    l->setTextFormat(Qt::PlainText);
-    return l;
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
-QLineEdit* DialogTemplate::edit(int x, int y, int cx, int cy)
+QPushButton* pushButton(const QString& text, QWidget* parent, bool isDefault, int widthUnits)
 {
-    return place(new QLineEdit, x, y, cx, cy);
+    QPushButton* button = widthUnits > 0 ? new UnitWidth<QPushButton>(widthUnits, text, parent)
+                                         : new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    button->setDefault(isDefault);
+    return button;
 }
 
-QPushButton* DialogTemplate::button(const QString& text, int x, int y, int cx, int cy, bool isDefault)
+QVBoxLayout* buttonColumn(std::initializer_list<QWidget*> buttons)
 {
-    auto* b = place(new QPushButton(text), x, y, cx, cy);
-    b->setAutoDefault(false);
-    b->setDefault(isDefault);
-    return b;
+    auto* column = new QVBoxLayout;
+    for (QWidget* b : buttons)
+        column->addWidget(b);
+    column->addStretch();
+    return column;
 }
 
-QGroupBox* DialogTemplate::group(const QString& text, int x, int y, int cx, int cy)
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons)
 {
-    auto* g = place(new QGroupBox(text), x, y, cx, cy);
-    g->setFocusPolicy(Qt::NoFocus);
-    return g;
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* b : buttons)
+        row->addWidget(b);
+    return row;
 }
 
-QCheckBox* DialogTemplate::check(const QString& text, int x, int y, int cx, int cy)
+void fitDialogToLayout(QLayout* layout)
 {
-    return place(new QCheckBox(text), x, y, cx, cy);
-}
-
-QRadioButton* DialogTemplate::radio(const QString& text, int x, int y, int cx, int cy)
-{
-    return place(new QRadioButton(text), x, y, cx, cy);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }

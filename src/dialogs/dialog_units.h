@@ -1,21 +1,28 @@
 #pragma once
 // Dialog templates measure in dialog units: a quarter of the dialog font's
-// average character width across, an eighth of its height down. Laying
-// the dialogs out in those units keeps their proportions whatever font
-// the desktop gives us.
+// average character width across, an eighth of its height down. The
+// dialogs are laid out by Qt layouts; the boxes and buttons whose width
+// the text does not decide take their templates' widths in these units of
+// their own font, so that a larger font widens them with the rest.
 
+#include <QAbstractButton>
 #include <QFont>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <Qt>
+#include <algorithm>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
 
-class QCheckBox;
+class QBoxLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class QDialog;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
+class QLayout;
 class QPushButton;
-class QRadioButton;
 class QWidget;
 
 class DialogUnits {
@@ -35,31 +42,52 @@ private:
     int baseY_;
 };
 
-// Builds a dialog the way a dialog template does: a fixed client size and
-// controls at fixed places, in tab order of creation.
-class DialogTemplate {
+// The width a button needs to show its whole caption.
+int captionWidth(const QAbstractButton& button);
+
+// A control that prefers to be so many dialog units wide; a button widens
+// for a longer caption, as another language may give it.
+template <typename Control>
+class UnitWidth : public Control {
 public:
-    DialogTemplate(QDialog* dialog, int cx, int cy);
-
-    const DialogUnits& units() const { return units_; }
-
-    template <typename W>
-    W* place(W* widget, int x, int y, int cx, int cy)
+    template <typename... Args>
+    explicit UnitWidth(int widthUnits, Args&&... args) : Control(std::forward<Args>(args)...), widthUnits_(widthUnits)
     {
-        placeWidget(widget, x, y, cx, cy);
-        return widget;
     }
 
-    QLabel* label(const QString& text, int x, int y, int cx, int cy, Qt::Alignment align = Qt::AlignLeft);
-    QLineEdit* edit(int x, int y, int cx, int cy);
-    QPushButton* button(const QString& text, int x, int y, int cx, int cy, bool isDefault = false);
-    QGroupBox* group(const QString& text, int x, int y, int cx, int cy);
-    QCheckBox* check(const QString& text, int x, int y, int cx, int cy);
-    QRadioButton* radio(const QString& text, int x, int y, int cx, int cy);
+    QSize sizeHint() const override
+    {
+        QSize hint = Control::sizeHint();
+        int width = DialogUnits(this->font()).x(widthUnits_);
+        if constexpr (std::is_base_of_v<QAbstractButton, Control>)
+            width = std::max(width, captionWidth(*this));
+        hint.setWidth(width);
+        return hint;
+    }
 
 private:
-    void placeWidget(QWidget* widget, int x, int y, int cx, int cy);
-
-    QDialog* dialog_;
-    DialogUnits units_;
+    int widthUnits_;
 };
+
+// A single-line edit box of the templates' width.
+QLineEdit* editBox(int widthUnits, QWidget* parent);
+QLabel* textLabel(const QString& text, QWidget* parent, Qt::Alignment align = Qt::AlignLeft);
+// A push button; only the one default button answers Enter.
+QPushButton* pushButton(const QString& text, QWidget* parent, bool isDefault = false, int widthUnits = 0);
+
+// Buttons one above the other at the top, or side by side at the right.
+QVBoxLayout* buttonColumn(std::initializer_list<QWidget*> buttons);
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons);
+
+// The dialog takes the size its layout asks for, so that a larger font
+// grows it; the user does not resize it.
+void fitDialogToLayout(QLayout* layout);
+
+// The dialog's top layout, fitted.
+template <typename Layout>
+Layout* dialogLayout(QDialog* dialog)
+{
+    auto* layout = new Layout(dialog);
+    fitDialogToLayout(layout);
+    return layout;
+}

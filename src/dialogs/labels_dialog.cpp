@@ -2,9 +2,13 @@
 
 #include "dialogs/dialog_units.h"
 #include "dialogs/integer_text.h"
+#include "dialogs/property_panels.h"
 #include "platform/commands.h"
 #include "view/display_units.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -107,6 +111,11 @@ void DrawLabelSheetDiagram(QPainter& p, const QRectF& target)
     p.restore();
 }
 
+QSize LabelSheetDiagram::sizeHint() const
+{
+    return DialogUnits(font()).size(185, 100);
+}
+
 void LabelSheetDiagram::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -117,26 +126,33 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, QWidg
     : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand))
 {
     setWindowTitle(QStringLiteral("Labels"));
-    DialogTemplate t(this, 195, 210);
-    t.place(new LabelSheetDiagram, 5, 5, 185, 100);
-
-    // Template order, which is also the tab order: two boxes to a row.
+    // Made in tab order (template order): two boxes to a row.
+    auto* diagram = new LabelSheetDiagram(this);
+    auto* layout = dialogLayout<QGridLayout>(this);
+    layout->addWidget(diagram, 0, 0, 1, 4);
     static constexpr const char* kLabels[] = {"Width", "Height", "Side margin", "Top margin",
                                               "Horizontal pitch", "Vertical pitch", "Number across", "Number down"};
     for (int i = 0; i < 8; ++i) {
-        const int y = 112 + (i / 2) * 19;
-        const bool right = i % 2 == 1;
-        t.label(QString::fromLatin1(kLabels[i]), right ? 99 : 5, y + 3, right ? 62 : 60, 8, Qt::AlignRight);
-        boxes_[size_t(i)] = t.edit(right ? 163 : 67, y, right ? 27 : 28, 14);
+        const int row = 1 + i / 2;
+        const int column = 2 * (i % 2);
+        layout->addWidget(textLabel(QString::fromLatin1(kLabels[i]), this, Qt::AlignRight), row, column);
+        boxes_[size_t(i)] = editBox(28, this);
+        layout->addWidget(boxes_[size_t(i)], row, column + 1);
         if (i < NumberAcross)
             lengthFields_.emplace_back(boxes_[size_t(i)], QString::fromLatin1(kLabels[i]));
         else
             watchIntegerBox(boxes_[size_t(i)]);
     }
-    t.label(QStringLiteral("units"), 5, 193, 25, 8, Qt::AlignRight);
-    unitsButton_ = t.button(QString(), 33, 190, 36, 14);
-    QPushButton* ok = t.button(QStringLiteral("OK"), 96, 190, 45, 14, true);
-    QPushButton* cancel = t.button(QStringLiteral("Cancel"), 145, 190, 45, 14);
+    auto* units = new UnitsPanel(36, this);
+    unitsButton_ = units->button();
+    QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 45);
+    QPushButton* cancel = pushButton(QStringLiteral("Cancel"), this, false, 45);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(units);
+    bottom->addStretch();
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    layout->addLayout(bottom, 5, 0, 1, 4);
     connect(ok, &QPushButton::clicked, this, &CLabelsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CLabelsDialog::reject);
     connect(unitsButton_, &QPushButton::clicked, this, &CLabelsDialog::cycleUnits);

@@ -25,6 +25,9 @@ class LabelSheetDiagram : public QWidget {
 public:
     using QWidget::QWidget;
 
+    // The template's 185 x 100 dialog units.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -4,38 +4,45 @@
 #include "dialogs/color_controls.h"
 #include "dialogs/dialog_units.h"
 #include "dialogs/number_box.h"
+#include "dialogs/property_panels.h"
 #include "dialogs/thickness_box.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 CLineDialog::CLineDialog(CGrLine& line, const PropertyDialogContext& context, QWidget* parent)
     : PropertyDialog(line, context, parent), lineColor(line.lineColor), line_(line)
 {
     setWindowTitle(QStringLiteral("Edit Line"));
-    DialogTemplate t(this, 186, 100);
-    t.label(QStringLiteral("Thickness"), 7, 10, 36, 8);
-    thickness_ = t.place(new ThicknessBox, 45, 7, 40, 14);
-    swatch_ = t.place(new CColorSwatch, 7, 27, 22, 12);
-    spectrum_ = t.place(new CColorSpectrum, 35, 25, 50, 34);
-
-    t.group(QStringLiteral("only width = 1"), 95, 4, 84, 72);
+    // Made in tab order; the layouts only place them.
+    auto* stroke = new StrokePanel({true, 40, ColourPanel::TabOrder::SwatchFirst}, this);
+    auto* styles = new QGroupBox(QStringLiteral("only width = 1"), this);
+    styles->setFocusPolicy(Qt::NoFocus);
+    auto* styleColumn = new QVBoxLayout(styles);
     static constexpr const char* kStyles[] = {"_____", "_ _ _ _", ". . . . . . .", "_ . _ . _", "_ . . _ . ."};
     for (size_t i = 0; i < styles_.size(); ++i) {
-        styles_[i] = t.radio(QString::fromLatin1(kStyles[i]), 101, 14 + 12 * int(i), 72, 10);
+        styles_[i] = new QRadioButton(QString::fromLatin1(kStyles[i]), styles);
+        styleColumn->addWidget(styles_[i], 0, Qt::AlignLeft);
         applyOnClick(styles_[i]);
     }
+    const OkCancel buttons = addOkCancel(QStringLiteral("OK"), 40);
+    UnitsPanel* units = addUnitsPanel(36);
 
-    t.label(QStringLiteral("units"), 7, 84, 24, 8, Qt::AlignRight);
-    QPushButton* ok = t.button(QStringLiteral("OK"), 95, 81, 40, 14, true);
-    QPushButton* cancel = t.button(QStringLiteral("Cancel"), 139, 81, 40, 14);
-    setUnitsButton(t.button(QString(), 33, 81, 36, 14));
-    connect(ok, &QPushButton::clicked, this, &PropertyDialog::okCommand);
-    connect(cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
+    auto* layout = dialogLayout<QGridLayout>(this);
+    layout->addWidget(stroke, 0, 0, Qt::AlignTop);
+    layout->addWidget(styles, 0, 1);
+    layout->addWidget(units, 1, 0, Qt::AlignLeft);
+    layout->addLayout(buttonRow({buttons.ok, buttons.cancel}), 1, 1);
 
-    thicknessField_ = lengthField(thickness_->edit(), QStringLiteral("Thickness"));
-    addColorPair(swatch_, spectrum_, &lineColor);
+    thickness_ = stroke->thicknessBox();
+    swatch_ = stroke->colour()->swatch();
+    spectrum_ = stroke->colour()->spectrum();
+    thicknessField_ = bindStroke(*stroke, &lineColor);
+    setSavedValues(line_, &CGrLine::lineWidth, &CGrLine::lineColor, &CGrLine::lineStyle);
 }
 
 void CLineDialog::loadFields()
@@ -69,16 +76,4 @@ void CLineDialog::afterApply()
     const bool thin = thickness_->edit()->text() == QLatin1String("1");
     for (QRadioButton* b : styles_)
         b->setEnabled(thin);
-}
-
-void CLineDialog::takeSavedValues()
-{
-    savedValues = {line_.lineWidth, line_.lineColor, line_.lineStyle};
-}
-
-void CLineDialog::restoreSavedValues()
-{
-    line_.lineWidth = savedValues.lineWidth;
-    line_.lineColor = savedValues.lineColor;
-    line_.lineStyle = savedValues.lineStyle;
 }

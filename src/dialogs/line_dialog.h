@@ -26,19 +26,10 @@ public:
 protected:
     void loadFields() override;
     void saveFields() override;
-    void takeSavedValues() override;
-    void restoreSavedValues() override;
     void afterApply() override;
 
 private:
-    struct Saved {
-        int32_t lineWidth;
-        ColorRef lineColor;
-        int32_t lineStyle;
-    };
-
     CGrLine& line_;
-    Saved savedValues{};
     ThicknessBox* thickness_;
     LengthField* thicknessField_;
     CColorSwatch* swatch_;

@@ -4,6 +4,8 @@
 #include "dialogs/integer_text.h"
 #include "platform/prompts.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,12 +13,18 @@
 CNumberDialog::CNumberDialog(IniFile* settings, QWidget* parent) : CPlacedDialog(settings, parent)
 {
     setWindowTitle(QString());
-    DialogTemplate t(this, 218, 41);
-    promptLabel_ = t.label(QStringLiteral("Static"), 7, 3, 78, 31, Qt::AlignHCenter);
+    // The prompt keeps the template's room, two or three lines, centred.
+    promptLabel_ = textLabel(QStringLiteral("Static"), this, Qt::AlignHCenter);
     promptLabel_->setWordWrap(true);
-    valueBox_ = t.edit(89, 2, 122, 14);
-    QPushButton* ok = t.button(QStringLiteral("OK"), 89, 21, 58, 14, true);
-    QPushButton* cancel = t.button(QStringLiteral("Cancel"), 153, 21, 58, 14);
+    promptLabel_->setMinimumSize(DialogUnits(font()).size(78, 31));
+    valueBox_ = editBox(122, this);
+    QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 58);
+    QPushButton* cancel = pushButton(QStringLiteral("Cancel"), this, false, 58);
+
+    auto* layout = dialogLayout<QGridLayout>(this);
+    layout->addWidget(promptLabel_, 0, 0, 2, 1);
+    layout->addWidget(valueBox_, 0, 1);
+    layout->addLayout(buttonRow({ok, cancel}), 1, 1, Qt::AlignTop);
     connect(ok, &QPushButton::clicked, this, &CNumberDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CNumberDialog::reject);
 }

@@ -4,6 +4,7 @@
 #include "platform/ini_file.h"
 #include "platform/settings_table.h"
 
+#include <QLayout>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -40,7 +41,20 @@ void CPlacedDialog::showEvent(QShowEvent* event)
 void CPlacedDialog::initDialog()
 {
     loadData();
+    takeLaidOutSize();
     restorePosition();
+}
+
+void CPlacedDialog::takeLaidOutSize()
+{
+    // What loadData showed may want more room: the layout grows the dialog
+    // now, before it is placed, and that is no resize of the user's.
+    QLayout* laidOut = layout();
+    if (!laidOut)
+        return;
+    initialised_ = false;
+    laidOut->activate();
+    initialised_ = true;
 }
 
 void CPlacedDialog::centreOverParent()

@@ -47,6 +47,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void takeLaidOutSize();
     void restorePosition();
     void centreOverParent();
 

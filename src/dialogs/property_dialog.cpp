@@ -3,10 +3,13 @@
 #include "card/gr_base.h"
 #include "card/template_archive.h"
 #include "dialogs/color_controls.h"
+#include "dialogs/dialog_units.h"
 #include "dialogs/number_box.h"
+#include "dialogs/property_panels.h"
 #include "platform/commands.h"
 #include "view/display_units.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -33,6 +36,18 @@ void PropertyDialog::initDialog()
         pair.spectrum->setNotifyWindow(this, &PropertyDialog::onColorChanged);
     }
     afterApply();
+}
+
+void PropertyDialog::takeSavedValues()
+{
+    if (takeSavedValues_)
+        takeSavedValues_();
+}
+
+void PropertyDialog::restoreSavedValues()
+{
+    if (restoreSavedValues_)
+        restoreSavedValues_();
 }
 
 void PropertyDialog::loadData()
@@ -141,24 +156,63 @@ LengthField* PropertyDialog::lengthField(QLineEdit* box, const QString& name)
     return lengthFields_.back().get();
 }
 
+PlacementFields PropertyDialog::lengthFields(const PlacementPanel& panel)
+{
+    return {lengthField(panel.box(PlacementPanel::Left), QStringLiteral("Left")),
+            lengthField(panel.box(PlacementPanel::Top), QStringLiteral("Top")),
+            lengthField(panel.box(PlacementPanel::Width), QStringLiteral("Width")),
+            lengthField(panel.box(PlacementPanel::Height), QStringLiteral("Height"))};
+}
+
 void PropertyDialog::applyOnClick(QAbstractButton* button)
 {
     connect(button, &QAbstractButton::clicked, this, [this] { apply(); });
 }
 
-void PropertyDialog::setUnitsButton(QPushButton* button)
+UnitsPanel* PropertyDialog::addUnitsPanel(int buttonWidth)
 {
-    unitsButton_ = button;
-    connect(button, &QPushButton::clicked, this, [this] {
+    auto* panel = new UnitsPanel(buttonWidth, this);
+    unitsButton_ = panel->button();
+    connect(unitsButton_, &QPushButton::clicked, this, [this] {
         // The view cycles the unit and refreshes every open dialog, this one too.
         if (sendCommand_)
             sendCommand_(Cmd::CycleUnits);
     });
+    return panel;
 }
 
-void PropertyDialog::addColorPair(CColorSwatch* swatch, CColorSpectrum* spectrum, ColorRef* value)
+PropertyDialog::OkCancel PropertyDialog::addOkCancel(const QString& okText, int widthUnits)
 {
-    colorPairs_.push_back({swatch, spectrum, value});
+    const OkCancel buttons{pushButton(okText, this, true, widthUnits),
+                           pushButton(QStringLiteral("Cancel"), this, false, widthUnits)};
+    connect(buttons.ok, &QPushButton::clicked, this, &PropertyDialog::okCommand);
+    connect(buttons.cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
+    return buttons;
+}
+
+void PropertyDialog::addColorPair(const ColourPanel& panel, ColorRef* value)
+{
+    colorPairs_.push_back({panel.swatch(), panel.spectrum(), value});
+}
+
+LengthField* PropertyDialog::bindStroke(const StrokePanel& panel, ColorRef* color)
+{
+    LengthField* thickness = lengthField(panel.thicknessEdit(), QStringLiteral("Thickness"));
+    addColorPair(*panel.colour(), color);
+    return thickness;
+}
+
+LengthField* PropertyDialog::bindBorder(const BorderPanel& panel, ColorRef* color)
+{
+    if (panel.on())
+        applyOnClick(panel.on());
+    return bindStroke(*panel.stroke(), color);
+}
+
+void PropertyDialog::bindFill(const FillPanel& panel, ColorRef* color)
+{
+    applyOnClick(panel.on());
+    addColorPair(*panel.colour(), color);
 }
 
 void PropertyDialog::onColorChanged(ColorRef color, ColorControl* control)

@@ -14,16 +14,25 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
+class BorderPanel;
 class CColorSpectrum;
 class CColorSwatch;
 class CGrBase;
 class ColorControl;
+class ColourPanel;
+class FillPanel;
 class LengthField;
+class PlacementPanel;
 class QAbstractButton;
 class QLineEdit;
 class QPushButton;
+class StrokePanel;
+class UnitsPanel;
+struct PlacementFields;
 
 // What every property dialog needs from the program.
 struct PropertyDialogContext {
@@ -56,11 +65,13 @@ public:
     void reject() override;
 
 protected:
-    // Object to controls, controls to object, and the values Cancel restores.
+    // Object to controls, controls to object.
     virtual void loadFields() = 0;
     virtual void saveFields() = 0;
-    virtual void takeSavedValues() = 0;
-    virtual void restoreSavedValues() = 0;
+    // Copy the values Cancel restores, and put them back; by default the
+    // fields named with setSavedValues.
+    virtual void takeSavedValues();
+    virtual void restoreSavedValues();
     // Runs after every Apply and at the end of the initialisation.
     virtual void afterApply() {}
 
@@ -80,15 +91,40 @@ protected:
     // A length box (name: its label), applied on change; OK refuses to
     // close while its text is no number.
     LengthField* lengthField(QLineEdit* box, const QString& name);
+    // The Left, Top, Width and Height boxes as length boxes.
+    PlacementFields lengthFields(const PlacementPanel& panel);
     // Check boxes and radio buttons apply at every click.
     void applyOnClick(QAbstractButton* button);
-    // The "units" button: its caption is the unit, its click cycles it.
-    void setUnitsButton(QPushButton* button);
+    // The "units" label and button, made here in tab order: the button's
+    // caption is the unit, its click cycles it.
+    UnitsPanel* addUnitsPanel(int buttonWidth);
+    // OK and Cancel, made here in tab order.
+    struct OkCancel {
+        QPushButton* ok;
+        QPushButton* cancel;
+    };
+    OkCancel addOkCancel(const QString& okText, int widthUnits);
 
     // A swatch and a spectrum that edit one colour of the dialog.
-    void addColorPair(CColorSwatch* swatch, CColorSpectrum* spectrum, ColorRef* value);
+    void addColorPair(const ColourPanel& panel, ColorRef* value);
+    // A thickness box with its colour; a Border group's "On" applies at
+    // every click. They return the thickness as a length box.
+    LengthField* bindStroke(const StrokePanel& panel, ColorRef* color);
+    LengthField* bindBorder(const BorderPanel& panel, ColorRef* color);
+    void bindFill(const FillPanel& panel, ColorRef* color);
 
     QString lengthText(int32_t length) const;
+
+    // The fields of the object that Cancel puts back: copied when the
+    // dialog initialises (savedValues), written back exactly as copied.
+    template <typename Object, typename... Types>
+    void setSavedValues(std::type_identity_t<Object>& object, Types Object::*... fields)
+    {
+        auto values = std::make_shared<std::tuple<Types...>>();
+        Object* target = &object;
+        takeSavedValues_ = [target, values, fields...] { *values = std::tuple<Types...>(target->*fields...); };
+        restoreSavedValues_ = [target, values, fields...] { std::tie(target->*fields...) = *values; };
+    }
 
 private:
     struct ColorPair {
@@ -107,5 +143,7 @@ private:
     QPushButton* unitsButton_ = nullptr;
     std::vector<std::unique_ptr<LengthField>> lengthFields_;
     std::vector<ColorPair> colorPairs_;
+    std::function<void()> takeSavedValues_;
+    std::function<void()> restoreSavedValues_;
     bool exchanging_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "dialogs/dialog_units.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,26 +12,29 @@
 CQslDataDialog::CQslDataDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("QSL data"));
-    DialogTemplate t(this, 203, 133);
-    struct Box {
-        const char* label;
-        int x, y, cx;
-    };
-    // Template order is tab order; labels sit right-aligned left of their box.
-    static constexpr Box kBoxes[] = {
-        {"Call", 32, 7, 65}, {"via", 140, 7, 55}, {"Date", 32, 27, 65}, {"UTC", 140, 27, 55},
-        {"Freq", 32, 47, 65}, {"Mode", 140, 47, 55}, {"RST", 32, 67, 65},
-    };
-    int i = 0;
-    for (const Box& b : kBoxes) {
-        t.label(QString::fromLatin1(b.label), b.x - 32, b.y + 3, 29, 8, Qt::AlignRight);
-        boxes_[size_t(i++)] = t.edit(b.x, b.y, b.cx, 14);
+    // Made in tab order (template order); labels sit right-aligned left of
+    // their boxes, two to a row.
+    static constexpr const char* kLabels[] = {"Call", "via", "Date", "UTC", "Freq", "Mode", "RST"};
+    auto* layout = dialogLayout<QGridLayout>(this);
+    for (int i = 0; i < 7; ++i) {
+        const int row = i / 2;
+        const int column = 2 * (i % 2);
+        layout->addWidget(textLabel(QString::fromLatin1(kLabels[i]), this, Qt::AlignRight), row, column);
+        boxes_[size_t(i)] = editBox(column == 0 ? 65 : 55, this);
+        layout->addWidget(boxes_[size_t(i)], row, column + 1);
     }
-    t.label(QStringLiteral("QSL Comments"), 7, 90, 66, 8, Qt::AlignLeft);
-    boxes_[7] = t.edit(75, 87, 111, 14);
+    QLabel* comments = textLabel(QStringLiteral("QSL Comments"), this, Qt::AlignLeft);
+    boxes_[7] = editBox(111, this);
+    QPushButton* cancel = pushButton(QStringLiteral("Cancel"), this, false, 50);
+    QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 50);
 
-    QPushButton* cancel = t.button(QStringLiteral("Cancel"), 75, 112, 50, 14);
-    QPushButton* ok = t.button(QStringLiteral("OK"), 146, 112, 50, 14, true);
+    auto* commentsRow = new QHBoxLayout;
+    commentsRow->addWidget(comments);
+    commentsRow->addStretch();
+    commentsRow->addWidget(boxes_[7]);
+    layout->addLayout(commentsRow, 4, 0, 1, 4);
+    layout->setRowMinimumHeight(5, DialogUnits(font()).y(4));
+    layout->addLayout(buttonRow({cancel, ok}), 6, 0, 1, 4);
     connect(ok, &QPushButton::clicked, this, &CQslDataDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CQslDataDialog::reject);
 }

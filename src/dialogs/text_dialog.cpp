@@ -5,21 +5,25 @@
 #include "platform/ansi_text.h"
 #include "platform/prompts.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 CTextDialog::CTextDialog(CGrText& text, const PropertyDialogContext& context, QWidget* parent)
     : PropertyDialog(text, context, parent), tag(text.tag), workingFont(text.font), workingColor(text.textColor),
       item_(text)
 {
     setWindowTitle(QStringLiteral("Edit Text"));
-    DialogTemplate t(this, 187, 55);
-    text_ = t.edit(7, 7, 173, 14);
-    font_ = t.button(QStringLiteral("Font"), 7, 32, 50, 14);
-    QPushButton* ok = t.button(QStringLiteral("Ok"), 76, 32, 50, 14, true);
-    QPushButton* cancel = t.button(QStringLiteral("Cancel"), 130, 32, 50, 14);
-    connect(ok, &QPushButton::clicked, this, &PropertyDialog::okCommand);
-    connect(cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
+    // Made in tab order; the layouts only place them.
+    text_ = editBox(173, this);
+    font_ = pushButton(QStringLiteral("Font"), this, false, 50);
+    const OkCancel buttons = addOkCancel(QStringLiteral("Ok"), 50);
+    auto* layout = dialogLayout<QVBoxLayout>(this);
+    layout->addWidget(text_);
+    QHBoxLayout* row = buttonRow({buttons.ok, buttons.cancel});
+    row->insertWidget(0, font_);
+    layout->addLayout(row);
     connect(font_, &QPushButton::clicked, this, &CTextDialog::chooseFont);
     applyOnChange(text_);
 }

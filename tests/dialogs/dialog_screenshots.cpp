@@ -1,5 +1,6 @@
 // Writes a PNG of every dialog, as a user would see it, into the folder
-// given on the command line: docs/screenshots/ is made with it.
+// given on the command line: docs/screenshots/ is made with it. A second
+// argument scales the font, to see how the layouts take a larger one.
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
 #include "card/gr_picture.h"
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <clocale>
+#include <cstdlib>
 #include <cstdio>
 
 namespace {
@@ -41,8 +43,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "C");
     if (argc < 2) {
-        std::fprintf(stderr, "usage: dialog_screenshots FOLDER\n");
+        std::fprintf(stderr, "usage: dialog_screenshots FOLDER [FONT_SCALE]\n");
         return 2;
+    }
+    if (argc > 2) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() * std::atof(argv[2]));
+        QApplication::setFont(font);
     }
     folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);

@@ -3,11 +3,25 @@
 #include "platform/ini_file.h"
 #include "temp_dir.h"
 
+#include <QLabel>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
+
+// A dialog whose layout grows with what its first data exchange shows.
+struct GrowingDialog : CPlacedDialog {
+    QLabel* label = new QLabel(QStringLiteral("x"));
+    GrowingDialog(IniFile* ini, QWidget* parent) : CPlacedDialog(ini, parent)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(label);
+    }
+    void loadData() override { label->setText(QStringLiteral("a much longer text\non two lines")); }
+};
 
 struct PlacedDialogTest : ::testing::Test {
     TempDir dir;
@@ -92,6 +106,24 @@ TEST_F(PlacedDialogTest, UntilMovedItOpensCentredOverItsWindowAndStoresNothing)
     unsaved.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&unsaved));
     EXPECT_LE((unsaved.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 2);
+}
+
+TEST_F(PlacedDialogTest, GrowingToWhatItShowsIsNoMoveOfTheUsersAndItOpensCentred)
+{
+    QWidget window;
+    window.setGeometry(200, 150, 800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    {
+        GrowingDialog dialog(&ini, &window);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(1);
+        EXPECT_EQ(dialog.size(), dialog.sizeHint());
+        EXPECT_LE((dialog.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 2);
+        EXPECT_FALSE(dialog.positionChanged);
+    }
+    EXPECT_FALSE(stored("Left"));
 }
 
 TEST(PlacedDialog, WithoutASettingsFileItRemembersNothingAndStillWorks)
