@@ -167,7 +167,7 @@ void CCardwiseDoc::moveObjectToTop(size_t index)
     setModified();
 }
 
-void CCardwiseDoc::setMedia(int32_t newMedia)
+void CCardwiseDoc::setMedia(Media newMedia)
 {
     if (media == newMedia)
         return;
@@ -209,7 +209,7 @@ bool CCardwiseDoc::newDocument()
     setTitle(kNewTitle);
     cardWidth = 5512;
     cardHeight = 3543;
-    media = 0;
+    media = Media::Qsl;
     reserved = 0;
     updateLayout();
     return true;
@@ -354,8 +354,8 @@ void CCardwiseDoc::registerCommands()
     on(Cmd::NewText, [this] { appendObject(std::make_unique<CGrText>()); });
     on(Cmd::NewLine, [this] { appendObject(std::make_unique<CGrLine>()); });
     on(Cmd::NewBitmap, [this] { newPicture(); });
-    on(Cmd::SetupQsl, [this] { setupQsl(); }, [this](CommandUpdate& u) { u.enabled = media == 0; });
-    on(Cmd::SetupLabels, [this] { setupLabels(); }, [this](CommandUpdate& u) { u.enabled = media == 1; });
+    on(Cmd::SetupQsl, [this] { setupQsl(); }, [this](CommandUpdate& u) { u.enabled = media == Media::Qsl; });
+    on(Cmd::SetupLabels, [this] { setupLabels(); }, [this](CommandUpdate& u) { u.enabled = media == Media::Labels; });
     on(Cmd::FileSave, [this] { fileSave(); });
     on(Cmd::FileSaveAs, [this] { fileSaveAs(); });
 }

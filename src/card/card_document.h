@@ -37,7 +37,7 @@ public:
     ObjectList objects;
     int32_t cardWidth = 5512;
     int32_t cardHeight = 3543;
-    int32_t media = 0; // 0 QSL card, 1 label sheet, 2 plain paper
+    Media media = Media::Qsl;
     int32_t reserved = 0;
 
     ProfileInt NumX;
@@ -78,7 +78,7 @@ public:
     CGrBase* duplicateObject(size_t index);
     void moveObjectToBottom(size_t index); // to index 0
     void moveObjectToTop(size_t index);    // to the last index
-    void setMedia(int32_t newMedia);       // marks modified only on a change
+    void setMedia(Media newMedia);         // marks modified only on a change
 
     // --- Files.
     const QString& pathName() const { return pathName_; } // empty until saved or opened

@@ -66,7 +66,7 @@ void CardView::ComputeDrawingExtent()
 
 const LabelOffset* CardView::labelOffset(LabelOffset& storage) const
 {
-    if (doc_.media != 1)
+    if (doc_.media != Media::Labels)
         return nullptr;
     storage = {doc_.MarginX, doc_.MarginY};
     return &storage;
@@ -338,7 +338,7 @@ void CardView::registerCommands()
         u.setCheck(current && current->printEnabled != 0);
     });
 
-    const auto media = [this](int id, int32_t value) {
+    const auto media = [this](int id, Media value) {
         on(id,
            [this, value] {
                doc_.setMedia(value);
@@ -347,9 +347,9 @@ void CardView::registerCommands()
            },
            [this, value](CommandUpdate& u) { u.setCheck(doc_.media == value); });
     };
-    media(Cmd::MediaQsl, 0);
-    media(Cmd::MediaLabels, 1);
-    media(Cmd::MediaPaper, 2);
+    media(Cmd::MediaQsl, Media::Qsl);
+    media(Cmd::MediaLabels, Media::Labels);
+    media(Cmd::MediaPaper, Media::Paper);
 
     on(Cmd::PrintableArea,
        [this] {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kQslMedia = 0;
 constexpr ColorRef kSurround = rgb(128, 128, 128);
 constexpr ColorRef kPaper = rgb(255, 255, 255);
 
@@ -112,7 +111,7 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
         dc.setWindowOrigin({kPageInset.x + page.pageOrigin.x, kPageInset.y + page.pageOrigin.y});
     }
 
-    if (doc.media == 1) {
+    if (doc.media == Media::Labels) {
         const SheetGrid grid = sheetGrid(doc);
         const int columns = grid.numX;
         const int rows = grid.numY;
@@ -132,7 +131,7 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
     } else {
         const QsoList* list = slotList(drawing.qslData, 0);
         const std::optional<ClipRect> outside = dc.state().clip;
-        if (doc.media == kQslMedia)
+        if (doc.media == Media::Qsl)
             dc.setClipRect(cardCell(doc, drawing.page));
         for (size_t i = 0; i < doc.objects.size(); ++i) {
             CGrBase& object = *doc.objects[i];

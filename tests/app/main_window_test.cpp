@@ -317,7 +317,7 @@ TEST_F(MainWindowTest, MediaButtonsShowTheMediaPressed)
     start();
     EXPECT_TRUE(action(Cmd::MediaQsl)->isChecked());
     action(Cmd::MediaLabels)->trigger();
-    EXPECT_EQ(doc().media, 1);
+    EXPECT_EQ(doc().media, Media::Labels);
     EXPECT_TRUE(action(Cmd::MediaLabels)->isChecked());
     EXPECT_FALSE(action(Cmd::MediaQsl)->isChecked());
     EXPECT_TRUE(action(Cmd::SetupLabels)->isEnabled());

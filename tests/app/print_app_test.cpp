@@ -300,7 +300,7 @@ TEST_F(PrintAppTest, TheQueuePrintsAsOneJobAndRemembersTheNextLabel)
 {
     start();
     addCallText();
-    doc().media = 1;
+    doc().media = Media::Labels;
     queue("a.cwq", "DL", 30);
     queue("b.cwq", "OH", 3);
     prompts.numbers.push_back(4);
@@ -329,7 +329,7 @@ TEST_F(PrintAppTest, ASheetOffThePaperOrWithoutLabelsPrintsNothingAndKeepsTheQue
 {
     start();
     addCallText();
-    doc().media = 1;
+    doc().media = Media::Labels;
     doc().setLabelGeometry({3, 7, 285, 596, 2500, 1500, 2600, 1500});
     queue("a.cwq", "DL", 25);
 
@@ -359,7 +359,7 @@ TEST_F(PrintAppTest, ASheetOffThePaperOrWithoutLabelsPrintsNothingAndKeepsTheQue
     EXPECT_TRUE(QueueHasFiles());
 
     // A card wider than the paper.
-    doc().media = 0;
+    doc().media = Media::Qsl;
     doc().cardWidth = 9000;
     prompts.messages.clear();
     EXPECT_FALSE(app->printing().PrintSheet());
@@ -372,7 +372,7 @@ TEST_F(PrintAppTest, CancelInTheProgressDialogStopsAfterTheSheet)
 {
     start();
     addCallText();
-    doc().media = 1;
+    doc().media = Media::Labels;
     queue("a.cwq", "DL", 30);
     queue("b.cwq", "OH", 30);
     prompts.numbers.push_back(0);
@@ -404,7 +404,7 @@ TEST_F(PrintAppTest, CancelInTheProgressDialogStopsAfterTheSheet)
 TEST_F(PrintAppTest, LoadFromQueueFillsTheViewAndRemembersTheNextLabel)
 {
     start();
-    doc().media = 1;
+    doc().media = Media::Labels;
     queue("a.cwq", "DL", 3);
     prompts.numbers.push_back(2);
     QSignalSpy repaints(&view(), &CardView::invalidated);

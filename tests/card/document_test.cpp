@@ -124,18 +124,18 @@ TEST_F(DocumentTest, SetupCommandsFollowTheMediaAndTheirOwnModifiedRules)
     CommandRouter router;
     router.setChain({&doc});
     const struct {
-        int media;
+        Media media;
         bool qsl;
         bool labels;
-    } enabling[] = {{0, true, false}, {1, false, true}, {2, false, false}};
+    } enabling[] = {{Media::Qsl, true, false}, {Media::Labels, false, true}, {Media::Paper, false, false}};
     for (const auto& e : enabling) {
         doc.media = e.media;
-        EXPECT_EQ(router.query(Cmd::SetupQsl).enabled, e.qsl) << e.media;
-        EXPECT_EQ(router.query(Cmd::SetupLabels).enabled, e.labels) << e.media;
+        EXPECT_EQ(router.query(Cmd::SetupQsl).enabled, e.qsl) << mediaNumber(e.media);
+        EXPECT_EQ(router.query(Cmd::SetupLabels).enabled, e.labels) << mediaNumber(e.media);
     }
 
     // Cancelled, or OK on the size it had: nothing changed, nothing marked.
-    doc.media = 0;
+    doc.media = Media::Qsl;
     prompts.cardSizes = {std::nullopt, Size{5512, 3543}, Size{6000, 4000}};
     EXPECT_TRUE(router.execute(Cmd::SetupQsl));
     EXPECT_EQ(doc.cardWidth, 5512);
@@ -147,7 +147,7 @@ TEST_F(DocumentTest, SetupCommandsFollowTheMediaAndTheirOwnModifiedRules)
     EXPECT_EQ(doc.cardHeight, 4000);
     EXPECT_TRUE(doc.isModified());
 
-    doc.media = 1;
+    doc.media = Media::Labels;
     doc.setModifiedFlag(false);
     QSignalSpy layout(&doc, &CCardwiseDoc::layoutChanged);
     prompts.labelSheets = {std::nullopt, doc.labelGeometry(), kSheet};
@@ -371,7 +371,7 @@ TEST_F(DocumentTest, ObjectListEditsMarkModified)
         {"to the top", [&] { doc.moveObjectToTop(0); }},
         {"to the bottom", [&] { doc.moveObjectToBottom(1); }},
         {"delete", [&] { doc.deleteObject(1); }},
-        {"media", [&] { doc.setMedia(2); }},
+        {"media", [&] { doc.setMedia(Media::Paper); }},
     };
     for (const auto& e : edits) {
         doc.setModifiedFlag(false);
@@ -384,7 +384,7 @@ TEST_F(DocumentTest, ObjectListEditsMarkModified)
     EXPECT_EQ(doc.objects[1].get(), rect);
 
     doc.setModifiedFlag(false);
-    doc.setMedia(2);
+    doc.setMedia(Media::Paper);
     doc.deleteObject(5);
     doc.moveObjectToTop(9);
     EXPECT_EQ(doc.duplicateObject(2), nullptr);
@@ -404,7 +404,7 @@ TEST_F(DocumentTest, NewTemplateKeepsTheLabelSheet)
     doc.setLabelGeometry(kSheet);
     doc.onCommand(Cmd::NewRect);
     doc.cardWidth = 7000;
-    doc.media = 1;
+    doc.media = Media::Labels;
     doc.reserved = 3;
     QSignalSpy layout(&doc, &CCardwiseDoc::layoutChanged);
     EXPECT_TRUE(doc.newDocument());
@@ -419,7 +419,7 @@ TEST_F(DocumentTest, SerializeLoadReplacesTheTemplate)
 {
     CCardwiseDoc source(nullptr);
     source.objects.push_back(std::make_unique<CGrText>());
-    source.media = 2;
+    source.media = Media::Paper;
     QByteArray bytes;
     {
         TemplateArchive out(bytes);
@@ -431,7 +431,7 @@ TEST_F(DocumentTest, SerializeLoadReplacesTheTemplate)
     TemplateArchive in(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
     doc.Serialize(in);
     ASSERT_TRUE(in.ok());
-    EXPECT_EQ(doc.media, 2);
+    EXPECT_EQ(doc.media, Media::Paper);
     ASSERT_EQ(doc.objects.size(), 1u);
     EXPECT_TRUE(isKind<CGrText>(*doc.objects[0]));
     EXPECT_EQ(layout.count(), 1);

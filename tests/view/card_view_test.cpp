@@ -360,7 +360,7 @@ TEST_F(CardViewTest, MediaAndToggleCommands)
     QSignalSpy repaint(&view, &CardView::invalidated);
     EXPECT_TRUE(state(Cmd::MediaQsl).checked);
     view.onCommand(Cmd::MediaLabels);
-    EXPECT_EQ(doc.media, 1);
+    EXPECT_EQ(doc.media, Media::Labels);
     EXPECT_TRUE(state(Cmd::MediaLabels).checked);
     EXPECT_FALSE(state(Cmd::MediaQsl).checked);
     EXPECT_TRUE(doc.isModified()) << "the media is stored in the template";
@@ -368,7 +368,7 @@ TEST_F(CardViewTest, MediaAndToggleCommands)
 
     doc.setModifiedFlag(false);
     view.onCommand(Cmd::MediaPaper);
-    EXPECT_EQ(doc.media, 2);
+    EXPECT_EQ(doc.media, Media::Paper);
     view.onCommand(Cmd::MediaPaper);
     EXPECT_TRUE(doc.isModified());
 
@@ -386,7 +386,7 @@ TEST_F(CardViewTest, MediaAndToggleCommands)
 
 TEST_F(CardViewTest, InLabelsMediaEditingWorksOnTheTopLeftLabel)
 {
-    doc.media = 1;
+    doc.media = Media::Labels;
     addRect({100, -600, 600, -100});
     // In label (0, 0): MarginX 100, MarginY 100 from the paper corner.
     view.mouseMove(px({100 + 300, -100 - 300}));

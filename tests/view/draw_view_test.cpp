@@ -201,7 +201,7 @@ TEST_F(DrawViewTest, PrintingDrawsOnlyPrintableObjectsWithoutAidsOrMarks)
 
 TEST_F(DrawViewTest, DefaultLabelSheetPlacesEveryLabel)
 {
-    doc.media = 1;
+    doc.media = Media::Labels;
     addRect({100, -600, 600, -100});
     RecordingDrawContext dc(false);
     DrawView(dc, doc, drawing());
@@ -228,7 +228,7 @@ TEST_F(DrawViewTest, DefaultLabelSheetPlacesEveryLabel)
 
 TEST_F(DrawViewTest, LabelsOfEmptySlotsStayBlankOnScreenAndPaper)
 {
-    doc.media = 1;
+    doc.media = Media::Labels;
     addText("<CALL>");
     AllocateQslData(doc.NumX, doc.NumY);
     for (int slot = 0; slot < 5; ++slot) {
@@ -246,7 +246,7 @@ TEST_F(DrawViewTest, LabelsOfEmptySlotsStayBlankOnScreenAndPaper)
 
 TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
 {
-    doc.media = 1;
+    doc.media = Media::Labels;
     doc.NumX = 2;
     doc.NumY = 1;
     addText("<CALL>");
@@ -267,7 +267,7 @@ TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
 
 TEST_F(DrawViewTest, AbsurdLabelCountsFromTheSettingsFileAreKeptInBounds)
 {
-    doc.media = 1;
+    doc.media = Media::Labels;
     doc.NumX = 1'000'000;
     doc.NumY = -5;
     addRect({0, -100, 100, 0});
@@ -292,7 +292,7 @@ struct ClipTest : DrawViewTest {
 
     ClipTest()
     {
-        doc.media = 1;
+        doc.media = Media::Labels;
         doc.setLabelGeometry({2, 1, 0, 0, 1000, 500, 1300, 600});
         CGrText& text = addText("<CALL> Club of the North");
         text.bounds = {50, -50, 950, -450};
@@ -396,7 +396,7 @@ TEST_F(ClipTest, TheCurrentObjectsMarksAreNotClipped)
 
 TEST_F(ClipTest, ACardIsClippedToTheCardAndPaperMediaToNothing)
 {
-    doc.media = 0;
+    doc.media = Media::Qsl;
     doc.cardWidth = 1000;
     doc.cardHeight = 500;
     doc.objects.clear();
@@ -418,7 +418,7 @@ TEST_F(ClipTest, ACardIsClippedToTheCardAndPaperMediaToNothing)
         EXPECT_EQ(outline.state.clip, std::nullopt);
 
     // Paper media prints on the page itself: nothing to cut.
-    doc.media = 2;
+    doc.media = Media::Paper;
     const QImage paper = printed([&](DrawContext& dc) { DrawView(dc, doc, sheet()); });
     EXPECT_EQ(paper.pixelColor(150, 20), QColor(255, 0, 0));
 }
