@@ -48,11 +48,11 @@ void CGrBase::closeDialogNow()
         host->repaintView();
 }
 
-void CGrBase::Draw(DrawContext&, int, const QsoList*) {}
+void CGrBase::Draw(DrawContext&, Selection, const QsoList*) {}
 
-bool CGrBase::showsMark(const DrawContext& dc, int selected) const
+bool CGrBase::showsMark(const DrawContext& dc, Selection selected) const
 {
-    return !dc.isPrinting() && (selected == 1 || dialog != nullptr);
+    return !dc.isPrinting() && (selected == Selection::Selected || dialog != nullptr);
 }
 
 void CGrBase::OpenDialog() {}

@@ -79,7 +79,7 @@ TEST_F(PictureTest, NewBitmapTakesTenUnitsPerPixel)
 
     RecordingDrawContext dc;
     dc.setMapMode(MapMode::HiEnglish);
-    doc.objects[0]->Draw(dc, 0, nullptr);
+    doc.objects[0]->Draw(dc, Selection::None, nullptr);
     ASSERT_EQ(dc.ops().size(), 2u);
     EXPECT_EQ(dc.ops()[0].kind, Kind::Rectangle);
     EXPECT_EQ(dc.ops()[0].rect, (Rect{75, -155, 145, -75}));
@@ -109,7 +109,7 @@ TEST_F(PictureTest, SetFileNameReloadsOnlyForAnotherPath)
     // Decoded once, the picture outlives its file.
     QFile::remove(dir.filePath("b.bmp"));
     RecordingDrawContext dc;
-    p.Draw(dc, 0, nullptr);
+    p.Draw(dc, Selection::None, nullptr);
     EXPECT_EQ(dc.ops(Kind::Image).size(), 1u);
 
     p.SetFileName("");
@@ -134,7 +134,7 @@ TEST_F(PictureTest, DuplicateHasNoFileAndShowsThePlaceholder)
     dc.setMapMode(MapMode::HiEnglish);
     dc.setTextMeasure([](std::string_view line, const LogFont&) { return Size{int32_t(line.size()) * 2, 8}; });
     const DrawState before = dc.state();
-    p->Draw(dc, 0, nullptr);
+    p->Draw(dc, Selection::None, nullptr);
     EXPECT_EQ(dc.state(), before);
     ASSERT_EQ(dc.ops().size(), 3u);
     EXPECT_EQ(dc.ops()[1].kind, Kind::FillSolidRect);
@@ -165,7 +165,7 @@ TEST_F(PictureTest, TemplatesStoreThePathAndDecodeAtTheFirstDrawing)
     EXPECT_EQ(TemplateWriter::write({}, contents->objects), bytes);
 
     RecordingDrawContext dc;
-    p->Draw(dc, 0, nullptr);
+    p->Draw(dc, Selection::None, nullptr);
     ASSERT_TRUE(p->image);
     EXPECT_EQ(dc.ops(Kind::Image).size(), 1u);
 
@@ -174,7 +174,7 @@ TEST_F(PictureTest, TemplatesStoreThePathAndDecodeAtTheFirstDrawing)
     auto again = reader.read(bytes);
     ASSERT_TRUE(again);
     dc.clear();
-    again->objects[0]->Draw(dc, 0, nullptr);
+    again->objects[0]->Draw(dc, Selection::None, nullptr);
     EXPECT_EQ(dc.ops(Kind::FillSolidRect).size(), 1u);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }

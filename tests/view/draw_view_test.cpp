@@ -344,7 +344,8 @@ TEST_F(ClipTest, NoPixelOfALabelsTextLandsOutsideItsLabel)
     onlyFirstLabelUsed();
     const QImage page = printed([&](DrawContext& dc) { DrawView(dc, doc, sheet()); });
     // The same text drawn in label 0's frame, uncut.
-    const QImage uncut = printed([&](DrawContext& dc) { doc.objects[0]->Draw(dc, 0, currentQslData()->slot(0)); });
+    const QImage uncut =
+        printed([&](DrawContext& dc) { doc.objects[0]->Draw(dc, Selection::None, currentQslData()->slot(0)); });
 
     const QRect label0(0, 0, 100, 50);
     ASSERT_FALSE(blank(uncut, QRect(130, 0, 100, 50))) << "the text must reach label 1 for this test";
