@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, HoverAndDragWithTheMouse)
     // A corner reshapes.
     const Point corner{lower.bounds.left, lower.bounds.top};
     hover(px(corner));
-    EXPECT_EQ(logic().hitCode, 1);
+    EXPECT_EQ(logic().hitCode.raw(), 1);
     EXPECT_EQ(viewport()->cursor().shape(), Qt::ArrowCursor);
     drag(px(corner), px({corner.x - 500, corner.y + 200}));
     EXPECT_NEAR(lower.bounds.left, corner.x - 500, 11);

@@ -140,7 +140,7 @@ TEST_F(CardViewTest, HoverMakesTheTopmostObjectCurrent)
     EXPECT_FALSE(enabled(Cmd::DeleteObject));
 
     view.mouseMove(px({1700, -1700})); // where both overlap
-    EXPECT_EQ(view.hitCode, 100 + 5);
+    EXPECT_EQ(view.hitCode.raw(), 100 + 5);
     EXPECT_EQ(view.currentObject()->tag, "upper");
     EXPECT_TRUE(enabled(Cmd::DeleteObject));
 
@@ -153,7 +153,7 @@ TEST_F(CardViewTest, HoverMakesTheTopmostObjectCurrent)
     EXPECT_EQ(view.currentObject()->tag, "lower");
 
     view.mouseMove(px({4000, -4000}));
-    EXPECT_EQ(view.hitCode, -1);
+    EXPECT_EQ(view.hitCode.raw(), -1);
     EXPECT_EQ(view.CurrentObjectIndex(), -1);
     EXPECT_FALSE(enabled(Cmd::EditObject));
 }
@@ -175,7 +175,7 @@ TEST_F(CardViewTest, DraggingTheBodyMovesAndACornerReshapes)
     // The (left, top) corner: the stored top is the lower edge.
     const Point corner{moved.left, moved.top};
     view.mouseMove(px(corner));
-    EXPECT_EQ(view.hitCode, 1);
+    EXPECT_EQ(view.hitCode.raw(), 1);
     view.leftButtonDown(px(corner));
     view.mouseMove(px({corner.x - 300, corner.y - 200}));
     view.leftButtonUp();
@@ -234,7 +234,7 @@ TEST_F(CardViewTest, RightButtonWithShiftDeletesWithAltSendsToTheBottom)
     ASSERT_EQ(doc.objects.size(), 2u);
     EXPECT_EQ(doc.objects[0]->tag, "c");
     EXPECT_EQ(doc.objects[1]->tag, "a");
-    EXPECT_EQ(view.hitCode, -1);
+    EXPECT_EQ(view.hitCode.raw(), -1);
     EXPECT_TRUE(doc.isModified());
     EXPECT_TRUE(prompts.questions.isEmpty());
 
@@ -288,7 +288,7 @@ TEST_F(CardViewTest, ObjectCommandsEnableAndMarkTheTemplateModified)
     doc.setModifiedFlag(false);
     view.onCommand(Cmd::MoveToTop);
     EXPECT_EQ(doc.objects[1]->tag, "a");
-    EXPECT_EQ(view.hitCode, 100);
+    EXPECT_EQ(view.hitCode.raw(), 100);
     EXPECT_TRUE(doc.isModified());
 
     doc.setModifiedFlag(false);
@@ -300,7 +300,7 @@ TEST_F(CardViewTest, ObjectCommandsEnableAndMarkTheTemplateModified)
     doc.setModifiedFlag(false);
     view.onCommand(Cmd::DeleteObject);
     EXPECT_EQ(doc.objects.size(), 2u);
-    EXPECT_EQ(view.hitCode, -1);
+    EXPECT_EQ(view.hitCode.raw(), -1);
     EXPECT_TRUE(doc.isModified());
 }
 
