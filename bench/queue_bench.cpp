@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     }
     setQueueFolder(args[0]);
     CCardwiseDoc doc(nullptr);
-    doc.setMedia(1);
+    doc.setMedia(Media::Labels);
     QueueOptions options;
     options.autoErase = args.size() == 1;
     options.askSkip = false;

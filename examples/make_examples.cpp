@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     }
     TemplateHeader card;
     TemplateHeader sheet;
-    sheet.media = 1;
+    sheet.media = Media::Labels;
     bool ok = writeFile(out.filePath("qsl-card.qsl"), TemplateWriter::write(card, qslCard())) &&
               writeFile(out.filePath("labels.qsl"), TemplateWriter::write(sheet, labels()));
     for (const auto& file : kQueue)

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const std::unique_ptr<CGrBase>& object : contents->objects) {
             if (dynamic_cast<CGrPicture*>(object.get()))
                 continue;
-            object->Draw(dc, mode, nullptr);
+            object->Draw(dc, mode ? Selection::Selected : Selection::None, nullptr);
             object->HitTest(object->refPoint.x, object->refPoint.y);
             object->GetDisplayText();
         }

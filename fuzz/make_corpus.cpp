@@ -62,14 +62,14 @@ void templates()
     picture.fileName = "/nonexistent/logo.jpg";
     add<CGrRect>(all).printEnabled = 0;
     add<CGrText>(all).text = std::string(300, 'x'); // the 0xFF length form
-    put("fuzz_template", "every-kind.qsl", TemplateWriter::write({5512, 3543, 1, 0}, all));
+    put("fuzz_template", "every-kind.qsl", TemplateWriter::write({5512, 3543, Media::Labels, 0}, all));
 
     ObjectList many;
     for (int i = 0; i < 12; ++i) {
         add<CGrLine>(many);
         add<CGrRect>(many);
     }
-    put("fuzz_template", "class-references.qsl", TemplateWriter::write({6000, 4000, 2, 7}, many));
+    put("fuzz_template", "class-references.qsl", TemplateWriter::write({6000, 4000, Media::Paper, 7}, many));
 
     // The older form: the count first, no header.
     ObjectList two;

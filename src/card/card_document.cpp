@@ -188,7 +188,7 @@ void CCardwiseDoc::moveObjectToTop(size_t index)
     setModified();
 }
 
-void CCardwiseDoc::setMedia(int32_t newMedia)
+void CCardwiseDoc::setMedia(Media newMedia)
 {
     if (media_ == newMedia)
         return;
@@ -239,7 +239,7 @@ bool CCardwiseDoc::newDocument()
     setTitle(kNewTitle);
     cardWidth_ = 5512;
     cardHeight_ = 3543;
-    media_ = 0;
+    media_ = Media::Qsl;
     reserved_ = 0;
     updateLayout();
     return true;
@@ -370,8 +370,8 @@ void CCardwiseDoc::registerCommands()
     on(Cmd::NewText, [this] { appendObject(std::make_unique<CGrText>()); });
     on(Cmd::NewLine, [this] { appendObject(std::make_unique<CGrLine>()); });
     on(Cmd::NewBitmap, [this] { newPicture(); });
-    on(Cmd::SetupQsl, [this] { setupQsl(); }, [this](CommandUpdate& u) { u.enabled = media_ == 0; });
-    on(Cmd::SetupLabels, [this] { setupLabels(); }, [this](CommandUpdate& u) { u.enabled = media_ == 1; });
+    on(Cmd::SetupQsl, [this] { setupQsl(); }, [this](CommandUpdate& u) { u.enabled = media_ == Media::Qsl; });
+    on(Cmd::SetupLabels, [this] { setupLabels(); }, [this](CommandUpdate& u) { u.enabled = media_ == Media::Labels; });
     on(Cmd::FileSave, [this] { fileSave(); });
     on(Cmd::FileSaveAs, [this] { fileSaveAs(); });
 }

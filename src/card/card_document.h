@@ -41,7 +41,7 @@ public:
     const ObjectList& objects() const { return objects_; }
     int32_t cardWidth() const { return cardWidth_; }
     int32_t cardHeight() const { return cardHeight_; }
-    int32_t media() const { return media_; } // 0 QSL card, 1 label sheet, 2 plain paper
+    Media media() const { return media_; }
     int32_t reserved() const { return reserved_; }
     TemplateHeader header() const { return {cardWidth_, cardHeight_, media_, reserved_}; }
 
@@ -88,7 +88,7 @@ public:
     CGrBase* duplicateObject(size_t index);
     void moveObjectToBottom(size_t index); // to index 0
     void moveObjectToTop(size_t index);    // to the last index
-    void setMedia(int32_t newMedia);       // marks modified only on a change
+    void setMedia(Media newMedia);         // marks modified only on a change
     void setCardSize(Size size);           // likewise
 
     // --- Files.
@@ -141,7 +141,7 @@ private:
     ObjectList objects_;
     int32_t cardWidth_ = 5512;
     int32_t cardHeight_ = 3543;
-    int32_t media_ = 0;
+    Media media_ = Media::Qsl;
     int32_t reserved_ = 0;
 
     ProfileInt NumX;

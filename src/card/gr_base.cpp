@@ -31,11 +31,11 @@ void CGrBase::CloseDialog()
     ui().closeDialog(*this);
 }
 
-void CGrBase::Draw(DrawContext&, int, const QsoList*) {}
+void CGrBase::Draw(DrawContext&, Selection, const QsoList*) {}
 
-bool CGrBase::showsMark(const DrawContext& dc, int selected) const
+bool CGrBase::showsMark(const DrawContext& dc, Selection selected) const
 {
-    return !dc.isPrinting() && (selected == 1 || dialogOpen());
+    return !dc.isPrinting() && (selected == Selection::Selected || dialogOpen());
 }
 
 void CGrBase::OpenDialog() {}

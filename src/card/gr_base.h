@@ -5,6 +5,7 @@
 
 #include "card/object_ui.h"
 #include "card/runtime_class.h"
+#include "card/selection.h"
 #include "platform/geometry.h"
 
 #include <cstdint>
@@ -39,7 +40,7 @@ public:
     // object to it.
     // Destroys an open property dialog and repaints the view.
     virtual void CloseDialog();
-    virtual void Draw(DrawContext& dc, int selected, const QsoList* list);
+    virtual void Draw(DrawContext& dc, Selection selected, const QsoList* list);
     virtual void OpenDialog();
     // The object's pop-up menu; returns the chosen command, 0 for none,
     // for the view to route.
@@ -71,7 +72,7 @@ protected:
     void openDialogThroughHost();
     // Selected by the view, or its property dialog is open; never on paper
     // or in the preview, which show the card as it will be printed.
-    bool showsMark(const DrawContext& dc, int selected) const;
+    bool showsMark(const DrawContext& dc, Selection selected) const;
 
 private:
     ObjectUi* ui_ = nullptr;

@@ -39,7 +39,7 @@ void CGrText::Serialize(TemplateArchive& ar)
     ar.logFont(font);
 }
 
-void CGrText::Draw(DrawContext& dc, int selected, const QsoList* list)
+void CGrText::Draw(DrawContext& dc, Selection selected, const QsoList* list)
 {
     const LogFont oldFont = dc.selectFont(font);
     dc.setTextColor(textColor); // left set, as the drawing code after us expects

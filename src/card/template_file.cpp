@@ -66,7 +66,7 @@ QString headerProblem(const TemplateHeader& header)
         return QStringLiteral("The card height must be more than 0 to be saved.");
     if (header.cardWidth > kMaxCardLength || header.cardHeight > kMaxCardLength)
         return QStringLiteral("The card must be no wider or higher than 100 in (100000 units) to be saved.");
-    if (header.media < 0 || header.media > 2)
+    if (!isMediaNumber(mediaNumber(header.media)))
         return QStringLiteral("The media must be QSL, Labels or Paper to be saved.");
     return {};
 }
@@ -76,7 +76,8 @@ void storeTemplate(TemplateArchive& ar, const TemplateHeader& header, const Obje
     TemplateHeader h = header;
     ar.int32(h.cardWidth);
     ar.int32(h.cardHeight);
-    ar.int32(h.media);
+    int32_t media = mediaNumber(h.media);
+    ar.int32(media);
     ar.int32(h.reserved);
     int32_t count = int32_t(objects.size());
     ar.int32(count);
@@ -94,7 +95,10 @@ void loadTemplate(TemplateArchive& ar, TemplateContents& contents)
     if (first > kOlderFormLimit) {
         contents.header.cardWidth = first;
         ar.int32(contents.header.cardHeight);
-        ar.int32(contents.header.media);
+        int32_t media = 0;
+        ar.int32(media);
+        // A number that names no media is refused just below.
+        contents.header.media = static_cast<Media>(media);
         ar.int32(contents.header.reserved);
         ar.int32(count);
         if (ar.ok() && !headerProblem(contents.header).isEmpty())

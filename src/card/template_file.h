@@ -8,6 +8,7 @@
 // the old file is as it was and no partial file is left behind.
 
 #include "card/gr_base.h"
+#include "card/media.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,7 +25,7 @@ using ObjectList = std::vector<std::unique_ptr<CGrBase>>;
 struct TemplateHeader {
     int32_t cardWidth = 5512;  // 140 mm
     int32_t cardHeight = 3543; // 90 mm
-    int32_t media = 0;         // 0 QSL card, 1 label sheet, 2 plain paper
+    Media media = Media::Qsl;
     int32_t reserved = 0;
     friend bool operator==(const TemplateHeader&, const TemplateHeader&) = default;
 };

@@ -118,7 +118,7 @@ int runDump(const QStringList& args)
     const QJsonObject out{
         {"cardWidth", contents->header.cardWidth},
         {"cardHeight", contents->header.cardHeight},
-        {"media", contents->header.media},
+        {"media", mediaNumber(contents->header.media)},
         {"reserved", contents->header.reserved},
         {"objects", objects},
     };

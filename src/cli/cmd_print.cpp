@@ -151,7 +151,7 @@ int runPrint(const QStringList& arguments)
         options.autoErase = !p->keepQueue;
         options.askSkip = false;
         const int last = sheetGrid(*doc).slotCount() - 1;
-        if (doc->media() == 1 && p->skip && (*p->skip < 0 || *p->skip > last)) {
+        if (doc->media() == Media::Labels && p->skip && (*p->skip < 0 || *p->skip > last)) {
             printError(QStringLiteral("--skip takes 0 to %1 on this sheet of labels").arg(last));
             return 2;
         }

@@ -78,7 +78,7 @@ void CardView::ComputeDrawingExtent()
 
 const LabelOffset* CardView::labelOffset(LabelOffset& storage) const
 {
-    if (doc_.media() != 1)
+    if (doc_.media() != Media::Labels)
         return nullptr;
     const LabelGeometry sheet = doc_.labelGeometry();
     storage = {sheet.marginX, sheet.marginY};
@@ -91,22 +91,22 @@ Point CardView::ClientToCard(Point client) const
     return ::ClientToCard(client, scroll, pageGeometry(), extents(), labelOffset(labels));
 }
 
-int CardView::FindHit(Point client)
+HitCode CardView::FindHit(Point client)
 {
     const Point q = ClientToCard(client);
     for (size_t i = doc_.objects().size(); i-- > 0;) {
         const int r = doc_.objects()[i]->HitTest(q.x, q.y);
         if (r > 0)
-            return int(i) * 100 + r;
+            return HitCode{.object = int(i), .part = r};
     }
-    return -1;
+    return HitCode::none();
 }
 
 int CardView::CurrentObjectIndex() const
 {
     const int count = int(doc_.objects().size());
-    if (hitCode >= 0 && hitCode / 100 < count)
-        return hitCode / 100;
+    if (!hitCode.isNone() && hitCode.object < count)
+        return hitCode.object;
     for (int i = count; i-- > 0;)
         if (doc_.objects()[size_t(i)]->dialogOpen())
             return i;
@@ -123,7 +123,7 @@ void CardView::OnInitialUpdate()
 {
     // A new or opened template starts with no current object: the old
     // index would name an object the user never pointed at.
-    hitCode = -1;
+    hitCode = HitCode::none();
     const MappingExtents e = MappingExtents::forResolution(dpiX_, dpiY_);
     windowExtent = e.window;
     viewportExtent = e.viewport;
@@ -160,7 +160,7 @@ void CardView::invalidate()
     emit invalidated();
 }
 
-void CardView::setHitCode(int32_t code)
+void CardView::setHitCode(HitCode code)
 {
     if (code == hitCode)
         return;
@@ -183,7 +183,7 @@ void CardView::mouseMove(Point client)
         return;
     }
     lastMousePoint = ClientToCard(client);
-    const int h = FindHit(client);
+    const HitCode h = FindHit(client);
     if (h != hitCode)
         invalidate();
     setHitCode(h);
@@ -215,14 +215,14 @@ void CardView::leftDoubleClick()
 
 void CardView::rightButtonDown(Point client, bool alt, bool shift)
 {
-    const int h = FindHit(client);
-    if (h >= 0) {
-        const size_t i = size_t(h / 100);
+    const HitCode h = FindHit(client);
+    if (!h.isNone()) {
+        const size_t i = size_t(h.object);
         if (alt) {
             doc_.moveObjectToBottom(i);
         } else if (shift) {
             doc_.deleteObject(i);
-            setHitCode(-1);
+            setHitCode(HitCode::none());
         } else if (const int chosen = doc_.objects()[i]->ShowContextMenu()) {
             route(chosen);
         }
@@ -267,7 +267,7 @@ void CardView::DeleteObject()
     if (i < 0)
         return;
     doc_.deleteObject(size_t(i));
-    setHitCode(-1);
+    setHitCode(HitCode::none());
     invalidate();
 }
 
@@ -286,7 +286,7 @@ void CardView::MoveToBottom()
     if (i < 0)
         return;
     doc_.moveObjectToBottom(size_t(i));
-    setHitCode(0);
+    setHitCode(HitCode{.object = 0});
     invalidate();
 }
 
@@ -296,7 +296,7 @@ void CardView::MoveToTop()
     if (i < 0)
         return;
     doc_.moveObjectToTop(size_t(i));
-    setHitCode(int32_t(doc_.objects().size() - 1) * 100);
+    setHitCode(HitCode{.object = int(doc_.objects().size()) - 1});
     invalidate();
 }
 
@@ -353,7 +353,7 @@ void CardView::registerCommands()
         u.setCheck(current && current->printEnabled != 0);
     });
 
-    const auto media = [this](int id, int32_t value) {
+    const auto media = [this](int id, Media value) {
         on(id,
            [this, value] {
                doc_.setMedia(value);
@@ -362,9 +362,9 @@ void CardView::registerCommands()
            },
            [this, value](CommandUpdate& u) { u.setCheck(doc_.media() == value); });
     };
-    media(Cmd::MediaQsl, 0);
-    media(Cmd::MediaLabels, 1);
-    media(Cmd::MediaPaper, 2);
+    media(Cmd::MediaQsl, Media::Qsl);
+    media(Cmd::MediaLabels, Media::Labels);
+    media(Cmd::MediaPaper, Media::Paper);
 
     on(Cmd::PrintableArea,
        [this] {

@@ -16,6 +16,7 @@
 #include "platform/command_target.h"
 #include "view/draw_view.h"
 #include "view/editor_ui.h"
+#include "view/hit_code.h"
 #include "view/page_geometry.h"
 #include "view/view_settings.h"
 
@@ -70,7 +71,7 @@ public:
 
     // --- Editing state.
     bool dragging = false;
-    int32_t hitCode = -1; // object index x 100 + hit part; -1 none
+    HitCode hitCode;
     Point lastMousePoint; // card coordinates
 
     void setPageSource(PageSource source) { pageSource_ = std::move(source); }
@@ -96,8 +97,8 @@ public:
     // Client pixels to the page frame, or to the top-left label's frame in
     // Labels media.
     Point ClientToCard(Point client) const;
-    // Hit code of the topmost object under a client point, or -1.
-    int FindHit(Point client);
+    // The topmost object under a client point and its part, or none.
+    HitCode FindHit(Point client);
     // The object under the mouse, else the topmost one with its dialog
     // open, else -1.
     int CurrentObjectIndex() const;
@@ -148,7 +149,7 @@ signals:
 
 private:
     void registerCommands();
-    void setHitCode(int32_t code);
+    void setHitCode(HitCode code);
     void route(int command);
     const LabelOffset* labelOffset(LabelOffset& storage) const;
 

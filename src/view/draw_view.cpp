@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kQslMedia = 0;
 constexpr ColorRef kSurround = rgb(128, 128, 128);
 constexpr ColorRef kPaper = rgb(255, 255, 255);
 
@@ -113,7 +112,7 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
         dc.setWindowOrigin({kPageInset.x + page.pageOrigin.x, kPageInset.y + page.pageOrigin.y});
     }
 
-    if (doc.media() == 1) {
+    if (doc.media() == Media::Labels) {
         const SheetGrid grid = sheetGrid(doc);
         const LabelGeometry sheet = doc.labelGeometry();
         const int columns = grid.numX;
@@ -134,13 +133,13 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
     } else {
         const QsoList* list = slotList(drawing.qslData, 0);
         const std::optional<ClipRect> outside = dc.state().clip;
-        if (doc.media() == kQslMedia)
+        if (doc.media() == Media::Qsl)
             dc.setClipRect(cardCell(doc, drawing.page));
         for (size_t i = 0; i < doc.objects().size(); ++i) {
             CGrBase& object = *doc.objects()[i];
             if (!screen && !object.printEnabled)
                 continue;
-            object.Draw(dc, screen && int(i) == drawing.currentObject ? 1 : 0, list);
+            object.Draw(dc, screen && int(i) == drawing.currentObject ? Selection::Selected : Selection::None, list);
         }
         dc.selectClip(outside);
         if (screen) {
@@ -175,9 +174,9 @@ void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const Vi
             // The top-left label is the one being edited: its current
             // object shows its codes as typed, not the slot's contact.
             if (screen && column == 0 && row == 0 && int(k) == drawing.currentObject)
-                object.Draw(dc, 1, nullptr);
+                object.Draw(dc, Selection::Selected, nullptr);
             else
-                object.Draw(dc, 0, list);
+                object.Draw(dc, Selection::None, list);
         }
         dc.selectClip(sheet);
     }

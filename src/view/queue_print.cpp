@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kLabelsMedia = 1;
-
 // ParseLogLine reads no further than its 1024-byte buffer holds, so a line
 // is kept to that: a line of any length costs no more memory.
 constexpr size_t kParsedLineLength = 1024;
@@ -121,7 +119,7 @@ public:
     QueueRun(const CCardwiseDoc& doc, const QueueOptions& options, SheetPrinter& printer,
              const QueueProgressFn& progress)
         : options_(options), printer_(printer), progress_(progress), grid_(sheetGrid(doc)),
-          labels_(doc.media() == kLabelsMedia), perCard_(std::max(1, doc.QsosPerCard())),
+          labels_(doc.media() == Media::Labels), perCard_(std::max(1, doc.QsosPerCard())),
           perSheet_(labels_ ? grid_.slotCount() : 1)
     {
     }
@@ -393,7 +391,7 @@ QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options
     const QStringList files = ListQueueFiles(options.reversedOrder);
     ClearQslData();
     int startLabel = 0;
-    if (doc.media() == kLabelsMedia) {
+    if (doc.media() == Media::Labels) {
         const std::optional<int> skip = skipFromUser(doc, options);
         if (!skip)
             return skipCancelled();
@@ -408,7 +406,7 @@ QueueResult LoadFromQueue(const CCardwiseDoc& doc, const QueueOptions& options)
         return refused(*refusal);
     const QStringList files = ListQueueFiles(options.reversedOrder);
     ClearQslData();
-    const bool labels = doc.media() == kLabelsMedia;
+    const bool labels = doc.media() == Media::Labels;
     int startLabel = 0;
     if (labels) {
         const std::optional<int> skip = skipFromUser(doc, options);
@@ -433,9 +431,9 @@ int loadQslDataFromFiles(const CCardwiseDoc& doc, const QStringList& paths, int 
     AllocateQslData(grid.numX, grid.numY);
     const int perCard = std::max(1, doc.QsosPerCard());
     // A sheet without labels has no slot to show a contact in.
-    if (doc.media() == kLabelsMedia && !grid.holdsLabels())
+    if (doc.media() == Media::Labels && !grid.holdsLabels())
         return 0;
-    const int perSheet = doc.media() == kLabelsMedia ? grid.slotCount() : 1;
+    const int perSheet = doc.media() == Media::Labels ? grid.slotCount() : 1;
     int currentLabel = std::clamp(startLabel, 0, perSheet - 1);
     bool newSheetDue = false;
 

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kQslMedia = 0;
-constexpr int kLabelsMedia = 1;
-
 // A span along one axis of the paper, from its top-left corner (x right,
 // y down), in length units.
 struct Span {
@@ -63,7 +60,7 @@ SheetGrid sheetGrid(const CCardwiseDoc& doc)
 
 std::optional<QString> labelCountRefusal(const CCardwiseDoc& doc)
 {
-    if (doc.media() != kLabelsMedia || sheetGrid(doc).holdsLabels())
+    if (doc.media() != Media::Labels || sheetGrid(doc).holdsLabels())
         return std::nullopt;
     return QStringLiteral("The sheet of labels holds no label: it has %1 across and %2 down. "
                           "Set at least 1 across and 1 down in Setup Labels.")
@@ -77,7 +74,7 @@ std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry&
         return refusal;
     const Size& paper = page.paperSize;
     const QString paperText = QStringLiteral("the paper is %1 x %2 mm").arg(mm(paper.cx), mm(paper.cy));
-    if (doc.media() == kLabelsMedia) {
+    if (doc.media() == Media::Labels) {
         const SheetGrid grid = sheetGrid(doc);
         const LabelGeometry sheet = doc.labelGeometry();
         const Span x = labelSpan(sheet.marginX, sheet.pitchX, sheet.sizeX, grid.numX);
@@ -91,7 +88,7 @@ std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry&
             .arg(grid.numY)
             .arg(mm(x.to), mm(y.to), paperText, over);
     }
-    if (doc.media() == kQslMedia) {
+    if (doc.media() == Media::Qsl) {
         const Span x = cardSpan(doc.cardWidth());
         const Span y = cardSpan(doc.cardHeight());
         const QString over = overruns(x, y, paper);

@@ -271,7 +271,7 @@ TEST_F(MainWindowTest, HoverAndDragWithTheMouse)
     // A corner reshapes.
     const Point corner{lower.bounds.left, lower.bounds.top};
     hover(px(corner));
-    EXPECT_EQ(logic().hitCode, 1);
+    EXPECT_EQ(logic().hitCode.raw(), 1);
     EXPECT_EQ(viewport()->cursor().shape(), Qt::ArrowCursor);
     drag(px(corner), px({corner.x - 500, corner.y + 200}));
     EXPECT_NEAR(lower.bounds.left, corner.x - 500, 11);
@@ -319,7 +319,7 @@ TEST_F(MainWindowTest, MediaButtonsShowTheMediaPressed)
     start();
     EXPECT_TRUE(action(Cmd::MediaQsl)->isChecked());
     action(Cmd::MediaLabels)->trigger();
-    EXPECT_EQ(doc().media(), 1);
+    EXPECT_EQ(doc().media(), Media::Labels);
     EXPECT_TRUE(action(Cmd::MediaLabels)->isChecked());
     EXPECT_FALSE(action(Cmd::MediaQsl)->isChecked());
     EXPECT_TRUE(action(Cmd::SetupLabels)->isEnabled());

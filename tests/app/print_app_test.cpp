@@ -301,7 +301,7 @@ TEST_F(PrintAppTest, TheQueuePrintsAsOneJobAndRemembersTheNextLabel)
 {
     start();
     addCallText();
-    doc().setMedia(1);
+    doc().setMedia(Media::Labels);
     queue("a.cwq", "DL", 30);
     queue("b.cwq", "OH", 3);
     prompts.numbers.push_back(4);
@@ -330,7 +330,7 @@ TEST_F(PrintAppTest, ASheetOffThePaperOrWithoutLabelsPrintsNothingAndKeepsTheQue
 {
     start();
     addCallText();
-    doc().setMedia(1);
+    doc().setMedia(Media::Labels);
     doc().setLabelGeometry({3, 7, 285, 596, 2500, 1500, 2600, 1500});
     queue("a.cwq", "DL", 25);
 
@@ -360,7 +360,7 @@ TEST_F(PrintAppTest, ASheetOffThePaperOrWithoutLabelsPrintsNothingAndKeepsTheQue
     EXPECT_TRUE(QueueHasFiles());
 
     // A card wider than the paper.
-    doc().setMedia(0);
+    doc().setMedia(Media::Qsl);
     doc().setCardSize({9000, doc().cardHeight()});
     prompts.messages.clear();
     EXPECT_FALSE(app->printing().PrintSheet());
@@ -373,7 +373,7 @@ TEST_F(PrintAppTest, CancelInTheProgressDialogStopsAfterTheSheet)
 {
     start();
     addCallText();
-    doc().setMedia(1);
+    doc().setMedia(Media::Labels);
     queue("a.cwq", "DL", 30);
     queue("b.cwq", "OH", 30);
     prompts.numbers.push_back(0);
@@ -405,7 +405,7 @@ TEST_F(PrintAppTest, CancelInTheProgressDialogStopsAfterTheSheet)
 TEST_F(PrintAppTest, LoadFromQueueFillsTheViewAndRemembersTheNextLabel)
 {
     start();
-    doc().setMedia(1);
+    doc().setMedia(Media::Labels);
     queue("a.cwq", "DL", 3);
     prompts.numbers.push_back(2);
     QSignalSpy repaints(&view(), &CardView::invalidated);

@@ -133,18 +133,18 @@ TEST_F(DocumentTest, SetupCommandsFollowTheMediaAndTheirOwnModifiedRules)
     CommandRouter router;
     router.setChain({&doc});
     const struct {
-        int media;
+        Media media;
         bool qsl;
         bool labels;
-    } enabling[] = {{0, true, false}, {1, false, true}, {2, false, false}};
+    } enabling[] = {{Media::Qsl, true, false}, {Media::Labels, false, true}, {Media::Paper, false, false}};
     for (const auto& e : enabling) {
         doc.setMedia(e.media);
-        EXPECT_EQ(router.query(Cmd::SetupQsl).enabled, e.qsl) << e.media;
-        EXPECT_EQ(router.query(Cmd::SetupLabels).enabled, e.labels) << e.media;
+        EXPECT_EQ(router.query(Cmd::SetupQsl).enabled, e.qsl) << mediaNumber(e.media);
+        EXPECT_EQ(router.query(Cmd::SetupLabels).enabled, e.labels) << mediaNumber(e.media);
     }
 
     // Cancelled, or OK on the size it had: nothing changed, nothing marked.
-    doc.setMedia(0);
+    doc.setMedia(Media::Qsl);
     doc.setModifiedFlag(false);
     prompts.cardSizes = {std::nullopt, Size{5512, 3543}, Size{6000, 4000}};
     EXPECT_TRUE(router.execute(Cmd::SetupQsl));
@@ -157,7 +157,7 @@ TEST_F(DocumentTest, SetupCommandsFollowTheMediaAndTheirOwnModifiedRules)
     EXPECT_EQ(doc.cardHeight(), 4000);
     EXPECT_TRUE(doc.isModified());
 
-    doc.setMedia(1);
+    doc.setMedia(Media::Labels);
     doc.setModifiedFlag(false);
     QSignalSpy layout(&doc, &CCardwiseDoc::layoutChanged);
     prompts.labelSheets = {std::nullopt, doc.labelGeometry(), kSheet};
@@ -387,7 +387,7 @@ TEST_F(DocumentTest, ObjectListEditsMarkModified)
         {"to the top", [&] { doc.moveObjectToTop(0); }},
         {"to the bottom", [&] { doc.moveObjectToBottom(1); }},
         {"delete", [&] { doc.deleteObject(1); }},
-        {"media", [&] { doc.setMedia(2); }},
+        {"media", [&] { doc.setMedia(Media::Paper); }},
     };
     for (const auto& e : edits) {
         doc.setModifiedFlag(false);
@@ -400,7 +400,7 @@ TEST_F(DocumentTest, ObjectListEditsMarkModified)
     EXPECT_EQ(doc.objects()[1].get(), rect);
 
     doc.setModifiedFlag(false);
-    doc.setMedia(2);
+    doc.setMedia(Media::Paper);
     doc.deleteObject(5);
     doc.moveObjectToTop(9);
     EXPECT_EQ(doc.duplicateObject(2), nullptr);
@@ -420,7 +420,7 @@ TEST_F(DocumentTest, NewTemplateKeepsTheLabelSheet)
     doc.setUi(&ui);
     doc.setLabelGeometry(kSheet);
     TemplateContents read;
-    read.header = {7000, 3543, 1, 3};
+    read.header = {7000, 3543, Media::Labels, 3};
     doc.adoptTemplate(std::move(read));
     doc.onCommand(Cmd::NewRect);
     QSignalSpy layout(&doc, &CCardwiseDoc::layoutChanged);
@@ -436,7 +436,7 @@ TEST_F(DocumentTest, SerializeLoadReplacesTheTemplate)
 {
     CCardwiseDoc source(nullptr);
     source.appendObject(std::make_unique<CGrText>());
-    source.setMedia(2);
+    source.setMedia(Media::Paper);
     QByteArray bytes;
     {
         TemplateArchive out(bytes);
@@ -448,7 +448,7 @@ TEST_F(DocumentTest, SerializeLoadReplacesTheTemplate)
     TemplateArchive in(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
     doc.Serialize(in);
     ASSERT_TRUE(in.ok());
-    EXPECT_EQ(doc.media(), 2);
+    EXPECT_EQ(doc.media(), Media::Paper);
     ASSERT_EQ(doc.objects().size(), 1u);
     EXPECT_TRUE(isKind<CGrText>(*doc.objects()[0]));
     EXPECT_EQ(layout.count(), 1);
@@ -462,7 +462,7 @@ TEST_F(DocumentTest, WithoutAnEditorEveryQuestionIsCancelled)
     EXPECT_FALSE(doc.fileSaveAs());
     doc.onCommand(Cmd::NewBitmap);
     doc.onCommand(Cmd::SetupQsl);
-    doc.setMedia(1);
+    doc.setMedia(Media::Labels);
     doc.onCommand(Cmd::SetupLabels);
     EXPECT_EQ(doc.objects().size(), 1u);
     EXPECT_EQ(doc.header().cardWidth, 5512);

@@ -38,7 +38,7 @@ struct HiEnglishContext : RecordingDrawContext {
 
 // Draws the object and checks that it put the context back as it found it
 // (a text leaves its colour set, as drawing expects).
-void drawAndCheckRestored(CGrBase& object, RecordingDrawContext& dc, int selected, const QsoList* list = nullptr)
+void drawAndCheckRestored(CGrBase& object, RecordingDrawContext& dc, Selection selected, const QsoList* list = nullptr)
 {
     DrawState before = dc.state();
     object.Draw(dc, selected, list);
@@ -275,7 +275,7 @@ TEST(CardObjects, RectangleDrawing)
     RectAt r({3000, -1000, 1000, -2000});
     r.borderWidth = 25;
     HiEnglishContext dc;
-    drawAndCheckRestored(r, dc, 0);
+    drawAndCheckRestored(r, dc, Selection::None);
     ASSERT_EQ(dc.ops().size(), 1u);
     EXPECT_EQ(dc.ops()[0].rect, (Rect{988, -2012, 3012, -988}));
     EXPECT_EQ(dc.ops()[0].state.pen, Pen::solid(25, r.borderColor));
@@ -284,29 +284,29 @@ TEST(CardObjects, RectangleDrawing)
     r.fillOn = 0;
     r.borderWidth = 0;
     dc.clear();
-    drawAndCheckRestored(r, dc, 0);
+    drawAndCheckRestored(r, dc, Selection::None);
     EXPECT_EQ(dc.ops()[0].state.pen.style, PenStyle::Null);
     EXPECT_TRUE(dc.ops()[0].state.brush.hollow);
     EXPECT_EQ(dc.ops()[0].rect, (Rect{1000, -2000, 3000, -1000}));
 
     struct Case {
-        int selected;
+        Selection selected;
         int hitPart;
         bool dialog;
         std::vector<Rect> marks;
     };
     const Rect outline{950, -2050, 3050, -950}; // borderWidth 20 + 30
     const Case cases[] = {
-        {0, 5, false, {}},
-        {1, 0, false, {}},
-        {1, 5, false, {outline}},
-        {1, 1, false, {{2940, -1060, 3060, -940}}}, // the stored (left, top)
-        {1, 4, false, {{940, -2060, 1060, -1940}}},
-        {0, 2, true, {outline, {940, -1060, 1060, -940}}},
+        {Selection::None, 5, false, {}},
+        {Selection::Selected, 0, false, {}},
+        {Selection::Selected, 5, false, {outline}},
+        {Selection::Selected, 1, false, {{2940, -1060, 3060, -940}}}, // the stored (left, top)
+        {Selection::Selected, 4, false, {{940, -2060, 1060, -1940}}},
+        {Selection::None, 2, true, {outline, {940, -1060, 1060, -940}}},
     };
     FakeHost host;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.selected << " " << c.hitPart << " " << c.dialog);
+        SCOPED_TRACE(testing::Message() << int(c.selected) << " " << c.hitPart << " " << c.dialog);
         RectAt s({3000, -1000, 1000, -2000});
         s.borderWidth = 20;
         s.hitPart = c.hitPart;
@@ -326,7 +326,7 @@ TEST(CardObjects, RectangleDrawing)
     screenOnly.printEnabled = 0;
     screenOnly.hitPart = 5;
     HiEnglishContext rec;
-    drawAndCheckRestored(screenOnly, rec, 1);
+    drawAndCheckRestored(screenOnly, rec, Selection::Selected);
     ASSERT_EQ(rec.ops().size(), 2u);
     EXPECT_TRUE(isMarkState(rec.ops()[1].state, kScreenOnlyMark));
 }
@@ -340,7 +340,7 @@ TEST(CardObjects, CircleDrawing)
     c.refPoint = {1400, -1000};
     c.hitPart = 2;
     HiEnglishContext dc;
-    drawAndCheckRestored(c, dc, 1);
+    drawAndCheckRestored(c, dc, Selection::Selected);
     ASSERT_EQ(dc.ops().size(), 2u);
     EXPECT_EQ(dc.ops()[0].kind, Kind::Ellipse);
     EXPECT_EQ(dc.ops()[0].rect, (Rect{600, -1400, 1400, -600}));
@@ -352,7 +352,7 @@ TEST(CardObjects, CircleDrawing)
     c.hitPart = 3;
     c.fillColor = rgb(1, 2, 3);
     dc.clear();
-    drawAndCheckRestored(c, dc, 1);
+    drawAndCheckRestored(c, dc, Selection::Selected);
     ASSERT_EQ(dc.ops().size(), 2u);
     EXPECT_EQ(dc.ops()[0].state.brush, Brush::solid(rgb(1, 2, 3)));
     EXPECT_EQ(dc.ops()[1].rect, (Rect{570, -1430, 1430, -570}));
@@ -367,7 +367,7 @@ TEST(CardObjects, LineDrawing)
     line.start = {1001, -1000};
     line.hitPart = 3;
     HiEnglishContext dc;
-    drawAndCheckRestored(line, dc, 1);
+    drawAndCheckRestored(line, dc, Selection::Selected);
     ASSERT_EQ(dc.ops().size(), 4u);
     EXPECT_EQ(dc.ops()[0].kind, Kind::Line);
     EXPECT_EQ(dc.ops()[0].points, (std::vector<Point>{{1001, -1000}, {200, -1000}}));
@@ -379,7 +379,7 @@ TEST(CardObjects, LineDrawing)
 
     line.hitPart = 2;
     dc.clear();
-    drawAndCheckRestored(line, dc, 1);
+    drawAndCheckRestored(line, dc, Selection::Selected);
     ASSERT_EQ(dc.ops().size(), 2u);
     EXPECT_EQ(dc.ops()[1].rect, (Rect{140, -1060, 260, -940}));
 }
@@ -392,7 +392,7 @@ TEST(CardObjects, TextMeasuresThenDrawsAtBoundsMinusReferencePoint)
     t.refPoint = {10, 20};
     t.textColor = rgb(0, 128, 0);
     HiEnglishContext dc;
-    drawAndCheckRestored(t, dc, 1);
+    drawAndCheckRestored(t, dc, Selection::Selected);
     // "ABX" is 300 wide and 250 high.
     EXPECT_EQ(t.bounds, (Rect{100, -200, 400, -450}));
     ASSERT_EQ(dc.ops().size(), 2u);
@@ -440,7 +440,8 @@ TEST(CardObjects, TextMeasuresItsLettersAndTheExtraOneApartWithTheSamePixels)
                 t.font.setFace(face);
                 t.bounds = {100, -100, 0, 0};
                 t.refPoint = {-20, 10};
-                const QImage drawn = renderText(printing, [&](DrawContext& dc) { t.Draw(dc, 0, nullptr); });
+                const QImage drawn =
+                    renderText(printing, [&](DrawContext& dc) { t.Draw(dc, Selection::None, nullptr); });
 
                 // The text measured with the letter joined to it.
                 Rect joined = {100, -100, 0, 0};
@@ -464,7 +465,7 @@ TEST(CardObjects, TextFillsFieldCodesFromTheList)
     CGrText t;
     t.text = "<CALL>";
     HiEnglishContext dc;
-    t.Draw(dc, 0, nullptr);
+    t.Draw(dc, Selection::None, nullptr);
     EXPECT_EQ(dc.ops(Kind::Text).at(0).text, "<CALL>");
 
     QsoList list;
@@ -472,7 +473,7 @@ TEST(CardObjects, TextFillsFieldCodesFromTheList)
     record.call = "DL1ABC";
     list.append(record);
     dc.clear();
-    t.Draw(dc, 0, &list);
+    t.Draw(dc, Selection::None, &list);
     EXPECT_EQ(dc.ops(Kind::Text).at(0).text, "DL1ABC");
     EXPECT_EQ(t.bounds.right - t.bounds.left, 700);
     EXPECT_EQ(t.text, "<CALL>");

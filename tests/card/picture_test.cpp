@@ -87,7 +87,7 @@ TEST_F(PictureTest, NewBitmapTakesTenUnitsPerPixel)
 
     RecordingDrawContext dc;
     dc.setMapMode(MapMode::HiEnglish);
-    doc.objects()[0]->Draw(dc, 0, nullptr);
+    doc.objects()[0]->Draw(dc, Selection::None, nullptr);
     ASSERT_EQ(dc.ops().size(), 2u);
     EXPECT_EQ(dc.ops()[0].kind, Kind::Rectangle);
     EXPECT_EQ(dc.ops()[0].rect, (Rect{75, -155, 145, -75}));
@@ -117,7 +117,7 @@ TEST_F(PictureTest, SetFileNameReloadsOnlyForAnotherPath)
     // Decoded once, the picture outlives its file.
     QFile::remove(dir.filePath("b.bmp"));
     RecordingDrawContext dc;
-    p.Draw(dc, 0, nullptr);
+    p.Draw(dc, Selection::None, nullptr);
     EXPECT_EQ(dc.ops(Kind::Image).size(), 1u);
 
     p.SetFileName("");
@@ -146,7 +146,7 @@ TEST_F(PictureTest, DuplicateShowsTheSamePicture)
     source.image.reset();
     RecordingDrawContext dc;
     dc.setMapMode(MapMode::HiEnglish);
-    p->Draw(dc, 0, nullptr);
+    p->Draw(dc, Selection::None, nullptr);
     ASSERT_EQ(dc.ops(Kind::Image).size(), 1u);
     EXPECT_EQ(dc.ops(Kind::Image)[0].rect, p->bounds);
     EXPECT_TRUE(dc.ops(Kind::FillSolidRect).empty());
@@ -161,7 +161,7 @@ TEST_F(PictureTest, APictureWithoutItsFileShowsThePlaceholder)
     dc.setMapMode(MapMode::HiEnglish);
     dc.setTextMeasure([](std::string_view line, const LogFont&) { return Size{int32_t(line.size()) * 2, 8}; });
     const DrawState before = dc.state();
-    p.Draw(dc, 0, nullptr);
+    p.Draw(dc, Selection::None, nullptr);
     EXPECT_EQ(dc.state(), before);
     ASSERT_EQ(dc.ops().size(), 3u);
     EXPECT_EQ(dc.ops()[1].kind, Kind::FillSolidRect);
@@ -192,7 +192,7 @@ TEST_F(PictureTest, TemplatesStoreThePathAndDecodeAtTheFirstDrawing)
     EXPECT_EQ(TemplateWriter::write({}, contents->objects), bytes);
 
     RecordingDrawContext dc;
-    p->Draw(dc, 0, nullptr);
+    p->Draw(dc, Selection::None, nullptr);
     ASSERT_TRUE(p->image);
     EXPECT_EQ(dc.ops(Kind::Image).size(), 1u);
 
@@ -201,7 +201,7 @@ TEST_F(PictureTest, TemplatesStoreThePathAndDecodeAtTheFirstDrawing)
     auto again = reader.read(bytes);
     ASSERT_TRUE(again);
     dc.clear();
-    again->objects[0]->Draw(dc, 0, nullptr);
+    again->objects[0]->Draw(dc, Selection::None, nullptr);
     EXPECT_EQ(dc.ops(Kind::FillSolidRect).size(), 1u);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
@@ -278,7 +278,7 @@ TEST_F(PictureTest, AMovedTemplateFindsItsPicturesBesideIt)
         SCOPED_TRACE(stored[i]);
         auto* p = kindCast<CGrPicture>(objects[i].get());
         RecordingDrawContext dc;
-        p->Draw(dc, 0, nullptr);
+        p->Draw(dc, Selection::None, nullptr);
         ASSERT_TRUE(p->image);
         EXPECT_EQ(p->image->width(), 2);
         EXPECT_EQ(p->fileName, stored[i]) << "the template keeps the path it stores";
@@ -299,7 +299,7 @@ TEST_F(PictureTest, EachMissingPictureFileIsNamedOnceAtEveryOpen)
     for (int card = 0; card < 20; ++card) {
         RecordingDrawContext dc;
         for (const auto& object : objects)
-            object->Draw(dc, 0, nullptr);
+            object->Draw(dc, Selection::None, nullptr);
     }
     EXPECT_EQ(prompts.messages, expected) << "drawing says nothing more";
 
@@ -318,7 +318,7 @@ TEST_F(PictureTest, ABrokenPictureIsReadOnceUntilItsFileChanges)
     EXPECT_FALSE(p.image);
     for (int card = 0; card < 50; ++card) {
         RecordingDrawContext dc;
-        p.Draw(dc, 0, nullptr);
+        p.Draw(dc, Selection::None, nullptr);
     }
     EXPECT_FALSE(p.image);
     EXPECT_EQ(opens.take("broken.bmp"), 1);
@@ -326,7 +326,7 @@ TEST_F(PictureTest, ABrokenPictureIsReadOnceUntilItsFileChanges)
     dir.write("broken.bmp", whole); // mended
     opens.take("broken.bmp");
     RecordingDrawContext dc;
-    p.Draw(dc, 0, nullptr);
+    p.Draw(dc, Selection::None, nullptr);
     ASSERT_TRUE(p.image);
     EXPECT_EQ(p.image->width(), 400);
     EXPECT_EQ(opens.take("broken.bmp"), 1);

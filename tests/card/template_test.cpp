@@ -163,7 +163,7 @@ TEST(TemplateFile, CardWidthDecidesTheForm)
         SCOPED_TRACE(c.width);
         TemplateHeader header;
         header.cardWidth = c.width;
-        header.media = 2;
+        header.media = Media::Paper;
         const QByteArray bytes = write(listOf<CGrLine>(), header);
         TemplateReader reader;
         auto contents = reader.read(bytes);
@@ -212,14 +212,14 @@ TEST(TemplateFile, HeadersNoTemplateHoldsAreRefusedBothWays)
     };
     const Case cases[] = {
         {"the default card", {}, true},
-        {"the smallest card, paper", {201, 1, 2, 0}, true},
-        {"the largest card, labels", {100000, 100000, 1, -7}, true},
-        {"media 3", {5512, 3543, 3, 0}, false},
-        {"media -1", {5512, 3543, -1, 0}, false},
-        {"height 0", {5512, 0, 0, 0}, false},
-        {"negative height", {5512, -3543, 0, 0}, false},
-        {"too wide", {100001, 3543, 0, 0}, false},
-        {"too high", {5512, 100001, 0, 0}, false},
+        {"the smallest card, paper", {201, 1, Media::Paper, 0}, true},
+        {"the largest card, labels", {100000, 100000, Media::Labels, -7}, true},
+        {"media 3", {5512, 3543, static_cast<Media>(3), 0}, false},
+        {"media -1", {5512, 3543, static_cast<Media>(-1), 0}, false},
+        {"height 0", {5512, 0, Media::Qsl, 0}, false},
+        {"negative height", {5512, -3543, Media::Qsl, 0}, false},
+        {"too wide", {100001, 3543, Media::Qsl, 0}, false},
+        {"too high", {5512, 100001, Media::Qsl, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -369,7 +369,7 @@ TEST(TemplateFile, EveryFieldRoundTripsButTheCircleBorder)
     list.push_back(std::move(circle));
     list.push_back(std::move(text));
     list.push_back(std::move(line));
-    TemplateHeader header{6000, 4000, 2, -3};
+    TemplateHeader header{6000, 4000, Media::Paper, -3};
 
     const QByteArray first = write(list, header);
     TemplateReader reader;

@@ -26,8 +26,8 @@ struct CliPrint : testing::Test {
     TempDir dir;
     bool poppler = !QStandardPaths::findExecutable("pdftotext").isEmpty();
 
-    // A template whose one text shows the contact's call (media 1: labels).
-    QString writeTemplate(int media)
+    // A template whose one text shows the contact's call.
+    QString writeTemplate(Media media)
     {
         ObjectList objects;
         auto text = std::make_unique<CGrText>();
@@ -37,7 +37,7 @@ struct CliPrint : testing::Test {
         objects.push_back(std::move(text));
         TemplateHeader header;
         header.media = media;
-        return dir.write(media == 1 ? "labels.qsl" : "card.qsl", TemplateWriter::write(header, objects));
+        return dir.write(media == Media::Labels ? "labels.qsl" : "card.qsl", TemplateWriter::write(header, objects));
     }
 
     // n contacts prefix1 ... prefixN in queue/name.
@@ -57,7 +57,7 @@ TEST_F(CliPrint, PrintsTheQueueOntoLabelSheetsOfAPdfAndErasesIt)
 {
     if (!poppler)
         GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
-    const QString labels = writeTemplate(1);
+    const QString labels = writeTemplate(Media::Labels);
     queue("1.cwq", "DL", 20);
     queue("2.cwq", "OH", 5);
     const QString pdf = dir.filePath("labels.pdf");
@@ -80,7 +80,7 @@ TEST_F(CliPrint, PrintsTheQueueOntoLabelSheetsOfAPdfAndErasesIt)
 // What the queue print could not do is said on stderr; the print succeeds.
 TEST_F(CliPrint, SkippedLinesAreCountedAndTheirFileSetAside)
 {
-    const QString labels = writeTemplate(1);
+    const QString labels = writeTemplate(Media::Labels);
     queue("1.cwq", "DL", 2);
     dir.write("queue/2.cwq", QByteArray::fromStdString(logLine("OH1")) + "no contact\n");
     const QString pdf = dir.filePath("labels.pdf");
@@ -100,7 +100,7 @@ TEST_F(CliPrint, KeepsTheQueueAndTakesFilesInReversedOrder)
 {
     if (!poppler)
         GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
-    const QString card = writeTemplate(0);
+    const QString card = writeTemplate(Media::Qsl);
     queue("a.cwq", "AA", 1);
     queue("b.cwq", "BB", 2);
     const QString pdf = dir.filePath("cards.pdf");
@@ -120,7 +120,7 @@ TEST_F(CliPrint, WithoutAQueueOneSheetOfTheTemplate)
 {
     if (!poppler)
         GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
-    const QString card = writeTemplate(0);
+    const QString card = writeTemplate(Media::Qsl);
     const QString pdf = dir.filePath("one.pdf");
     const CliRun run = cli({"print", card, "--pdf", pdf});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -132,7 +132,7 @@ TEST_F(CliPrint, WithoutAQueueOneSheetOfTheTemplate)
 
 TEST_F(CliPrint, RefusesWhatItCannotDo)
 {
-    const QString labels = writeTemplate(1);
+    const QString labels = writeTemplate(Media::Labels);
     queue("1.cwq", "DL", 1);
     const QString pdf = dir.filePath("x.pdf");
     struct Case {
@@ -164,7 +164,7 @@ TEST_F(CliPrint, RenderWithRecordsShowsTheFirstSheetOfContacts)
 {
     if (!poppler)
         GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
-    const QString labels = writeTemplate(1);
+    const QString labels = writeTemplate(Media::Labels);
     queue("1.cwq", "DL", 15);
     queue("2.cwq", "OH", 15);
     const QString pdf = dir.filePath("page.pdf");
@@ -199,7 +199,7 @@ TEST_F(CliPrint, AFullDiskFailsThePrintAndErasesNothing)
     SmallTmpfs disk(1024 * 1024);
     if (!disk.skipReason().isEmpty())
         GTEST_SKIP() << disk.skipReason().toStdString();
-    const QString card = writeTemplate(0);
+    const QString card = writeTemplate(Media::Qsl);
     QStringList names;
     for (int f = 1; f <= 40; ++f) {
         names << QStringLiteral("%1.cwq").arg(f, 2, 10, QChar('0'));
@@ -259,7 +259,7 @@ TEST_F(CliPrint, RefusesAPageOffThePaperAndKeepsTheQueue)
     ASSERT_TRUE(QFile::copy(CARDWISE_CLI, program));
     const auto sheet = [&](const char* labels) { dir.write("bin/cardwise.ini", QByteArray("[Labels]\n") + labels); };
     const QByteArray l7160 = "NumX=3\nNumY=7\nMarginX=285\nMarginY=596\nSizeX=2500\nSizeY=1500\nPitchX=2600\nPitchY=1500\n";
-    const QString labels = writeTemplate(1);
+    const QString labels = writeTemplate(Media::Labels);
     queue("1.cwq", "DL", 25);
     const QString pdf = dir.filePath("out.pdf");
     const QStringList toQueue{"print", labels, "--queue", queueDir(), "--pdf", pdf};

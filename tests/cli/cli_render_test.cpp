@@ -16,7 +16,7 @@
 
 namespace {
 
-QString writeTemplate(const TempDir& dir, ObjectList objects, int32_t media = 0)
+QString writeTemplate(const TempDir& dir, ObjectList objects, Media media = Media::Qsl)
 {
     TemplateHeader header;
     header.media = media;
@@ -287,7 +287,7 @@ TEST(CliRender, CutsEachLabelsDrawingAtTheLabel)
     TempDir dir;
     ObjectList objects;
     objects.push_back(filledRect({100, -1400, 4000, -100}, rgb(255, 0, 0)));
-    const QString in = writeTemplate(dir, std::move(objects), 1);
+    const QString in = writeTemplate(dir, std::move(objects), Media::Labels);
     const QString records = dir.write("one.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
     const QString out = dir.filePath("labels.png");
     const CliRun run = cli({"render", in, out, "--dpi", "100", "--records", records});

@@ -72,7 +72,7 @@ TEST(CliTemplateCommands, DumpShowsEveryKindsStoredFields)
     objects.push_back(std::move(text));
     objects.push_back(std::make_unique<CGrPicture>("C:\\Pictures\\caf\xE9.jpg"));
     TempDir dir;
-    const QString path = dir.write("kinds.qsl", TemplateWriter::write({6000, 4000, 1, 9}, objects));
+    const QString path = dir.write("kinds.qsl", TemplateWriter::write({6000, 4000, Media::Labels, 9}, objects));
 
     const CliRun run = cli({"dump", path});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();

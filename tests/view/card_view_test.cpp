@@ -141,7 +141,7 @@ TEST_F(CardViewTest, HoverMakesTheTopmostObjectCurrent)
     EXPECT_FALSE(enabled(Cmd::DeleteObject));
 
     view.mouseMove(px({1700, -1700})); // where both overlap
-    EXPECT_EQ(view.hitCode, 100 + 5);
+    EXPECT_EQ(view.hitCode.raw(), 100 + 5);
     EXPECT_EQ(view.currentObject()->tag, "upper");
     EXPECT_TRUE(enabled(Cmd::DeleteObject));
 
@@ -154,7 +154,7 @@ TEST_F(CardViewTest, HoverMakesTheTopmostObjectCurrent)
     EXPECT_EQ(view.currentObject()->tag, "lower");
 
     view.mouseMove(px({4000, -4000}));
-    EXPECT_EQ(view.hitCode, -1);
+    EXPECT_EQ(view.hitCode.raw(), -1);
     EXPECT_EQ(view.CurrentObjectIndex(), -1);
     EXPECT_FALSE(enabled(Cmd::EditObject));
 }
@@ -176,7 +176,7 @@ TEST_F(CardViewTest, DraggingTheBodyMovesAndACornerReshapes)
     // The (left, top) corner: the stored top is the lower edge.
     const Point corner{moved.left, moved.top};
     view.mouseMove(px(corner));
-    EXPECT_EQ(view.hitCode, 1);
+    EXPECT_EQ(view.hitCode.raw(), 1);
     view.leftButtonDown(px(corner));
     view.mouseMove(px({corner.x - 300, corner.y - 200}));
     view.leftButtonUp();
@@ -235,7 +235,7 @@ TEST_F(CardViewTest, RightButtonWithShiftDeletesWithAltSendsToTheBottom)
     ASSERT_EQ(doc.objects().size(), 2u);
     EXPECT_EQ(doc.objects()[0]->tag, "c");
     EXPECT_EQ(doc.objects()[1]->tag, "a");
-    EXPECT_EQ(view.hitCode, -1);
+    EXPECT_EQ(view.hitCode.raw(), -1);
     EXPECT_TRUE(doc.isModified());
     EXPECT_TRUE(prompts.questions.isEmpty());
 
@@ -303,7 +303,7 @@ TEST_F(CardViewTest, ObjectCommandsEnableAndMarkTheTemplateModified)
     doc.setModifiedFlag(false);
     view.onCommand(Cmd::MoveToTop);
     EXPECT_EQ(doc.objects()[1]->tag, "a");
-    EXPECT_EQ(view.hitCode, 100);
+    EXPECT_EQ(view.hitCode.raw(), 100);
     EXPECT_TRUE(doc.isModified());
 
     doc.setModifiedFlag(false);
@@ -315,7 +315,7 @@ TEST_F(CardViewTest, ObjectCommandsEnableAndMarkTheTemplateModified)
     doc.setModifiedFlag(false);
     view.onCommand(Cmd::DeleteObject);
     EXPECT_EQ(doc.objects().size(), 2u);
-    EXPECT_EQ(view.hitCode, -1);
+    EXPECT_EQ(view.hitCode.raw(), -1);
     EXPECT_TRUE(doc.isModified());
 }
 
@@ -375,7 +375,7 @@ TEST_F(CardViewTest, MediaAndToggleCommands)
     QSignalSpy repaint(&view, &CardView::invalidated);
     EXPECT_TRUE(state(Cmd::MediaQsl).checked);
     view.onCommand(Cmd::MediaLabels);
-    EXPECT_EQ(doc.media(), 1);
+    EXPECT_EQ(doc.media(), Media::Labels);
     EXPECT_TRUE(state(Cmd::MediaLabels).checked);
     EXPECT_FALSE(state(Cmd::MediaQsl).checked);
     EXPECT_TRUE(doc.isModified()) << "the media is stored in the template";
@@ -383,7 +383,7 @@ TEST_F(CardViewTest, MediaAndToggleCommands)
 
     doc.setModifiedFlag(false);
     view.onCommand(Cmd::MediaPaper);
-    EXPECT_EQ(doc.media(), 2);
+    EXPECT_EQ(doc.media(), Media::Paper);
     view.onCommand(Cmd::MediaPaper);
     EXPECT_TRUE(doc.isModified());
 
@@ -401,7 +401,7 @@ TEST_F(CardViewTest, MediaAndToggleCommands)
 
 TEST_F(CardViewTest, InLabelsMediaEditingWorksOnTheTopLeftLabel)
 {
-    doc.setMedia(1);
+    doc.setMedia(Media::Labels);
     addRect({100, -600, 600, -100});
     // In label (0, 0): MarginX 100, MarginY 100 from the paper corner.
     view.mouseMove(px({100 + 300, -100 - 300}));

@@ -201,7 +201,7 @@ TEST_F(DrawViewTest, PrintingDrawsOnlyPrintableObjectsWithoutAidsOrMarks)
 
 TEST_F(DrawViewTest, DefaultLabelSheetPlacesEveryLabel)
 {
-    doc.setMedia(1);
+    doc.setMedia(Media::Labels);
     addRect({100, -600, 600, -100});
     RecordingDrawContext dc(false);
     DrawView(dc, doc, drawing());
@@ -228,7 +228,7 @@ TEST_F(DrawViewTest, DefaultLabelSheetPlacesEveryLabel)
 
 TEST_F(DrawViewTest, LabelsOfEmptySlotsStayBlankOnScreenAndPaper)
 {
-    doc.setMedia(1);
+    doc.setMedia(Media::Labels);
     addText("<CALL>");
     AllocateQslData(doc.labelGeometry().numX, doc.labelGeometry().numY);
     for (int slot = 0; slot < 5; ++slot) {
@@ -246,7 +246,7 @@ TEST_F(DrawViewTest, LabelsOfEmptySlotsStayBlankOnScreenAndPaper)
 
 TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
 {
-    doc.setMedia(1);
+    doc.setMedia(Media::Labels);
     LabelGeometry sheet = doc.labelGeometry();
     sheet.numX = 2;
     sheet.numY = 1;
@@ -269,7 +269,7 @@ TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
 
 TEST_F(DrawViewTest, AbsurdLabelCountsFromTheSettingsFileAreKeptInBounds)
 {
-    doc.setMedia(1);
+    doc.setMedia(Media::Labels);
     LabelGeometry sheet = doc.labelGeometry();
     sheet.numX = 1'000'000;
     sheet.numY = -5;
@@ -297,7 +297,7 @@ struct ClipTest : DrawViewTest {
 
     ClipTest()
     {
-        doc.setMedia(1);
+        doc.setMedia(Media::Labels);
         doc.setLabelGeometry({2, 1, 0, 0, 1000, 500, 1300, 600});
         CGrText& text = addText("<CALL> Club of the North");
         text.bounds = {50, -50, 950, -450};
@@ -349,7 +349,8 @@ TEST_F(ClipTest, NoPixelOfALabelsTextLandsOutsideItsLabel)
     onlyFirstLabelUsed();
     const QImage page = printed([&](DrawContext& dc) { DrawView(dc, doc, sheet()); });
     // The same text drawn in label 0's frame, uncut.
-    const QImage uncut = printed([&](DrawContext& dc) { doc.objects()[0]->Draw(dc, 0, currentQslData()->slot(0)); });
+    const QImage uncut =
+        printed([&](DrawContext& dc) { doc.objects()[0]->Draw(dc, Selection::None, currentQslData()->slot(0)); });
 
     const QRect label0(0, 0, 100, 50);
     ASSERT_FALSE(blank(uncut, QRect(130, 0, 100, 50))) << "the text must reach label 1 for this test";
@@ -401,7 +402,7 @@ TEST_F(ClipTest, TheCurrentObjectsMarksAreNotClipped)
 
 TEST_F(ClipTest, ACardIsClippedToTheCardAndPaperMediaToNothing)
 {
-    doc.setMedia(0);
+    doc.setMedia(Media::Qsl);
     doc.setCardSize({1000, 500});
     while (!doc.objects().empty())
         doc.deleteObject(0);
@@ -423,7 +424,7 @@ TEST_F(ClipTest, ACardIsClippedToTheCardAndPaperMediaToNothing)
         EXPECT_EQ(outline.state.clip, std::nullopt);
 
     // Paper media prints on the page itself: nothing to cut.
-    doc.setMedia(2);
+    doc.setMedia(Media::Paper);
     const QImage paper = printed([&](DrawContext& dc) { DrawView(dc, doc, sheet()); });
     EXPECT_EQ(paper.pixelColor(150, 20), QColor(255, 0, 0));
 }

@@ -87,7 +87,7 @@ TEST_F(CupsPrintTest, ALabelQueueFillsSheetsAfterTheSkippedLabels)
 {
     CUPS_FIXTURE_OR_SKIP(cups);
     cups.clearOutput();
-    doc.setMedia(1);
+    doc.setMedia(Media::Labels);
     std::vector<std::string> calls;
     for (int i = 1; i <= 20; ++i)
         calls.push_back("DL" + std::to_string(i) + "QSL");
@@ -174,7 +174,7 @@ TEST(CupsCliPrint, TheQueueGoesToTheDefaultPrinterOrTheNamedOne)
     text->text = "<CALL>";
     objects.push_back(std::move(text));
     TemplateHeader header;
-    header.media = 1;
+    header.media = Media::Labels;
     const QString labels = dir.write("labels.qsl", TemplateWriter::write(header, objects));
     QByteArray lines;
     for (int i = 1; i <= 25; ++i)

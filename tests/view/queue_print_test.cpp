@@ -35,8 +35,8 @@ std::string logLine(const std::string& call)
     return "PA3XYZ;" + call + ";20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;";
 }
 
-constexpr int kQsl = 0;
-constexpr int kLabels = 1;
+constexpr Media kQsl = Media::Qsl;
+constexpr Media kLabels = Media::Labels;
 
 // A queue file: its name and the callsigns of its lines. A callsign "-"
 // writes a line that does not parse; "" a blank line.
@@ -135,7 +135,7 @@ struct QueueTest : testing::Test {
 
 struct Scenario {
     const char* what;
-    int media;
+    Media media;
     int perCard;
     bool reversed;
     std::optional<int> skipAnswer; // the number prompt's answer (Labels media); none cancels

@@ -24,7 +24,7 @@ constexpr Sheet kDefault{3, 7, 100, 100, 2300, 1500, 2350, 1550};
 
 struct Case {
     const char* what;
-    int media;
+    Media media;
     Sheet sheet;
     Size card;
     PageGeometry page;
@@ -46,27 +46,29 @@ std::vector<Case> cases()
     Sheet negativeRows = kDefault;
     negativeRows.numY = -2;
     return {
-        {"the default sheet on Letter", 1, kDefault, card, kLetter, {}},
-        {"L7160 on A4", 1, kL7160, card, kA4, {}},
+        {"the default sheet on Letter", Media::Labels, kDefault, card, kLetter, {}},
+        {"L7160 on A4", Media::Labels, kL7160, card, kA4, {}},
         {"L7160 on Letter",
-         1, kL7160, card, kLetter,
+         Media::Labels, kL7160, card, kLetter,
          {"labels do not fit", "3 x 7 labels reach 202.8 x 281.8 mm", "the paper is 215.9 x 279.4 mm",
           "2.4 mm past the bottom edge"}},
-        {"a rounding hair past the edge", 1, hair, card, kLetter, {}},
-        {"more than a hair", 1, pastHair, card, kLetter, {"0.3 mm past the bottom edge"}},
-        {"a margin left of the paper", 1, left, card, kA4, {"1.3 mm past the left edge"}},
-        {"no column", 1, noColumns, card, kA4, {"holds no label: it has 0 across and 7 down", "Setup Labels"}},
-        {"negative rows", 1, negativeRows, card, kA4, {"holds no label: it has 3 across and -2 down"}},
-        {"the default card on A4", 0, kDefault, card, kA4, {}},
+        {"a rounding hair past the edge", Media::Labels, hair, card, kLetter, {}},
+        {"more than a hair", Media::Labels, pastHair, card, kLetter, {"0.3 mm past the bottom edge"}},
+        {"a margin left of the paper", Media::Labels, left, card, kA4, {"1.3 mm past the left edge"}},
+        {"no column",
+         Media::Labels, noColumns, card, kA4,
+         {"holds no label: it has 0 across and 7 down", "Setup Labels"}},
+        {"negative rows", Media::Labels, negativeRows, card, kA4, {"holds no label: it has 3 across and -2 down"}},
+        {"the default card on A4", Media::Qsl, kDefault, card, kA4, {}},
         {"a card wider than A4",
-         0, kDefault, {9000, 3543}, kA4,
+         Media::Qsl, kDefault, {9000, 3543}, kA4,
          {"card does not fit", "the card is 228.6 x 90.0 mm", "the paper is 210.0 x 297.0 mm",
           "18.6 mm past the right edge"}},
         {"a card past two edges",
-         0, kDefault, {9000, 12000}, kA4,
+         Media::Qsl, kDefault, {9000, 12000}, kA4,
          {"18.6 mm past the right edge and 7.8 mm past the bottom edge"}},
-        {"QSL media cares nothing for the label counts", 0, noColumns, card, kA4, {}},
-        {"Paper media prints on the page itself", 2, noColumns, {90000, 90000}, kA4, {}},
+        {"QSL media cares nothing for the label counts", Media::Qsl, noColumns, card, kA4, {}},
+        {"Paper media prints on the page itself", Media::Paper, noColumns, {90000, 90000}, kA4, {}},
     };
 }
 
