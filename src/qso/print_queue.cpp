@@ -11,12 +11,92 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Holds a file so that nobody else can open it, through a write lease,
+// which the kernel grants only while no other descriptor has the file open
+// and which makes a later open wait until it is let go. Where no lease can
+// be had (another owner, a file system without leases) the hold is empty
+// and the caller relies on the stamp alone.
+class SoleHold {
+public:
+    explicit SoleHold(const QString& path)
+    {
+        ignoreLeaseBreakSignal();
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0)
+            return;
+        // A logger keeps its file open for the moment of one write.
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            if (::fcntl(fd_, F_SETLEASE, F_WRLCK) == 0) {
+                held_ = true;
+                return;
+            }
+            if (errno != EAGAIN)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        busy_ = true;
+    }
+    ~SoleHold()
+    {
+        if (held_)
+            ::fcntl(fd_, F_SETLEASE, F_UNLCK);
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    SoleHold(const SoleHold&) = delete;
+    SoleHold& operator=(const SoleHold&) = delete;
+
+    // Someone else kept the file open all the while.
+    bool busy() const { return busy_; }
+    // Someone opened the file while it was held: the open waits for the
+    // hold to end and then has the file, wherever it has gone meanwhile.
+    bool broken() const { return held_ && ::fcntl(fd_, F_GETLEASE) != F_WRLCK; }
+
+private:
+    // An open that meets the lease signals its holder, with SIGIO unless
+    // told otherwise; its default action would end the program. The hold
+    // lasts microseconds, so the signal has nothing to do.
+    static void ignoreLeaseBreakSignal()
+    {
+        static const bool done = [] {
+            struct sigaction current {};
+            if (::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+                ::signal(SIGIO, SIG_IGN);
+            return true;
+        }();
+        (void)done;
+    }
+
+    int fd_ = -1;
+    bool held_ = false;
+    bool busy_ = false;
+};
+
+// Puts a file taken out of the queue back under its name, or, when a new
+// file has taken that name meanwhile, under a name of its own beside it.
+void restoreQueueFile(const QByteArray& from, const QString& path)
+{
+    QString target = path;
+    const QString stem = path.chopped(4); // without ".cwq"
+    for (int i = 2; i < 1000; ++i) {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(target).constData(),
+                        RENAME_NOREPLACE) == 0 ||
+            errno != EEXIST)
+            return;
+        target = stem + QStringLiteral("~%1").arg(i) + path.right(4);
+    }
+}
 
 QString& folder()
 {
@@ -153,6 +233,13 @@ QueueLineReader::~QueueLineReader()
         ::close(fd_);
 }
 
+void QueueLineReader::close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
 bool QueueLineReader::fill()
 {
     if (atEnd_ || fd_ < 0)
@@ -269,7 +356,16 @@ Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFil
         return Settled::Gone;
     if (!stamp || *now != *stamp)
         return Settled::Changed;
+    // A logger that opened the file before the check could still append
+    // after it, into a file about to go: the file stays unless nobody else
+    // has it open, and comes back if somebody opens it while it goes.
+    const SoleHold hold(path);
+    if (hold.busy())
+        return Settled::Changed;
+    if (queueFileStamp(path) != stamp)
+        return Settled::Changed;
     const QByteArray from = QFile::encodeName(path);
+    QString target;
     if (rejectedLines) {
         const QString folder = rejectedQueueFolder();
         if (!QDir().mkpath(folder)) {
@@ -278,15 +374,32 @@ Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFil
             return Settled::Failed;
         }
         // Never over a file rejected before.
-        QString target = folder + QLatin1Char('/') + name;
+        target = folder + QLatin1Char('/') + name;
         for (int i = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++i)
             target = folder + QLatin1Char('/') + name + QLatin1Char('.') + QString::number(i);
-        if (::rename(from.constData(), QFile::encodeName(target).constData()) == 0)
-            return Settled::Rejected;
-    } else if (::unlink(from.constData()) == 0 || errno == ENOENT) {
-        return Settled::Erased;
+    } else {
+        // Out of the queue's sight first; a hidden name is never listed.
+        target = queueFilePath(QStringLiteral(".erasing-") + name);
     }
+    const QByteArray to = QFile::encodeName(target);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        if (!rejectedLines && errno == ENOENT)
+            return Settled::Erased;
+        if (error)
+            *error = systemError();
+        return Settled::Failed;
+    }
+    if (hold.broken()) {
+        restoreQueueFile(to, path);
+        return Settled::Changed;
+    }
+    if (rejectedLines)
+        return Settled::Rejected;
+    if (::unlink(to.constData()) == 0 || errno == ENOENT)
+        return Settled::Erased;
+    const QString why = systemError();
+    restoreQueueFile(to, path);
     if (error)
-        *error = systemError();
+        *error = why;
     return Settled::Failed;
 }

@@ -71,6 +71,9 @@ public:
     // After the end: the file's stamp when it held exactly the bytes read
     // and the reading ended cleanly; none when it changed while being read.
     std::optional<QueueFileStamp> stamp() const { return stamp_; }
+    // Lets the file go before the reader itself goes: a file still open
+    // here cannot be erased.
+    void close();
 
 private:
     bool fill();

@@ -190,6 +190,7 @@ private:
                 }
             }
         }
+        reader.close();
         if (options_.autoErase) {
             // An empty file waits behind the one before it, so that the
             // waiting files stay in the order of the sheets they need.
