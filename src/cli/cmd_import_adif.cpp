@@ -2,42 +2,20 @@
 // ADIF export into the print queue, one file per worked station.
 
 #include "app/app_paths.h"
-#include "cli_command.h"
+#include "command_table.h"
 #include "qso/adif_import.h"
 
-int runImportAdif(const QStringList& args)
+#include <QCommandLineParser>
+
+namespace {
+
+int runImportAdif(const QCommandLineParser& args)
 {
-    QString log;
-    QString queue;
-    bool queueGiven = false;
-    bool onlyRequested = false;
-    bool optionsEnd = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (optionsEnd) {
-            if (!log.isEmpty())
-                return usageError("import-adif");
-            log = a;
-        } else if (a == "--") {
-            optionsEnd = true;
-        } else if (a == "--only-requested") {
-            onlyRequested = true;
-        } else if (a == "--queue" && i + 1 < args.size()) {
-            queue = args[++i];
-            queueGiven = true;
-        } else if (a.startsWith("--queue=")) {
-            queue = a.mid(8);
-            queueGiven = true;
-        } else if (a.startsWith("-") && a != "-") {
-            return usageError("import-adif");
-        } else if (log.isEmpty()) {
-            log = a;
-        } else {
-            return usageError("import-adif");
-        }
-    }
+    const QString log = args.positionalArguments().front();
+    QString queue = args.value("queue");
+    const bool onlyRequested = args.isSet("only-requested");
     // An empty folder named must not quietly become the program's queue.
-    if (log.isEmpty() || (queueGiven && queue.isEmpty()))
+    if (args.isSet("queue") && queue.isEmpty())
         return usageError("import-adif");
     if (queue.isEmpty())
         queue = currentAppPaths("cardwise").queueFolder;
@@ -50,3 +28,22 @@ int runImportAdif(const QStringList& args)
     printOut(result.report().join('\n').toUtf8() + '\n');
     return 0;
 }
+
+const CliArgument kArguments[] = {{"LOG", "The ADIF log: ADI (.adi) or ADX (.adx)."}};
+
+const CliOption kOptions[] = {
+    {"queue", "DIR", "The queue folder to write into (default: the program's print queue)."},
+    {"only-requested", nullptr, "Take only contacts whose QSL_SENT is R or Q."},
+};
+
+} // namespace
+
+const CliCommand importAdifCommand{
+    .name = "import-adif",
+    .usage = "import-adif LOG [--queue DIR] [--only-requested]",
+    .summary = "Put the contacts of an ADIF log (.adi or .adx) into the print queue (default: the program's), one file "
+               "per worked station; --only-requested takes only contacts whose QSL_SENT is R or Q.",
+    .arguments = kArguments,
+    .options = kOptions,
+    .run = runImportAdif,
+};
