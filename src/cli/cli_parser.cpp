@@ -77,15 +77,17 @@ int refuse(const CliCommand& command, const char* message, const QString& argume
     return usageError(command.name);
 }
 
-// The first option argument, as typed, that matches.
+// The first option argument, as typed, that matches; the values of value
+// options are not option arguments.
 template <typename Match>
-QString typedOption(const QStringList& args, Match match)
+QString typedOption(const CliCommand& command, const QStringList& args, Match match)
 {
-    for (const QString& a : args) {
-        if (a == u"--")
-            break;
+    for (qsizetype i = 0; i < args.size() && args[i] != u"--"; ++i) {
+        const QString& a = args[i];
         if (a.startsWith(u'-') && a.size() > 1 && match(a))
             return a;
+        if (bareValueOption(command, a))
+            ++i;
     }
     return {};
 }
@@ -95,18 +97,19 @@ int badOptions(const CliCommand& command, const QCommandLineParser& parser, cons
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().front();
-        const QString typed = typedOption(args, [&](const QString& a) { return optionName(a) == name; });
+        const QString typed = typedOption(command, args, [&](const QString& a) { return optionName(a) == name; });
         return refuse(command, command.unexpected, typed.isEmpty() ? QStringLiteral("--") + name : typed);
     }
-    // A value option takes whatever follows it: only the last argument can
-    // be left without its value.
-    if (!args.isEmpty() && bareValueOption(command, args.back()))
-        return refuse(command, command.needsValue, args.back());
-    // Else a switch was given a value ("--reversed=1").
-    return refuse(command, command.unexpected, typedOption(args, [&](const QString& a) {
-                      const CliOption* o = findOption(command, optionName(a));
-                      return a.contains(u'=') && !(o && o->valueName);
-                  }));
+    // A switch given a value ("--reversed=1").
+    const QString switchValue = typedOption(command, args, [&](const QString& a) {
+        const CliOption* o = findOption(command, optionName(a));
+        return a.contains(u'=') && !(o && o->valueName);
+    });
+    if (!switchValue.isEmpty())
+        return refuse(command, command.unexpected, switchValue);
+    // Else a value option is left without its value: a value option takes
+    // whatever follows it, so that is the last argument.
+    return refuse(command, command.needsValue, args.value(args.size() - 1));
 }
 
 QString optionSyntax(const CliOption& o)

@@ -131,6 +131,8 @@ TEST(CliParsing, BadCommandLinesShowTheUsage)
         {{"print", in, "--bogus=2", "--queue"}, "unexpected '--bogus=2'\n"},
         {{"print", in, "--reversed=1"}, "unexpected '--reversed=1'\n"},
         {{"print", in, "--queue"}, "--queue needs a value\n"},
+        {{"print", in, "--reversed=1", "--queue"}, "unexpected '--reversed=1'\n"},
+        {{"print", in, "--printer", "--reversed=1", "--pdf"}, "--pdf needs a value\n"},
         {{"print", in, "--pdf", "x.pdf", "--skip"}, "--skip needs a value\n"},
         {{"print", in, "--skip", "x"}, "--skip takes a number, not 'x'\n"},
     };
