@@ -7,9 +7,10 @@
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
 #include "card/template_file.h"
-#include "cli_command.h"
+#include "command_table.h"
 #include "platform/ansi_text.h"
 
+#include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -100,14 +101,10 @@ QJsonObject toJson(const CGrBase& object)
     return o;
 }
 
-} // namespace
-
-int runDump(const QStringList& args)
+int runDump(const QCommandLineParser& args)
 {
-    if (args.size() != 1)
-        return usageError("dump");
     TemplateReader reader;
-    const std::unique_ptr<TemplateContents> contents = reader.readFile(args[0]);
+    const std::unique_ptr<TemplateContents> contents = reader.readFile(args.positionalArguments().front());
     if (!contents) {
         printError(reader.errorString());
         return 1;
@@ -125,3 +122,15 @@ int runDump(const QStringList& args)
     printOut(QJsonDocument(out).toJson(QJsonDocument::Indented));
     return 0;
 }
+
+const CliArgument kArguments[] = {{"TEMPLATE", "The template file (.qsl)."}};
+
+} // namespace
+
+const CliCommand dumpCommand{
+    .name = "dump",
+    .usage = "dump TEMPLATE",
+    .summary = "Print a template file (.qsl) as JSON: the card, the media and every object's stored fields.",
+    .arguments = kArguments,
+    .run = runDump,
+};

@@ -1,13 +1,13 @@
 // cardwise-cli expand TEXT [FILE...] [--dde ITEM=VALUE ...]: a text object's
 // field codes against the contacts of queue files, or against DDE values.
 
-#include "cli_command.h"
+#include "command_table.h"
 #include "platform/ansi_text.h"
 #include "qso/dde_link.h"
 #include "qso/field_codes.h"
 #include "queue_input.h"
 
-#include <optional>
+#include <QCommandLineParser>
 
 namespace {
 
@@ -28,33 +28,14 @@ void adviseDde(const QString& assignment)
     ddeActive = 1;
 }
 
-} // namespace
-
-int runExpand(const QStringList& args)
+int runExpand(const QCommandLineParser& args)
 {
-    std::optional<QString> text;
-    QStringList files;
-    QStringList assignments;
-    bool options = true;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (options && (a == "--dde" || a.startsWith("--dde="))) {
-            QString assignment = a == "--dde" ? (i + 1 < args.size() ? args[++i] : QString()) : a.mid(6);
-            if (!assignment.contains('='))
-                return usageError("expand");
-            assignments.append(assignment);
-        } else if (options && a == "--") {
-            options = false;
-        } else if (options && a.startsWith("--") && a.size() > 2) {
+    const QStringList assignments = args.values("dde");
+    for (const QString& assignment : assignments)
+        if (!assignment.contains('='))
             return usageError("expand");
-        } else if (!text) {
-            text = a;
-        } else {
-            files.append(a);
-        }
-    }
-    if (!text)
-        return usageError("expand");
+    const QString text = args.positionalArguments().front();
+    const QStringList files = args.positionalArguments().mid(1);
 
     for (const QString& assignment : assignments)
         adviseDde(assignment);
@@ -65,7 +46,28 @@ int runExpand(const QStringList& args)
             if (accepted)
                 list.append(record);
         });
-    const std::string expanded = ExpandFieldCodes(ansi::fromQString(*text), files.isEmpty() ? nullptr : &list);
+    const std::string expanded = ExpandFieldCodes(ansi::fromQString(text), files.isEmpty() ? nullptr : &list);
     printOut(ansi::toQString(expanded).toUtf8() + '\n');
     return allRead ? 0 : 1;
 }
+
+const CliArgument kArguments[] = {
+    {"TEXT", "The text, with field codes as a text object holds them."},
+    {"[FILE...]", "Queue files (.cwq) whose accepted records fill the codes, as one card's list of contacts."},
+};
+
+const CliOption kOptions[] = {
+    {"dde", "ITEM=VALUE", "Deliver VALUE for the DDE item ITEM, as the link's advise data would; may be repeated."},
+};
+
+} // namespace
+
+const CliCommand expandCommand{
+    .name = "expand",
+    .usage = "expand TEXT [FILE...] [--dde ITEM=VALUE ...]",
+    .summary = "Expand the field codes of TEXT against the accepted records of the files (no files: no list); "
+               "--dde delivers an item value and makes the DDE link active.",
+    .arguments = kArguments,
+    .options = kOptions,
+    .run = runExpand,
+};

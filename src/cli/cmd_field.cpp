@@ -1,20 +1,40 @@
 // cardwise-cli field CODE FILE...: one field of every accepted record.
 
-#include "cli_command.h"
+#include "command_table.h"
 #include "platform/ansi_text.h"
 #include "qso/field_format.h"
 #include "queue_input.h"
 
-int runField(const QStringList& args)
+#include <QCommandLineParser>
+
+namespace {
+
+int runField(const QCommandLineParser& args)
 {
+    const QStringList positional = args.positionalArguments();
     bool ok = false;
-    const int code = args.isEmpty() ? 0 : args.front().toInt(&ok);
-    if (!ok || args.size() < 2)
+    const int code = positional.front().toInt(&ok);
+    if (!ok)
         return usageError("field");
     const bool allRead = forEachQueueRecord(
-        args.mid(1), [&](const QString&, const QueueLine&, bool accepted, const QsoRecord& record) {
+        positional.mid(1), [&](const QString&, const QueueLine&, bool accepted, const QsoRecord& record) {
             if (accepted)
                 printOut(ansi::toQString(FormatField(record, code)).toUtf8() + '\n');
         });
     return allRead ? 0 : 1;
 }
+
+const CliArgument kArguments[] = {
+    {"CODE", "The field code, 0 to 41."},
+    {"FILE...", "Queue files (.cwq)."},
+};
+
+} // namespace
+
+const CliCommand fieldCommand{
+    .name = "field",
+    .usage = "field CODE FILE...",
+    .summary = "Print field CODE (0 to 41) of every accepted record, one line each.",
+    .arguments = kArguments,
+    .run = runField,
+};

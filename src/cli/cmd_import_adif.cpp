@@ -3,55 +3,32 @@
 // per worked station.
 
 #include "app/app_paths.h"
-#include "cli_command.h"
+#include "command_table.h"
 #include "qso/adif_import.h"
 
-int runImportAdif(const QStringList& args)
+#include <QCommandLineParser>
+
+namespace {
+
+int runImportAdif(const QCommandLineParser& args)
 {
-    QString log;
-    QString queue;
-    bool queueGiven = false;
-    bool myCallGiven = false;
-    int selections = 0;
+    const QString log = args.positionalArguments().front();
+    QString queue = args.value("queue");
     ImportOptions options;
-    bool optionsEnd = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (optionsEnd) {
-            if (!log.isEmpty())
-                return usageError("import-adif");
-            log = a;
-        } else if (a == "--") {
-            optionsEnd = true;
-        } else if (a == "--only-requested") {
+    options.myCall = args.value("my-call").trimmed();
+    int selections = 0;
+    for (const QString& name : args.optionNames()) {
+        if (name == QLatin1String("only-requested")) {
             options.selection = AdifSelection::Requested;
             ++selections;
-        } else if (a == "--not-sent") {
+        } else if (name == QLatin1String("not-sent")) {
             options.selection = AdifSelection::NotSent;
             ++selections;
-        } else if (a == "--queue" && i + 1 < args.size()) {
-            queue = args[++i];
-            queueGiven = true;
-        } else if (a.startsWith("--queue=")) {
-            queue = a.mid(8);
-            queueGiven = true;
-        } else if (a == "--my-call" && i + 1 < args.size()) {
-            options.myCall = args[++i].trimmed();
-            myCallGiven = true;
-        } else if (a.startsWith("--my-call=")) {
-            options.myCall = a.mid(10).trimmed();
-            myCallGiven = true;
-        } else if (a.startsWith("-") && a != "-") {
-            return usageError("import-adif");
-        } else if (log.isEmpty()) {
-            log = a;
-        } else {
-            return usageError("import-adif");
         }
     }
     // An empty folder named must not quietly become the program's queue,
     // nor an empty call a card's own call.
-    if (log.isEmpty() || (queueGiven && queue.isEmpty()) || (myCallGiven && options.myCall.isEmpty()) ||
+    if ((args.isSet("queue") && queue.isEmpty()) || (args.isSet("my-call") && options.myCall.isEmpty()) ||
         selections > 1)
         return usageError("import-adif");
     if (queue.isEmpty())
@@ -65,3 +42,25 @@ int runImportAdif(const QStringList& args)
     printOut(result.report().join('\n').toUtf8() + '\n');
     return 0;
 }
+
+const CliArgument kArguments[] = {{"LOG", "The ADIF log: ADI (.adi) or ADX (.adx)."}};
+
+const CliOption kOptions[] = {
+    {"queue", "DIR", "The queue folder to write into (default: the program's print queue)."},
+    {"only-requested", nullptr, "Take only contacts whose QSL_SENT is R or Q."},
+    {"not-sent", nullptr, "Take only contacts whose QSL_SENT is not Y or I."},
+    {"my-call", "CALL", "The own call of records that name none."},
+};
+
+} // namespace
+
+const CliCommand importAdifCommand{
+    .name = "import-adif",
+    .usage = "import-adif LOG [--queue DIR] [--only-requested | --not-sent] [--my-call CALL]",
+    .summary = "Put the contacts of an ADIF log (.adi or .adx) into the print queue (default: the program's), one file "
+               "per worked station; --only-requested takes only contacts whose QSL_SENT is R or Q, --not-sent those "
+               "whose QSL_SENT is not Y or I; --my-call is the own call of records that name none.",
+    .arguments = kArguments,
+    .options = kOptions,
+    .run = runImportAdif,
+};

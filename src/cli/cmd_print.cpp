@@ -7,7 +7,7 @@
 
 #include "app/app_paths.h"
 #include "card/card_document.h"
-#include "cli_command.h"
+#include "command_table.h"
 #include "page_output.h"
 #include "platform/ini_file.h"
 #include "platform/settings_table.h"
@@ -19,6 +19,7 @@
 #include "view/printer_sheet_printer.h"
 #include "view/queue_print.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -48,61 +49,32 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
-std::optional<PrintArgs> parse(QStringList args, PageOptions& page)
+std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page)
 {
     PrintArgs p;
-    for (const char* option : {"--paper", "--margins", "--dpi"})
-        p.pageOptions = p.pageOptions || args.contains(QLatin1String(option));
+    for (const CliOption& option : {kPaperOption, kMarginsOption, kDpiOption})
+        p.pageOptions = p.pageOptions || args.isSet(option.name);
     QString error;
-    const std::optional<PageOptions> options = takePageOptions(args, error);
+    const std::optional<PageOptions> options = pageOptions(args, error);
     if (!options) {
         printError(error);
         return std::nullopt;
     }
     page = *options;
 
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= args.size()) {
-                printError(QStringLiteral("%1 needs a value").arg(a));
-                return std::nullopt;
-            }
-            return args[++i];
-        };
-        if (a == QLatin1String("--reversed")) {
-            p.reversed = true;
-        } else if (a == QLatin1String("--keep-queue")) {
-            p.keepQueue = true;
-        } else if (a == QLatin1String("--queue") || a == QLatin1String("--printer") || a == QLatin1String("--pdf") ||
-                   a == QLatin1String("--skip")) {
-            const std::optional<QString> v = value();
-            if (!v)
-                return std::nullopt;
-            if (a == QLatin1String("--queue")) {
-                p.queue = *v;
-            } else if (a == QLatin1String("--printer")) {
-                p.printer = *v;
-            } else if (a == QLatin1String("--pdf")) {
-                p.pdf = *v;
-            } else {
-                bool ok = false;
-                p.skip = v->toInt(&ok);
-                if (!ok) {
-                    printError(QStringLiteral("--skip takes a number, not '%1'").arg(*v));
-                    return std::nullopt;
-                }
-            }
-        } else if (a.startsWith(QLatin1String("--")) || !p.templatePath.isEmpty()) {
-            printError(QStringLiteral("unexpected '%1'").arg(a));
+    p.templatePath = args.positionalArguments().front();
+    p.queue = args.value("queue");
+    p.printer = args.value("printer");
+    p.pdf = args.value("pdf");
+    p.reversed = args.isSet("reversed");
+    p.keepQueue = args.isSet("keep-queue");
+    for (const QString& v : args.values("skip")) {
+        bool ok = false;
+        p.skip = v.toInt(&ok);
+        if (!ok) {
+            printError(QStringLiteral("--skip takes a number, not '%1'").arg(v));
             return std::nullopt;
-        } else {
-            p.templatePath = a;
         }
-    }
-    if (p.templatePath.isEmpty()) {
-        printError(QStringLiteral("name the template to print"));
-        return std::nullopt;
     }
     if (!p.printer.isEmpty() && !p.pdf.isEmpty()) {
         printError(QStringLiteral("print on --printer or into --pdf, not both"));
@@ -119,9 +91,7 @@ std::optional<PrintArgs> parse(QStringList args, PageOptions& page)
     return p;
 }
 
-} // namespace
-
-int runPrint(const QStringList& arguments)
+int runPrint(const QCommandLineParser& arguments)
 {
     PageOptions page;
     const std::optional<PrintArgs> p = parse(arguments, page);
@@ -228,3 +198,35 @@ int runPrint(const QStringList& arguments)
     say(closing);
     return result.outcome == QueueResult::Outcome::Done ? 0 : 1;
 }
+
+const CliArgument kArguments[] = {{"TEMPLATE", "The template file (.qsl)."}};
+
+const CliOption kOptions[] = {
+    {"queue", "DIR", "Print every contact of the queue folder DIR, sheet after sheet."},
+    {"printer", "NAME", "Print on the CUPS printer NAME (default: the default printer)."},
+    {"pdf", "OUT.pdf", "Print into the PDF file OUT.pdf instead, a page per sheet."},
+    kPaperOption,
+    kMarginsOption,
+    kDpiOption,
+    {"skip", "N", "Labels: skip the first N labels of the first sheet (default: the program's SkipLabels)."},
+    {"reversed", nullptr, "Take the queue files in reversed order."},
+    {"keep-queue", nullptr, "Keep the queue files printed instead of deleting them."},
+};
+
+} // namespace
+
+const CliCommand printCommand{
+    .name = "print",
+    .usage = "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
+             "[--skip N] [--reversed] [--keep-queue]",
+    .summary = "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
+               "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "
+               "SkipLabels); without it one sheet of the template. On the printer named (default: the default CUPS "
+               "printer), or into one PDF with a page per sheet (paper and margins as render takes them).",
+    .arguments = kArguments,
+    .options = kOptions,
+    .run = runPrint,
+    .unexpected = "unexpected '%1'",
+    .needsValue = "%1 needs a value",
+    .needsArgument = "name the template to print",
+};

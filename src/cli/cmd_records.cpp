@@ -1,9 +1,10 @@
 // cardwise-cli records FILE...: how the queue's parser reads each line.
 
-#include "cli_command.h"
+#include "command_table.h"
 #include "platform/ansi_text.h"
 #include "queue_input.h"
 
+#include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,15 +40,12 @@ QJsonObject toJson(const QsoRecord& r)
     };
 }
 
-} // namespace
-
-int runRecords(const QStringList& args)
+int runRecords(const QCommandLineParser& args)
 {
-    if (args.isEmpty())
-        return usageError("records");
     QJsonArray out;
     const bool allRead = forEachQueueRecord(
-        args, [&](const QString& file, const QueueLine& line, bool accepted, const QsoRecord& record) {
+        args.positionalArguments(),
+        [&](const QString& file, const QueueLine& line, bool accepted, const QsoRecord& record) {
             out.append(QJsonObject{
                 {"file", file},
                 {"line", line.number},
@@ -58,3 +56,15 @@ int runRecords(const QStringList& args)
     printOut(QJsonDocument(out).toJson(QJsonDocument::Indented));
     return allRead ? 0 : 1;
 }
+
+const CliArgument kArguments[] = {{"FILE...", "Queue files (.cwq), read with the queue's line rules."}};
+
+} // namespace
+
+const CliCommand recordsCommand{
+    .name = "records",
+    .usage = "records FILE...",
+    .summary = "Show how each line of the queue files parses, as JSON: file, line number, accepted, record.",
+    .arguments = kArguments,
+    .run = runRecords,
+};

@@ -4,47 +4,33 @@
 // (the first sheet).
 
 #include "card/card_document.h"
-#include "cli_command.h"
+#include "command_table.h"
 #include "page_output.h"
 #include "qso/qsl_data.h"
 #include "view/queue_print.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 
 namespace {
 
-// Takes --records and the file names after it out of args.
-std::optional<QStringList> takeRecords(QStringList& args)
+int runRender(const QCommandLineParser& parsed)
 {
-    const qsizetype at = args.indexOf(QLatin1String("--records"));
-    if (at < 0)
-        return std::nullopt;
-    QStringList files;
-    qsizetype end = at + 1;
-    while (end < args.size() && !args[end].startsWith(QLatin1String("--")))
-        files << args[end++];
-    args.remove(at, end - at);
-    return files;
-}
-
-} // namespace
-
-int runRender(const QStringList& arguments)
-{
-    QStringList args = arguments;
     QString error;
-    const std::optional<PageOptions> options = takePageOptions(args, error);
+    const std::optional<PageOptions> options = pageOptions(parsed, error);
     if (!options) {
         printError(error);
         return usageError("render");
     }
-    const std::optional<QStringList> records = takeRecords(args);
-    if (records && records->isEmpty()) {
+    // A --records with no file after it comes as one empty value.
+    std::optional<QStringList> records;
+    if (parsed.isSet("records"))
+        records = parsed.values("records");
+    if (records && records->contains(QString())) {
         printError(QStringLiteral("--records needs one or more queue files"));
         return usageError("render");
     }
-    if (args.size() != 2 || args[0].startsWith(QLatin1String("--")) || args[1].startsWith(QLatin1String("--")))
-        return usageError("render");
+    const QStringList args = parsed.positionalArguments();
     const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(args[0], error);
     if (!doc) {
         printError(error);
@@ -65,3 +51,30 @@ int runRender(const QStringList& arguments)
     }
     return 0;
 }
+
+const CliArgument kArguments[] = {
+    {"TEMPLATE", "The template file (.qsl)."},
+    {"OUT.png|OUT.pdf", "The page to write: a PDF for a name ending in .pdf, else a PNG image."},
+};
+
+const CliOption kOptions[] = {
+    kDpiOption,
+    kPaperOption,
+    kMarginsOption,
+    {"records", "FILE", "Fill the cards from these queue files, every argument up to the next option.", true},
+};
+
+} // namespace
+
+const CliCommand renderCommand{
+    .name = "render",
+    .usage = "render TEMPLATE OUT.png|OUT.pdf [--dpi N] [--paper A4|Letter|WxHmm] [--margins L,T,R,B] "
+             "[--records FILE...]",
+    .summary = "Draw the page the printer would get: the paper (default Letter) with the margins (mm, default none) "
+               "as the unprintable area, at N dpi (default 300); PNG or PDF by the file's extension. --records fills "
+               "the cards from queue files as Load from Queue does (the first sheet).",
+    .arguments = kArguments,
+    .options = kOptions,
+    .run = runRender,
+    .needsValue = "%1 needs a value",
+};

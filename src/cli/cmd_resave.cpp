@@ -2,22 +2,40 @@
 // program's Save does.
 
 #include "card/template_file.h"
-#include "cli_command.h"
+#include "command_table.h"
 
-int runResave(const QStringList& args)
+#include <QCommandLineParser>
+
+namespace {
+
+int runResave(const QCommandLineParser& args)
 {
-    if (args.size() != 2)
-        return usageError("resave");
+    const QStringList files = args.positionalArguments();
     TemplateReader reader;
-    const std::unique_ptr<TemplateContents> contents = reader.readFile(args[0]);
+    const std::unique_ptr<TemplateContents> contents = reader.readFile(files[0]);
     if (!contents) {
         printError(reader.errorString());
         return 1;
     }
     TemplateWriter writer;
-    if (!writer.writeFile(args[1], contents->header, contents->objects)) {
+    if (!writer.writeFile(files[1], contents->header, contents->objects)) {
         printError(writer.errorString());
         return 1;
     }
     return 0;
 }
+
+const CliArgument kArguments[] = {
+    {"IN", "The template to read (.qsl)."},
+    {"OUT", "The file to write; an older file of that name is replaced only when the new one is complete."},
+};
+
+} // namespace
+
+const CliCommand resaveCommand{
+    .name = "resave",
+    .usage = "resave IN OUT",
+    .summary = "Read template IN and write it to OUT as the program saves it.",
+    .arguments = kArguments,
+    .run = runResave,
+};

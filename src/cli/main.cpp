@@ -2,13 +2,13 @@
 // widget and runs without a display.
 
 #include "cli_command.h"
+#include "cli_parser.h"
 #include "command_table.h"
 
 #include <QGuiApplication>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <span>
 
 void printError(const QString& text)
 {
@@ -33,10 +33,19 @@ void filterQtMessages(QtMsgType type, const QMessageLogContext&, const QString& 
 
 void printHelp()
 {
-    std::printf("Usage: cardwise-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
-    for (const CliCommand& c : cliCommands())
-        std::printf("  %s\n      %s\n", c.usage, c.summary);
-    std::printf("  --help\n      Show this list.\n");
+    QString help = QStringLiteral("Usage: cardwise-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
+    for (const CliCommand* c : cliCommands())
+        help += helpEntry(QString::fromUtf8(c->usage), QString::fromUtf8(c->summary));
+    help += helpEntry(QStringLiteral("--help"), QStringLiteral("Show this list."));
+    help += helpEntry(QStringLiteral("COMMAND --help"),
+                      QStringLiteral("Show what COMMAND takes: its arguments and every option, with what each does."));
+    printOut(help.toUtf8());
+}
+
+int unknownCommand(const QString& name)
+{
+    printError(QString("cardwise-cli: unknown command '%1' (try --help)").arg(name));
+    return 2;
 }
 
 } // namespace
@@ -52,13 +61,19 @@ int main(int argc, char** argv)
 
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.front() == "--help" || args.front() == "-h" || args.front() == "help") {
+        // "help COMMAND" is "COMMAND --help".
+        if (args.size() > 1) {
+            const CliCommand* command = findCliCommand(args[1]);
+            if (!command)
+                return unknownCommand(args[1]);
+            printOut(commandHelp(*command).toUtf8());
+            return 0;
+        }
         printHelp();
         return args.isEmpty() ? 2 : 0;
     }
     const QString name = args.takeFirst();
-    for (const CliCommand& c : cliCommands())
-        if (name == c.name)
-            return c.run(args);
-    printError(QString("cardwise-cli: unknown command '%1' (try --help)").arg(name));
-    return 2;
+    if (const CliCommand* command = findCliCommand(name))
+        return runCliCommand(*command, args);
+    return unknownCommand(name);
 }

@@ -12,7 +12,9 @@
 #include "view/page_geometry.h"
 #include "view/pdf_sheet_printer.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageSize>
@@ -69,29 +71,24 @@ QPageLayout PageOptions::layout() const
     return QPageLayout(size, QPageLayout::Portrait, marginsMm, QPageLayout::Millimeter, marginsMm);
 }
 
-std::optional<PageOptions> takePageOptions(QStringList& args, QString& error)
+std::optional<PageOptions> pageOptions(const QCommandLineParser& args, QString& error)
 {
     PageOptions options;
-    QStringList rest;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a != QLatin1String("--dpi") && a != QLatin1String("--paper") && a != QLatin1String("--margins")) {
-            rest << a;
+    // Every value given is checked, in the order given.
+    QHash<QString, qsizetype> taken;
+    for (const QString& a : args.optionNames()) {
+        if (a != QLatin1String(kDpiOption.name) && a != QLatin1String(kPaperOption.name) &&
+            a != QLatin1String(kMarginsOption.name))
             continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = QStringLiteral("%1 needs a value").arg(a);
-            return std::nullopt;
-        }
-        const QString value = args[++i];
-        if (a == QLatin1String("--dpi")) {
+        const QString value = args.values(a).value(taken[a]++);
+        if (a == QLatin1String(kDpiOption.name)) {
             bool ok = false;
             options.dpi = value.toInt(&ok);
             if (!ok || options.dpi < 10 || options.dpi > 2400) {
                 error = QStringLiteral("--dpi takes a number from 10 to 2400, not '%1'").arg(value);
                 return std::nullopt;
             }
-        } else if (a == QLatin1String("--paper")) {
+        } else if (a == QLatin1String(kPaperOption.name)) {
             const std::optional<QSizeF> paper = parsePaper(value);
             if (!paper) {
                 error = QStringLiteral("--paper takes A4, Letter or WIDTHxHEIGHTmm, not '%1'").arg(value);
@@ -118,7 +115,6 @@ std::optional<PageOptions> takePageOptions(QStringList& args, QString& error)
         error = QStringLiteral("the page is too large at %1 dpi").arg(options.dpi);
         return std::nullopt;
     }
-    args = rest;
     return options;
 }
 

@@ -4,6 +4,8 @@
 // loads it (with the program's label sheet), and a page drawn exactly as
 // printing draws it, into a PNG (QImage) or a PDF (QPdfWriter).
 
+#include "cli_command.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QSizeF>
@@ -13,6 +15,7 @@
 #include <optional>
 
 class CCardwiseDoc;
+class QCommandLineParser;
 class QslData;
 
 struct PageOptions {
@@ -24,10 +27,16 @@ struct PageOptions {
     QPageLayout layout() const;
 };
 
-// Takes --dpi N, --paper A4|Letter|WxHmm and --margins L,T,R,B out of
-// args (what is left stays in args). Nothing, with error set, when a value
-// is bad.
-std::optional<PageOptions> takePageOptions(QStringList& args, QString& error);
+// --dpi N, --paper A4|Letter|WxHmm and --margins L,T,R,B, for the option
+// tables of the commands that take them.
+inline constexpr CliOption kDpiOption{"dpi", "N", "The resolution in dots per inch, 10 to 2400 (default 300)."};
+inline constexpr CliOption kPaperOption{"paper", "A4|Letter|WxHmm",
+                                        "The paper: A4, Letter or WIDTHxHEIGHT in mm, as 140x90mm (default Letter)."};
+inline constexpr CliOption kMarginsOption{
+    "margins", "L,T,R,B", "The unprintable margins left, top, right and bottom, in mm (default none)."};
+
+// The page those options give. Nothing, with error set, when a value is bad.
+std::optional<PageOptions> pageOptions(const QCommandLineParser& args, QString& error);
 
 // The template as the program would open it, with the label sheet of the
 // program's settings file (read only), its pictures looked for as the

@@ -1,0 +1,188 @@
+// How every command reads its command line: --help, bad options and
+// arguments, and the options that take several values.
+
+#include "card/gr_text.h"
+#include "card/template_file.h"
+#include "cli_run.h"
+#include "temp_dir.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Takes {
+    const char* command;
+    QStringList arguments;
+    QStringList options; // with their values, as the help shows them
+};
+
+const Takes kCommands[] = {
+    {"version", {}, {}},
+    {"records", {"FILE..."}, {}},
+    {"expand", {"TEXT", "[FILE...]"}, {"--dde ITEM=VALUE"}},
+    {"field", {"CODE", "FILE..."}, {}},
+    {"dump", {"TEMPLATE"}, {}},
+    {"resave", {"IN", "OUT"}, {}},
+    {"import-adif", {"LOG"}, {"--queue DIR", "--only-requested"}},
+    {"render",
+     {"TEMPLATE", "OUT.png|OUT.pdf"},
+     {"--dpi N", "--paper A4|Letter|WxHmm", "--margins L,T,R,B", "--records FILE..."}},
+    {"print",
+     {"TEMPLATE"},
+     {"--queue DIR", "--printer NAME", "--pdf OUT.pdf", "--paper A4|Letter|WxHmm", "--margins L,T,R,B", "--dpi N",
+      "--skip N", "--reversed", "--keep-queue"}},
+};
+
+// The usage line of the command's help, as a bad command line shows it.
+QByteArray usageLine(const char* command)
+{
+    const QByteArray help = cli({command, "--help"}).out;
+    return help.left(help.indexOf('\n') + 1);
+}
+
+} // namespace
+
+TEST(CliParsing, EachCommandsHelpShowsItsUsageArgumentsAndEveryOption)
+{
+    const QByteArray list = cli({"--help"}).out;
+    for (const Takes& c : kCommands) {
+        SCOPED_TRACE(c.command);
+        const CliRun run = cli({c.command, "--help"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+        const QString help = QString::fromUtf8(run.out);
+        const QString usage = help.section('\n', 0, 0);
+        const QString prefix = QStringLiteral("Usage: cardwise-cli ");
+        EXPECT_TRUE(usage.startsWith(prefix + c.command)) << usage.toStdString();
+        // The same usage and summary as the list of commands.
+        const QString entry = "  " + usage.mid(prefix.size()) + "\n      " + help.section('\n', 2, 2) + "\n";
+        EXPECT_TRUE(list.contains(entry.toUtf8())) << help.toStdString();
+        for (const QString& term : c.arguments + c.options + QStringList{"--help"})
+            EXPECT_TRUE(help.contains("\n  " + term + "\n      ")) << term.toStdString() << " in\n"
+                                                                  << help.toStdString();
+        // Every option the help describes is in the usage line too.
+        const QString options = help.section(QStringLiteral("\nOptions:\n"), 1);
+        static const QRegularExpression name(QStringLiteral("^  (--[a-z-]+)"), QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch& m : name.globalMatch(options)) {
+            if (m.captured(1) != QLatin1String("--help")) {
+                EXPECT_TRUE(usage.contains(m.captured(1) + ' ') || usage.contains(m.captured(1) + ']'))
+                    << m.captured(1).toStdString() << " is not in: " << usage.toStdString();
+            }
+        }
+
+        EXPECT_EQ(cli({"help", c.command}).out, run.out);
+        EXPECT_EQ(cli({c.command, "-h"}).out, run.out);
+    }
+    EXPECT_TRUE(list.contains("  COMMAND --help\n"));
+    const CliRun bare = cli({});
+    EXPECT_EQ(bare.exitCode, 2);
+    EXPECT_EQ(bare.out, list);
+
+    const CliRun unknown = cli({"help", "bogus"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.err, "cardwise-cli: unknown command 'bogus' (try --help)\n");
+}
+
+// Unknown options, options without their value, arguments missing or too
+// many: the command's own message (if it has one), its usage, status 2.
+TEST(CliParsing, BadCommandLinesShowTheUsage)
+{
+    TempDir dir;
+    const QString in = dir.write("in.qsl", QByteArray());
+    const QString out = dir.filePath("out.png");
+    const struct {
+        QStringList args;
+        QByteArray message;
+    } cases[] = {
+        {{"version", "extra"}, ""},
+        {{"records"}, ""},
+        {{"records", "--bogus", in}, ""},
+        {{"expand"}, ""},
+        {{"expand", "<CALL>", "--bogus"}, ""},
+        {{"expand", "<CALL>", "--dde"}, ""},
+        {{"expand", "<CALL>", "--dde", "NoEquals"}, ""},
+        {{"field", "1"}, ""},
+        {{"field", "x", in}, ""},
+        {{"dump"}, ""},
+        {{"dump", in, in}, ""},
+        {{"resave", in}, ""},
+        {{"import-adif"}, ""},
+        {{"import-adif", in, in}, ""},
+        {{"import-adif", in, "--bogus"}, ""},
+        {{"import-adif", in, "-x"}, ""},
+        {{"import-adif", in, "--queue"}, ""},
+        {{"import-adif", in, "--queue="}, ""},
+        {{"import-adif", in, "--only-requested=1"}, ""},
+        {{"render", in}, ""},
+        {{"render", in, out, "extra"}, ""},
+        {{"render", in, out, "--bogus"}, ""},
+        {{"render", in, out, "--dpi"}, "--dpi needs a value\n"},
+        {{"render", in, out, "--paper", "A4", "--margins"}, "--margins needs a value\n"},
+        {{"render", in, out, "--records"}, "--records needs one or more queue files\n"},
+        {{"render", in, out, "--records", "--dpi", "100"}, "--records needs one or more queue files\n"},
+        // A value that looks like an option is still the value.
+        {{"render", in, out, "--dpi", "--records"}, "--dpi takes a number from 10 to 2400, not '--records'\n"},
+        {{"render", in, out, "--paper", "B5", "--dpi", "0"}, "--paper takes A4, Letter or WIDTHxHEIGHTmm, not 'B5'\n"},
+        {{"print"}, "name the template to print\n"},
+        {{"print", in, in}, "unexpected '" + in.toUtf8() + "'\n"},
+        {{"print", in, "--bogus"}, "unexpected '--bogus'\n"},
+        {{"print", in, "--bogus=2", "--queue"}, "unexpected '--bogus=2'\n"},
+        {{"print", in, "--reversed=1"}, "unexpected '--reversed=1'\n"},
+        {{"print", in, "--queue"}, "--queue needs a value\n"},
+        {{"print", in, "--reversed=1", "--queue"}, "unexpected '--reversed=1'\n"},
+        {{"print", in, "--printer", "--reversed=1", "--pdf"}, "--pdf needs a value\n"},
+        {{"print", in, "--pdf", "x.pdf", "--skip"}, "--skip needs a value\n"},
+        {{"print", in, "--skip", "x"}, "--skip takes a number, not 'x'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, c.message + usageLine(c.args[0].toUtf8().constData()));
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+// --records takes every argument up to the next option: given at once or
+// option by option, before or after the other arguments, the page is the same.
+TEST(CliParsing, RecordsTakesTheFilesUpToTheNextOption)
+{
+    TempDir dir;
+    ObjectList objects;
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL>";
+    text->bounds = {100, -100, 2000, -400};
+    objects.push_back(std::move(text));
+    TemplateHeader header;
+    header.media = Media::Labels;
+    const QString labels = dir.write("labels.qsl", TemplateWriter::write(header, objects));
+    const QString q1 = dir.write("1.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+    const QString q2 = dir.write("2.cwq", "PA3XYZ;OH2BH;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+
+    const auto page = [&](const QString& name, const QStringList& args) {
+        const CliRun run = cli(QStringList{"render"} + args);
+        EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString() << ": " << run.err.constData();
+        return dir.read(name);
+    };
+    const QByteArray both = page("a.png", {labels, dir.filePath("a.png"), "--records", q1, q2, "--dpi", "50"});
+    EXPECT_FALSE(both.isEmpty());
+    EXPECT_EQ(page("b.png", {"--dpi", "50", "--records", q1, "--records", q2, "--", labels, dir.filePath("b.png")}),
+              both);
+    EXPECT_EQ(page("c.png", {"--records=" + q1, labels, "--records", q2, "--dpi=50", dir.filePath("c.png")}), both);
+    EXPECT_NE(page("d.png", {labels, dir.filePath("d.png"), "--records", q1, "--dpi", "50"}), both);
+}
+
+// "--" ends the options: what follows is an argument even when it begins
+// with "-".
+TEST(CliParsing, ArgumentsAfterTwoDashes)
+{
+    const CliRun text = cli({"expand", "--", "-73 <CALL>"});
+    EXPECT_EQ(text.exitCode, 0) << text.err.constData();
+    EXPECT_EQ(text.out, "-73 <CALL>\n");
+    const CliRun file = cli({"records", "--", "-x.cwq", "--bogus"});
+    EXPECT_EQ(file.exitCode, 1);
+    EXPECT_EQ(file.err, "cardwise-cli: cannot open '-x.cwq'\ncardwise-cli: cannot open '--bogus'\n");
+}
