@@ -260,16 +260,40 @@ QString rejectedQueueFolder()
     return queueFilePath(QStringLiteral("rejected"));
 }
 
+namespace {
+
+// Puts a file taken aside back under its queue name, or beside it when a
+// logger has made a new file of that name meanwhile; never over one.
+void putBack(const QByteArray& aside, const QString& name)
+{
+    const QString stem = name.left(name.size() - 4);
+    const QString extension = name.right(4);
+    for (int i = 1; i < 1000; ++i) {
+        const QString target = i == 1 ? name : QStringLiteral("%1.%2%3").arg(stem).arg(i).arg(extension);
+        const QByteArray to = QFile::encodeName(queueFilePath(target));
+        if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return;
+        if (errno == EINVAL || errno == ENOSYS) {
+            // A file system without the flag: a link fails on an existing name too.
+            if (::link(aside.constData(), to.constData()) == 0) {
+                ::unlink(aside.constData());
+                return;
+            }
+        }
+        if (errno != EEXIST)
+            return;
+    }
+}
+
+} // namespace
+
 Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFileStamp>& stamp, bool rejectedLines,
                                QString* error)
 {
     const QString path = queueFilePath(name);
-    const std::optional<QueueFileStamp> now = queueFileStamp(path);
-    if (!now)
-        return Settled::Gone;
-    if (!stamp || *now != *stamp)
-        return Settled::Changed;
-    const QByteArray from = QFile::encodeName(path);
+    if (!stamp)
+        return queueFileStamp(path) ? Settled::Changed : Settled::Gone;
+    QString target;
     if (rejectedLines) {
         const QString folder = rejectedQueueFolder();
         if (!QDir().mkpath(folder)) {
@@ -278,15 +302,49 @@ Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFil
             return Settled::Failed;
         }
         // Never over a file rejected before.
-        QString target = folder + QLatin1Char('/') + name;
+        target = folder + QLatin1Char('/') + name;
         for (int i = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++i)
             target = folder + QLatin1Char('/') + name + QLatin1Char('.') + QString::number(i);
-        if (::rename(from.constData(), QFile::encodeName(target).constData()) == 0)
-            return Settled::Rejected;
-    } else if (::unlink(from.constData()) == 0 || errno == ENOENT) {
-        return Settled::Erased;
+    } else {
+        target = queueFilePath(QStringLiteral(".printed-") + name);
     }
+    // Taken aside first and checked there, so that what is checked is what
+    // goes: a line a logger appends, or a new file it puts in the file's
+    // place, between a check and the removal would otherwise be lost.
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray aside = QFile::encodeName(target);
+    if (::rename(from.constData(), aside.constData()) != 0) {
+        const int why = errno;
+        // A run killed after taking the file aside left it there.
+        const bool leftAside = why == ENOENT && !rejectedLines && queueFileStamp(target);
+        if (why == ENOENT && !leftAside)
+            return Settled::Gone;
+        if (!leftAside) {
+            if (error)
+                *error = QString::fromLocal8Bit(std::strerror(why));
+            return Settled::Failed;
+        }
+    }
+    if (queueFileStamp(target) != stamp) {
+        putBack(aside, name);
+        return Settled::Changed;
+    }
+    if (rejectedLines)
+        return Settled::Rejected;
+    if (::unlink(aside.constData()) == 0)
+        return Settled::Erased;
     if (error)
         *error = systemError();
+    putBack(aside, name);
     return Settled::Failed;
+}
+
+void restoreSetAsideQueueFiles()
+{
+    const QString folder = queueFolder();
+    if (folder.isEmpty())
+        return;
+    const QStringList aside = QDir(folder).entryList({QStringLiteral(".printed-*")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : aside)
+        putBack(QFile::encodeName(queueFilePath(name)), name.mid(9));
 }

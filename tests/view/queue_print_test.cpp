@@ -659,37 +659,47 @@ TEST_F(QueueTest, TheNextRunCompletesAJournalWhoseOutputWasHandedOver)
     };
     TempDir out;
     for (const JournalCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        printer.sheets.clear();
-        write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}, {"c.cwq", {"C1"}}});
-        const QString output = out.write("out.pdf", "old");
-        PrintJournal journal;
-        journal.state = c.state;
-        journal.output = output;
-        journal.outputBefore = queueFileStamp(output);
-        journal.entries.push_back({"a.cwq", *queueFileStamp(dir.filePath("a.cwq")), false});
-        journal.entries.push_back({"b.cwq", *queueFileStamp(dir.filePath("b.cwq")), false});
-        ASSERT_TRUE(writePrintJournal(journal));
-        // b took a contact after the run read it: it stays whatever the journal says.
-        QFile b(dir.filePath("b.cwq"));
-        ASSERT_TRUE(b.open(QIODevice::Append));
-        b.write(QByteArray::fromStdString(logLine("B2")) + "\n");
-        b.close();
-        if (c.outputReplaced) {
-            const QString fresh = out.write("out.new", "new");
-            ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(output).constData()), 0);
+        for (const bool aside : {false, true}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(aside ? "a taken aside to be erased" : "a in the queue");
+            printer.sheets.clear();
+            write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}, {"c.cwq", {"C1"}}});
+            const QString output = out.write("out.pdf", "old");
+            PrintJournal journal;
+            journal.state = c.state;
+            journal.output = output;
+            journal.outputBefore = queueFileStamp(output);
+            journal.entries.push_back({"a.cwq", *queueFileStamp(dir.filePath("a.cwq")), false});
+            journal.entries.push_back({"b.cwq", *queueFileStamp(dir.filePath("b.cwq")), false});
+            ASSERT_TRUE(writePrintJournal(journal));
+            // b took a contact after the run read it: it stays whatever the journal says.
+            QFile b(dir.filePath("b.cwq"));
+            ASSERT_TRUE(b.open(QIODevice::Append));
+            b.write(QByteArray::fromStdString(logLine("B2")) + "\n");
+            b.close();
+            if (c.outputReplaced) {
+                const QString fresh = out.write("out.new", "new");
+                ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(output).constData()), 0);
+            }
+            // The run was killed as it took a aside to erase it.
+            if (aside) {
+                ASSERT_EQ(::rename(QFile::encodeName(dir.filePath("a.cwq")).constData(),
+                                   QFile::encodeName(dir.filePath(".printed-a.cwq")).constData()),
+                          0);
+            }
+            ASSERT_FALSE(ListQueueFiles(false).contains(".cardwise-print-journal"));
+
+            PrintWholeQueue(doc, options, printer);
+
+            std::vector<std::string> expected = {"0=B1", "0=B2", "0=C1"};
+            if (!c.erased)
+                expected.insert(expected.begin(), "0=A1");
+            EXPECT_EQ(describeAll(printer), expected);
+            EXPECT_FALSE(QueueHasFiles());
+            EXPECT_FALSE(QFileInfo::exists(printJournalPath()));
+            EXPECT_FALSE(exists(".printed-a.cwq"));
+            prompts.messages.clear();
         }
-        ASSERT_FALSE(ListQueueFiles(false).contains(".cardwise-print-journal"));
-
-        PrintWholeQueue(doc, options, printer);
-
-        std::vector<std::string> expected = {"0=B1", "0=B2", "0=C1"};
-        if (!c.erased)
-            expected.insert(expected.begin(), "0=A1");
-        EXPECT_EQ(describeAll(printer), expected);
-        EXPECT_FALSE(QueueHasFiles());
-        EXPECT_FALSE(QFileInfo::exists(printJournalPath()));
-        prompts.messages.clear();
     }
 }
 
