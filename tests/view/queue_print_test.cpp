@@ -7,6 +7,7 @@
 #include "view/queue_print.h"
 #include "view/recording_sheet_printer.h"
 
+#include "locked_folder.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
@@ -17,12 +18,10 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
-#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -576,49 +575,6 @@ TEST_F(QueueTest, ALoggerWritingDuringThePrintLosesNoContact)
 }
 
 // --- A queue folder that will not let the printed files go.
-
-// Makes a folder refuse changes, for root too (which ignores permissions):
-// the immutable attribute where the file system has it.
-class LockedFolder {
-public:
-    explicit LockedFolder(const QString& path) : path_(QFile::encodeName(path))
-    {
-        if (::geteuid() != 0) {
-            locked_ = ::chmod(path_.constData(), 0555) == 0;
-            return;
-        }
-        const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            locked_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-    ~LockedFolder()
-    {
-        if (!locked_)
-            return;
-        if (::geteuid() != 0) {
-            ::chmod(path_.constData(), 0755);
-            return;
-        }
-        const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-    bool locked() const { return locked_; }
-
-private:
-    QByteArray path_;
-    bool locked_ = false;
-};
 
 TEST_F(QueueTest, AReadOnlyQueueFolderIsReportedButThePrintSucceeds)
 {
