@@ -5,7 +5,6 @@
 #include "card/gr_picture.h"
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
-#include "card/picture_files.h"
 #include "card/template_archive.h"
 #include "platform/ansi_text.h"
 #include "platform/c_runtime.h"
@@ -321,7 +320,7 @@ void CCardwiseDoc::newPicture()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Open");
-    request.filters = pictureFileFilters();
+    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
     request.fileMustExist = true;
     // Only a picture added marks the template; a cancelled choice changes nothing.
     if (const std::optional<QString> path = Prompts::instance().openFileName(request); path && !path->isEmpty())

@@ -19,11 +19,6 @@ QString& pictureFolder()
 
 } // namespace
 
-QStringList pictureFileFilters()
-{
-    return {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
-}
-
 void setPictureFolder(const QString& folder)
 {
     pictureFolder() = folder;

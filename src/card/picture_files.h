@@ -9,11 +9,7 @@
 #include "card/template_file.h"
 
 #include <QString>
-#include <QStringList>
 #include <string_view>
-
-// The filters of every file dialog that picks a picture.
-QStringList pictureFileFilters();
 
 // The folder relative picture paths are taken in; empty: the current folder.
 void setPictureFolder(const QString& folder);

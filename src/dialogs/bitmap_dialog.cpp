@@ -1,7 +1,6 @@
 #include "dialogs/bitmap_dialog.h"
 
 #include "card/gr_picture.h"
-#include "card/picture_files.h"
 #include "dialogs/color_controls.h"
 #include "dialogs/dialog_units.h"
 #include "platform/ansi_text.h"
@@ -78,7 +77,7 @@ void CBitmapDialog::browse()
         return;
     FileDialogRequest request;
     request.title = QStringLiteral("Open");
-    request.filters = pictureFileFilters();
+    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
     request.initialPath = ansi::toQString(picture_.fileName);
     request.fileMustExist = true;
     const std::optional<QString> chosen = Prompts::instance().openFileName(request);
