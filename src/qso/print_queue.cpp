@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -262,6 +263,8 @@ QString rejectedQueueFolder()
 
 namespace {
 
+const QString kAsidePrefix = QStringLiteral(".printed-");
+
 // Puts a file taken aside back under its queue name, or beside it when a
 // logger has made a new file of that name meanwhile; never over one.
 void putBack(const QByteArray& aside, const QString& name)
@@ -305,8 +308,20 @@ Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFil
         target = folder + QLatin1Char('/') + name;
         for (int i = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++i)
             target = folder + QLatin1Char('/') + name + QLatin1Char('.') + QString::number(i);
+    } else if (QFile::encodeName(name).size() + kAsidePrefix.size() <= NAME_MAX) {
+        target = queueFilePath(kAsidePrefix + name);
     } else {
-        target = queueFilePath(QStringLiteral(".printed-") + name);
+        // No room for the name aside: checked where it is.
+        const std::optional<QueueFileStamp> now = queueFileStamp(path);
+        if (!now)
+            return Settled::Gone;
+        if (*now != *stamp)
+            return Settled::Changed;
+        if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
+            return Settled::Erased;
+        if (error)
+            *error = systemError();
+        return Settled::Failed;
     }
     // Taken aside first and checked there, so that what is checked is what
     // goes: a line a logger appends, or a new file it puts in the file's
@@ -344,7 +359,7 @@ void restoreSetAsideQueueFiles()
     const QString folder = queueFolder();
     if (folder.isEmpty())
         return;
-    const QStringList aside = QDir(folder).entryList({QStringLiteral(".printed-*")}, QDir::Files | QDir::Hidden);
+    const QStringList aside = QDir(folder).entryList({kAsidePrefix + '*'}, QDir::Files | QDir::Hidden);
     for (const QString& name : aside)
-        putBack(QFile::encodeName(queueFilePath(name)), name.mid(9));
+        putBack(QFile::encodeName(queueFilePath(name)), name.mid(kAsidePrefix.size()));
 }

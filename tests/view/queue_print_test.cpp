@@ -514,6 +514,19 @@ TEST_F(QueueTest, AFileWrittenToDuringTheRunStaysWithItsNewContacts)
     EXPECT_FALSE(QueueHasFiles());
 }
 
+// A file is taken aside under a longer name before it is erased; one
+// whose name leaves no room for that is checked where it is.
+TEST_F(QueueTest, AFileWithTheLongestNameIsErasedToo)
+{
+    const QString longest = QString(251, QLatin1Char('~')) + ".cwq";
+    write({{"a.cwq", {"A1"}}, {longest, {"L1"}}});
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    EXPECT_EQ(describeAll(printer), (std::vector<std::string>{"0=A1", "0=L1"}));
+    EXPECT_EQ(result.erased, (QStringList{"a.cwq", longest}));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('\n').toStdString();
+}
+
 // A logger thread appends contacts to the queue files while they print:
 // a file that is gone had every line it ever held printed.
 TEST_F(QueueTest, ALoggerWritingDuringThePrintLosesNoContact)
