@@ -72,7 +72,7 @@ void CBitmapDialog::browse()
         return;
     FileDialogRequest request;
     request.title = QStringLiteral("Open");
-    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg)"), QStringLiteral("All Files (*)")};
+    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
     request.initialPath = ansi::toQString(picture_.fileName);
     request.fileMustExist = true;
     const std::optional<QString> chosen = Prompts::instance().openFileName(request);

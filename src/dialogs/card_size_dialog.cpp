@@ -1,5 +1,6 @@
 #include "dialogs/card_size_dialog.h"
 
+#include "card/template_file.h"
 #include "dialogs/dialog_units.h"
 #include "platform/commands.h"
 #include "view/display_units.h"
@@ -55,6 +56,16 @@ void CCardSizeDialog::accept()
     const int32_t typedHeight = heightField_.valueOr(height, true);
     if (typedWidth < kMinimumWidth) {
         refuseBox(widthField_.box(), QStringLiteral("The card width must be more than 0.2 in (200 units)."));
+        return;
+    }
+    // Whatever the template writer would refuse at Save is refused here.
+    if (typedHeight < kMinCardHeight) {
+        refuseBox(heightField_.box(), QStringLiteral("The card height must be more than 0."));
+        return;
+    }
+    const QString tooLarge = QStringLiteral("The card must be no wider or higher than 100 in (100000 units).");
+    if (typedWidth > kMaxCardLength || typedHeight > kMaxCardLength) {
+        refuseBox(typedWidth > kMaxCardLength ? widthField_.box() : heightField_.box(), tooLarge);
         return;
     }
     width = typedWidth;

@@ -2,6 +2,7 @@
 // The card size dialog (template 154): the QSL card's width and height,
 // shown in the display unit and rounded to whole length units.
 
+#include "card/template_file.h"
 #include "dialogs/command_sender.h"
 #include "dialogs/number_box.h"
 #include "dialogs/placed_dialog.h"
@@ -17,7 +18,7 @@ public:
     CCardSizeDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent = nullptr);
 
     // Below this the template could not be read back.
-    static constexpr int32_t kMinimumWidth = 201;
+    static constexpr int32_t kMinimumWidth = kOlderFormLimit + 1;
 
     int32_t width = 0;
     int32_t height = 0;

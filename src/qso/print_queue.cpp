@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -82,21 +83,6 @@ private:
     bool held_ = false;
     bool busy_ = false;
 };
-
-// Puts a file taken out of the queue back under its name, or, when a new
-// file has taken that name meanwhile, under a name of its own beside it.
-void restoreQueueFile(const QByteArray& from, const QString& path)
-{
-    QString target = path;
-    const QString stem = path.chopped(4); // without ".cwq"
-    for (int i = 2; i < 1000; ++i) {
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(target).constData(),
-                        RENAME_NOREPLACE) == 0 ||
-            errno != EEXIST)
-            return;
-        target = stem + QStringLiteral("~%1").arg(i) + path.right(4);
-    }
-}
 
 QString& folder()
 {
@@ -347,24 +333,41 @@ QString rejectedQueueFolder()
     return queueFilePath(QStringLiteral("rejected"));
 }
 
+namespace {
+
+const QString kAsidePrefix = QStringLiteral(".printed-");
+
+// Puts a file taken aside back under its queue name, or beside it when a
+// logger has made a new file of that name meanwhile; never over one.
+void putBack(const QByteArray& aside, const QString& name)
+{
+    const QString stem = name.left(name.size() - 4);
+    const QString extension = name.right(4);
+    for (int i = 1; i < 1000; ++i) {
+        const QString target = i == 1 ? name : QStringLiteral("%1.%2%3").arg(stem).arg(i).arg(extension);
+        const QByteArray to = QFile::encodeName(queueFilePath(target));
+        if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return;
+        if (errno == EINVAL || errno == ENOSYS) {
+            // A file system without the flag: a link fails on an existing name too.
+            if (::link(aside.constData(), to.constData()) == 0) {
+                ::unlink(aside.constData());
+                return;
+            }
+        }
+        if (errno != EEXIST)
+            return;
+    }
+}
+
+} // namespace
+
 Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFileStamp>& stamp, bool rejectedLines,
                                QString* error)
 {
     const QString path = queueFilePath(name);
-    const std::optional<QueueFileStamp> now = queueFileStamp(path);
-    if (!now)
-        return Settled::Gone;
-    if (!stamp || *now != *stamp)
-        return Settled::Changed;
-    // A logger that opened the file before the check could still append
-    // after it, into a file about to go: the file stays unless nobody else
-    // has it open, and comes back if somebody opens it while it goes.
-    const SoleHold hold(path);
-    if (hold.busy())
-        return Settled::Changed;
-    if (queueFileStamp(path) != stamp)
-        return Settled::Changed;
-    const QByteArray from = QFile::encodeName(path);
+    if (!stamp)
+        return queueFileStamp(path) ? Settled::Changed : Settled::Gone;
     QString target;
     if (rejectedLines) {
         const QString folder = rejectedQueueFolder();
@@ -377,29 +380,64 @@ Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFil
         target = folder + QLatin1Char('/') + name;
         for (int i = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++i)
             target = folder + QLatin1Char('/') + name + QLatin1Char('.') + QString::number(i);
+    } else if (QFile::encodeName(name).size() + kAsidePrefix.size() <= NAME_MAX) {
+        target = queueFilePath(kAsidePrefix + name);
     } else {
-        // Out of the queue's sight first; a hidden name is never listed.
-        target = queueFilePath(QStringLiteral(".erasing-") + name);
-    }
-    const QByteArray to = QFile::encodeName(target);
-    if (::rename(from.constData(), to.constData()) != 0) {
-        if (!rejectedLines && errno == ENOENT)
+        // No room for the name aside: checked where it is.
+        const std::optional<QueueFileStamp> now = queueFileStamp(path);
+        if (!now)
+            return Settled::Gone;
+        if (*now != *stamp)
+            return Settled::Changed;
+        if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
             return Settled::Erased;
         if (error)
             *error = systemError();
         return Settled::Failed;
     }
-    if (hold.broken()) {
-        restoreQueueFile(to, path);
+    // Held, so that nobody else has it open: a logger that opened it before
+    // the check could otherwise append after it, into a file about to go.
+    // A logger that opens it while it is held waits, and the file goes back.
+    const SoleHold hold(path);
+    if (hold.busy())
+        return Settled::Changed;
+    // Taken aside first and checked there, so that what is checked is what
+    // goes: a line a logger appends, or a new file it puts in the file's
+    // place, between a check and the removal would otherwise be lost.
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray aside = QFile::encodeName(target);
+    if (::rename(from.constData(), aside.constData()) != 0) {
+        const int why = errno;
+        // A run killed after taking the file aside left it there.
+        const bool leftAside = why == ENOENT && !rejectedLines && queueFileStamp(target);
+        if (why == ENOENT && !leftAside)
+            return Settled::Gone;
+        if (!leftAside) {
+            if (error)
+                *error = QString::fromLocal8Bit(std::strerror(why));
+            return Settled::Failed;
+        }
+    }
+    if (queueFileStamp(target) != stamp || hold.broken()) {
+        putBack(aside, name);
         return Settled::Changed;
     }
     if (rejectedLines)
         return Settled::Rejected;
-    if (::unlink(to.constData()) == 0 || errno == ENOENT)
+    if (::unlink(aside.constData()) == 0)
         return Settled::Erased;
-    const QString why = systemError();
-    restoreQueueFile(to, path);
     if (error)
-        *error = why;
+        *error = systemError();
+    putBack(aside, name);
     return Settled::Failed;
+}
+
+void restoreSetAsideQueueFiles()
+{
+    const QString folder = queueFolder();
+    if (folder.isEmpty())
+        return;
+    const QStringList aside = QDir(folder).entryList({kAsidePrefix + '*'}, QDir::Files | QDir::Hidden);
+    for (const QString& name : aside)
+        putBack(QFile::encodeName(queueFilePath(name)), name.mid(kAsidePrefix.size()));
 }

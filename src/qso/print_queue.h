@@ -110,9 +110,15 @@ enum class Settled {
 
 // Deletes a printed queue file, or with rejectedLines moves it to
 // rejected/, but only while it still holds exactly what was read (stamp);
-// a file without a stamp changed while it was read and stays.
+// a file without a stamp changed while it was read and stays. The file is
+// first taken aside (".printed-NAME", or its place in rejected/) and
+// checked there; a file that changed goes back.
 Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFileStamp>& stamp, bool rejectedLines,
                                QString* error = nullptr);
+
+// Files that a killed run had taken aside to erase (settlePrintedQueueFile)
+// go back into the queue: kept rather than lost.
+void restoreSetAsideQueueFiles();
 
 // The subfolder of the queue folder that files with bad lines move to.
 QString rejectedQueueFolder();

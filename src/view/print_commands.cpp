@@ -14,6 +14,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -130,6 +131,10 @@ QueueResult PrintCommands::PrintQueue()
         return {};
     }
     QueueOptions options = queueOptions();
+    // A PDF file's journal names the file, so that a run killed once it is
+    // committed erases its contacts next time instead of printing them again.
+    if (p->outputFormat() == QPrinter::PdfFormat && !p->outputFileName().isEmpty())
+        options.outputFile = QFileInfo(p->outputFileName()).absoluteFilePath();
     if (view_.RefreshPageGeometry())
         options.paper = view_.pageGeometry();
     p->setDocName(QStringLiteral("%1 - queue").arg(view_.document().title()));

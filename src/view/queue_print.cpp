@@ -64,6 +64,7 @@ void completeJournal(Settlement& settlement)
     }
     if (journal || QFileInfo::exists(printJournalPath()))
         removePrintJournal();
+    restoreSetAsideQueueFiles();
 }
 
 std::optional<int> skipFromUser(const CCardwiseDoc& doc, const QueueOptions& options)

@@ -46,6 +46,31 @@ TEST_F(CliImportAdif, WritesTheQueueFilesAndReports)
     EXPECT_TRUE(requested.out.contains("3 not requested (QSL_SENT is not R or Q)"));
 }
 
+// Club Log names no own call and writes QSL_SENT N for a card not sent.
+TEST_F(CliImportAdif, NotSentAndMyCallForALogThatNamesNoOwnCall)
+{
+    const QString clublog = dir.write("clublog.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<QSL_SENT:1>N<EOR>\n"
+                                                     "<CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_ON:4>0931<QSL_SENT:1>Y<EOR>\n"
+                                                     "<CALL:5>K1ABC<QSO_DATE:8>20240504<TIME_ON:4>0940<EOR>\n");
+    for (const QStringList& myCall : {QStringList{"--my-call", " pa3xyz"}, QStringList{"--my-call=PA3XYZ"}}) {
+        const QString folder = dir.filePath(QStringLiteral("q%1").arg(myCall.size()));
+        const CliRun r = cli(QStringList{"import-adif", clublog, "--not-sent", "--queue", folder} + myCall);
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        EXPECT_TRUE(r.out.contains("wrote 2 contacts in 2 queue files")) << r.out.constData();
+        EXPECT_TRUE(r.out.contains("1 already sent (QSL_SENT is Y or I)")) << r.out.constData();
+        for (const QString& name : queued(folder))
+            EXPECT_EQ(cli({"field", "0", QDir(folder).filePath(name)}).out, "PA3XYZ\n") << name.toStdString();
+    }
+    for (const QStringList& args : {QStringList{clublog, "--my-call"}, QStringList{clublog, "--my-call="},
+                                    QStringList{clublog, "--my-call", " "},
+                                    QStringList{clublog, "--not-sent", "--only-requested"}}) {
+        const CliRun r = cli(QStringList{"import-adif", "--queue", queue} + args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("Usage: cardwise-cli import-adif")) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(queue));
+}
+
 TEST_F(CliImportAdif, WithoutQueueTheProgramsOwnQueue)
 {
     // A copy of the tool in a folder of its own, so that the program's

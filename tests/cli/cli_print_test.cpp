@@ -6,6 +6,7 @@
 
 #include "cups_fixture.h"
 #include "cli_run.h"
+#include "locked_folder.h"
 #include "small_tmpfs.h"
 #include "temp_dir.h"
 
@@ -94,6 +95,26 @@ TEST_F(CliPrint, SkippedLinesAreCountedAndTheirFileSetAside)
     EXPECT_TRUE(run.err.contains("1 line of the queue could not be read as contacts")) << run.err.toStdString();
     EXPECT_TRUE(queueFiles().isEmpty());
     EXPECT_TRUE(QFileInfo(dir.filePath("queue/rejected/2.cwq")).isFile());
+}
+
+TEST_F(CliPrint, AReadOnlyQueueFolderIsSaidOnStderrAndThePrintSucceeds)
+{
+    const QString labels = writeTemplate(Media::Labels);
+    queue("1.cwq", "DL", 2);
+    const QString pdf = dir.filePath("labels.pdf");
+    CliRun run;
+    {
+        LockedFolder lock(queueDir());
+        if (!lock.locked())
+            GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
+        run = cli({"print", labels, "--queue", queueDir(), "--pdf", pdf, "--skip", "0"});
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("sheet 1: 2 contacts\n")) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("1 printed queue file could not be erased")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("it stays in the queue and will print again next time")) << run.err.toStdString();
+    EXPECT_EQ(queueFiles(), QStringList{"1.cwq"});
+    EXPECT_TRUE(QFileInfo(pdf).isFile());
 }
 
 TEST_F(CliPrint, KeepsTheQueueAndTakesFilesInReversedOrder)

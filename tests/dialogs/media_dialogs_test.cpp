@@ -1,4 +1,5 @@
 #include "dialogs/card_size_dialog.h"
+#include "card/template_file.h"
 #include "dialogs/labels_dialog.h"
 
 #include "dialog_test_util.h"
@@ -232,6 +233,40 @@ TEST(CardSizeDialog, RefusesACardTooNarrowToBeReadBack)
     click(buttonWithText(&dialog, "OK"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.width, 205);
+}
+
+TEST(CardSizeDialog, RefusesEverySizeTheTemplateCouldNotSave)
+{
+    struct Case {
+        const char* width;
+        const char* height;
+        const char* message; // nullptr: taken
+    };
+    const char* const tooLarge = "The card must be no wider or higher than 100 in (100000 units).";
+    const char* const noHeight = "The card height must be more than 0.";
+    for (const Case& c : {Case{"140.0", "0", noHeight}, Case{"140.0", "0.01", noHeight}, Case{"140.0", "-90", noHeight},
+                          Case{"2540.1", "90.0", tooLarge}, Case{"140.0", "2540.1", tooLarge},
+                          Case{"2540.0", "2540.0", nullptr}, Case{"140.0", "0.03", nullptr}}) {
+        UnitsGuard units;
+        ScriptedPrompts prompts;
+        CCardSizeDialog dialog(nullptr, {});
+        dialog.width = 5512;
+        dialog.height = 3543;
+        dialog.show();
+        retype(dialog.widthBox(), c.width);
+        retype(dialog.heightBox(), c.height);
+        click(buttonWithText(&dialog, "OK"));
+        if (c.message) {
+            EXPECT_TRUE(dialog.isVisible()) << c.width << " x " << c.height;
+            EXPECT_EQ(prompts.messages, QStringList{c.message});
+            EXPECT_EQ((Size{dialog.width, dialog.height}), (Size{5512, 3543}));
+        } else {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.width << " x " << c.height;
+            EXPECT_TRUE(prompts.messages.isEmpty());
+        }
+        // What the dialog hands back, Save writes.
+        EXPECT_EQ(headerProblem(TemplateHeader{dialog.width, dialog.height, Media::Qsl, 0}), QString());
+    }
 }
 
 TEST(CardSizeDialog, UnitsDiscardsATypedWidth)

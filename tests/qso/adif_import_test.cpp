@@ -474,6 +474,16 @@ TEST_F(AdifImport, TheNextImportCompletesOrRemovesWhatACrashLeft)
     EXPECT_EQ(staging.size(), 2); // the W1AW import and the new one
 }
 
+// Killed as it made its lock file, an import left it empty, and every
+// import for the next half minute failed as if another were writing.
+TEST_F(AdifImport, ALockLeftByAKilledImportDoesNotHoldTheNext)
+{
+    dir.write("PrintQueue/.import.lock", "");
+    const ImportResult result = ImportAdifToQueue(log, queue(), {}, kNow);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(listed(), result.files);
+}
+
 TEST_F(AdifImport, RealLogsWithoutTimeOnOrOwnCall)
 {
     // As LogHX writes: TIME_OFF but no TIME_ON.

@@ -52,6 +52,10 @@ TEST_F(PrintQueue, OnlyRegularVisibleCwqFilesCount)
     dir.write("cwq", "x\n");
     dir.write("old.cwq.bak", "x\n");
     dir.write("sub.cwq/inner.cwq", "x\n");
+    // What an import stages, the print's journal and a file taken aside to erase.
+    dir.write(".import-1/3/a.cwq", "x\n");
+    dir.write(".cardwise-print-journal", "x\n");
+    dir.write(".printed-b.cwq", "x\n");
     ASSERT_TRUE(QFile::link(dir.filePath("real.cwq"), dir.filePath("link.cwq")));
     ASSERT_TRUE(QFile::link(dir.filePath("sub.cwq"), dir.filePath("folderlink.cwq")));
     ASSERT_TRUE(QFile::link(dir.filePath("missing"), dir.filePath("broken.cwq")));
@@ -62,7 +66,8 @@ TEST_F(PrintQueue, OnlyRegularVisibleCwqFilesCount)
 
     EraseQueueFiles();
     EXPECT_FALSE(QueueHasFiles());
-    for (const char* kept : {".hidden.cwq", "notes.txt", "cwq", "old.cwq.bak", "sub.cwq/inner.cwq", "pipe.cwq"})
+    for (const char* kept : {".hidden.cwq", "notes.txt", "cwq", "old.cwq.bak", "sub.cwq/inner.cwq", "pipe.cwq",
+                             ".import-1/3/a.cwq", ".cardwise-print-journal", ".printed-b.cwq"})
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(kept))) << kept;
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("real.cwq")));
 }

@@ -7,6 +7,7 @@
 #include "view/queue_print.h"
 #include "view/recording_sheet_printer.h"
 
+#include "locked_folder.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
@@ -17,12 +18,10 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
-#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -517,6 +516,19 @@ TEST_F(QueueTest, AFileWrittenToDuringTheRunStaysWithItsNewContacts)
     EXPECT_FALSE(QueueHasFiles());
 }
 
+// A file is taken aside under a longer name before it is erased; one
+// whose name leaves no room for that is checked where it is.
+TEST_F(QueueTest, AFileWithTheLongestNameIsErasedToo)
+{
+    const QString longest = QString(251, QLatin1Char('~')) + ".cwq";
+    write({{"a.cwq", {"A1"}}, {longest, {"L1"}}});
+    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    EXPECT_EQ(describeAll(printer), (std::vector<std::string>{"0=A1", "0=L1"}));
+    EXPECT_EQ(result.erased, (QStringList{"a.cwq", longest}));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('\n').toStdString();
+}
+
 // A logger thread appends contacts to the queue files while they print:
 // a file that is gone had every line it ever held printed.
 TEST_F(QueueTest, ALoggerWritingDuringThePrintLosesNoContact)
@@ -579,49 +591,6 @@ TEST_F(QueueTest, ALoggerWritingDuringThePrintLosesNoContact)
 
 // --- A queue folder that will not let the printed files go.
 
-// Makes a folder refuse changes, for root too (which ignores permissions):
-// the immutable attribute where the file system has it.
-class LockedFolder {
-public:
-    explicit LockedFolder(const QString& path) : path_(QFile::encodeName(path))
-    {
-        if (::geteuid() != 0) {
-            locked_ = ::chmod(path_.constData(), 0555) == 0;
-            return;
-        }
-        const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            locked_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-    ~LockedFolder()
-    {
-        if (!locked_)
-            return;
-        if (::geteuid() != 0) {
-            ::chmod(path_.constData(), 0755);
-            return;
-        }
-        const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-    bool locked() const { return locked_; }
-
-private:
-    QByteArray path_;
-    bool locked_ = false;
-};
-
 TEST_F(QueueTest, AReadOnlyQueueFolderIsReportedButThePrintSucceeds)
 {
     write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1", "-"}}});
@@ -661,37 +630,47 @@ TEST_F(QueueTest, TheNextRunCompletesAJournalWhoseOutputWasHandedOver)
     };
     TempDir out;
     for (const JournalCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        printer.sheets.clear();
-        write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}, {"c.cwq", {"C1"}}});
-        const QString output = out.write("out.pdf", "old");
-        PrintJournal journal;
-        journal.state = c.state;
-        journal.output = output;
-        journal.outputBefore = queueFileStamp(output);
-        journal.entries.push_back({"a.cwq", *queueFileStamp(dir.filePath("a.cwq")), false});
-        journal.entries.push_back({"b.cwq", *queueFileStamp(dir.filePath("b.cwq")), false});
-        ASSERT_TRUE(writePrintJournal(journal));
-        // b took a contact after the run read it: it stays whatever the journal says.
-        QFile b(dir.filePath("b.cwq"));
-        ASSERT_TRUE(b.open(QIODevice::Append));
-        b.write(QByteArray::fromStdString(logLine("B2")) + "\n");
-        b.close();
-        if (c.outputReplaced) {
-            const QString fresh = out.write("out.new", "new");
-            ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(output).constData()), 0);
+        for (const bool aside : {false, true}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(aside ? "a taken aside to be erased" : "a in the queue");
+            printer.sheets.clear();
+            write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}, {"c.cwq", {"C1"}}});
+            const QString output = out.write("out.pdf", "old");
+            PrintJournal journal;
+            journal.state = c.state;
+            journal.output = output;
+            journal.outputBefore = queueFileStamp(output);
+            journal.entries.push_back({"a.cwq", *queueFileStamp(dir.filePath("a.cwq")), false});
+            journal.entries.push_back({"b.cwq", *queueFileStamp(dir.filePath("b.cwq")), false});
+            ASSERT_TRUE(writePrintJournal(journal));
+            // b took a contact after the run read it: it stays whatever the journal says.
+            QFile b(dir.filePath("b.cwq"));
+            ASSERT_TRUE(b.open(QIODevice::Append));
+            b.write(QByteArray::fromStdString(logLine("B2")) + "\n");
+            b.close();
+            if (c.outputReplaced) {
+                const QString fresh = out.write("out.new", "new");
+                ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(output).constData()), 0);
+            }
+            // The run was killed as it took a aside to erase it.
+            if (aside) {
+                ASSERT_EQ(::rename(QFile::encodeName(dir.filePath("a.cwq")).constData(),
+                                   QFile::encodeName(dir.filePath(".printed-a.cwq")).constData()),
+                          0);
+            }
+            ASSERT_FALSE(ListQueueFiles(false).contains(".cardwise-print-journal"));
+
+            PrintWholeQueue(doc, options, printer);
+
+            std::vector<std::string> expected = {"0=B1", "0=B2", "0=C1"};
+            if (!c.erased)
+                expected.insert(expected.begin(), "0=A1");
+            EXPECT_EQ(describeAll(printer), expected);
+            EXPECT_FALSE(QueueHasFiles());
+            EXPECT_FALSE(QFileInfo::exists(printJournalPath()));
+            EXPECT_FALSE(exists(".printed-a.cwq"));
+            prompts.messages.clear();
         }
-        ASSERT_FALSE(ListQueueFiles(false).contains(".cardwise-print-journal"));
-
-        PrintWholeQueue(doc, options, printer);
-
-        std::vector<std::string> expected = {"0=B1", "0=B2", "0=C1"};
-        if (!c.erased)
-            expected.insert(expected.begin(), "0=A1");
-        EXPECT_EQ(describeAll(printer), expected);
-        EXPECT_FALSE(QueueHasFiles());
-        EXPECT_FALSE(QFileInfo::exists(printJournalPath()));
-        prompts.messages.clear();
     }
 }
 
