@@ -69,7 +69,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
 
     doc_ = std::make_unique<CCardwiseDoc>(&settings_);
     frame_ = std::make_unique<CMainFrame>(router_);
-    auto* view = new CCardwiseView(*doc_, &settings_);
+    auto* view = new CCardwiseView(*doc_, state_, &settings_);
     view_ = view;
     frame_->setView(view);
     router_.setChain({&view->logic(), doc_.get(), frame_.get(), this});
@@ -79,13 +79,14 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     printSwitchHandler = runPrintSwitch;
 
     if (options_.installPrompts) {
-        prompts_ = std::make_unique<QtPrompts>(&settings_, send);
+        prompts_ = std::make_unique<QtPrompts>(&settings_, send, state_.units);
         prompts_->setParentWindow(frame_.get());
         Prompts::install(prompts_.get());
     }
     const auto markModified = [doc = doc_.get()] { doc->setModified(); };
     dialogHost_ = std::make_unique<PropertyDialogHost>(frame_.get(),
-                                                       PropertyDialogContext{&settings_, send, markModified},
+                                                       PropertyDialogContext{&settings_, send, markModified,
+                                                                             &state_.units},
                                                        [v = QPointer<CCardwiseView>(view)] {
                                                            if (v)
                                                                v->viewport()->update();
@@ -171,7 +172,7 @@ void CCardwiseApp::initialUpdate()
 {
     if (firstInitialUpdate_) {
         firstInitialUpdate_ = false;
-        setQueueFolder(options_.paths.queueFolder);
+        state_.queue.setQueueFolder(options_.paths.queueFolder);
         const QString last = GetMostRecentFile();
         // On success the opening ran the initial update for that template.
         if (reloadLast_ && view_->logic().openLastAtStartup != 0 && !last.isEmpty() && OpenDocumentFile(last))
@@ -240,7 +241,7 @@ void CCardwiseApp::importAdif()
     if (!choice || choice->path.isEmpty())
         return;
     settings_.write(Settings::ImportOnlyRequested, choice->checked ? 1 : 0);
-    const ImportResult result = ImportAdifToQueue(choice->path, queueFolder(), choice->checked);
+    const ImportResult result = ImportAdifToQueue(choice->path, state_.queue.queueFolder(), choice->checked);
     Prompts::instance().message(result.report().join('\n'),
                                 result.ok ? MessageIcon::Information : MessageIcon::Exclamation);
 }

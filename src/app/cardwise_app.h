@@ -11,6 +11,7 @@
 #include "app/recent_files.h"
 #include "platform/command_target.h"
 #include "platform/ini_file.h"
+#include "view/cardwise_state.h"
 #include "view/cardwise_view.h"
 #include "view/current_printer.h"
 #include "view/print_commands.h"
@@ -73,6 +74,8 @@ public:
     // The view's printing commands (owned by the view).
     PrintCommands& printing() { return *printing_; }
     IniFile& settings() { return settings_; }
+    // The window's queue folder, QSL data, link and display unit.
+    CardwiseState& state() { return state_; }
     RecentFileList& recentFiles() { return recentFiles_; }
     const AppPaths& paths() const { return options_.paths; }
     int previewPages = 0; // "Settings" / "PreviewPages"
@@ -89,6 +92,7 @@ private:
     IniFile settings_;
     RecentFileList recentFiles_;
     CurrentPrinter printer_;
+    CardwiseState state_;
     CommandRouter router_;
     std::unique_ptr<CCardwiseDoc> doc_;
     std::unique_ptr<QtPrompts> prompts_;

@@ -48,7 +48,7 @@ void CGrBase::closeDialogNow()
         host->repaintView();
 }
 
-void CGrBase::Draw(DrawContext&, int, const QsoList*) {}
+void CGrBase::Draw(DrawContext&, int, const FieldContext&) {}
 
 bool CGrBase::showsMark(const DrawContext& dc, int selected) const
 {

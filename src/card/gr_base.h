@@ -6,6 +6,7 @@
 #include "card/object_dialog.h"
 #include "card/runtime_class.h"
 #include "platform/geometry.h"
+#include "qso/field_codes.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,6 @@
 #include <string_view>
 
 class DrawContext;
-class QsoList;
 class TemplateArchive;
 
 // The cursors an object asks the view for.
@@ -36,7 +36,7 @@ public:
 
     // Destroys an open property dialog and repaints the view.
     virtual void CloseDialog();
-    virtual void Draw(DrawContext& dc, int selected, const QsoList* list);
+    virtual void Draw(DrawContext& dc, int selected, const FieldContext& fields);
     virtual void OpenDialog();
     // The object's pop-up menu; returns the chosen command, 0 for none,
     // for the view to route.

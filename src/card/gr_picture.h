@@ -24,7 +24,7 @@ public:
 
     const RuntimeClass* GetRuntimeClass() const override;
     void Serialize(TemplateArchive& ar) override;
-    void Draw(DrawContext& dc, int selected, const QsoList* list) override;
+    void Draw(DrawContext& dc, int selected, const FieldContext& fields) override;
     void OpenDialog() override;
 
     // A new path decodes at once; the same path, byte for byte, does not

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CCardSizeDialog::CCardSizeDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent)
-    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand)),
-      widthField_(new QLineEdit, QStringLiteral("Width")), heightField_(new QLineEdit, QStringLiteral("Height"))
+CCardSizeDialog::CCardSizeDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units,
+                                 QWidget* parent)
+    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand)), units_(units),
+      widthField_(new QLineEdit, QStringLiteral("Width"), units),
+      heightField_(new QLineEdit, QStringLiteral("Height"), units)
 {
     setWindowTitle(QStringLiteral("Card Size"));
     DialogTemplate t(this, 186, 95);
@@ -30,7 +32,7 @@ void CCardSizeDialog::loadData()
 {
     widthField_.show(width);
     heightField_.show(height);
-    unitsButton_->setText(QString::fromLatin1(DisplayUnits::current().unitText));
+    unitsButton_->setText(QString::fromLatin1(units_.unitText));
 }
 
 void CCardSizeDialog::accept()

@@ -20,7 +20,7 @@ CCircleDialog::CCircleDialog(CGrCircle& circle, const PropertyDialogContext& con
     DialogTemplate t(this, 195, 138);
     t.group(QStringLiteral("Border"), 7, 4, 88, 70);
     t.label(QStringLiteral("Thickness"), 13, 18, 36, 8);
-    thickness_ = t.place(new ThicknessBox, 50, 15, 39, 14);
+    thickness_ = t.place(new ThicknessBox(units()), 50, 15, 39, 14);
     borderSpectrum_ = t.place(new CColorSpectrum, 39, 34, 50, 34);
     borderSwatch_ = t.place(new CColorSwatch, 13, 36, 22, 12);
     t.group(QStringLiteral("Fill"), 100, 4, 88, 70);

@@ -113,8 +113,9 @@ void LabelSheetDiagram::paintEvent(QPaintEvent*)
     DrawLabelSheetDiagram(painter, rect());
 }
 
-CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent)
-    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand))
+CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units,
+                             QWidget* parent)
+    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand)), units_(units)
 {
     setWindowTitle(QStringLiteral("Labels"));
     DialogTemplate t(this, 195, 210);
@@ -129,7 +130,7 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, QWidg
         t.label(QString::fromLatin1(kLabels[i]), right ? 99 : 5, y + 3, right ? 62 : 60, 8, Qt::AlignRight);
         boxes_[size_t(i)] = t.edit(right ? 163 : 67, y, right ? 27 : 28, 14);
         if (i < NumberAcross)
-            lengthFields_.emplace_back(boxes_[size_t(i)], QString::fromLatin1(kLabels[i]));
+            lengthFields_.emplace_back(boxes_[size_t(i)], QString::fromLatin1(kLabels[i]), units);
         else
             watchIntegerBox(boxes_[size_t(i)]);
     }
@@ -172,7 +173,7 @@ void CLabelsDialog::loadData()
         lengthFields_[i].show(*fields[i]);
     box(NumberAcross)->setText(QString::number(numX));
     box(NumberDown)->setText(QString::number(numY));
-    unitsButton_->setText(QString::fromLatin1(DisplayUnits::current().unitText));
+    unitsButton_->setText(QString::fromLatin1(units_.unitText));
 }
 
 bool CLabelsDialog::readCount(Box which, int32_t& count)

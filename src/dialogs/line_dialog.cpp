@@ -16,7 +16,7 @@ CLineDialog::CLineDialog(CGrLine& line, const PropertyDialogContext& context, QW
     setWindowTitle(QStringLiteral("Edit Line"));
     DialogTemplate t(this, 186, 100);
     t.label(QStringLiteral("Thickness"), 7, 10, 36, 8);
-    thickness_ = t.place(new ThicknessBox, 45, 7, 40, 14);
+    thickness_ = t.place(new ThicknessBox(units()), 45, 7, 40, 14);
     swatch_ = t.place(new CColorSwatch, 7, 27, 22, 12);
     spectrum_ = t.place(new CColorSpectrum, 35, 25, 50, 34);
 

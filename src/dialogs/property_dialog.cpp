@@ -14,7 +14,7 @@
 
 PropertyDialog::PropertyDialog(CGrBase& object, const PropertyDialogContext& context, QWidget* parent)
     : CPlacedDialog(context.settings, parent), object_(&object), sendCommand_(context.sendCommand),
-      markModified_(context.markModified)
+      markModified_(context.markModified), units_(*context.units)
 {
     setModal(false);
 }
@@ -43,7 +43,7 @@ void PropertyDialog::loadData()
     exchanging_ = true;
     loadFields();
     if (unitsButton_)
-        unitsButton_->setText(QString::fromLatin1(DisplayUnits::current().unitText));
+        unitsButton_->setText(QString::fromLatin1(units_.unitText));
     exchanging_ = false;
 }
 
@@ -136,7 +136,7 @@ void PropertyDialog::applyOnChange(QLineEdit* box)
 
 LengthField* PropertyDialog::lengthField(QLineEdit* box, const QString& name)
 {
-    lengthFields_.push_back(std::make_unique<LengthField>(box, name));
+    lengthFields_.push_back(std::make_unique<LengthField>(box, name, units_));
     applyOnChange(box);
     return lengthFields_.back().get();
 }
@@ -177,5 +177,5 @@ void PropertyDialog::onColorChanged(ColorRef color, ColorControl* control)
 
 QString PropertyDialog::lengthText(int32_t length) const
 {
-    return LengthToText(length);
+    return units_.LengthToText(length);
 }

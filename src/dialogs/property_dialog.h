@@ -19,6 +19,7 @@
 class CColorSpectrum;
 class CColorSwatch;
 class CGrBase;
+struct DisplayUnits;
 class ColorControl;
 class LengthField;
 class QAbstractButton;
@@ -31,6 +32,8 @@ struct PropertyDialogContext {
     CommandSender sendCommand;
     // A dialog changed what the template stores of its object.
     std::function<void()> markModified;
+    // The unit its lengths are shown in; it outlives every dialog.
+    const DisplayUnits* units = nullptr;
 };
 
 class PropertyDialog : public CPlacedDialog {
@@ -87,6 +90,7 @@ protected:
     void addColorPair(CColorSwatch* swatch, CColorSpectrum* spectrum, ColorRef* value);
 
     QString lengthText(int32_t length) const;
+    const DisplayUnits& units() const { return units_; }
 
 private:
     struct ColorPair {
@@ -101,6 +105,7 @@ private:
     CGrBase* object_;
     CommandSender sendCommand_;
     std::function<void()> markModified_;
+    const DisplayUnits& units_;
     QPushButton* unitsButton_ = nullptr;
     std::vector<std::unique_ptr<LengthField>> lengthFields_;
     std::vector<ColorPair> colorPairs_;

@@ -138,7 +138,7 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
             CGrBase& object = *doc.objects[i];
             if (!screen && !object.printEnabled)
                 continue;
-            object.Draw(dc, screen && int(i) == drawing.currentObject ? 1 : 0, list);
+            object.Draw(dc, screen && int(i) == drawing.currentObject ? 1 : 0, {list, drawing.link});
         }
         dc.selectClip(outside);
         if (screen) {
@@ -172,9 +172,9 @@ void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const Vi
             // The top-left label is the one being edited: its current
             // object shows its codes as typed, not the slot's contact.
             if (screen && column == 0 && row == 0 && int(k) == drawing.currentObject)
-                object.Draw(dc, 1, nullptr);
+                object.Draw(dc, 1, {nullptr, drawing.link});
             else
-                object.Draw(dc, 0, list);
+                object.Draw(dc, 0, {list, drawing.link});
         }
         dc.selectClip(sheet);
     }

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class CCardwiseDoc;
+struct CardwiseState;
 
 // The locale's short date with a four-digit year, and its long time
 // without the time zone.
@@ -41,9 +42,9 @@ void applyQslFields(const QslDataFields& fields, QsoRecord& record);
 
 // New QSL: on OK the QSL data becomes that one contact in slot 0. True
 // when the QSL data changed.
-bool NewQsl(const CCardwiseDoc& doc);
+bool NewQsl(CardwiseState& state, const CCardwiseDoc& doc);
 
 // Edit current: the first contact of slot 0 in the dialog; on OK it is
 // replaced. True when it changed.
-bool canEditCurrentQsl();
-bool EditCurrentQsl();
+bool canEditCurrentQsl(const CardwiseState& state);
+bool EditCurrentQsl(CardwiseState& state);

@@ -79,7 +79,6 @@ struct MainWindowTest : testing::Test {
     ~MainWindowTest() override
     {
         app.reset();
-        ClearQslData();
     }
 
     CCardwiseDoc& doc() { return app->document(); }

@@ -56,15 +56,12 @@ std::vector<Line> readBack(const QString& path)
 
 class AdifImport : public ::testing::Test {
 protected:
-    void TearDown() override { setQueueFolder(QString()); }
-
     QString queue() const { return dir.filePath("PrintQueue"); }
 
     // The queue's own listing, as the queue print reads it.
     QStringList listed() const
     {
-        setQueueFolder(queue());
-        return ListQueueFiles(false);
+        return PrintQueue(queue()).ListQueueFiles(false);
     }
 
     TempDir dir;

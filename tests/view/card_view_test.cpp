@@ -8,6 +8,7 @@
 #include "qso/qsl_data.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
+#include "view/cardwise_state.h"
 #include "view/card_view.h"
 #include "view/display_units.h"
 
@@ -58,20 +59,17 @@ struct FakeHost : ObjectDialogHost {
 };
 
 struct CardViewTest : testing::Test {
+    // The queue folder, QSL data, link and display unit of this test alone.
+    CardwiseState cardwise;
     ScriptedPrompts prompts;
     CCardwiseDoc doc{nullptr};
-    CardView view{doc, nullptr};
+    CardView view{doc, cardwise, nullptr};
 
     CardViewTest()
     {
         view.setPageSource([] { return std::optional<DeviceCaps>(letterAt100()); });
         view.setScreenResolution(100, 100);
         view.OnInitialUpdate();
-    }
-    ~CardViewTest() override
-    {
-        ClearQslData();
-        DisplayUnits::current().setMode(0);
     }
 
     CGrRect& addRect(Rect bounds, const char* tag = "")
@@ -340,7 +338,7 @@ TEST_F(CardViewTest, UnitCommandsRefreshEveryOpenDialogTopFirst)
     host.log.clear();
 
     view.onCommand(Cmd::UnitsPrecise);
-    EXPECT_EQ(DisplayUnits::current().unitMode, 2);
+    EXPECT_EQ(cardwise.units.unitMode, 2);
     EXPECT_EQ(host.log, (std::vector<std::string>{"refresh b", "refresh a"}));
     EXPECT_TRUE(state(Cmd::UnitsPrecise).checked);
     EXPECT_FALSE(state(Cmd::UnitsMetric).checked);
@@ -349,7 +347,7 @@ TEST_F(CardViewTest, UnitCommandsRefreshEveryOpenDialogTopFirst)
     view.onCommand(Cmd::UnitsMetric);
     for (int mode : {1, 2, 0}) {
         view.onCommand(Cmd::CycleUnits);
-        EXPECT_EQ(DisplayUnits::current().unitMode, mode);
+        EXPECT_EQ(cardwise.units.unitMode, mode);
     }
     EXPECT_EQ(host.log.size(), 2u + 2u * 4u);
     EXPECT_FALSE(doc.isModified());
@@ -398,11 +396,11 @@ TEST_F(CardViewTest, InLabelsMediaEditingWorksOnTheTopLeftLabel)
 
 TEST_F(CardViewTest, ALayoutChangeDropsTheQslData)
 {
-    AllocateQslData(3, 7);
+    cardwise.AllocateQslData(3, 7);
     doc.updateViews();
-    EXPECT_NE(currentQslData(), nullptr);
+    EXPECT_NE(cardwise.currentQslData(), nullptr);
     doc.newDocument();
-    EXPECT_EQ(currentQslData(), nullptr);
+    EXPECT_EQ(cardwise.currentQslData(), nullptr);
 }
 
 TEST_F(CardViewTest, DeleteTheQueueAsksFirstNamingTheFiles)
@@ -410,17 +408,16 @@ TEST_F(CardViewTest, DeleteTheQueueAsksFirstNamingTheFiles)
     TempDir dir;
     for (const char* name : {"a.cwq", "b.cwq", "c.CWQ"})
         dir.write(name, "PA3XYZ;DL1ABC;20030412153000;12;20030415;;14025000;;;CW;599;579;;;Bob;Berlin;;DL;DJ9ZB;\n");
-    setQueueFolder(dir.path());
+    cardwise.queue.setQueueFolder(dir.path());
     EXPECT_TRUE(enabled(Cmd::DeleteQueue));
 
     prompts.yesNo = {false};
     view.onCommand(Cmd::DeleteQueue);
     EXPECT_EQ(prompts.questions, QStringList{"Delete the 3 files in the print queue?"});
-    EXPECT_EQ(ListQueueFiles(false).size(), 3);
+    EXPECT_EQ(cardwise.queue.ListQueueFiles(false).size(), 3);
 
     prompts.yesNo = {true};
     view.onCommand(Cmd::DeleteQueue);
-    EXPECT_TRUE(ListQueueFiles(false).isEmpty());
+    EXPECT_TRUE(cardwise.queue.ListQueueFiles(false).isEmpty());
     EXPECT_FALSE(enabled(Cmd::DeleteQueue));
-    setQueueFolder(QString());
 }

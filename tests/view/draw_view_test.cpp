@@ -5,6 +5,7 @@
 #include "platform/painter_draw_context.h"
 #include "platform/recording_draw_context.h"
 #include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 #include "view/draw_view.h"
 
 #include <QImage>
@@ -21,8 +22,9 @@ using Kind = RecordedOp::Kind;
 const PageGeometry kPage{{-250, 200}, {8000, 10600}, {8500, 11000}};
 
 struct DrawViewTest : testing::Test {
+    // This test's own state, shared with no other test.
+    CardwiseState state;
     CCardwiseDoc doc{nullptr};
-    ~DrawViewTest() override { ClearQslData(); }
 
     CGrRect& addRect(Rect bounds, int32_t printEnabled = 1)
     {
@@ -46,7 +48,8 @@ struct DrawViewTest : testing::Test {
         d.page = kPage;
         d.currentObject = current;
         d.deviceArea = {0, 0, 900, 1100};
-        d.qslData = currentQslData();
+        d.qslData = state.currentQslData();
+        d.link = &state.link;
         return d;
     }
 };
@@ -230,11 +233,11 @@ TEST_F(DrawViewTest, LabelsOfEmptySlotsStayBlankOnScreenAndPaper)
 {
     doc.media = 1;
     addText("<CALL>");
-    AllocateQslData(doc.NumX, doc.NumY);
+    state.AllocateQslData(doc.NumX, doc.NumY);
     for (int slot = 0; slot < 5; ++slot) {
         QsoRecord record;
         record.call = "DL" + std::to_string(slot) + "ABC";
-        currentQslData()->slot(slot)->append(std::move(record));
+        state.currentQslData()->slot(slot)->append(std::move(record));
     }
     for (bool printing : {false, true}) {
         RecordingDrawContext dc(printing);
@@ -250,11 +253,11 @@ TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
     doc.NumX = 2;
     doc.NumY = 1;
     addText("<CALL>");
-    AllocateQslData(2, 1);
+    state.AllocateQslData(2, 1);
     for (int slot = 0; slot < 2; ++slot) {
         QsoRecord record;
         record.call = slot == 0 ? "PA3XYZ" : "OH2BH";
-        currentQslData()->slot(slot)->append(std::move(record));
+        state.currentQslData()->slot(slot)->append(std::move(record));
     }
     RecordingDrawContext screen(false);
     DrawView(screen, doc, drawing(0));
@@ -303,17 +306,17 @@ struct ClipTest : DrawViewTest {
     {
         ViewDrawing d;
         d.page = page;
-        d.qslData = currentQslData();
+        d.qslData = state.currentQslData();
         return d;
     }
 
     // Only slot 0 holds a contact: whatever lands on label 1 is label 0's.
     void onlyFirstLabelUsed()
     {
-        AllocateQslData(2, 1);
+        state.AllocateQslData(2, 1);
         QsoRecord record;
         record.call = "DL1ABC";
-        currentQslData()->slot(0)->append(std::move(record));
+        state.currentQslData()->slot(0)->append(std::move(record));
     }
 
     QImage printed(const std::function<void(DrawContext&)>& draw) const
@@ -344,7 +347,8 @@ TEST_F(ClipTest, NoPixelOfALabelsTextLandsOutsideItsLabel)
     onlyFirstLabelUsed();
     const QImage page = printed([&](DrawContext& dc) { DrawView(dc, doc, sheet()); });
     // The same text drawn in label 0's frame, uncut.
-    const QImage uncut = printed([&](DrawContext& dc) { doc.objects[0]->Draw(dc, 0, currentQslData()->slot(0)); });
+    const QImage uncut =
+        printed([&](DrawContext& dc) { doc.objects[0]->Draw(dc, 0, state.currentQslData()->slot(0)); });
 
     const QRect label0(0, 0, 100, 50);
     ASSERT_FALSE(blank(uncut, QRect(130, 0, 100, 50))) << "the text must reach label 1 for this test";
