@@ -190,3 +190,18 @@ TEST_F(QueueStore, TheReaderKeepsTheStartOfALongLine)
     EXPECT_TRUE(reader.stamp());
     EXPECT_EQ(reader.stamp(), queueFileStamp(path));
 }
+
+// A store is a value: erasing through one leaves another folder alone.
+TEST_F(QueueStore, EachStoreKeepsItsOwnFolder)
+{
+    TempDir other;
+    dir.write("mine.cwq", "x\n");
+    other.write("theirs.cwq", "x\n");
+    const PrintQueue second(other.path());
+    EXPECT_EQ(queue.ListQueueFiles(false), QStringList{"mine.cwq"});
+    EXPECT_EQ(second.ListQueueFiles(false), QStringList{"theirs.cwq"});
+    second.EraseQueueFiles();
+    EXPECT_FALSE(second.QueueHasFiles());
+    EXPECT_TRUE(queue.QueueHasFiles());
+    EXPECT_FALSE(PrintQueue().QueueHasFiles());
+}

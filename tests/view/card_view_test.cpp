@@ -421,3 +421,25 @@ TEST_F(CardViewTest, DeleteTheQueueAsksFirstNamingTheFiles)
     EXPECT_TRUE(cardwise.queue.ListQueueFiles(false).isEmpty());
     EXPECT_FALSE(enabled(Cmd::DeleteQueue));
 }
+
+// Two windows each own their state: what one view's commands and its
+// document do reaches neither the other's units nor its contacts.
+TEST_F(CardViewTest, TwoViewsShareNoState)
+{
+    CardwiseState otherState;
+    CCardwiseDoc otherDoc{nullptr};
+    CardView other{otherDoc, otherState, nullptr};
+    cardwise.AllocateQslData(1, 1);
+    otherState.AllocateQslData(1, 1);
+
+    view.onCommand(Cmd::UnitsPrecise);
+    EXPECT_EQ(cardwise.units.unitMode, 2);
+    EXPECT_EQ(otherState.units.unitMode, 0);
+    CommandUpdate u;
+    other.onUpdate(Cmd::UnitsMetric, u);
+    EXPECT_TRUE(u.checked);
+
+    doc.newDocument();
+    EXPECT_EQ(cardwise.currentQslData(), nullptr);
+    EXPECT_NE(otherState.currentQslData(), nullptr);
+}

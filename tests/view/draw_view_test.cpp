@@ -268,6 +268,34 @@ TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
     EXPECT_EQ(texts(paper), (std::vector<std::string>{"PA3XYZ", "OH2BH"}));
 }
 
+// The plain codes show the drawing's own link while it is active, on the
+// card and on every label; another state's link shows nowhere.
+TEST_F(DrawViewTest, AnActiveLinkOfTheDrawingFeedsThePlainCodes)
+{
+    addText("<CALL>");
+    DdeTransaction call;
+    call.type = XTYP_ADVDATA;
+    call.itemName = "Call";
+    call.data = std::string_view("OH2BH");
+    CardwiseState other;
+    other.link.DdeCallback(call);
+    other.link.ddeActive = 1;
+    RecordingDrawContext typed(true);
+    DrawView(typed, doc, drawing());
+    EXPECT_EQ(texts(typed), std::vector<std::string>{"<CALL>"});
+
+    state.link.DdeCallback(call);
+    state.link.ddeActive = 1;
+    for (int media : {0, 1}) {
+        doc.media = media;
+        doc.NumX = 2;
+        doc.NumY = 1;
+        RecordingDrawContext paper(true);
+        DrawView(paper, doc, drawing());
+        EXPECT_EQ(texts(paper), std::vector<std::string>(size_t(media + 1), "OH2BH")) << media;
+    }
+}
+
 TEST_F(DrawViewTest, AbsurdLabelCountsFromTheSettingsFileAreKeptInBounds)
 {
     doc.media = 1;
