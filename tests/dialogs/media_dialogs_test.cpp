@@ -37,7 +37,7 @@ QStringList boxTexts(const CLabelsDialog& dialog)
 struct LabelsDialogTest : ::testing::Test {
     DisplayUnits units;
     ScriptedPrompts prompts;
-    UnitsCommand command{units};
+    UnitsCommand command{units, {}};
     CLabelsDialog dialog{nullptr, command.sender(), units};
 
     void open(const LabelGeometry& sheet = LabelGeometry{})
@@ -238,7 +238,7 @@ TEST(CardSizeDialog, RefusesACardTooNarrowToBeReadBack)
 TEST(CardSizeDialog, UnitsDiscardsATypedWidth)
 {
     DisplayUnits units;
-    UnitsCommand command{units};
+    UnitsCommand command{units, {}};
     CCardSizeDialog dialog(nullptr, command.sender(), units);
     dialog.width = 5512;
     dialog.height = 3543;
