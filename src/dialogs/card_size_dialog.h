@@ -9,12 +9,13 @@
 #include <cstdint>
 
 class QLineEdit;
+struct DisplayUnits;
 class QPushButton;
 
 class CCardSizeDialog : public CPlacedDialog {
     Q_OBJECT
 public:
-    CCardSizeDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent = nullptr);
+    CCardSizeDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units, QWidget* parent = nullptr);
 
     // Below this the template could not be read back.
     static constexpr int32_t kMinimumWidth = 201;
@@ -35,6 +36,7 @@ private:
     void cycleUnits();
 
     CommandSender sendCommand_;
+    const DisplayUnits& units_;
     LengthField widthField_;
     LengthField heightField_;
     QPushButton* unitsButton_;

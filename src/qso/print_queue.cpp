@@ -98,12 +98,6 @@ void restoreQueueFile(const QByteArray& from, const QString& path)
     }
 }
 
-QString& folder()
-{
-    static QString path;
-    return path;
-}
-
 // Windows lists "*.cwq" without regard to case and leaves out hidden,
 // system and device entries and folders; here that is a regular file (or
 // a link to one) whose name does not begin with a dot.
@@ -117,11 +111,11 @@ bool isQueueFile(const QFileInfo& info)
 // Calls visit(name) for every queue file in directory order until it
 // returns false.
 template <typename Visit>
-void forEachQueueFile(Visit visit)
+void forEachQueueFile(const QString& folder, Visit visit)
 {
-    if (folder().isEmpty())
+    if (folder.isEmpty())
         return;
-    QDirIterator it(folder(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         if (isQueueFile(it.fileInfo()) && !visit(it.fileName()))
@@ -152,28 +146,18 @@ QString systemError()
 
 } // namespace
 
-QString queueFolder()
+QString PrintQueue::queueFilePath(const QString& name) const
 {
-    return folder();
-}
-
-void setQueueFolder(const QString& path)
-{
-    folder() = path;
-}
-
-QString queueFilePath(const QString& name)
-{
-    const QString& dir = folder();
+    const QString& dir = folder_;
     if (dir.isEmpty() || dir.endsWith(QLatin1Char('/')))
         return dir + name;
     return dir + QLatin1Char('/') + name;
 }
 
-QStringList ListQueueFiles(bool reversed)
+QStringList PrintQueue::ListQueueFiles(bool reversed) const
 {
     std::vector<std::pair<QByteArray, QString>> entries;
-    forEachQueueFile([&](const QString& name) {
+    forEachQueueFile(folder_, [&](const QString& name) {
         entries.emplace_back(QFile::encodeName(name), name);
         return true;
     });
@@ -187,19 +171,19 @@ QStringList ListQueueFiles(bool reversed)
     return names;
 }
 
-bool QueueHasFiles()
+bool PrintQueue::QueueHasFiles() const
 {
     bool found = false;
-    forEachQueueFile([&](const QString&) {
+    forEachQueueFile(folder_, [&](const QString&) {
         found = true;
         return false;
     });
     return found;
 }
 
-void EraseQueueFiles()
+void PrintQueue::EraseQueueFiles() const
 {
-    forEachQueueFile([](const QString& name) {
+    forEachQueueFile(folder_, [this](const QString& name) {
         QFile::remove(queueFilePath(name));
         return true;
     });
@@ -327,9 +311,8 @@ std::optional<std::vector<std::string>> ReadQueueLines(const QString& path)
     return lines;
 }
 
-bool AddQso(std::string_view line, int currentLabel)
+bool AddQso(QslData* data, std::string_view line, int currentLabel)
 {
-    QslData* data = currentQslData();
     if (!data)
         return false;
     QsoRecord record;
@@ -342,15 +325,15 @@ bool AddQso(std::string_view line, int currentLabel)
     return true;
 }
 
-QString rejectedQueueFolder()
+QString PrintQueue::rejectedQueueFolder() const
 {
     return queueFilePath(QStringLiteral("rejected"));
 }
 
-Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFileStamp>& stamp, bool rejectedLines,
-                               QString* error)
+Settled settlePrintedQueueFile(const PrintQueue& queue, const QString& name, const std::optional<QueueFileStamp>& stamp,
+                               bool rejectedLines, QString* error)
 {
-    const QString path = queueFilePath(name);
+    const QString path = queue.queueFilePath(name);
     const std::optional<QueueFileStamp> now = queueFileStamp(path);
     if (!now)
         return Settled::Gone;
@@ -367,7 +350,7 @@ Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFil
     const QByteArray from = QFile::encodeName(path);
     QString target;
     if (rejectedLines) {
-        const QString folder = rejectedQueueFolder();
+        const QString folder = queue.rejectedQueueFolder();
         if (!QDir().mkpath(folder)) {
             if (error)
                 *error = QStringLiteral("cannot make the folder %1").arg(folder);
@@ -379,7 +362,7 @@ Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFil
             target = folder + QLatin1Char('/') + name + QLatin1Char('.') + QString::number(i);
     } else {
         // Out of the queue's sight first; a hidden name is never listed.
-        target = queueFilePath(QStringLiteral(".erasing-") + name);
+        target = queue.queueFilePath(QStringLiteral(".erasing-") + name);
     }
     const QByteArray to = QFile::encodeName(target);
     if (::rename(from.constData(), to.constData()) != 0) {

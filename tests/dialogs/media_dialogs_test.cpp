@@ -4,7 +4,7 @@
 #include "dialog_test_util.h"
 #include "platform/commands.h"
 #include "scripted_prompts.h"
-#include "units_guard.h"
+#include "view/display_units.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,13 +14,14 @@ namespace {
 
 // What the main window does with the "units" command.
 struct UnitsCommand {
+    DisplayUnits& units;
     std::vector<int> sent;
     CommandSender sender()
     {
         return [this](int command) {
             sent.push_back(command);
             if (command == Cmd::CycleUnits)
-                DisplayUnits::current().cycle();
+                units.cycle();
         };
     }
 };
@@ -34,10 +35,10 @@ QStringList boxTexts(const CLabelsDialog& dialog)
 }
 
 struct LabelsDialogTest : ::testing::Test {
-    UnitsGuard units;
+    DisplayUnits units;
     ScriptedPrompts prompts;
-    UnitsCommand command;
-    CLabelsDialog dialog{nullptr, command.sender()};
+    UnitsCommand command{units, {}};
+    CLabelsDialog dialog{nullptr, command.sender(), units};
 
     void open(const LabelGeometry& sheet = LabelGeometry{})
     {
@@ -65,8 +66,8 @@ TEST_F(LabelsDialogTest, OkWithoutTypingKeepsEverySheetAsItWas)
     const LabelGeometry negative{2, 7, -100, -833, 4000, 1333, 4188, 1333};
     for (int mode : {0, 1, 2}) {
         for (const LabelGeometry& sheet : {avery5162, negative}) {
-            DisplayUnits::current().setMode(mode);
-            CLabelsDialog again{nullptr, {}};
+            units.setMode(mode);
+            CLabelsDialog again{nullptr, {}, units};
             again.setSheet(sheet);
             again.show();
             click(buttonWithText(&again, "OK"));
@@ -104,7 +105,7 @@ TEST_F(LabelsDialogTest, ALengthThatIsNoNumberIsMarkedAndOkSaysWhatIsWrong)
              Case{CLabelsDialog::VerticalPitch, "inf", "Vertical pitch: \"inf\" is not a number of millimetres."},
              Case{CLabelsDialog::Height, "", "Height: enter a number of millimetres."},
          }) {
-        CLabelsDialog fresh{nullptr, {}};
+        CLabelsDialog fresh{nullptr, {}, units};
         fresh.setSheet(LabelGeometry{});
         fresh.show();
         prompts.messages.clear();
@@ -184,9 +185,9 @@ TEST(CardSizeDialog, ShowsTheCardInTheDisplayUnitAndAnUnchangedOkKeepsIt)
     };
     for (const Case& c : {Case{0, "140.0", "90.0", {5512, 3543}}, Case{1, "5.512", "3.543", {5512, 3543}},
                           Case{2, "5512", "3543", {5512, 3543}}}) {
-        UnitsGuard units;
-        DisplayUnits::current().setMode(c.mode);
-        CCardSizeDialog dialog(nullptr, {});
+        DisplayUnits units;
+        units.setMode(c.mode);
+        CCardSizeDialog dialog(nullptr, {}, units);
         dialog.width = 5512;
         dialog.height = 3543;
         dialog.show();
@@ -201,9 +202,9 @@ TEST(CardSizeDialog, ShowsTheCardInTheDisplayUnitAndAnUnchangedOkKeepsIt)
 
 TEST(CardSizeDialog, RefusesACardTooNarrowToBeReadBack)
 {
-    UnitsGuard units;
+    DisplayUnits units;
     ScriptedPrompts prompts;
-    CCardSizeDialog dialog(nullptr, {});
+    CCardSizeDialog dialog(nullptr, {}, units);
     dialog.width = 5512;
     dialog.height = 3543;
     dialog.show();
@@ -236,9 +237,9 @@ TEST(CardSizeDialog, RefusesACardTooNarrowToBeReadBack)
 
 TEST(CardSizeDialog, UnitsDiscardsATypedWidth)
 {
-    UnitsGuard units;
-    UnitsCommand command;
-    CCardSizeDialog dialog(nullptr, command.sender());
+    DisplayUnits units;
+    UnitsCommand command{units, {}};
+    CCardSizeDialog dialog(nullptr, command.sender(), units);
     dialog.width = 5512;
     dialog.height = 3543;
     dialog.show();
