@@ -9,7 +9,7 @@
 // label sheet of a template without objects, one contact a label.
 
 #include "card/card_document.h"
-#include "qso/print_queue.h"
+#include "view/cardwise_state.h"
 #include "view/queue_print.h"
 #include "view/sheet_printer.h"
 
@@ -48,14 +48,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_queue QUEUE_DIR [--keep-queue]\n");
         return 2;
     }
-    setQueueFolder(args[0]);
+    CardwiseState cardwise;
+    cardwise.queue.setQueueFolder(args[0]);
     CCardwiseDoc doc(nullptr);
     doc.setMedia(Media::Labels);
     QueueOptions options;
     options.autoErase = args.size() == 1;
     options.askSkip = false;
     NullSheetPrinter printer;
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(cardwise, doc, options, printer);
     std::printf("%d sheets, %d contacts, %d files erased\n", result.sheets, result.contacts, int(result.erased.size()));
     return result.outcome == QueueResult::Outcome::Done ? 0 : 1;
 }

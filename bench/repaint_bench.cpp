@@ -104,7 +104,7 @@ void repaint(benchmark::State& state, bool withPhoto)
         doc.appendObject(std::move(background));
     }
     fill(doc, picture);
-    AllocateQslData(3, 7);
+    QslData contacts(3, 7);
     QsoRecord record;
     record.call = "DL1ABC";
     record.freqHz = 14025000;
@@ -112,14 +112,14 @@ void repaint(benchmark::State& state, bool withPhoto)
     record.rstSent = "599";
     record.manager = "DJ9ZB";
     record.qth = "Berlin";
-    currentQslData()->slot(0)->append(record);
+    contacts.slot(0)->append(record);
 
     // A 96 dpi screen on Letter paper with quarter-inch margins.
     ViewDrawing drawing;
     drawing.page = {{-250, 250}, {8000, 10500}, {8500, 11000}};
     drawing.currentObject = 42;
     drawing.deviceArea = {0, 0, 1280, 1024};
-    drawing.qslData = currentQslData();
+    drawing.qslData = &contacts;
 
     QImage window(1280, 1024, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -129,7 +129,6 @@ void repaint(benchmark::State& state, bool withPhoto)
         painter.end();
         benchmark::DoNotOptimize(window.constBits());
     }
-    ClearQslData();
 }
 
 void BM_Repaint(benchmark::State& state)

@@ -71,7 +71,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
 
     doc_ = std::make_unique<CCardwiseDoc>(&settings_);
     frame_ = std::make_unique<CMainFrame>(router_);
-    auto* view = new CCardwiseView(*doc_, &settings_);
+    auto* view = new CCardwiseView(*doc_, state_, &settings_);
     view_ = view;
     frame_->setView(view);
     router_.setChain({&view->logic(), doc_.get(), frame_.get(), this});
@@ -81,7 +81,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     printSwitchHandler = runPrintSwitch;
 
     if (options_.installPrompts) {
-        prompts_ = std::make_unique<QtPrompts>(&settings_, send);
+        prompts_ = std::make_unique<QtPrompts>(&settings_, send, state_.units);
         prompts_->setParentWindow(frame_.get());
         Prompts::install(prompts_.get());
         view->logic().ui().setPrompts(prompts_.get());
@@ -96,7 +96,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
             frame_->scheduleCommandUI();
     };
     dialogHost_ = std::make_unique<PropertyDialogHost>(
-        frame_.get(), PropertyDialogContext{&settings_, send, markModified, repaintView});
+        frame_.get(), PropertyDialogContext{&settings_, send, markModified, repaintView, &state_.units});
     view->logic().setDialogFactory(dialogHost_.get());
     new AcceleratorTable(frame_.get(), send);
 
@@ -180,8 +180,8 @@ void CCardwiseApp::initialUpdate()
 {
     if (firstInitialUpdate_) {
         firstInitialUpdate_ = false;
-        setQueueFolder(options_.paths.queueFolder);
-        queueWatcher_.watch(queueFolder());
+        state_.queue.setQueueFolder(options_.paths.queueFolder);
+        queueWatcher_.watch(state_.queue.queueFolder());
         const QString last = GetMostRecentFile();
         // On success the opening ran the initial update for that template.
         if (reloadLast_ && view_->logic().openLastAtStartup != 0 && !last.isEmpty() && OpenDocumentFile(last))
@@ -266,7 +266,7 @@ void CCardwiseApp::importAdif()
                        : options.choice == 2 ? AdifSelection::NotSent
                                              : AdifSelection::All;
     import.myCall = myCall;
-    const ImportResult result = ImportAdifToQueue(*path, queueFolder(), import);
+    const ImportResult result = ImportAdifToQueue(*path, state_.queue.queueFolder(), import);
     Prompts::instance().message(result.report().join('\n'),
                                 result.ok ? MessageIcon::Information : MessageIcon::Exclamation);
 }

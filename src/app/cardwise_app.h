@@ -12,6 +12,7 @@
 #include "app/recent_files.h"
 #include "platform/command_target.h"
 #include "platform/ini_file.h"
+#include "view/cardwise_state.h"
 #include "view/cardwise_view.h"
 #include "view/current_printer.h"
 #include "view/print_commands.h"
@@ -75,6 +76,8 @@ public:
     // The view's printing commands (owned by the view).
     PrintCommands& printing() { return *printing_; }
     IniFile& settings() { return settings_; }
+    // The window's queue folder, QSL data, link and display unit.
+    CardwiseState& state() { return state_; }
     RecentFileList& recentFiles() { return recentFiles_; }
     // Watches the queue folder from the first initial update on; the
     // window's commands follow its changes.
@@ -94,6 +97,7 @@ private:
     IniFile settings_;
     RecentFileList recentFiles_;
     CurrentPrinter printer_;
+    CardwiseState state_;
     CommandRouter router_;
     QueueWatcher queueWatcher_;
     std::unique_ptr<CCardwiseDoc> doc_;

@@ -31,7 +31,7 @@ void CGrBase::CloseDialog()
     ui().closeDialog(*this);
 }
 
-void CGrBase::Draw(DrawContext&, Selection, const QsoList*) {}
+void CGrBase::Draw(DrawContext&, Selection, const FieldContext&) {}
 
 bool CGrBase::showsMark(const DrawContext& dc, Selection selected) const
 {

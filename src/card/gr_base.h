@@ -7,6 +7,7 @@
 #include "card/runtime_class.h"
 #include "card/selection.h"
 #include "platform/geometry.h"
+#include "qso/field_codes.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,6 @@
 #include <string_view>
 
 class DrawContext;
-class QsoList;
 class TemplateArchive;
 
 // What dragging an object at its last hit part does: the view shows a
@@ -40,7 +40,7 @@ public:
     // object to it.
     // Destroys an open property dialog and repaints the view.
     virtual void CloseDialog();
-    virtual void Draw(DrawContext& dc, Selection selected, const QsoList* list);
+    virtual void Draw(DrawContext& dc, Selection selected, const FieldContext& fields);
     virtual void OpenDialog();
     // The object's pop-up menu; returns the chosen command, 0 for none,
     // for the view to route.

@@ -46,7 +46,7 @@ void CGrCircle::Serialize(TemplateArchive& ar)
         borderWidth = 10;
 }
 
-void CGrCircle::Draw(DrawContext& dc, Selection selected, const QsoList*)
+void CGrCircle::Draw(DrawContext& dc, Selection selected, const FieldContext&)
 {
     const Brush oldBrush = dc.selectBrush(fillColor == kNoColor ? Brush::none() : Brush::solid(fillColor));
     const Pen oldPen = dc.selectPen(borderWidth ? Pen::solid(borderWidth, borderColor) : Pen::none());

@@ -13,7 +13,7 @@ public:
     const RuntimeClass* GetRuntimeClass() const override;
 
     void Serialize(TemplateArchive& ar) override;
-    void Draw(DrawContext& dc, Selection selected, const QsoList* list) override;
+    void Draw(DrawContext& dc, Selection selected, const FieldContext& fields) override;
     void OpenDialog() override;
     // 1 or 2: the rim, alternating at every call so that a move along the
     // rim always reads as a change; 3: inside.

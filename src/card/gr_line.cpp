@@ -55,7 +55,7 @@ void CGrLine::Serialize(TemplateArchive& ar)
     ar.int32(lineStyle);
 }
 
-void CGrLine::Draw(DrawContext& dc, Selection selected, const QsoList*)
+void CGrLine::Draw(DrawContext& dc, Selection selected, const FieldContext&)
 {
     const Brush oldBrush = dc.selectBrush(Brush::none());
     const Pen oldPen = dc.selectPen(Pen{PenStyle(lineStyle), lineWidth, lineColor});

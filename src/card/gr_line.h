@@ -13,7 +13,7 @@ public:
     const RuntimeClass* GetRuntimeClass() const override;
 
     void Serialize(TemplateArchive& ar) override;
-    void Draw(DrawContext& dc, Selection selected, const QsoList* list) override;
+    void Draw(DrawContext& dc, Selection selected, const FieldContext& fields) override;
     void OpenDialog() override;
     // 1 on any hit; hitPart says which: 1 start, 2 end, 3 the body.
     // A miss leaves hitPart as it was.

@@ -37,7 +37,7 @@ void CGrPicture::Serialize(TemplateArchive& ar)
     ar.string(fileName);
 }
 
-void CGrPicture::Draw(DrawContext& dc, Selection selected, const QsoList*)
+void CGrPicture::Draw(DrawContext& dc, Selection selected, const FieldContext&)
 {
     if (!image && !fileName.empty())
         loadImage();

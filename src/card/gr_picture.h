@@ -26,7 +26,7 @@ public:
 
     const RuntimeClass* GetRuntimeClass() const override;
     void Serialize(TemplateArchive& ar) override;
-    void Draw(DrawContext& dc, Selection selected, const QsoList* list) override;
+    void Draw(DrawContext& dc, Selection selected, const FieldContext& fields) override;
     void OpenDialog() override;
     // The rectangle's copy, and the same picture.
     void CopyFrom(const CGrBase& source) override;

@@ -38,7 +38,7 @@ void CGrRect::Serialize(TemplateArchive& ar)
     ar.int32(borderWidth);
 }
 
-void CGrRect::Draw(DrawContext& dc, Selection selected, const QsoList*)
+void CGrRect::Draw(DrawContext& dc, Selection selected, const FieldContext&)
 {
     const Brush oldBrush = dc.selectBrush(fillOn ? Brush::solid(fillColor) : Brush::none());
     const Pen oldPen = dc.selectPen(borderWidth ? Pen::solid(borderWidth, borderColor) : Pen::none());

@@ -15,7 +15,7 @@ public:
     const RuntimeClass* GetRuntimeClass() const override;
 
     void Serialize(TemplateArchive& ar) override;
-    void Draw(DrawContext& dc, Selection selected, const QsoList* list) override;
+    void Draw(DrawContext& dc, Selection selected, const FieldContext& fields) override;
     void OpenDialog() override;
     // 1 to 4: the corners (left, top), (right, top), (left, bottom),
     // (right, bottom); 5: inside.

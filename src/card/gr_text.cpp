@@ -39,13 +39,13 @@ void CGrText::Serialize(TemplateArchive& ar)
     ar.logFont(font);
 }
 
-void CGrText::Draw(DrawContext& dc, Selection selected, const QsoList* list)
+void CGrText::Draw(DrawContext& dc, Selection selected, const FieldContext& fields)
 {
     const LogFont oldFont = dc.selectFont(font);
     dc.setTextColor(textColor); // left set, as the drawing code after us expects
     const BkMode oldMode = dc.setBkMode(BkMode::Transparent);
 
-    const std::string shown = ExpandFieldCodes(text, list);
+    const std::string shown = ExpandFieldCodes(text, fields);
     // One letter wider than the text, so the pointer can take hold of it.
     const Rect measured = dc.measureText(shown, bounds, "X");
     bounds.right = measured.right;

@@ -17,7 +17,7 @@ public:
 
     void Serialize(TemplateArchive& ar) override;
     // Expands the field codes with `list` and remeasures bounds.
-    void Draw(DrawContext& dc, Selection selected, const QsoList* list) override;
+    void Draw(DrawContext& dc, Selection selected, const FieldContext& fields) override;
     void OpenDialog() override;
     int HitTest(int32_t x, int32_t y) override;
     std::string GetDisplayText() const override;

@@ -12,7 +12,7 @@
 namespace {
 
 // Delivers the value as the link's advise data would.
-void adviseDde(const QString& assignment)
+void adviseDde(DdeLink& link, const QString& assignment)
 {
     const qsizetype eq = assignment.indexOf('=');
     const std::string item = ansi::fromQString(assignment.left(eq));
@@ -24,8 +24,8 @@ void adviseDde(const QString& assignment)
     t.data = std::string_view(value);
     if (ddeItemIndex(*t.itemName) < 0)
         printError(QString("cardwise-cli: '%1' is not a DDE item; its value is ignored").arg(assignment.left(eq)));
-    DdeCallback(t);
-    ddeActive = 1;
+    link.DdeCallback(t);
+    link.ddeActive = 1;
 }
 
 int runExpand(const QCommandLineParser& args)
@@ -37,8 +37,9 @@ int runExpand(const QCommandLineParser& args)
     const QString text = args.positionalArguments().front();
     const QStringList files = args.positionalArguments().mid(1);
 
+    DdeLink link;
     for (const QString& assignment : assignments)
-        adviseDde(assignment);
+        adviseDde(link, assignment);
 
     QsoList list;
     const bool allRead = forEachQueueRecord(
@@ -46,7 +47,7 @@ int runExpand(const QCommandLineParser& args)
             if (accepted)
                 list.append(record);
         });
-    const std::string expanded = ExpandFieldCodes(ansi::fromQString(text), files.isEmpty() ? nullptr : &list);
+    const std::string expanded = ExpandFieldCodes(ansi::fromQString(text), {files.isEmpty() ? nullptr : &list, &link});
     printOut(ansi::toQString(expanded).toUtf8() + '\n');
     return allRead ? 0 : 1;
 }

@@ -11,8 +11,7 @@
 #include "page_output.h"
 #include "platform/ini_file.h"
 #include "platform/settings_table.h"
-#include "qso/print_queue.h"
-#include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 #include "view/current_printer.h"
 #include "view/draw_view.h"
 #include "view/pdf_sheet_printer.h"
@@ -110,13 +109,15 @@ int runPrint(const QCommandLineParser& arguments)
         return 1;
     }
 
+    // This command's own queue folder and QSL data.
+    CardwiseState state;
     QueueOptions options;
     if (!p->queue.isEmpty()) {
         if (!QFileInfo(p->queue).isDir()) {
             printError(QStringLiteral("cardwise-cli: there is no queue folder '%1'").arg(p->queue));
             return 1;
         }
-        setQueueFolder(p->queue);
+        state.queue.setQueueFolder(p->queue);
         options.reversedOrder = p->reversed;
         options.autoErase = !p->keepQueue;
         options.askSkip = false;
@@ -136,7 +137,8 @@ int runPrint(const QCommandLineParser& arguments)
     std::unique_ptr<SheetPrinter> sheets;
     ViewDrawing drawing;
     const auto draw = [&](DrawContext& dc) {
-        drawing.qslData = currentQslData();
+        drawing.qslData = state.currentQslData();
+        drawing.link = &state.link;
         DrawView(dc, *doc, drawing);
     };
     QString target;
@@ -169,7 +171,7 @@ int runPrint(const QCommandLineParser& arguments)
     options.paper = drawing.page;
 
     if (p->queue.isEmpty()) {
-        ClearQslData();
+        state.ClearQslData();
         if (!sheets->printSheet() || !sheets->finish()) {
             printError(QStringLiteral("cardwise-cli: printing failed: %1").arg(sheets->errorString()));
             return 1;
@@ -179,7 +181,7 @@ int runPrint(const QCommandLineParser& arguments)
         return 0;
     }
 
-    const QueueResult result = PrintWholeQueue(*doc, options, *sheets, [](const QueueProgress& q) {
+    const QueueResult result = PrintWholeQueue(state, *doc, options, *sheets, [](const QueueProgress& q) {
         say(QStringLiteral("sheet %1: %2").arg(q.sheet).arg(counted(q.contactsOnSheet, "contact", "contacts")));
         return true;
     });

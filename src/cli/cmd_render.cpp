@@ -6,7 +6,7 @@
 #include "card/card_document.h"
 #include "command_table.h"
 #include "page_output.h"
-#include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 #include "view/queue_print.h"
 
 #include <QCommandLineParser>
@@ -36,6 +36,7 @@ int runRender(const QCommandLineParser& parsed)
         printError(error);
         return 1;
     }
+    CardwiseState state;
     if (records) {
         for (const QString& file : *records) {
             if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable()) {
@@ -43,9 +44,9 @@ int runRender(const QCommandLineParser& parsed)
                 return 1;
             }
         }
-        loadQslDataFromFiles(*doc, *records, 0, /*firstSheetOnly=*/true);
+        loadQslDataFromFiles(state, *doc, *records, 0, /*firstSheetOnly=*/true);
     }
-    if (!renderPage(*doc, *options, currentQslData(), args[1], error)) {
+    if (!renderPage(*doc, *options, state.currentQslData(), args[1], error)) {
         printError(error);
         return 1;
     }

@@ -18,7 +18,8 @@ CBitmapDialog::CBitmapDialog(CGrPicture& picture, const PropertyDialogContext& c
 {
     setWindowTitle(QStringLiteral("Edit Bitmap"));
     // Made in tab order; the layouts only place them. No spin arrows here.
-    auto* border = new BorderPanel(QStringLiteral("Border"), true, {false, 39, ColourPanel::TabOrder::SwatchFirst}, this);
+    auto* border =
+        new BorderPanel(QStringLiteral("Border"), true, {false, 39, ColourPanel::TabOrder::SwatchFirst}, units(), this);
     auto* placement = new PlacementPanel(1, 42, this);
     QLabel* fileLabel = textLabel(QStringLiteral("Filename:"), this);
     file_ = editBox(156, this);

@@ -10,10 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CCardSizeDialog::CCardSizeDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent)
-    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand)),
-      widthField_(editBox(60, nullptr), QStringLiteral("Width")),
-      heightField_(editBox(60, nullptr), QStringLiteral("Height"))
+CCardSizeDialog::CCardSizeDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units,
+                                 QWidget* parent)
+    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand)), units_(units),
+      widthField_(editBox(60, nullptr), QStringLiteral("Width"), units),
+      heightField_(editBox(60, nullptr), QStringLiteral("Height"), units)
 {
     setWindowTitle(QStringLiteral("Card Size"));
     // Made in tab order; the layout only places them.
@@ -44,7 +45,7 @@ void CCardSizeDialog::loadData()
 {
     widthField_.show(width);
     heightField_.show(height);
-    unitsButton_->setText(QString::fromLatin1(DisplayUnits::current().unitText));
+    unitsButton_->setText(QString::fromLatin1(units_.unitText));
 }
 
 void CCardSizeDialog::accept()

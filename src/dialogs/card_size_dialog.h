@@ -10,12 +10,13 @@
 #include <cstdint>
 
 class QLineEdit;
+struct DisplayUnits;
 class QPushButton;
 
 class CCardSizeDialog : public CPlacedDialog {
     Q_OBJECT
 public:
-    CCardSizeDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent = nullptr);
+    CCardSizeDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units, QWidget* parent = nullptr);
 
     // Below this the template could not be read back.
     static constexpr int32_t kMinimumWidth = kOlderFormLimit + 1;
@@ -36,6 +37,7 @@ private:
     void cycleUnits();
 
     CommandSender sendCommand_;
+    const DisplayUnits& units_;
     LengthField widthField_;
     LengthField heightField_;
     QPushButton* unitsButton_;

@@ -24,7 +24,7 @@ CCircleDialog::CCircleDialog(CGrCircle& circle, const PropertyDialogContext& con
     // Made in tab order; the layouts only place them. This template puts
     // each spectrum before its swatch.
     constexpr auto order = ColourPanel::TabOrder::SpectrumFirst;
-    border_ = new BorderPanel(QStringLiteral("Border"), false, {true, 39, order}, this);
+    border_ = new BorderPanel(QStringLiteral("Border"), false, {true, 39, order}, units(), this);
     fill_ = new FillPanel(QStringLiteral("Fill"), order, this);
     auto* centre = new QGroupBox(QStringLiteral("Center"), this);
     centre->setFocusPolicy(Qt::NoFocus);

@@ -122,8 +122,9 @@ void LabelSheetDiagram::paintEvent(QPaintEvent*)
     DrawLabelSheetDiagram(painter, rect());
 }
 
-CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent)
-    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand))
+CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units,
+                             QWidget* parent)
+    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand)), units_(units)
 {
     setWindowTitle(QStringLiteral("Labels"));
     // Made in tab order (template order): two boxes to a row.
@@ -139,16 +140,16 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, QWidg
         boxes_[size_t(i)] = editBox(28, this);
         layout->addWidget(boxes_[size_t(i)], row, column + 1);
         if (i < NumberAcross)
-            lengthFields_.emplace_back(boxes_[size_t(i)], QString::fromLatin1(kLabels[i]));
+            lengthFields_.emplace_back(boxes_[size_t(i)], QString::fromLatin1(kLabels[i]), units);
         else
             watchIntegerBox(boxes_[size_t(i)]);
     }
-    auto* units = new UnitsPanel(36, this);
-    unitsButton_ = units->button();
+    auto* unitsPanel = new UnitsPanel(36, this);
+    unitsButton_ = unitsPanel->button();
     QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 45);
     QPushButton* cancel = pushButton(QStringLiteral("Cancel"), this, false, 45);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(units);
+    bottom->addWidget(unitsPanel);
     bottom->addStretch();
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
@@ -188,7 +189,7 @@ void CLabelsDialog::loadData()
         lengthFields_[i].show(*fields[i]);
     box(NumberAcross)->setText(QString::number(numX));
     box(NumberDown)->setText(QString::number(numY));
-    unitsButton_->setText(QString::fromLatin1(DisplayUnits::current().unitText));
+    unitsButton_->setText(QString::fromLatin1(units_.unitText));
 }
 
 bool CLabelsDialog::readCount(Box which, int32_t& count)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QLineEdit;
+struct DisplayUnits;
 class QPainter;
 class QPushButton;
 
@@ -35,7 +36,7 @@ protected:
 class CLabelsDialog : public CPlacedDialog {
     Q_OBJECT
 public:
-    CLabelsDialog(IniFile* settings, CommandSender sendCommand, QWidget* parent = nullptr);
+    CLabelsDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units, QWidget* parent = nullptr);
 
     int32_t numX = 0;
     int32_t numY = 0;
@@ -64,6 +65,7 @@ private:
     std::array<int32_t*, 6> lengths();
 
     CommandSender sendCommand_;
+    const DisplayUnits& units_;
     std::array<QLineEdit*, 8> boxes_{};
     std::vector<LengthField> lengthFields_; // Width to Vertical pitch
     QPushButton* unitsButton_;

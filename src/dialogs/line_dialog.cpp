@@ -19,7 +19,7 @@ CLineDialog::CLineDialog(CGrLine& line, const PropertyDialogContext& context, QW
 {
     setWindowTitle(QStringLiteral("Edit Line"));
     // Made in tab order; the layouts only place them.
-    auto* stroke = new StrokePanel({true, 40, ColourPanel::TabOrder::SwatchFirst}, this);
+    auto* stroke = new StrokePanel({true, 40, ColourPanel::TabOrder::SwatchFirst}, units(), this);
     auto* styles = new QGroupBox(QStringLiteral("only width = 1"), this);
     styles->setFocusPolicy(Qt::NoFocus);
     auto* styleColumn = new QVBoxLayout(styles);

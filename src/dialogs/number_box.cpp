@@ -11,10 +11,10 @@ namespace {
 
 constexpr const char* kRefusedProperty = "cardwiseRefused";
 
-QString lengthProblem(const QString& name, const QString& text)
+QString lengthProblem(const DisplayUnits& units, const QString& name, const QString& text)
 {
     QString problem;
-    if (TextToLength(text, false, &problem))
+    if (units.TextToLength(text, false, &problem))
         return {};
     return QStringLiteral("%1: %2").arg(name, problem);
 }
@@ -50,16 +50,18 @@ void watchIntegerBox(QLineEdit* box)
     });
 }
 
-LengthField::LengthField(QLineEdit* box, QString name) : box_(box), name_(std::move(name))
+LengthField::LengthField(QLineEdit* box, QString name, const DisplayUnits& units)
+    : box_(box), name_(std::move(name)), units_(&units)
 {
-    QObject::connect(box, &QLineEdit::textChanged, box,
-                     [box, name = name_](const QString& text) { markNumberBox(box, lengthProblem(name, text)); });
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, name = name_, units = units_](const QString& text) {
+        markNumberBox(box, lengthProblem(*units, name, text));
+    });
 }
 
 void LengthField::show(int32_t length)
 {
     shownLength_ = length;
-    shownText_ = LengthToText(length);
+    shownText_ = units_->LengthToText(length);
     box_->setText(*shownText_);
 }
 
@@ -67,7 +69,7 @@ std::optional<int32_t> LengthField::value(bool round) const
 {
     if (shownText_ && box_->text() == *shownText_)
         return shownLength_;
-    return TextToLength(box_->text(), round);
+    return units_->TextToLength(box_->text(), round);
 }
 
 int32_t LengthField::valueOr(int32_t current, bool round) const
@@ -79,7 +81,7 @@ QString LengthField::problem() const
 {
     if (shownText_ && box_->text() == *shownText_)
         return {};
-    return lengthProblem(name_, box_->text());
+    return lengthProblem(*units_, name_, box_->text());
 }
 
 bool LengthField::refuse() const

@@ -25,10 +25,13 @@ void watchIntegerBox(QLineEdit* box);
 // A length box in the display unit. It remembers the length it was given
 // to show, so that while its text is as shown it gives back exactly that
 // length, even where the text is rounded.
+struct DisplayUnits;
+
 class LengthField {
 public:
-    // name: the box's label, for messages.
-    LengthField(QLineEdit* box, QString name);
+    // name: the box's label, for messages; units: the display unit it
+    // shows and reads, which outlives it.
+    LengthField(QLineEdit* box, QString name, const DisplayUnits& units);
 
     QLineEdit* box() const { return box_; }
 
@@ -47,6 +50,7 @@ public:
 private:
     QLineEdit* box_;
     QString name_;
+    const DisplayUnits* units_;
     std::optional<QString> shownText_;
     int32_t shownLength_ = 0;
 };

@@ -16,8 +16,7 @@
 
 PropertyDialog::PropertyDialog(CGrBase& object, const PropertyDialogContext& context, QWidget* parent)
     : CPlacedDialog(context.settings, parent), object_(&object), sendCommand_(context.sendCommand),
-      markModified_(context.markModified),
-      repaintView_(context.repaintView)
+      markModified_(context.markModified), repaintView_(context.repaintView), units_(*context.units)
 {
     setModal(false);
 }
@@ -58,7 +57,7 @@ void PropertyDialog::loadData()
     exchanging_ = true;
     loadFields();
     if (unitsButton_)
-        unitsButton_->setText(QString::fromLatin1(DisplayUnits::current().unitText));
+        unitsButton_->setText(QString::fromLatin1(units_.unitText));
     exchanging_ = false;
 }
 
@@ -151,7 +150,7 @@ void PropertyDialog::applyOnChange(QLineEdit* box)
 
 LengthField* PropertyDialog::lengthField(QLineEdit* box, const QString& name)
 {
-    lengthFields_.push_back(std::make_unique<LengthField>(box, name));
+    lengthFields_.push_back(std::make_unique<LengthField>(box, name, units_));
     applyOnChange(box);
     return lengthFields_.back().get();
 }
@@ -231,5 +230,5 @@ void PropertyDialog::onColorChanged(ColorRef color, ColorControl* control)
 
 QString PropertyDialog::lengthText(int32_t length) const
 {
-    return LengthToText(length);
+    return units_.LengthToText(length);
 }

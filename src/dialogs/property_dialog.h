@@ -22,6 +22,7 @@ class BorderPanel;
 class CColorSpectrum;
 class CColorSwatch;
 class CGrBase;
+struct DisplayUnits;
 class ColorControl;
 class ColourPanel;
 class FillPanel;
@@ -42,6 +43,8 @@ struct PropertyDialogContext {
     std::function<void()> markModified;
     // Invalidate the card view without erasing.
     std::function<void()> repaintView;
+    // The unit its lengths are shown in; it outlives every dialog.
+    const DisplayUnits* units = nullptr;
 };
 
 class PropertyDialog : public CPlacedDialog {
@@ -114,6 +117,7 @@ protected:
     void bindFill(const FillPanel& panel, ColorRef* color);
 
     QString lengthText(int32_t length) const;
+    const DisplayUnits& units() const { return units_; }
 
     // The fields of the object that Cancel puts back: copied when the
     // dialog initialises (savedValues), written back exactly as copied.
@@ -140,6 +144,7 @@ private:
     CommandSender sendCommand_;
     std::function<void()> markModified_;
     std::function<void()> repaintView_;
+    const DisplayUnits& units_;
     QPushButton* unitsButton_ = nullptr;
     std::vector<std::unique_ptr<LengthField>> lengthFields_;
     std::vector<ColorPair> colorPairs_;

@@ -39,11 +39,11 @@ ColourPanel::ColourPanel(TabOrder order, QWidget* parent) : QWidget(parent)
     row->addWidget(spectrum_);
 }
 
-StrokePanel::StrokePanel(const Options& options, QWidget* parent) : QWidget(parent)
+StrokePanel::StrokePanel(const Options& options, const DisplayUnits& units, QWidget* parent) : QWidget(parent)
 {
     QLabel* label = textLabel(QStringLiteral("Thickness"), this);
     if (options.spinArrows) {
-        spin_ = new UnitWidth<ThicknessBox>(options.boxWidth, this);
+        spin_ = new UnitWidth<ThicknessBox>(options.boxWidth, units, this);
         edit_ = spin_->edit();
     } else {
         edit_ = editBox(options.boxWidth, this);
@@ -56,7 +56,8 @@ StrokePanel::StrokePanel(const Options& options, QWidget* parent) : QWidget(pare
     grid->addWidget(colour_, 1, 0, 1, 2);
 }
 
-BorderPanel::BorderPanel(const QString& title, bool withOnBox, const StrokePanel::Options& stroke, QWidget* parent)
+BorderPanel::BorderPanel(const QString& title, bool withOnBox, const StrokePanel::Options& stroke,
+                         const DisplayUnits& units, QWidget* parent)
     : QGroupBox(title, parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -65,7 +66,7 @@ BorderPanel::BorderPanel(const QString& title, bool withOnBox, const StrokePanel
         on_ = new QCheckBox(QStringLiteral("On"), this);
         column->addWidget(on_, 0, Qt::AlignLeft);
     }
-    stroke_ = new StrokePanel(stroke, this);
+    stroke_ = new StrokePanel(stroke, units, this);
     column->addWidget(stroke_);
     column->addStretch();
 }

@@ -15,6 +15,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class ThicknessBox;
+struct DisplayUnits;
 
 // One colour: the swatch, with the spectrum to its right.
 class ColourPanel : public QWidget {
@@ -45,7 +46,8 @@ public:
         ColourPanel::TabOrder colourOrder = ColourPanel::TabOrder::SwatchFirst;
     };
 
-    explicit StrokePanel(const Options& options, QWidget* parent = nullptr);
+    // units: what the thickness box shows; it outlives the panel.
+    StrokePanel(const Options& options, const DisplayUnits& units, QWidget* parent = nullptr);
 
     QLineEdit* thicknessEdit() const { return edit_; }
     ThicknessBox* thicknessBox() const { return spin_; } // none without arrows
@@ -62,7 +64,8 @@ private:
 class BorderPanel : public QGroupBox {
     Q_OBJECT
 public:
-    BorderPanel(const QString& title, bool withOnBox, const StrokePanel::Options& stroke, QWidget* parent = nullptr);
+    BorderPanel(const QString& title, bool withOnBox, const StrokePanel::Options& stroke, const DisplayUnits& units,
+                QWidget* parent = nullptr);
 
     QCheckBox* on() const { return on_; } // none without
     StrokePanel* stroke() const { return stroke_; }

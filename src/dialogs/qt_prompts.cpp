@@ -36,8 +36,8 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 
 } // namespace
 
-QtPrompts::QtPrompts(IniFile* settings, CommandSender sendCommand)
-    : settings_(settings), sendCommand_(std::move(sendCommand))
+QtPrompts::QtPrompts(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units)
+    : settings_(settings), units_(units), sendCommand_(std::move(sendCommand))
 {
 }
 
@@ -185,7 +185,7 @@ std::optional<int> QtPrompts::askNumber(const QString& prompt, int value, int mi
 
 std::optional<Size> QtPrompts::editCardSize(Size size)
 {
-    CCardSizeDialog dialog(settings_, sendCommand_, parent_);
+    CCardSizeDialog dialog(settings_, sendCommand_, units_, parent_);
     dialog.width = size.cx;
     dialog.height = size.cy;
     if (dialog.exec() != QDialog::Accepted)
@@ -195,7 +195,7 @@ std::optional<Size> QtPrompts::editCardSize(Size size)
 
 std::optional<LabelGeometry> QtPrompts::editLabelSheet(const LabelGeometry& sheet)
 {
-    CLabelsDialog dialog(settings_, sendCommand_, parent_);
+    CLabelsDialog dialog(settings_, sendCommand_, units_, parent_);
     dialog.setSheet(sheet);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -11,13 +11,15 @@
 #include <QWidget>
 
 class IniFile;
+struct DisplayUnits;
 class QFileDialog;
 
 class QtPrompts : public Prompts, public EditorPrompts {
 public:
     // settings: where the dialogs remember their position (may be null);
-    // sendCommand: how the "units" buttons reach the main window.
-    QtPrompts(IniFile* settings, CommandSender sendCommand);
+    // sendCommand: how the "units" buttons reach the main window; units:
+    // the display unit the media dialogs show, which outlives this.
+    QtPrompts(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units);
 
     // The window the dialogs stay on top of; none gives free-standing ones.
     void setParentWindow(QWidget* window) { parent_ = window; }
@@ -50,6 +52,7 @@ private:
     std::optional<QString> chosenFile(QFileDialog& dialog);
 
     IniFile* settings_;
+    const DisplayUnits& units_;
     CommandSender sendCommand_;
     QPointer<QWidget> parent_;
     QString lastFolder_ = QDir::homePath();

@@ -15,7 +15,7 @@ CRectDialog::CRectDialog(CGrRect& rect, const PropertyDialogContext& context, QW
 {
     setWindowTitle(QStringLiteral("Edit Rectangle"));
     // Made in tab order; the layouts only place them.
-    border_ = new BorderPanel(QStringLiteral("Border "), false, {}, this);
+    border_ = new BorderPanel(QStringLiteral("Border "), false, {}, units(), this);
     fill_ = new FillPanel(QStringLiteral("Fill "), ColourPanel::TabOrder::SwatchFirst, this);
     auto* placement = new PlacementPanel(2, 36, this);
     const OkCancel buttons = addOkCancel(QStringLiteral("OK"), 45);

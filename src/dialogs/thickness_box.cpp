@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-ThicknessBox::ThicknessBox(QWidget* parent) : QAbstractSpinBox(parent)
+ThicknessBox::ThicknessBox(const DisplayUnits& units, QWidget* parent) : QAbstractSpinBox(parent), units_(units)
 {
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setAccelerated(false);
@@ -15,7 +15,7 @@ ThicknessBox::ThicknessBox(QWidget* parent) : QAbstractSpinBox(parent)
 void ThicknessBox::stepBy(int steps)
 {
     const double shown = crt::atof(ansi::fromQString(lineEdit()->text()));
-    const std::string next = crt::format(DisplayUnits::current().numberFormat, shown + steps);
+    const std::string next = crt::format(units_.numberFormat, shown + steps);
     lineEdit()->setText(QString::fromStdString(next));
 }
 

@@ -6,11 +6,13 @@
 #include <QAbstractSpinBox>
 
 class QLineEdit;
+struct DisplayUnits;
 
 class ThicknessBox : public QAbstractSpinBox {
     Q_OBJECT
 public:
-    explicit ThicknessBox(QWidget* parent = nullptr);
+    // units: the display unit whose number format the arrows step in.
+    explicit ThicknessBox(const DisplayUnits& units, QWidget* parent = nullptr);
 
     QLineEdit* edit() const { return lineEdit(); }
 
@@ -20,4 +22,7 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+
+private:
+    const DisplayUnits& units_;
 };

@@ -7,11 +7,6 @@ const std::array<const char*, kDdeItemCount> kDdeItemNames = {
     "DxccPrefix", "WAZ",     "ITU",     "Country", "Continent", "LongCont", "Command",
 };
 
-uint32_t ddeInstance = 0;
-std::array<std::string, kDdeItemCount> DdeItemValues;
-int32_t ddeActive = 0;
-int32_t ddeChanged = 0;
-
 int ddeItemIndex(std::string_view name)
 {
     for (int i = 0; i < kDdeItemCount; ++i)
@@ -20,7 +15,7 @@ int ddeItemIndex(std::string_view name)
     return -1;
 }
 
-const std::string* ddeItemValue(std::string_view name)
+const std::string* DdeLink::ddeItemValue(std::string_view name) const
 {
     const int i = ddeItemIndex(name);
     return i < 0 ? nullptr : &DdeItemValues[size_t(i)];
@@ -33,7 +28,7 @@ std::string queriedItemName(std::string_view name)
     return std::string(name.substr(0, kBufferSize - 1));
 }
 
-uint32_t DdeCallback(const DdeTransaction& t)
+uint32_t DdeLink::DdeCallback(const DdeTransaction& t)
 {
     const uint32_t type = t.type & 0xFFFF;
     if (type == XTYP_DISCONNECT) {
@@ -55,16 +50,9 @@ uint32_t DdeCallback(const DdeTransaction& t)
     return DDE_FACK;
 }
 
-void clearDdeItemValues()
+void DdeLink::clearDdeItemValues()
 {
     for (std::string& value : DdeItemValues)
         value.clear();
 }
 
-void resetDdeState()
-{
-    ddeInstance = 0;
-    clearDdeItemValues();
-    ddeActive = 0;
-    ddeChanged = 0;
-}

@@ -23,12 +23,6 @@ extern const std::array<const char*, kDdeItemCount> kDdeItemNames;
 // Index of the item with exactly this name (case-sensitive), or -1.
 int ddeItemIndex(std::string_view name);
 
-// Program-wide, one per process; only the UI thread touches them.
-extern uint32_t ddeInstance;
-extern std::array<std::string, kDdeItemCount> DdeItemValues;
-extern int32_t ddeActive;  // while set, the plain text codes show DDE values
-extern int32_t ddeChanged; // set when a value arrived; the view's timer clears it
-
 // What the callback is told about one transaction.
 struct DdeTransaction {
     uint32_t type = 0;
@@ -44,15 +38,22 @@ struct DdeTransaction {
 // ending at a zero byte.
 std::string queriedItemName(std::string_view name);
 
-// Handles one transaction and returns the reply: DDE_FACK for advise data
-// (recognised or not), 0 for everything else.
-uint32_t DdeCallback(const DdeTransaction& transaction);
+// One client's link state, owned by whoever draws with it (the window's
+// state, a cardwise-cli command, a test); only its thread touches it.
+class DdeLink {
+public:
+    uint32_t ddeInstance = 0;
+    std::array<std::string, kDdeItemCount> DdeItemValues;
+    int32_t ddeActive = 0;  // while set, the plain text codes show DDE values
+    int32_t ddeChanged = 0; // set when a value arrived; the view's timer clears it
 
-// The value of the item with that name, or null for an unknown name.
-const std::string* ddeItemValue(std::string_view name);
+    // Handles one transaction and returns the reply: DDE_FACK for advise
+    // data (recognised or not), 0 for everything else.
+    uint32_t DdeCallback(const DdeTransaction& transaction);
 
-// Empties every item value (part of clearing the QSL data).
-void clearDdeItemValues();
+    // The value of the item with that name, or null for an unknown name.
+    const std::string* ddeItemValue(std::string_view name) const;
 
-// Back to the state at program start.
-void resetDdeState();
+    // Empties every item value (part of clearing the QSL data).
+    void clearDdeItemValues();
+};

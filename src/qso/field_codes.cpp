@@ -98,7 +98,7 @@ void expandOneCode(std::string& text, std::string_view name, const QsoList* list
     if (text.find(name) == std::string::npos)
         return;
     const std::string plain = makeTag(name, 0);
-    if (ddeValue && ddeActive) {
+    if (ddeValue) {
         if (text.find(plain) != std::string::npos)
             replaceInPlace(text, plain, wrapped(wrap, *ddeValue));
         return;
@@ -131,15 +131,16 @@ std::string ExpandOneCode(std::string_view text, std::string_view name, const Qs
     return result;
 }
 
-std::string ExpandFieldCodes(std::string_view text, const QsoList* list)
+std::string ExpandFieldCodes(std::string_view text, const FieldContext& fields)
 {
     std::string result(text);
     if (text.find('<') == std::string_view::npos)
         return result;
+    const bool linkActive = fields.link && fields.link->ddeActive != 0;
     for (const CodeRow& row : kRows) {
         // Without the link the record case applies, so the item is not looked up.
-        const std::string* ddeValue = row.ddeItem && ddeActive ? ddeItemValue(row.ddeItem) : nullptr;
-        expandOneCode(result, row.name, list, row.fieldCode, ddeValue, row.wrap);
+        const std::string* ddeValue = row.ddeItem && linkActive ? fields.link->ddeItemValue(row.ddeItem) : nullptr;
+        expandOneCode(result, row.name, fields.list, row.fieldCode, ddeValue, row.wrap);
     }
     return result;
 }

@@ -11,12 +11,22 @@
 // Contacts one card can show: the plain tag and the indices 1 to 4.
 constexpr int kContactsPerCard = 5;
 
-// The text to draw. With no list (null) and the DDE link inactive, the
-// tags stay as typed; with an empty list they vanish.
-std::string ExpandFieldCodes(std::string_view text, const QsoList* list);
+class DdeLink;
 
-// Replaces the tags of one name. ddeValue is the row's DDE item value (null
-// when the row has none); wrap is a printf-style "%s" format applied to a
+// What the codes of one card are filled from: its contacts and the link
+// whose item values the plain codes show while it is active (either null).
+struct FieldContext {
+    FieldContext(const QsoList* contacts = nullptr, const DdeLink* dde = nullptr) : list(contacts), link(dde) {}
+    const QsoList* list;
+    const DdeLink* link;
+};
+
+// The text to draw. With no list (null) and no active DDE link, the tags
+// stay as typed; with an empty list they vanish.
+std::string ExpandFieldCodes(std::string_view text, const FieldContext& fields);
+
+// Replaces the tags of one name. ddeValue is the row's DDE item value while
+// the link is active (null when the row has none or the link is not); wrap is a printf-style "%s" format applied to a
 // non-empty value (null for none).
 std::string ExpandOneCode(std::string_view text, std::string_view name, const QsoList* list, int fieldCode,
                           const std::string* ddeValue, const char* wrap);

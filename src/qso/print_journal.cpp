@@ -39,12 +39,12 @@ QString decodeName(const QByteArray& word)
 
 } // namespace
 
-QString printJournalPath()
+QString printJournalPath(const PrintQueue& queue)
 {
-    return queueFilePath(QStringLiteral(".cardwise-print-journal"));
+    return queue.queueFilePath(QStringLiteral(".cardwise-print-journal"));
 }
 
-bool writePrintJournal(const PrintJournal& journal, QString* error)
+bool writePrintJournal(const PrintQueue& queue, const PrintJournal& journal, QString* error)
 {
     QByteArray text = QByteArray(kMagic) + '\n';
     text += journal.state == PrintJournal::State::Delivered ? "state delivered\n" : "state pending\n";
@@ -57,7 +57,7 @@ bool writePrintJournal(const PrintJournal& journal, QString* error)
         text += "file " + stampWords(e.stamp) + (e.rejectedLines ? " 1 " : " 0 ") + encodeName(e.name) + '\n';
     text += "end\n";
     QFileDevice::FileError code = QFileDevice::NoError;
-    if (writeFileAtomically(printJournalPath(), text, &code))
+    if (writeFileAtomically(printJournalPath(queue), text, &code))
         return true;
     if (error)
         *error = code == QFileDevice::OpenError ? QStringLiteral("the queue folder cannot be written")
@@ -65,9 +65,9 @@ bool writePrintJournal(const PrintJournal& journal, QString* error)
     return false;
 }
 
-std::optional<PrintJournal> readPrintJournal()
+std::optional<PrintJournal> readPrintJournal(const PrintQueue& queue)
 {
-    QFile file(printJournalPath());
+    QFile file(printJournalPath(queue));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -100,9 +100,9 @@ std::optional<PrintJournal> readPrintJournal()
     return journal;
 }
 
-void removePrintJournal()
+void removePrintJournal(const PrintQueue& queue)
 {
-    QFile::remove(printJournalPath());
+    QFile::remove(printJournalPath(queue));
 }
 
 bool journalDelivered(const PrintJournal& journal)

@@ -33,16 +33,16 @@ struct PrintJournal {
 };
 
 // queueFolder/.cardwise-print-journal (a dot file: never a queue file).
-QString printJournalPath();
+QString printJournalPath(const PrintQueue& queue);
 
 // Written atomically; false (with the reason) when it could not be.
-bool writePrintJournal(const PrintJournal& journal, QString* error = nullptr);
+bool writePrintJournal(const PrintQueue& queue, const PrintJournal& journal, QString* error = nullptr);
 
 // The journal a run left behind; none when there is none. A journal that
 // cannot be read as one is none too.
-std::optional<PrintJournal> readPrintJournal();
+std::optional<PrintJournal> readPrintJournal(const PrintQueue& queue);
 
-void removePrintJournal();
+void removePrintJournal(const PrintQueue& queue);
 
 // Whether the journal's output reached its destination.
 bool journalDelivered(const PrintJournal& journal);

@@ -84,12 +84,6 @@ private:
     bool busy_ = false;
 };
 
-QString& folder()
-{
-    static QString path;
-    return path;
-}
-
 // Windows lists "*.cwq" without regard to case and leaves out hidden,
 // system and device entries and folders; here that is a regular file (or
 // a link to one) whose name does not begin with a dot.
@@ -103,11 +97,11 @@ bool isQueueFile(const QFileInfo& info)
 // Calls visit(name) for every queue file in directory order until it
 // returns false.
 template <typename Visit>
-void forEachQueueFile(Visit visit)
+void forEachQueueFile(const QString& folder, Visit visit)
 {
-    if (folder().isEmpty())
+    if (folder.isEmpty())
         return;
-    QDirIterator it(folder(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         if (isQueueFile(it.fileInfo()) && !visit(it.fileName()))
@@ -138,28 +132,18 @@ QString systemError()
 
 } // namespace
 
-QString queueFolder()
+QString PrintQueue::queueFilePath(const QString& name) const
 {
-    return folder();
-}
-
-void setQueueFolder(const QString& path)
-{
-    folder() = path;
-}
-
-QString queueFilePath(const QString& name)
-{
-    const QString& dir = folder();
+    const QString& dir = folder_;
     if (dir.isEmpty() || dir.endsWith(QLatin1Char('/')))
         return dir + name;
     return dir + QLatin1Char('/') + name;
 }
 
-QStringList ListQueueFiles(bool reversed)
+QStringList PrintQueue::ListQueueFiles(bool reversed) const
 {
     std::vector<std::pair<QByteArray, QString>> entries;
-    forEachQueueFile([&](const QString& name) {
+    forEachQueueFile(folder_, [&](const QString& name) {
         entries.emplace_back(QFile::encodeName(name), name);
         return true;
     });
@@ -173,19 +157,19 @@ QStringList ListQueueFiles(bool reversed)
     return names;
 }
 
-bool QueueHasFiles()
+bool PrintQueue::QueueHasFiles() const
 {
     bool found = false;
-    forEachQueueFile([&](const QString&) {
+    forEachQueueFile(folder_, [&](const QString&) {
         found = true;
         return false;
     });
     return found;
 }
 
-void EraseQueueFiles()
+void PrintQueue::EraseQueueFiles() const
 {
-    forEachQueueFile([](const QString& name) {
+    forEachQueueFile(folder_, [this](const QString& name) {
         QFile::remove(queueFilePath(name));
         return true;
     });
@@ -313,9 +297,8 @@ std::optional<std::vector<std::string>> ReadQueueLines(const QString& path)
     return lines;
 }
 
-bool AddQso(std::string_view line, int currentLabel)
+bool AddQso(QslData* data, std::string_view line, int currentLabel)
 {
-    QslData* data = currentQslData();
     if (!data)
         return false;
     QsoRecord record;
@@ -328,7 +311,7 @@ bool AddQso(std::string_view line, int currentLabel)
     return true;
 }
 
-QString rejectedQueueFolder()
+QString PrintQueue::rejectedQueueFolder() const
 {
     return queueFilePath(QStringLiteral("rejected"));
 }
@@ -339,13 +322,13 @@ const QString kAsidePrefix = QStringLiteral(".printed-");
 
 // Puts a file taken aside back under its queue name, or beside it when a
 // logger has made a new file of that name meanwhile; never over one.
-void putBack(const QByteArray& aside, const QString& name)
+void putBack(const PrintQueue& queue, const QByteArray& aside, const QString& name)
 {
     const QString stem = name.left(name.size() - 4);
     const QString extension = name.right(4);
     for (int i = 1; i < 1000; ++i) {
         const QString target = i == 1 ? name : QStringLiteral("%1.%2%3").arg(stem).arg(i).arg(extension);
-        const QByteArray to = QFile::encodeName(queueFilePath(target));
+        const QByteArray to = QFile::encodeName(queue.queueFilePath(target));
         if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
             return;
         if (errno == EINVAL || errno == ENOSYS) {
@@ -362,15 +345,15 @@ void putBack(const QByteArray& aside, const QString& name)
 
 } // namespace
 
-Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFileStamp>& stamp, bool rejectedLines,
-                               QString* error)
+Settled settlePrintedQueueFile(const PrintQueue& queue, const QString& name, const std::optional<QueueFileStamp>& stamp,
+                               bool rejectedLines, QString* error)
 {
-    const QString path = queueFilePath(name);
+    const QString path = queue.queueFilePath(name);
     if (!stamp)
         return queueFileStamp(path) ? Settled::Changed : Settled::Gone;
     QString target;
     if (rejectedLines) {
-        const QString folder = rejectedQueueFolder();
+        const QString folder = queue.rejectedQueueFolder();
         if (!QDir().mkpath(folder)) {
             if (error)
                 *error = QStringLiteral("cannot make the folder %1").arg(folder);
@@ -381,7 +364,7 @@ Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFil
         for (int i = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++i)
             target = folder + QLatin1Char('/') + name + QLatin1Char('.') + QString::number(i);
     } else if (QFile::encodeName(name).size() + kAsidePrefix.size() <= NAME_MAX) {
-        target = queueFilePath(kAsidePrefix + name);
+        target = queue.queueFilePath(kAsidePrefix + name);
     } else {
         // No room for the name aside: checked where it is.
         const std::optional<QueueFileStamp> now = queueFileStamp(path);
@@ -419,7 +402,7 @@ Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFil
         }
     }
     if (queueFileStamp(target) != stamp || hold.broken()) {
-        putBack(aside, name);
+        putBack(queue, aside, name);
         return Settled::Changed;
     }
     if (rejectedLines)
@@ -428,16 +411,16 @@ Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFil
         return Settled::Erased;
     if (error)
         *error = systemError();
-    putBack(aside, name);
+    putBack(queue, aside, name);
     return Settled::Failed;
 }
 
-void restoreSetAsideQueueFiles()
+void restoreSetAsideQueueFiles(const PrintQueue& queue)
 {
-    const QString folder = queueFolder();
+    const QString folder = queue.queueFolder();
     if (folder.isEmpty())
         return;
     const QStringList aside = QDir(folder).entryList({kAsidePrefix + '*'}, QDir::Files | QDir::Hidden);
     for (const QString& name : aside)
-        putBack(QFile::encodeName(queueFilePath(name)), name.mid(kAsidePrefix.size()));
+        putBack(queue, QFile::encodeName(queue.queueFilePath(name)), name.mid(kAsidePrefix.size()));
 }

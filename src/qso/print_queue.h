@@ -13,25 +13,38 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-// The program-wide queue folder, with or without a trailing slash. Empty
-// (the start value) means there is no queue.
-QString queueFolder();
-void setQueueFolder(const QString& folder);
+// One queue folder: a window, a cardwise-cli command or a test each holds
+// their own, so that none changes the folder another one reads.
+class PrintQueue {
+public:
+    // With or without a trailing slash; empty means there is no queue.
+    explicit PrintQueue(QString folder = {}) : folder_(std::move(folder)) {}
 
-// The folder joined with a queue file name.
-QString queueFilePath(const QString& name);
+    QString queueFolder() const { return folder_; }
+    void setQueueFolder(const QString& folder) { folder_ = folder; }
 
-// Names (without the folder) of the regular, non-hidden files whose names
-// end in ".cwq" in any case, sorted by the unsigned bytes of their encoded
-// names (upper case before lower case), descending when reversed.
-QStringList ListQueueFiles(bool reversed);
+    // The folder joined with a queue file name.
+    QString queueFilePath(const QString& name) const;
 
-bool QueueHasFiles();
+    // Names (without the folder) of the regular, non-hidden files whose
+    // names end in ".cwq" in any case, sorted by the unsigned bytes of their
+    // encoded names (upper case before lower case), descending when reversed.
+    QStringList ListQueueFiles(bool reversed) const;
 
-// Deletes every queue file; one that cannot be deleted stays, silently.
-void EraseQueueFiles();
+    bool QueueHasFiles() const;
+
+    // Deletes every queue file; one that cannot be deleted stays, silently.
+    void EraseQueueFiles() const;
+
+    // The subfolder that files with bad lines move to.
+    QString rejectedQueueFolder() const;
+
+private:
+    QString folder_;
+};
 
 // One line of a queue file as delivered: its 1-based number in the file
 // (blank lines counted) and its text without trailing white space.
@@ -94,10 +107,12 @@ private:
 std::optional<std::vector<QueueLine>> readNumberedQueueLines(const QString& path);
 std::optional<std::vector<std::string>> ReadQueueLines(const QString& path);
 
+class QslData;
+
 // Parses one line into a fresh record and appends it to slot currentLabel
-// of the QSL data. Nothing happens without QSL data, for a line that does
-// not parse, or for a slot index outside the data. True when appended.
-bool AddQso(std::string_view line, int currentLabel);
+// of the QSL data. Nothing happens without QSL data (null), for a line that
+// does not parse, or for a slot index outside the data. True when appended.
+bool AddQso(QslData* data, std::string_view line, int currentLabel);
 
 // What became of a printed queue file.
 enum class Settled {
@@ -113,12 +128,9 @@ enum class Settled {
 // a file without a stamp changed while it was read and stays. The file is
 // first taken aside (".printed-NAME", or its place in rejected/) and
 // checked there; a file that changed goes back.
-Settled settlePrintedQueueFile(const QString& name, const std::optional<QueueFileStamp>& stamp, bool rejectedLines,
-                               QString* error = nullptr);
+Settled settlePrintedQueueFile(const PrintQueue& queue, const QString& name, const std::optional<QueueFileStamp>& stamp,
+                               bool rejectedLines, QString* error = nullptr);
 
 // Files that a killed run had taken aside to erase (settlePrintedQueueFile)
 // go back into the queue: kept rather than lost.
-void restoreSetAsideQueueFiles();
-
-// The subfolder of the queue folder that files with bad lines move to.
-QString rejectedQueueFolder();
+void restoreSetAsideQueueFiles(const PrintQueue& queue);

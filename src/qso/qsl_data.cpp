@@ -1,19 +1,6 @@
 #include "qso/qsl_data.h"
 
-#include "qso/dde_link.h"
-
 #include <algorithm>
-#include <memory>
-
-namespace {
-
-std::unique_ptr<QslData>& current()
-{
-    static std::unique_ptr<QslData> data;
-    return data;
-}
-
-} // namespace
 
 QslData::QslData(int numX, int numY)
     : numX_(std::clamp(numX, 1, kMaxSide)), numY_(std::clamp(numY, 1, kMaxSide)),
@@ -41,18 +28,3 @@ const QsoList* QslData::slot(int column, int row) const
     return column >= 0 && column < numX_ && row >= 0 && row < numY_ ? slot(column + row * numX_) : nullptr;
 }
 
-QslData* currentQslData()
-{
-    return current().get();
-}
-
-void AllocateQslData(int numX, int numY)
-{
-    current() = std::make_unique<QslData>(numX, numY);
-}
-
-void ClearQslData()
-{
-    current().reset();
-    clearDdeItemValues();
-}

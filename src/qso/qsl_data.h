@@ -31,12 +31,3 @@ private:
     std::vector<QsoList> slots_;
 };
 
-// The program-wide QSL data; null when there is none.
-QslData* currentQslData();
-
-// Replaces the QSL data with numX x numY empty lists.
-void AllocateQslData(int numX, int numY);
-
-// Drops the QSL data and empties every DDE item value, so that no card
-// shows a queued or a received contact.
-void ClearQslData();

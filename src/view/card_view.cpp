@@ -4,15 +4,13 @@
 #include "card/gr_base.h"
 #include "platform/commands.h"
 #include "platform/prompts.h"
-#include "qso/print_queue.h"
-#include "qso/qsl_data.h"
-#include "view/display_units.h"
+#include "view/cardwise_state.h"
 
 #include <algorithm>
 #include <utility>
 
-CardView::CardView(CCardwiseDoc& doc, IniFile* settingsFile, QObject* parent)
-    : QObject(parent), settings(settingsFile), doc_(doc),
+CardView::CardView(CCardwiseDoc& doc, CardwiseState& state, IniFile* settingsFile, QObject* parent)
+    : QObject(parent), settings(settingsFile), doc_(doc), state_(state),
       // A dialog that closes may change the current object, and with it the
       // Edit commands' state.
       ui_([this] {
@@ -29,14 +27,14 @@ CardView::CardView(CCardwiseDoc& doc, IniFile* settingsFile, QObject* parent)
     // template or label layout first drops the contacts of the old one.
     connect(&doc_, &CCardwiseDoc::contentsChanged, this, &CardView::invalidate);
     connect(&doc_, &CCardwiseDoc::layoutChanged, this, [this] {
-        ClearQslData();
+        state_.ClearQslData();
         invalidate();
     });
 }
 
 CardView::~CardView()
 {
-    ClearQslData();
+    state_.ClearQslData();
     if (&doc_.ui() == &ui_)
         doc_.setUi(nullptr);
     if (doc_.objectUi() == &ui_)
@@ -144,7 +142,8 @@ ViewDrawing CardView::drawing(Rect clientRect) const
     d.page = pageGeometry();
     d.currentObject = CurrentObjectIndex();
     d.showPrintableArea = showPrintableArea != 0;
-    d.qslData = currentQslData();
+    d.qslData = state_.currentQslData();
+    d.link = &state_.link;
     d.deviceArea = {0, 0, std::max(clientRect.right, drawingExtent.right),
                     std::max(clientRect.bottom, drawingExtent.bottom)};
     return d;
@@ -313,7 +312,7 @@ void CardView::EnablePrint()
 
 void CardView::SetDisplayUnits(int mode)
 {
-    DisplayUnits::current().setMode(mode);
+    state_.units.setMode(mode);
     for (size_t i = doc_.objects().size(); i-- > 0;)
         if (i < doc_.objects().size())
             doc_.objects()[i]->RefreshDialog();
@@ -322,20 +321,20 @@ void CardView::SetDisplayUnits(int mode)
 
 void CardView::CycleDisplayUnits()
 {
-    const int mode = DisplayUnits::current().unitMode;
+    const int mode = state_.units.unitMode;
     SetDisplayUnits(mode == 0 ? 1 : mode == 1 ? 2 : 0);
 }
 
 void CardView::DeleteQueueAsked()
 {
-    const int count = int(ListQueueFiles(false).size());
+    const int count = int(state_.queue.ListQueueFiles(false).size());
     if (count == 0)
         return;
     const QString question = count == 1 ? QStringLiteral("Delete the file in the print queue?")
                                         : QStringLiteral("Delete the %1 files in the print queue?").arg(count);
     if (!Prompts::instance().askYesNo(question))
         return;
-    EraseQueueFiles();
+    state_.queue.EraseQueueFiles();
     emit commandStateChanged();
 }
 
@@ -382,7 +381,7 @@ void CardView::registerCommands()
 
     const auto unit = [this](int id, int mode) {
         on(id, [this, mode] { SetDisplayUnits(mode); },
-           [mode](CommandUpdate& u) { u.setCheck(DisplayUnits::current().unitMode == mode); });
+           [this, mode](CommandUpdate& u) { u.setCheck(state_.units.unitMode == mode); });
     };
     unit(Cmd::UnitsMetric, 0);
     unit(Cmd::UnitsEnglish, 1);
@@ -397,5 +396,6 @@ void CardView::registerCommands()
 
     // The toolbar's "Delete the Queue": the queue erase, after a question,
     // since a toolbar button is easily hit by accident.
-    on(Cmd::DeleteQueue, [this] { DeleteQueueAsked(); }, [](CommandUpdate& u) { u.enabled = QueueHasFiles(); });
+    on(Cmd::DeleteQueue, [this] { DeleteQueueAsked(); },
+       [this](CommandUpdate& u) { u.enabled = state_.queue.QueueHasFiles(); });
 }

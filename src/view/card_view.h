@@ -25,6 +25,7 @@
 #include <optional>
 
 class CCardwiseDoc;
+struct CardwiseState;
 class CGrBase;
 class DrawContext;
 class IniFile;
@@ -39,12 +40,14 @@ public:
     using PageSource = std::function<std::optional<DeviceCaps>()>;
     using CommandSender = std::function<void(int command)>;
 
-    // Reads the five settings from `settings` (may be null).
-    CardView(CCardwiseDoc& doc, IniFile* settings, QObject* parent = nullptr);
+    // Reads the five settings from `settings` (may be null). The view
+    // draws, prints and edits with `state`, which outlives it.
+    CardView(CCardwiseDoc& doc, CardwiseState& state, IniFile* settings, QObject* parent = nullptr);
     // Drops the QSL data; the settings write themselves back.
     ~CardView() override;
 
     CCardwiseDoc& document() const { return doc_; }
+    CardwiseState& state() const { return state_; }
 
     // --- Settings.
     ViewSettings settings;
@@ -154,6 +157,7 @@ private:
     const LabelOffset* labelOffset(LabelOffset& storage) const;
 
     CCardwiseDoc& doc_;
+    CardwiseState& state_;
     EditorUi ui_;
     PageSource pageSource_;
     CommandSender sendCommand_;

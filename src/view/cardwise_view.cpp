@@ -17,8 +17,8 @@ Point pointOf(const QMouseEvent* event)
 
 } // namespace
 
-CCardwiseView::CCardwiseView(CCardwiseDoc& doc, IniFile* settings, QWidget* parent)
-    : QAbstractScrollArea(parent), view_(doc, settings)
+CCardwiseView::CCardwiseView(CCardwiseDoc& doc, CardwiseState& state, IniFile* settings, QWidget* parent)
+    : QAbstractScrollArea(parent), view_(doc, state, settings)
 {
     setFrameShape(QFrame::NoFrame);
     viewport()->setMouseTracking(true);

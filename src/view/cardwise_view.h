@@ -16,7 +16,7 @@
 class CCardwiseView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    CCardwiseView(CCardwiseDoc& doc, IniFile* settings, QWidget* parent = nullptr);
+    CCardwiseView(CCardwiseDoc& doc, CardwiseState& state, IniFile* settings, QWidget* parent = nullptr);
     ~CCardwiseView() override;
 
     CardView& logic() { return view_; }

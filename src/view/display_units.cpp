@@ -23,9 +23,9 @@ constexpr UnitRow kUnits[] = {
     {"precise", 1.0, "%.0f", 0, 0, "thousandths of an inch"},
 };
 
-const UnitRow& currentRow()
+const UnitRow& rowOf(const DisplayUnits& units)
 {
-    const int mode = DisplayUnits::current().unitMode;
+    const int mode = units.unitMode;
     return kUnits[mode >= 0 && mode <= 2 ? mode : 0];
 }
 
@@ -53,12 +53,6 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix)
 
 } // namespace
 
-DisplayUnits& DisplayUnits::current()
-{
-    static DisplayUnits units;
-    return units;
-}
-
 void DisplayUnits::setMode(int mode)
 {
     if (mode < 0 || mode > 2)
@@ -74,25 +68,24 @@ void DisplayUnits::cycle()
     setMode(unitMode == 0 ? 1 : unitMode == 1 ? 2 : 0);
 }
 
-QString LengthToText(int32_t length)
+QString DisplayUnits::LengthToText(int32_t length) const
 {
     // The unit's own format shows most lengths well enough to read back;
     // the rest get more decimals, never more than make the text exact.
-    const DisplayUnits& units = DisplayUnits::current();
-    const double shown = double(length) * units.unitFactor;
-    std::string text = crt::format(units.numberFormat, shown);
-    const UnitRow& row = currentRow();
+    const double shown = double(length) * unitFactor;
+    std::string text = crt::format(numberFormat, shown);
+    const UnitRow& row = rowOf(*this);
     for (int decimals = row.decimals + 1; decimals <= row.exactDecimals; ++decimals) {
-        if (std::llround(crt::atof(text) / units.unitFactor) == length)
+        if (std::llround(crt::atof(text) / unitFactor) == length)
             break;
         text = crt::format("%.*f", decimals, shown);
     }
     return QString::fromStdString(text);
 }
 
-std::optional<int32_t> TextToLength(const QString& text, bool round, QString* problem)
+std::optional<int32_t> DisplayUnits::TextToLength(const QString& text, bool round, QString* problem) const
 {
-    const UnitRow& row = currentRow();
+    const UnitRow& row = rowOf(*this);
     const std::string bytes = text.toStdString();
     double number = 0;
     const size_t used = crt::scanDecimal(bytes, number);
@@ -112,7 +105,7 @@ std::optional<int32_t> TextToLength(const QString& text, bool round, QString* pr
         }
         return std::nullopt;
     }
-    double value = number / DisplayUnits::current().unitFactor;
+    double value = number / unitFactor;
     if (round)
         value += 0.5;
     return toLength(std::trunc(value));

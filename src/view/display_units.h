@@ -1,6 +1,7 @@
 #pragma once
-// The program-wide unit in which dialogs show and accept lengths:
-// millimetres, inches or raw thousandths of an inch ("precise").
+// The unit in which dialogs show and accept lengths: millimetres, inches
+// or raw thousandths of an inch ("precise"). The window's state holds one
+// (every run starts in millimetres) and hands it to the dialogs.
 
 #include <QString>
 #include <cstdint>
@@ -12,22 +13,19 @@ struct DisplayUnits {
     double unitFactor = 0.0254; // display units per length unit
     const char* numberFormat = "%.1f";
 
-    // The one instance; every run starts in millimetres.
-    static DisplayUnits& current();
-
     // Commands 32787, 32788, 32789: modes 0 metric, 1 English, 2 precise.
     void setMode(int mode);
     // Command 1074: metric -> English -> precise -> metric.
     void cycle();
+
+    // The length in this unit: its number format, with as many more
+    // decimals as it takes for the text to read back as this very length.
+    QString LengthToText(int32_t length) const;
+
+    // The number atof reads from the text, divided by the unit factor, the
+    // fraction dropped (or, with round, rounded half up). The number may be
+    // followed by blanks and this unit's name ("12 mm"); anything else (no
+    // number at all, letters, hexadecimal, inf, a doubled sign, a decimal
+    // comma) gives nothing, and problem, when asked for, says what is wrong.
+    std::optional<int32_t> TextToLength(const QString& text, bool round, QString* problem = nullptr) const;
 };
-
-// The length in the current unit: its number format, with as many more
-// decimals as it takes for the text to read back as this very length.
-QString LengthToText(int32_t length);
-
-// The number atof reads from the text, divided by the unit factor, the
-// fraction dropped (or, with round, rounded half up). The number may be
-// followed by blanks and the current unit's name ("12 mm"); anything else
-// (no number at all, letters, hexadecimal, inf, a doubled sign, a decimal
-// comma) gives nothing, and problem, when asked for, says what is wrong.
-std::optional<int32_t> TextToLength(const QString& text, bool round, QString* problem = nullptr);

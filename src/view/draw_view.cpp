@@ -139,7 +139,9 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
             CGrBase& object = *doc.objects()[i];
             if (!screen && !object.printEnabled)
                 continue;
-            object.Draw(dc, screen && int(i) == drawing.currentObject ? Selection::Selected : Selection::None, list);
+            const Selection selected =
+                screen && int(i) == drawing.currentObject ? Selection::Selected : Selection::None;
+            object.Draw(dc, selected, {list, drawing.link});
         }
         dc.selectClip(outside);
         if (screen) {
@@ -174,9 +176,9 @@ void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const Vi
             // The top-left label is the one being edited: its current
             // object shows its codes as typed, not the slot's contact.
             if (screen && column == 0 && row == 0 && int(k) == drawing.currentObject)
-                object.Draw(dc, Selection::Selected, nullptr);
+                object.Draw(dc, Selection::Selected, {nullptr, drawing.link});
             else
-                object.Draw(dc, Selection::None, list);
+                object.Draw(dc, Selection::None, {list, drawing.link});
         }
         dc.selectClip(sheet);
     }

@@ -11,6 +11,7 @@
 #include "view/page_geometry.h"
 
 class CCardwiseDoc;
+class DdeLink;
 class QslData;
 
 struct ViewDrawing {
@@ -20,6 +21,8 @@ struct ViewDrawing {
     // The contacts: slot 0 for a card, one slot per label. None shows the
     // template as typed (or the DDE values).
     const QslData* qslData = nullptr;
+    // The link whose item values the plain codes show while it is active.
+    const DdeLink* link = nullptr;
     // Screen only: the device pixels to fill, grey around the paper, from
     // (0, 0) of the scroll area; the client area raised to the drawing
     // extent.

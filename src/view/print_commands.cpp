@@ -3,10 +3,8 @@
 #include "card/card_document.h"
 #include "platform/commands.h"
 #include "platform/prompts.h"
-#include "qso/dde_link.h"
-#include "qso/print_queue.h"
-#include "qso/qsl_data.h"
 #include "view/card_view.h"
+#include "view/cardwise_state.h"
 #include "view/current_printer.h"
 #include "view/diagnostics.h"
 #include "view/printer_sheet_printer.h"
@@ -35,8 +33,9 @@ PrintCommands::PrintCommands(CardView& view, CurrentPrinter& printer, QWidget* w
     registerCommands();
     // Timer 1: new DDE data shows at the next tick.
     view_.onTimer = [view = &view_] {
-        if (ddeChanged != 0) {
-            ddeChanged = 0;
+        DdeLink& link = view->state().link;
+        if (link.ddeChanged != 0) {
+            link.ddeChanged = 0;
             view->invalidate();
         }
     };
@@ -142,7 +141,7 @@ QueueResult PrintCommands::PrintQueue()
 
     std::unique_ptr<QProgressDialog> progress;
     const QueueResult result =
-        PrintWholeQueue(view_.document(), options, *sheets, [&](const QueueProgress& q) {
+        PrintWholeQueue(view_.state(), view_.document(), options, *sheets, [&](const QueueProgress& q) {
             if (q.sheetsTotal <= 1)
                 return true;
             if (!progress) {
@@ -182,7 +181,7 @@ QueueResult PrintCommands::PrintQueue()
 
 void PrintCommands::LoadQueue()
 {
-    const QueueResult result = LoadFromQueue(view_.document(), queueOptions());
+    const QueueResult result = LoadFromQueue(view_.state(), view_.document(), queueOptions());
     if (result.skipLabels)
         view_.skipLabels = *result.skipLabels;
     if (result.changedQslData())
@@ -218,7 +217,8 @@ void PrintCommands::ReportFolder()
 void PrintCommands::registerCommands()
 {
     CardView& v = view_;
-    const auto queueFiles = [](CommandUpdate& u) { u.enabled = QueueHasFiles(); };
+    CardwiseState& state = v.state();
+    const auto queueFiles = [&state](CommandUpdate& u) { u.enabled = state.queue.QueueHasFiles(); };
     const auto changed = [&v] {
         v.invalidate();
         emit v.commandStateChanged();
@@ -245,22 +245,22 @@ void PrintCommands::registerCommands()
          [&v](CommandUpdate& u) { u.setCheck(v.autoErase == 1); });
 
     v.on(Cmd::NewQsl, [this, changed] {
-        if (NewQsl(view_.document(), view_.ui().prompts()))
+        if (NewQsl(view_.state(), view_.document(), view_.ui().prompts()))
             changed();
     });
     v.on(Cmd::EditCurrentQsl,
-         [this, changed] {
-             if (EditCurrentQsl(view_.ui().prompts()))
+         [this, &state, changed] {
+             if (EditCurrentQsl(state, view_.ui().prompts()))
                  changed();
          },
-         [](CommandUpdate& u) { u.enabled = canEditCurrentQsl(); });
+         [&state](CommandUpdate& u) { u.enabled = canEditCurrentQsl(state); });
     v.on(Cmd::LoadFromQueue, [this] { LoadQueue(); }, queueFiles);
     v.on(Cmd::ClearQsl,
-         [changed] {
-             ClearQslData();
+         [&state, changed] {
+             state.ClearQslData();
              changed();
          },
-         [](CommandUpdate& u) { u.enabled = currentQslData() != nullptr; });
+         [&state](CommandUpdate& u) { u.enabled = state.currentQslData() != nullptr; });
 
     v.on(Cmd::TestDisplay, [this] { ReportDisplay(); });
     v.on(Cmd::TestPrinter, [this] { ReportPrinter(); });

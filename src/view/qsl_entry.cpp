@@ -3,7 +3,7 @@
 #include "platform/ansi_text.h"
 #include "platform/c_runtime.h"
 #include "qso/field_format.h"
-#include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 #include "view/queue_print.h"
 
 #include <QDateTime>
@@ -160,31 +160,31 @@ void applyQslFields(const QslDataFields& fields, QsoRecord& record)
     record.qslInfo = ansi::fromQString(fields.comments);
 }
 
-bool NewQsl(const CCardwiseDoc& doc, EditorPrompts& prompts)
+bool NewQsl(CardwiseState& state, const CCardwiseDoc& doc, EditorPrompts& prompts)
 {
     QslDataFields fields = newQslFields(OleDateTime::currentLocal());
     if (!prompts.editQslData(fields))
         return false;
     const SheetGrid grid = sheetGrid(doc);
-    ClearQslData();
-    AllocateQslData(grid.numX, grid.numY);
+    state.ClearQslData();
+    state.AllocateQslData(grid.numX, grid.numY);
     QsoRecord record;
     applyQslFields(fields, record);
-    currentQslData()->slot(0)->append(std::move(record));
+    state.currentQslData()->slot(0)->append(std::move(record));
     return true;
 }
 
-bool canEditCurrentQsl()
+bool canEditCurrentQsl(const CardwiseState& state)
 {
-    const QslData* data = currentQslData();
+    const QslData* data = state.currentQslData();
     return data && !data->slot(0)->isEmpty();
 }
 
-bool EditCurrentQsl(EditorPrompts& prompts)
+bool EditCurrentQsl(CardwiseState& state, EditorPrompts& prompts)
 {
-    if (!canEditCurrentQsl())
+    if (!canEditCurrentQsl(state))
         return false;
-    QsoList& slot = *currentQslData()->slot(0);
+    QsoList& slot = *state.currentQslData()->slot(0);
     QsoRecord record = slot.at(0);
     QslDataFields fields = qslFieldsFromRecord(record);
     if (!prompts.editQslData(fields))

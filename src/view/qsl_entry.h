@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class CCardwiseDoc;
+struct CardwiseState;
 
 // The eight texts of the QSL data dialog.
 struct QslDataFields {
@@ -47,9 +48,9 @@ void applyQslFields(const QslDataFields& fields, QsoRecord& record);
 
 // New QSL: on OK the QSL data becomes that one contact in slot 0. True
 // when the QSL data changed.
-bool NewQsl(const CCardwiseDoc& doc, EditorPrompts& prompts);
+bool NewQsl(CardwiseState& state, const CCardwiseDoc& doc, EditorPrompts& prompts);
 
 // Edit current: the first contact of slot 0 in the dialog; on OK it is
 // replaced. True when it changed.
-bool canEditCurrentQsl();
-bool EditCurrentQsl(EditorPrompts& prompts);
+bool canEditCurrentQsl(const CardwiseState& state);
+bool EditCurrentQsl(CardwiseState& state, EditorPrompts& prompts);

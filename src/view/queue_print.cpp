@@ -5,6 +5,7 @@
 #include "qso/print_journal.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 #include "view/sheet_printer.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@ constexpr size_t kParsedLineLength = 1024;
 
 // What became of the printed files, for the result and the user.
 struct Settlement {
+    const PrintQueue* queue = nullptr;
     QStringList erased;
     QStringList rejected;
     QStringList changed;
@@ -31,7 +33,7 @@ struct Settlement {
     void settle(const QString& name, const std::optional<QueueFileStamp>& stamp, bool rejectedLines)
     {
         QString why;
-        switch (settlePrintedQueueFile(name, stamp, rejectedLines, &why)) {
+        switch (settlePrintedQueueFile(*queue, name, stamp, rejectedLines, &why)) {
         case Settled::Erased:
             erased << name;
             break;
@@ -57,14 +59,15 @@ struct Settlement {
 // may not have been handed over leaves its files to be printed again.
 void completeJournal(Settlement& settlement)
 {
-    const std::optional<PrintJournal> journal = readPrintJournal();
+    const PrintQueue& queue = *settlement.queue;
+    const std::optional<PrintJournal> journal = readPrintJournal(queue);
     if (journal && journalDelivered(*journal)) {
         for (const PrintJournal::Entry& e : journal->entries)
             settlement.settle(e.name, e.stamp, e.rejectedLines);
     }
-    if (journal || QFileInfo::exists(printJournalPath()))
-        removePrintJournal();
-    restoreSetAsideQueueFiles();
+    if (journal || QFileInfo::exists(printJournalPath(queue)))
+        removePrintJournal(queue);
+    restoreSetAsideQueueFiles(queue);
 }
 
 std::optional<int> skipFromUser(const CCardwiseDoc& doc, const QueueOptions& options)
@@ -96,9 +99,8 @@ QueueResult refused(const QString& why)
     return result;
 }
 
-int contactsInQslData()
+int contactsInQslData(const QslData* data)
 {
-    const QslData* data = currentQslData();
     if (!data)
         return 0;
     int n = 0;
@@ -107,19 +109,19 @@ int contactsInQslData()
     return n;
 }
 
-void freshSheet(const SheetGrid& grid)
+void freshSheet(CardwiseState& state, const SheetGrid& grid)
 {
-    ClearQslData();
-    AllocateQslData(grid.numX, grid.numY);
+    state.ClearQslData();
+    state.AllocateQslData(grid.numX, grid.numY);
 }
 
 // One run of the queue print: the values of the loop and what the files
 // need before they may go.
 class QueueRun {
 public:
-    QueueRun(const CCardwiseDoc& doc, const QueueOptions& options, SheetPrinter& printer,
+    QueueRun(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options, SheetPrinter& printer,
              const QueueProgressFn& progress)
-        : options_(options), printer_(printer), progress_(progress), grid_(sheetGrid(doc)),
+        : state_(state), options_(options), printer_(printer), progress_(progress), grid_(sheetGrid(doc)),
           labels_(doc.media() == Media::Labels), perCard_(std::max(1, doc.QsosPerCard())),
           perSheet_(labels_ ? grid_.slotCount() : 1)
     {
@@ -129,9 +131,9 @@ public:
     {
         settlement_ = std::move(settlement);
         currentLabel_ = startLabel;
-        AllocateQslData(grid_.numX, grid_.numY);
+        state_.AllocateQslData(grid_.numX, grid_.numY);
         if (progress_)
-            sheetsTotal_ = countQueueSheets(files, perCard_, perSheet_, startLabel);
+            sheetsTotal_ = countQueueSheets(state_.queue, files, perCard_, perSheet_, startLabel);
 
         bool stopped = false;
         for (const QString& file : files) {
@@ -158,7 +160,7 @@ private:
     {
         if (stopRequested())
             return false;
-        QueueLineReader reader(queueFilePath(name), kParsedLineLength);
+        QueueLineReader reader(state_.queue.queueFilePath(name), kParsedLineLength);
         if (!reader.isOpen())
             return true;
         int recordsInCard = 0;
@@ -170,10 +172,10 @@ private:
                 return false;
             if (newSheetDue_) {
                 newSheetDue_ = false;
-                freshSheet(grid_);
+                freshSheet(state_, grid_);
             }
             // The line's label stays blank all the same.
-            if (!AddQso(line.text, currentLabel_)) {
+            if (!AddQso(state_.currentQslData(), line.text, currentLabel_)) {
                 ++rejected;
                 ++skippedLines_;
             }
@@ -222,7 +224,7 @@ private:
 
     bool printSheet()
     {
-        const int onSheet = contactsInQslData();
+        const int onSheet = contactsInQslData(state_.currentQslData());
         if (!printer_.printSheet()) {
             failed_ = true;
             return false;
@@ -264,7 +266,7 @@ private:
             return false;
         // Without a journal (a read-only folder) the run goes on; only a
         // kill in the next moments would print its files twice.
-        return writePrintJournal(journal);
+        return writePrintJournal(state_.queue, journal);
     }
 
     QueueResult end(bool stopped)
@@ -282,7 +284,7 @@ private:
             writeJournal(PrintJournal::State::Delivered);
         eraseDelivered();
         if (journaled)
-            removePrintJournal();
+            removePrintJournal(state_.queue);
 
         QueueResult result;
         result.sheets = std::clamp(printer_.deliveredSheets(), 0, sheet_);
@@ -328,7 +330,7 @@ private:
                 text += QStringLiteral(" The %1 holding them moved to %2.")
                             .arg(result.rejected.size() == 1 ? QStringLiteral("file")
                                                              : QStringLiteral("%1 files").arg(result.rejected.size()),
-                                 QDir::toNativeSeparators(rejectedQueueFolder()));
+                                 QDir::toNativeSeparators(state_.queue.rejectedQueueFolder()));
             parts << text;
         }
         if (!result.changed.isEmpty())
@@ -349,6 +351,7 @@ private:
         return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
     }
 
+    CardwiseState& state_;
     const QueueOptions& options_;
     SheetPrinter& printer_;
     const QueueProgressFn& progress_;
@@ -380,8 +383,8 @@ int clampSkipLabels(const CCardwiseDoc& doc, int skipLabels)
     return std::clamp(skipLabels, 0, std::max(0, sheetGrid(doc).slotCount() - 1));
 }
 
-QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options, SheetPrinter& printer,
-                            const QueueProgressFn& progress)
+QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options,
+                            SheetPrinter& printer, const QueueProgressFn& progress)
 {
     // Before anything is asked, printed or erased.
     const std::optional<QString> refusal =
@@ -389,9 +392,10 @@ QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options
     if (refusal)
         return refused(*refusal + QStringLiteral("\n\nNothing was printed; the queue files stay."));
     Settlement earlier;
+    earlier.queue = &state.queue;
     completeJournal(earlier);
-    const QStringList files = ListQueueFiles(options.reversedOrder);
-    ClearQslData();
+    const QStringList files = state.queue.ListQueueFiles(options.reversedOrder);
+    state.ClearQslData();
     int startLabel = 0;
     if (doc.media() == Media::Labels) {
         const std::optional<int> skip = skipFromUser(doc, options);
@@ -399,15 +403,15 @@ QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options
             return skipCancelled();
         startLabel = *skip;
     }
-    return QueueRun(doc, options, printer, progress).run(files, startLabel, std::move(earlier));
+    return QueueRun(state, doc, options, printer, progress).run(files, startLabel, std::move(earlier));
 }
 
-QueueResult LoadFromQueue(const CCardwiseDoc& doc, const QueueOptions& options)
+QueueResult LoadFromQueue(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options)
 {
     if (const std::optional<QString> refusal = labelCountRefusal(doc))
         return refused(*refusal);
-    const QStringList files = ListQueueFiles(options.reversedOrder);
-    ClearQslData();
+    const QStringList files = state.queue.ListQueueFiles(options.reversedOrder);
+    state.ClearQslData();
     const bool labels = doc.media() == Media::Labels;
     int startLabel = 0;
     if (labels) {
@@ -418,19 +422,20 @@ QueueResult LoadFromQueue(const CCardwiseDoc& doc, const QueueOptions& options)
     }
     QStringList paths;
     for (const QString& file : files)
-        paths << queueFilePath(file);
-    const int next = loadQslDataFromFiles(doc, paths, startLabel, false);
+        paths << state.queue.queueFilePath(file);
+    const int next = loadQslDataFromFiles(state, doc, paths, startLabel, false);
     QueueResult result;
     if (labels)
         result.skipLabels = next;
     return result;
 }
 
-int loadQslDataFromFiles(const CCardwiseDoc& doc, const QStringList& paths, int startLabel, bool firstSheetOnly)
+int loadQslDataFromFiles(CardwiseState& state, const CCardwiseDoc& doc, const QStringList& paths, int startLabel,
+                         bool firstSheetOnly)
 {
     const SheetGrid grid = sheetGrid(doc);
-    ClearQslData();
-    AllocateQslData(grid.numX, grid.numY);
+    state.ClearQslData();
+    state.AllocateQslData(grid.numX, grid.numY);
     const int perCard = std::max(1, doc.QsosPerCard());
     // A sheet without labels has no slot to show a contact in.
     if (doc.media() == Media::Labels && !grid.holdsLabels())
@@ -450,9 +455,9 @@ int loadQslDataFromFiles(const CCardwiseDoc& doc, const QStringList& paths, int 
         while (reader.next(line)) {
             if (newSheetDue) {
                 newSheetDue = false;
-                freshSheet(grid);
+                freshSheet(state, grid);
             }
-            AddQso(line.text, currentLabel);
+            AddQso(state.currentQslData(), line.text, currentLabel);
             if (++recordsInCard >= perCard) {
                 recordsInCard = 0;
                 if (++currentLabel >= perSheet) {
@@ -469,12 +474,12 @@ int loadQslDataFromFiles(const CCardwiseDoc& doc, const QStringList& paths, int 
     return currentLabel;
 }
 
-void EraseQueue()
+void EraseQueue(const PrintQueue& queue)
 {
-    EraseQueueFiles();
+    queue.EraseQueueFiles();
 }
 
-int countQueueSheets(const QStringList& files, int perCard, int perSheet, int startLabel)
+int countQueueSheets(const PrintQueue& queue, const QStringList& files, int perCard, int perSheet, int startLabel)
 {
     perCard = std::max(1, perCard);
     perSheet = std::max(1, perSheet);
@@ -483,7 +488,7 @@ int countQueueSheets(const QStringList& files, int perCard, int perSheet, int st
     int sheets = 0;
     for (const QString& file : files) {
         // Only the count matters: a byte of each line is enough.
-        QueueLineReader reader(queueFilePath(file), 1);
+        QueueLineReader reader(queue.queueFilePath(file), 1);
         if (!reader.isOpen())
             continue;
         int inCard = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The queue commands: print every queued contact sheet after sheet, load
 // the queue into the QSL data without printing, erase the queue. They work
-// on the document, the program-wide QSL data and the queue folder, and
+// on the document and the caller's state (its QSL data and queue folder), and
 // print through a SheetPrinter, so they run the same in the program, in
 // cardwise-cli and in tests.
 //
@@ -22,6 +22,8 @@
 #include <optional>
 
 class CCardwiseDoc;
+class PrintQueue;
+struct CardwiseState;
 class SheetPrinter;
 
 struct QueueOptions {
@@ -79,22 +81,23 @@ int clampSkipLabels(const CCardwiseDoc& doc, int skipLabels);
 // Print Vorn2 Queue. Refuses, with a message and before it asks anything,
 // a sheet that printRefusal turns down; prompts for the labels to skip in
 // Labels media and reports a stopped run through Prompts.
-QueueResult PrintWholeQueue(const CCardwiseDoc& doc, const QueueOptions& options, SheetPrinter& printer,
-                            const QueueProgressFn& progress = {});
+QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options,
+                            SheetPrinter& printer, const QueueProgressFn& progress = {});
 
 // Load from Queue: fills the QSL data as the queue print would, up to one
 // sheet per file, printing and deleting nothing. A sheet that holds no
 // label is refused with a message.
-QueueResult LoadFromQueue(const CCardwiseDoc& doc, const QueueOptions& options);
+QueueResult LoadFromQueue(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options);
 
 // Fills the QSL data from queue files (paths) the way Load from Queue
 // does, from label startLabel on; with firstSheetOnly the reading ends at
 // the first full sheet. Returns the next free label.
-int loadQslDataFromFiles(const CCardwiseDoc& doc, const QStringList& paths, int startLabel, bool firstSheetOnly);
+int loadQslDataFromFiles(CardwiseState& state, const CCardwiseDoc& doc, const QStringList& paths, int startLabel,
+                         bool firstSheetOnly);
 
 // Erase Vorn2 Queue: deletes every queue file, asking nothing.
-void EraseQueue();
+void EraseQueue(const PrintQueue& queue);
 
 // Sheets a queue print of these files would print (files that cannot be
 // read count as none), from label startLabel on.
-int countQueueSheets(const QStringList& files, int perCard, int perSheet, int startLabel);
+int countQueueSheets(const PrintQueue& queue, const QStringList& files, int perCard, int perSheet, int startLabel);

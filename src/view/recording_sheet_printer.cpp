@@ -1,6 +1,6 @@
 #include "view/recording_sheet_printer.h"
 
-#include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 
 bool RecordingSheetPrinter::printSheet()
 {
@@ -9,7 +9,7 @@ bool RecordingSheetPrinter::printSheet()
         return false;
     }
     Sheet sheet;
-    if (const QslData* data = currentQslData()) {
+    if (const QslData* data = state_->currentQslData()) {
         sheet.resize(size_t(data->slotCount()));
         for (int i = 0; i < data->slotCount(); ++i) {
             const QsoList& list = *data->slot(i);

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+struct CardwiseState;
+
 class RecordingSheetPrinter : public SheetPrinter {
 public:
+    // Records the QSL data of state, which outlives it.
+    explicit RecordingSheetPrinter(const CardwiseState& state) : state_(&state) {}
+
     // One sheet: slot index to the callsigns of its contacts (no slots
     // when there was no QSL data).
     using Sheet = std::vector<std::vector<std::string>>;
@@ -32,6 +37,7 @@ public:
     static std::vector<int> usedSlots(const Sheet& sheet);
 
 private:
+    const CardwiseState* state_;
     int delivered_ = 0;
     QString error_;
 };

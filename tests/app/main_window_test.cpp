@@ -86,7 +86,6 @@ struct MainWindowTest : testing::Test {
     ~MainWindowTest() override
     {
         app.reset();
-        ClearQslData();
     }
 
     CCardwiseDoc& doc() { return app->document(); }

@@ -96,8 +96,6 @@ struct PrintAppTest : testing::Test {
     ~PrintAppTest() override
     {
         app.reset();
-        ClearQslData();
-        resetDdeState();
     }
 
     CCardwiseDoc& doc() { return app->document(); }
@@ -157,13 +155,13 @@ TEST_F(PrintAppTest, QueueAndQslDataCommandsFollowTheirEnablingRules)
     EXPECT_TRUE(state(Cmd::EditCurrentQsl).enabled);
     EXPECT_TRUE(state(Cmd::ClearQsl).enabled);
     ASSERT_TRUE(run(Cmd::ClearQsl));
-    EXPECT_EQ(currentQslData(), nullptr);
+    EXPECT_EQ(app->state().currentQslData(), nullptr);
     EXPECT_FALSE(state(Cmd::EditCurrentQsl).enabled);
 
     // Erase asks first, as the toolbar's Delete the Queue does.
     prompts.yesNo = {true};
     ASSERT_TRUE(run(Cmd::EraseQueue));
-    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_FALSE(app->state().queue.QueueHasFiles());
     EXPECT_EQ(prompts.questions, QStringList{"Delete the file in the print queue?"});
     EXPECT_FALSE(state(Cmd::PrintQueue).enabled);
 }
@@ -197,11 +195,11 @@ TEST_F(PrintAppTest, TheTimerRepaintsOnlyWhenDdeDataArrived)
     QSignalSpy commandStates(&view(), &CardView::commandStateChanged);
     view().OnTimer();
     EXPECT_EQ(repaints.count(), 0);
-    DdeCallback({XTYP_ADVDATA, 1, std::string("Call"), std::string_view("DL1ABC")});
-    ASSERT_EQ(ddeChanged, 1);
+    app->state().link.DdeCallback({XTYP_ADVDATA, 1, std::string("Call"), std::string_view("DL1ABC")});
+    ASSERT_EQ(app->state().link.ddeChanged, 1);
     view().OnTimer();
     EXPECT_EQ(repaints.count(), 1);
-    EXPECT_EQ(ddeChanged, 0);
+    EXPECT_EQ(app->state().link.ddeChanged, 0);
     view().OnTimer();
     EXPECT_EQ(repaints.count(), 1);
     // The commands follow their own events, not the timer.
@@ -313,12 +311,12 @@ TEST_F(PrintAppTest, TheQueuePrintsAsOneJobAndRemembersTheNextLabel)
     EXPECT_EQ(pdfPageCount(pdf), 2);
     EXPECT_TRUE(pdfText(pdf, 1).contains("DL17"));
     EXPECT_TRUE(pdfText(pdf, 2).contains("OH3"));
-    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_FALSE(app->state().queue.QueueHasFiles());
     EXPECT_EQ(view().skipLabels, 16); // 4 + 33 - 21
     EXPECT_FALSE(state(Cmd::PrintQueue).enabled);
     // The view shows the last sheet.
-    ASSERT_NE(currentQslData(), nullptr);
-    EXPECT_EQ(currentQslData()->slot(15)->at(0).call, "OH3");
+    ASSERT_NE(app->state().currentQslData(), nullptr);
+    EXPECT_EQ(app->state().currentQslData()->slot(15)->at(0).call, "OH3");
     // No progress dialog is left behind.
     EXPECT_TRUE(app->frame().findChildren<QProgressDialog*>().isEmpty());
 }
@@ -342,7 +340,7 @@ TEST_F(PrintAppTest, ASheetOffThePaperOrWithoutLabelsPrintsNothingAndKeepsTheQue
     EXPECT_TRUE(refusal.contains("2.4 mm past the bottom edge")) << refusal.toStdString();
     EXPECT_TRUE(prompts.numberRequests.empty());
     EXPECT_FALSE(QFileInfo::exists(pdf));
-    EXPECT_TRUE(QueueHasFiles());
+    EXPECT_TRUE(app->state().queue.QueueHasFiles());
 
     prompts.messages.clear();
     run(Cmd::FilePrint);
@@ -357,7 +355,7 @@ TEST_F(PrintAppTest, ASheetOffThePaperOrWithoutLabelsPrintsNothingAndKeepsTheQue
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].contains("holds no label: it has 0 across and 7 down"));
     EXPECT_FALSE(QFileInfo::exists(pdf));
-    EXPECT_TRUE(QueueHasFiles());
+    EXPECT_TRUE(app->state().queue.QueueHasFiles());
 
     // A card wider than the paper.
     doc().setMedia(Media::Qsl);
@@ -411,9 +409,9 @@ TEST_F(PrintAppTest, LoadFromQueueFillsTheViewAndRemembersTheNextLabel)
     QSignalSpy repaints(&view(), &CardView::invalidated);
     ASSERT_TRUE(run(Cmd::LoadFromQueue));
     EXPECT_GE(repaints.count(), 1);
-    EXPECT_EQ(currentQslData()->slot(2)->at(0).call, "DL1");
+    EXPECT_EQ(app->state().currentQslData()->slot(2)->at(0).call, "DL1");
     EXPECT_EQ(view().skipLabels, 5);
-    EXPECT_TRUE(QueueHasFiles());
+    EXPECT_TRUE(app->state().queue.QueueHasFiles());
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
@@ -581,7 +579,7 @@ TEST_F(PrintAppTest, AnImportedLogPrintsEachStationsContactsOnOneCard)
     EXPECT_EQ(pdfPageCount(pdf), 2);
     EXPECT_TRUE(pdfText(pdf, 1).contains("DL1ABC 09:30 10:15")) << pdfText(pdf, 1).toStdString();
     EXPECT_TRUE(pdfText(pdf, 2).contains("K1XYZ 12:00")) << pdfText(pdf, 2).toStdString();
-    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_FALSE(app->state().queue.QueueHasFiles());
 
     // The choice and the own call are remembered; a cancelled dialog
     // imports nothing.
@@ -612,9 +610,9 @@ TEST_F(PrintAppTest, ImportNotSentWithMyCallForALogThatNamesNone)
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains("wrote 1 contact in 1 queue file")) << prompts.messages[0].toStdString();
     EXPECT_TRUE(prompts.messages[0].contains("1 already sent")) << prompts.messages[0].toStdString();
-    const QStringList files = ListQueueFiles(false);
+    const QStringList files = app->state().queue.ListQueueFiles(false);
     ASSERT_EQ(files.size(), 1);
-    const auto lines = ReadQueueLines(QDir(queueFolder()).filePath(files[0]));
+    const auto lines = ReadQueueLines(QDir(app->state().queue.queueFolder()).filePath(files[0]));
     ASSERT_TRUE(lines && lines->size() == 1);
     EXPECT_EQ(lines->front().substr(0, 14), "PA3XYZ;DL1ABC;");
 

@@ -8,7 +8,7 @@
 
 #include "card/card_document.h"
 #include "platform/atomic_file.h"
-#include "qso/print_queue.h"
+#include "view/cardwise_state.h"
 #include "view/queue_print.h"
 #include "view/recording_sheet_printer.h"
 
@@ -22,7 +22,10 @@ namespace {
 
 class CommittingPrinter : public RecordingSheetPrinter {
 public:
-    explicit CommittingPrinter(QString out) : out_(std::move(out)) { deliverAtFinish = true; }
+    CommittingPrinter(const CardwiseState& state, QString out) : RecordingSheetPrinter(state), out_(std::move(out))
+    {
+        deliverAtFinish = true;
+    }
 
     bool finish() override
     {
@@ -47,15 +50,16 @@ int main(int argc, char** argv)
         return 3;
     }
     QCoreApplication app(argc, argv);
-    setQueueFolder(QString::fromLocal8Bit(argv[1]));
+    CardwiseState state;
+    state.queue.setQueueFolder(QString::fromLocal8Bit(argv[1]));
     const QString out = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     CCardwiseDoc doc(nullptr);
     QueueOptions options;
     options.autoErase = true;
     options.outputFile = out;
-    CommittingPrinter printer(out);
+    CommittingPrinter printer(state, out);
     if (::write(STDOUT_FILENO, "R", 1) != 1)
         return 3;
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
     return result.outcome == QueueResult::Outcome::Done ? 0 : 1;
 }

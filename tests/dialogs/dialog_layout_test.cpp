@@ -19,7 +19,7 @@
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
 #include "dialog_test_util.h"
-#include "units_guard.h"
+#include "view/display_units.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -62,7 +62,7 @@ QWidget* button(QWidget* dialog, const char* text)
 
 // Every object the dialogs edit, and a dialog of each kind over them.
 struct DialogsFixture : ::testing::Test {
-    UnitsGuard units;
+    DisplayUnits units; // millimetres, as every run starts
     CGrRect rect;
     CGrCircle circle;
     CGrLine line;
@@ -78,6 +78,8 @@ struct DialogsFixture : ::testing::Test {
         text.text = "<CALL> de DL1ABC";
     }
 
+    PropertyDialogContext context() const { return {.units = &units}; }
+
     struct Kind {
         const char* name;
         std::function<std::unique_ptr<QDialog>()> make;
@@ -86,15 +88,15 @@ struct DialogsFixture : ::testing::Test {
     std::vector<Kind> kinds()
     {
         return {
-            {"rect", [this] { return std::make_unique<CRectDialog>(rect, PropertyDialogContext{}); }},
-            {"circle", [this] { return std::make_unique<CCircleDialog>(circle, PropertyDialogContext{}); }},
-            {"line", [this] { return std::make_unique<CLineDialog>(line, PropertyDialogContext{}); }},
-            {"bitmap", [this] { return std::make_unique<CBitmapDialog>(picture, PropertyDialogContext{}); }},
-            {"text", [this] { return std::make_unique<CTextDialog>(text, PropertyDialogContext{}); }},
-            {"card size", [] { return std::make_unique<CCardSizeDialog>(nullptr, CommandSender{}); }},
+            {"rect", [this] { return std::make_unique<CRectDialog>(rect, context()); }},
+            {"circle", [this] { return std::make_unique<CCircleDialog>(circle, context()); }},
+            {"line", [this] { return std::make_unique<CLineDialog>(line, context()); }},
+            {"bitmap", [this] { return std::make_unique<CBitmapDialog>(picture, context()); }},
+            {"text", [this] { return std::make_unique<CTextDialog>(text, context()); }},
+            {"card size", [this] { return std::make_unique<CCardSizeDialog>(nullptr, CommandSender{}, units); }},
             {"labels",
-             [] {
-                 auto d = std::make_unique<CLabelsDialog>(nullptr, CommandSender{});
+             [this] {
+                 auto d = std::make_unique<CLabelsDialog>(nullptr, CommandSender{}, units);
                  d->setSheet({});
                  return d;
              }},
@@ -147,7 +149,7 @@ void expectTidy(QWidget* dialog)
 TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
 {
     {
-        CRectDialog d(rect, {});
+        CRectDialog d(rect, context());
         d.show();
         EXPECT_EQ(tabOrder(&d), (std::vector<QWidget*>{d.thickness(), d.borderSwatch(), d.borderSpectrum(),
                                                        d.fillOn(), d.fillSwatch(), d.fillSpectrum(), d.leftBox(),
@@ -155,7 +157,7 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
                                                        button(&d, "Cancel"), d.unitsButton()}));
     }
     {
-        CCircleDialog d(circle, {});
+        CCircleDialog d(circle, context());
         d.show();
         EXPECT_EQ(tabOrder(&d), (std::vector<QWidget*>{d.thickness(), d.borderSpectrum(), d.borderSwatch(),
                                                        d.fillOn(), d.fillSpectrum(), d.fillSwatch(), d.xBox(),
@@ -163,7 +165,7 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
                                                        button(&d, "Cancel"), d.unitsButton()}));
     }
     {
-        CLineDialog d(line, {});
+        CLineDialog d(line, context());
         d.show();
         std::vector<QWidget*> expected{d.thickness(), d.swatch(), d.spectrum()};
         expected.insert(expected.end(), d.styleButtons().begin(), d.styleButtons().end());
@@ -171,7 +173,7 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
         EXPECT_EQ(tabOrder(&d), expected);
     }
     {
-        CBitmapDialog d(picture, {});
+        CBitmapDialog d(picture, context());
         d.show();
         std::vector<QWidget*> order = tabOrder(&d);
         ASSERT_EQ(order.size(), 13u);
@@ -185,19 +187,19 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
                                          button(&d, "Cancel")}));
     }
     {
-        CTextDialog d(text, {});
+        CTextDialog d(text, context());
         d.show();
         EXPECT_EQ(tabOrder(&d), (std::vector<QWidget*>{d.textBox(), d.fontButton(), button(&d, "Ok"),
                                                        button(&d, "Cancel")}));
     }
     {
-        CCardSizeDialog d(nullptr, {});
+        CCardSizeDialog d(nullptr, {}, units);
         d.show();
         EXPECT_EQ(tabOrder(&d), (std::vector<QWidget*>{d.widthBox(), d.heightBox(), d.unitsButton(),
                                                        button(&d, "OK"), button(&d, "Cancel")}));
     }
     {
-        CLabelsDialog d(nullptr, {});
+        CLabelsDialog d(nullptr, {}, units);
         d.show();
         std::vector<QWidget*> expected;
         for (int i = CLabelsDialog::Width; i <= CLabelsDialog::NumberDown; ++i)
@@ -223,7 +225,7 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
 // bring, widens the button.
 TEST_F(DialogsFixture, AButtonIsNeverNarrowerThanItsCaption)
 {
-    CRectDialog d(rect, {});
+    CRectDialog d(rect, context());
     auto* cancel = qobject_cast<QPushButton*>(button(&d, "Cancel"));
     cancel->setText(QStringLiteral("Abbrechen und verwerfen"));
     d.show();

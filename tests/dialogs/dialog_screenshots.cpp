@@ -11,6 +11,7 @@
 #include "dialogs/labels_dialog.h"
 #include "dialogs/number_dialog.h"
 #include "dialogs/property_dialog_host.h"
+#include "view/display_units.h"
 #include "dialogs/qsl_data_dialog.h"
 #include "view/editor_ui.h"
 
@@ -54,7 +55,8 @@ int main(int argc, char** argv)
     folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
 
-    PropertyDialogHost host(nullptr, {});
+    const DisplayUnits units; // millimetres, as every run starts
+    PropertyDialogHost host(nullptr, {nullptr, {}, {}, {}, &units});
     EditorUi ui({});
     ui.setDialogFactory(&host);
 
@@ -90,12 +92,12 @@ int main(int argc, char** argv)
     text.OpenDialog();
     shoot(propertyDialogOf(ui.dialogOf(text)), "edit_text");
 
-    CCardSizeDialog cardSize(nullptr, {});
+    CCardSizeDialog cardSize(nullptr, {}, units);
     cardSize.width = 5512;
     cardSize.height = 3543;
     shoot(&cardSize, "card_size");
 
-    CLabelsDialog labels(nullptr, {});
+    CLabelsDialog labels(nullptr, {}, units);
     labels.setSheet({});
     shoot(&labels, "label_sheet");
 

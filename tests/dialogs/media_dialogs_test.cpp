@@ -5,7 +5,7 @@
 #include "dialog_test_util.h"
 #include "platform/commands.h"
 #include "scripted_prompts.h"
-#include "units_guard.h"
+#include "view/display_units.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,13 +15,14 @@ namespace {
 
 // What the main window does with the "units" command.
 struct UnitsCommand {
+    DisplayUnits& units;
     std::vector<int> sent;
     CommandSender sender()
     {
         return [this](int command) {
             sent.push_back(command);
             if (command == Cmd::CycleUnits)
-                DisplayUnits::current().cycle();
+                units.cycle();
         };
     }
 };
@@ -35,10 +36,10 @@ QStringList boxTexts(const CLabelsDialog& dialog)
 }
 
 struct LabelsDialogTest : ::testing::Test {
-    UnitsGuard units;
+    DisplayUnits units;
     ScriptedPrompts prompts;
-    UnitsCommand command;
-    CLabelsDialog dialog{nullptr, command.sender()};
+    UnitsCommand command{units, {}};
+    CLabelsDialog dialog{nullptr, command.sender(), units};
 
     void open(const LabelGeometry& sheet = LabelGeometry{})
     {
@@ -66,8 +67,8 @@ TEST_F(LabelsDialogTest, OkWithoutTypingKeepsEverySheetAsItWas)
     const LabelGeometry negative{2, 7, -100, -833, 4000, 1333, 4188, 1333};
     for (int mode : {0, 1, 2}) {
         for (const LabelGeometry& sheet : {avery5162, negative}) {
-            DisplayUnits::current().setMode(mode);
-            CLabelsDialog again{nullptr, {}};
+            units.setMode(mode);
+            CLabelsDialog again{nullptr, {}, units};
             again.setSheet(sheet);
             again.show();
             click(buttonWithText(&again, "OK"));
@@ -105,7 +106,7 @@ TEST_F(LabelsDialogTest, ALengthThatIsNoNumberIsMarkedAndOkSaysWhatIsWrong)
              Case{CLabelsDialog::VerticalPitch, "inf", "Vertical pitch: \"inf\" is not a number of millimetres."},
              Case{CLabelsDialog::Height, "", "Height: enter a number of millimetres."},
          }) {
-        CLabelsDialog fresh{nullptr, {}};
+        CLabelsDialog fresh{nullptr, {}, units};
         fresh.setSheet(LabelGeometry{});
         fresh.show();
         prompts.messages.clear();
@@ -185,9 +186,9 @@ TEST(CardSizeDialog, ShowsTheCardInTheDisplayUnitAndAnUnchangedOkKeepsIt)
     };
     for (const Case& c : {Case{0, "140.0", "90.0", {5512, 3543}}, Case{1, "5.512", "3.543", {5512, 3543}},
                           Case{2, "5512", "3543", {5512, 3543}}}) {
-        UnitsGuard units;
-        DisplayUnits::current().setMode(c.mode);
-        CCardSizeDialog dialog(nullptr, {});
+        DisplayUnits units;
+        units.setMode(c.mode);
+        CCardSizeDialog dialog(nullptr, {}, units);
         dialog.width = 5512;
         dialog.height = 3543;
         dialog.show();
@@ -202,9 +203,9 @@ TEST(CardSizeDialog, ShowsTheCardInTheDisplayUnitAndAnUnchangedOkKeepsIt)
 
 TEST(CardSizeDialog, RefusesACardTooNarrowToBeReadBack)
 {
-    UnitsGuard units;
+    DisplayUnits units;
     ScriptedPrompts prompts;
-    CCardSizeDialog dialog(nullptr, {});
+    CCardSizeDialog dialog(nullptr, {}, units);
     dialog.width = 5512;
     dialog.height = 3543;
     dialog.show();
@@ -247,9 +248,9 @@ TEST(CardSizeDialog, RefusesEverySizeTheTemplateCouldNotSave)
     for (const Case& c : {Case{"140.0", "0", noHeight}, Case{"140.0", "0.01", noHeight}, Case{"140.0", "-90", noHeight},
                           Case{"2540.1", "90.0", tooLarge}, Case{"140.0", "2540.1", tooLarge},
                           Case{"2540.0", "2540.0", nullptr}, Case{"140.0", "0.03", nullptr}}) {
-        UnitsGuard units;
+        DisplayUnits units;
         ScriptedPrompts prompts;
-        CCardSizeDialog dialog(nullptr, {});
+        CCardSizeDialog dialog(nullptr, {}, units);
         dialog.width = 5512;
         dialog.height = 3543;
         dialog.show();
@@ -271,9 +272,9 @@ TEST(CardSizeDialog, RefusesEverySizeTheTemplateCouldNotSave)
 
 TEST(CardSizeDialog, UnitsDiscardsATypedWidth)
 {
-    UnitsGuard units;
-    UnitsCommand command;
-    CCardSizeDialog dialog(nullptr, command.sender());
+    DisplayUnits units;
+    UnitsCommand command{units, {}};
+    CCardSizeDialog dialog(nullptr, command.sender(), units);
     dialog.width = 5512;
     dialog.height = 3543;
     dialog.show();

@@ -17,7 +17,7 @@
 #include "platform/commands.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
-#include "units_guard.h"
+#include "view/display_units.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,14 +33,14 @@ namespace {
 // The program around the dialogs: the host, the "units" command that the
 // view would carry out, and the repaints.
 struct PropertyDialogTest : ::testing::Test {
-    UnitsGuard units;
+    DisplayUnits units; // what the view would own
     ScriptedPrompts prompts;
     std::vector<CGrBase*> objects; // what the view would refresh
     std::vector<int> commands;
     int repaints = 0;
     int marks = 0; // the template marked modified
     PropertyDialogHost host{nullptr, PropertyDialogContext{nullptr, [this](int command) { onCommand(command); },
-                                                           [this] { ++marks; }, [this] { ++repaints; }}};
+                                                           [this] { ++marks; }, [this] { ++repaints; }, &units}};
     EditorUi ui{[this] { ++repaints; }};
 
     PropertyDialogTest() { ui.setDialogFactory(&host); }
@@ -51,7 +51,7 @@ struct PropertyDialogTest : ::testing::Test {
         commands.push_back(command);
         if (command != Cmd::CycleUnits)
             return;
-        DisplayUnits::current().cycle();
+        units.cycle();
         for (auto it = objects.rbegin(); it != objects.rend(); ++it)
             (*it)->RefreshDialog();
     }
@@ -421,7 +421,7 @@ TEST_F(PropertyDialogTest, LineStylesAreOfferedOnlyForTheThicknessTextOne)
 
 TEST_F(PropertyDialogTest, ALineStyleOutOfRangeChecksNoButtonAndSavesAsMinusOne)
 {
-    DisplayUnits::current().setMode(2);
+    units.setMode(2);
     CGrLine line;
     line.lineStyle = 9;
     line.lineWidth = 1;

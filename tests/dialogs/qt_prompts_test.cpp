@@ -9,7 +9,7 @@
 #include "dialog_test_util.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
-#include "units_guard.h"
+#include "view/display_units.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -28,7 +28,8 @@ namespace {
 
 struct QtPromptsTest : ::testing::Test {
     ScriptedPrompts scripted; // answers what our dialogs ask in turn
-    QtPrompts prompts{nullptr, {}};
+    DisplayUnits units;
+    QtPrompts prompts{nullptr, {}, units};
 };
 
 } // namespace
@@ -193,7 +194,6 @@ TEST_F(QtPromptsTest, NumberPromptRefusesNumbersOutsideTheRangeAndStaysOpen)
 
 TEST_F(QtPromptsTest, MediaAndQslDialogsHandBackTheirValuesOnOk)
 {
-    UnitsGuard units;
     whenModalOpens([](QWidget* w) { click(buttonWithText(w, "OK")); });
     EXPECT_EQ(prompts.editCardSize({5512, 3543}), (Size{5512, 3543}));
 

@@ -68,15 +68,12 @@ std::vector<Line> readBack(const QString& path)
 
 class AdifImport : public ::testing::Test {
 protected:
-    void TearDown() override { setQueueFolder(QString()); }
-
     QString queue() const { return dir.filePath("PrintQueue"); }
 
     // The queue's own listing, as the queue print reads it.
     QStringList listed() const
     {
-        setQueueFolder(queue());
-        return ListQueueFiles(false);
+        return PrintQueue(queue()).ListQueueFiles(false);
     }
 
     TempDir dir;
@@ -415,8 +412,7 @@ TEST_F(AdifImport, AFullDiskAtAnyFillLevelImportsAllOrNothing)
         if (result.ok) {
             ++succeeded;
             ASSERT_EQ(result.files.size(), 20);
-            setQueueFolder(q);
-            ASSERT_EQ(ListQueueFiles(false), result.files);
+            ASSERT_EQ(PrintQueue(q).ListQueueFiles(false), result.files);
             for (const QString& name : result.files)
                 ASSERT_EQ(readBack(QDir(q).filePath(name)).size(), 1u) << name.toStdString();
         } else {

@@ -4,24 +4,24 @@
 
 namespace {
 
-class DdeLink : public ::testing::Test {
+// Each test has a link of its own, as it starts in the program.
+class DdeLinkState : public ::testing::Test {
 protected:
-    void SetUp() override { resetDdeState(); }
-    void TearDown() override { resetDdeState(); }
-
-    static uint32_t advise(std::optional<std::string> item, std::optional<std::string_view> data)
+    uint32_t advise(std::optional<std::string> item, std::optional<std::string_view> data)
     {
         DdeTransaction t;
         t.type = XTYP_ADVDATA;
         t.itemName = std::move(item);
         t.data = data;
-        return DdeCallback(t);
+        return link.DdeCallback(t);
     }
+
+    DdeLink link;
 };
 
 } // namespace
 
-TEST_F(DdeLink, ItemTableOrder)
+TEST_F(DdeLinkState, ItemTableOrder)
 {
     const char* expected[] = {"Call", "Date", "Time", "Mhz", "Mode", "Name", "Qth", "Domain", "IOTA", "Loc", "County",
                               "Manager", "RstRcv", "RstSnt", "ExchRcv", "ExchSnt", "Notes", "Changed", "Khz",
@@ -34,7 +34,7 @@ TEST_F(DdeLink, ItemTableOrder)
     }
 }
 
-TEST_F(DdeLink, AdviseDataStoresKnownItemsOnly)
+TEST_F(DdeLinkState, AdviseDataStoresKnownItemsOnly)
 {
     struct Case {
         std::optional<std::string> item;
@@ -58,53 +58,53 @@ TEST_F(DdeLink, AdviseDataStoresKnownItemsOnly)
         {"CallXXXXXXXXXXXXXXXXXXXXX", "long"sv, -1, nullptr},
     };
     for (const Case& c : cases) {
-        resetDdeState();
+        link = DdeLink();
         EXPECT_EQ(advise(c.item, c.data), DDE_FACK) << c.item.value_or("(none)");
         for (int i = 0; i < kDdeItemCount; ++i)
-            EXPECT_EQ(DdeItemValues[size_t(i)], i == c.storedAt ? c.value : "") << c.item.value_or("(none)");
-        EXPECT_EQ(ddeChanged, c.storedAt >= 0 ? 1 : 0) << c.item.value_or("(none)");
+            EXPECT_EQ(link.DdeItemValues[size_t(i)], i == c.storedAt ? c.value : "") << c.item.value_or("(none)");
+        EXPECT_EQ(link.ddeChanged, c.storedAt >= 0 ? 1 : 0) << c.item.value_or("(none)");
     }
 }
 
-TEST_F(DdeLink, OnlyTheLow16BitsOfTheTypeCount)
+TEST_F(DdeLinkState, OnlyTheLow16BitsOfTheTypeCount)
 {
     DdeTransaction t;
     t.type = 0x12340000u | XTYP_ADVDATA;
     t.itemName = "Band";
     t.data = std::string_view("20m");
-    EXPECT_EQ(DdeCallback(t), DDE_FACK);
-    EXPECT_EQ(*ddeItemValue("Band"), "20m");
+    EXPECT_EQ(link.DdeCallback(t), DDE_FACK);
+    EXPECT_EQ(*link.ddeItemValue("Band"), "20m");
 }
 
-TEST_F(DdeLink, DisconnectEndsTheLinkAndKeepsTheValues)
+TEST_F(DdeLinkState, DisconnectEndsTheLinkAndKeepsTheValues)
 {
     advise("Call", std::string_view("DL1ABC"));
-    ddeActive = 1;
-    ddeChanged = 0;
+    link.ddeActive = 1;
+    link.ddeChanged = 0;
     DdeTransaction t;
     t.type = XTYP_DISCONNECT;
-    EXPECT_EQ(DdeCallback(t), 0u);
-    EXPECT_EQ(ddeActive, 0);
-    EXPECT_EQ(ddeChanged, 1);
-    EXPECT_EQ(DdeItemValues[0], "DL1ABC");
+    EXPECT_EQ(link.DdeCallback(t), 0u);
+    EXPECT_EQ(link.ddeActive, 0);
+    EXPECT_EQ(link.ddeChanged, 1);
+    EXPECT_EQ(link.DdeItemValues[0], "DL1ABC");
 }
 
-TEST_F(DdeLink, OtherTransactionsDoNothing)
+TEST_F(DdeLinkState, OtherTransactionsDoNothing)
 {
-    ddeActive = 1;
+    link.ddeActive = 1;
     for (uint32_t type : {0x0000u, 0x2010u, 0x1062u, 0x4011u}) {
         DdeTransaction t;
         t.type = type;
         t.itemName = "Call";
         t.data = std::string_view("X");
-        EXPECT_EQ(DdeCallback(t), 0u) << type;
+        EXPECT_EQ(link.DdeCallback(t), 0u) << type;
     }
-    EXPECT_EQ(ddeActive, 1);
-    EXPECT_EQ(ddeChanged, 0);
-    EXPECT_EQ(DdeItemValues[0], "");
+    EXPECT_EQ(link.ddeActive, 1);
+    EXPECT_EQ(link.ddeChanged, 0);
+    EXPECT_EQ(link.DdeItemValues[0], "");
 }
 
-TEST_F(DdeLink, QueriedNameIsAtMost19Characters)
+TEST_F(DdeLinkState, QueriedNameIsAtMost19Characters)
 {
     EXPECT_EQ(queriedItemName("Call"), "Call");
     EXPECT_EQ(queriedItemName("abcdefghijklmnopqrstuvwxyz"), "abcdefghijklmnopqrs");

@@ -33,20 +33,19 @@ void operator delete(void* p, std::size_t) noexcept
 
 TEST(FieldCodesCost, NothingToReplaceAllocatesOnlyTheResult)
 {
-    resetDdeState();
+    DdeLink link;
     QsoList list;
     list.append(QsoRecord());
     // Names of rows occur (CALL, MODE, BAND) but none of their tags.
     const std::string_view text = "Thanks for the <QSO>, CALL me on any BAND in any MODE. 73!";
     for (int dde : {0, 1}) {
-        ddeActive = dde;
+        link.ddeActive = dde;
         const long before = allocations;
-        const std::string out = ExpandFieldCodes(text, &list);
+        const std::string out = ExpandFieldCodes(text, {&list, &link});
         EXPECT_EQ(allocations - before, 1) << "ddeActive " << dde;
         EXPECT_EQ(out, text);
     }
     const long before = allocations;
     const std::string plain = ExpandFieldCodes("no tags in a text longer than the small buffer", &list);
     EXPECT_EQ(allocations - before, 1);
-    resetDdeState();
 }

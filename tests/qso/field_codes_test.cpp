@@ -9,7 +9,6 @@ class FieldCodes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetDdeState();
         QsoRecord a;
         a.myCall = "PA3XYZ";
         a.call = "DL1ABC";
@@ -25,8 +24,6 @@ protected:
         two.append(a);
         two.append(b);
     }
-    void TearDown() override { resetDdeState(); }
-
     QsoList two;
     QsoList empty;
 };
@@ -63,18 +60,20 @@ TEST_F(FieldCodes, NoListLeavesTheTextAsTyped)
 
 TEST_F(FieldCodes, ActiveDdeLinkFeedsThePlainTags)
 {
-    ddeActive = 1;
+    DdeLink link;
+    link.ddeActive = 1;
     // Nothing arrived yet: the plain codes with an item show nothing.
-    EXPECT_EQ(ExpandFieldCodes("[<CALL>] [<CALL1>] [<MYCALL>] [<QSLINFO>]", &two), "[] [<CALL1>] [PA3XYZ] [Tnx QSO]");
-    EXPECT_EQ(ExpandFieldCodes("[<CALL>] [<CALL1>] [<MYCALL>] [<QSLINFO>]", nullptr),
+    EXPECT_EQ(ExpandFieldCodes("[<CALL>] [<CALL1>] [<MYCALL>] [<QSLINFO>]", {&two, &link}),
+              "[] [<CALL1>] [PA3XYZ] [Tnx QSO]");
+    EXPECT_EQ(ExpandFieldCodes("[<CALL>] [<CALL1>] [<MYCALL>] [<QSLINFO>]", {nullptr, &link}),
               "[] [<CALL1>] [<MYCALL>] [<QSLINFO>]");
 
-    auto arrive = [](const char* item, const char* value) {
+    auto arrive = [&link](const char* item, const char* value) {
         DdeTransaction t;
         t.type = XTYP_ADVDATA;
         t.itemName = item;
         t.data = std::string_view(value);
-        DdeCallback(t);
+        link.DdeCallback(t);
     };
     arrive("Call", "OH2BH");
     arrive("Time", "1234z");
@@ -82,18 +81,18 @@ TEST_F(FieldCodes, ActiveDdeLinkFeedsThePlainTags)
     arrive("Country", "not shown");
     arrive("Manager", "W3HNK");
     arrive("Mhz", "14.02500");
-    EXPECT_EQ(ExpandFieldCodes("<CALL> <TIME> <DATETIME> <COUNTRY> <MHZ>", &two),
+    EXPECT_EQ(ExpandFieldCodes("<CALL> <TIME> <DATETIME> <COUNTRY> <MHZ>", {&two, &link}),
               "OH2BH 1234z 1234z Finland 14.02500");
-    EXPECT_EQ(ExpandFieldCodes("<VIAMANAGER>/<VIA>/<MANAGER>", nullptr), "via W3HNK/via/W3HNK");
+    EXPECT_EQ(ExpandFieldCodes("<VIAMANAGER>/<VIA>/<MANAGER>", {nullptr, &link}), "via W3HNK/via/W3HNK");
 
     arrive("Manager", "");
-    EXPECT_EQ(ExpandFieldCodes("[<VIAMANAGER>][<VIA>]", nullptr), "[][]");
+    EXPECT_EQ(ExpandFieldCodes("[<VIAMANAGER>][<VIA>]", {nullptr, &link}), "[][]");
 
     // The link going down brings the card's contacts back.
     DdeTransaction down;
     down.type = XTYP_DISCONNECT;
-    DdeCallback(down);
-    EXPECT_EQ(ExpandFieldCodes("<CALL> <COUNTRY>", &two), "DL1ABC ");
+    link.DdeCallback(down);
+    EXPECT_EQ(ExpandFieldCodes("<CALL> <COUNTRY>", {&two, &link}), "DL1ABC ");
 }
 
 TEST_F(FieldCodes, ManagerWraps)

@@ -1,4 +1,3 @@
-#include "qso/dde_link.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
 
@@ -17,34 +16,27 @@ std::string logLine(const std::string& call)
     return "PA3XYZ;" + call + ";20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;";
 }
 
-class PrintQueue : public ::testing::Test {
+class QueueStore : public ::testing::Test {
 protected:
-    void SetUp() override { setQueueFolder(dir.path()); }
-    void TearDown() override
-    {
-        setQueueFolder(QString());
-        ClearQslData();
-        resetDdeState();
-    }
-
     TempDir dir;
+    PrintQueue queue{dir.path()};
 };
 
 } // namespace
 
-TEST_F(PrintQueue, FilesComeInByteOrderOfTheirNames)
+TEST_F(QueueStore, FilesComeInByteOrderOfTheirNames)
 {
     for (const char* name : {"2.cwq", "1.cwq", "3.cwq", "b.cwq", "B.cwq", "a.CWQ", "A.cwq", "\xC3\xA9t\xC3\xA9.cwq"})
         dir.write(QString::fromUtf8(name), "x\n");
     const QStringList expected = {"1.cwq", "2.cwq", "3.cwq", "A.cwq", "B.cwq", "a.CWQ", "b.cwq",
                                   QString::fromUtf8("\xC3\xA9t\xC3\xA9.cwq")};
-    EXPECT_EQ(ListQueueFiles(false), expected);
+    EXPECT_EQ(queue.ListQueueFiles(false), expected);
     QStringList reversed = expected;
     std::reverse(reversed.begin(), reversed.end());
-    EXPECT_EQ(ListQueueFiles(true), reversed);
+    EXPECT_EQ(queue.ListQueueFiles(true), reversed);
 }
 
-TEST_F(PrintQueue, OnlyRegularVisibleCwqFilesCount)
+TEST_F(QueueStore, OnlyRegularVisibleCwqFilesCount)
 {
     dir.write("real.cwq", "x\n");
     dir.write(".hidden.cwq", "x\n");
@@ -61,46 +53,46 @@ TEST_F(PrintQueue, OnlyRegularVisibleCwqFilesCount)
     ASSERT_TRUE(QFile::link(dir.filePath("missing"), dir.filePath("broken.cwq")));
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe.cwq")).constData(), 0600), 0);
 
-    EXPECT_EQ(ListQueueFiles(false), (QStringList{"link.cwq", "real.cwq"}));
-    EXPECT_TRUE(QueueHasFiles());
+    EXPECT_EQ(queue.ListQueueFiles(false), (QStringList{"link.cwq", "real.cwq"}));
+    EXPECT_TRUE(queue.QueueHasFiles());
 
-    EraseQueueFiles();
-    EXPECT_FALSE(QueueHasFiles());
+    queue.EraseQueueFiles();
+    EXPECT_FALSE(queue.QueueHasFiles());
     for (const char* kept : {".hidden.cwq", "notes.txt", "cwq", "old.cwq.bak", "sub.cwq/inner.cwq", "pipe.cwq",
                              ".import-1/3/a.cwq", ".cardwise-print-journal", ".printed-b.cwq"})
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(kept))) << kept;
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("real.cwq")));
 }
 
-TEST_F(PrintQueue, FolderWithOrWithoutSlashMissingOrUnset)
+TEST_F(QueueStore, FolderWithOrWithoutSlashMissingOrUnset)
 {
     dir.write("q.cwq", "x\n");
     for (const QString& folder : {dir.path(), dir.path() + "/"}) {
-        setQueueFolder(folder);
-        EXPECT_EQ(queueFolder(), folder);
-        EXPECT_EQ(ListQueueFiles(false), QStringList{"q.cwq"});
-        EXPECT_EQ(queueFilePath("q.cwq"), dir.filePath("q.cwq"));
+        queue.setQueueFolder(folder);
+        EXPECT_EQ(queue.queueFolder(), folder);
+        EXPECT_EQ(queue.ListQueueFiles(false), QStringList{"q.cwq"});
+        EXPECT_EQ(queue.queueFilePath("q.cwq"), dir.filePath("q.cwq"));
     }
     const QString missing = dir.filePath("PrintQueue");
-    setQueueFolder(missing);
-    EXPECT_TRUE(ListQueueFiles(false).isEmpty());
-    EXPECT_FALSE(QueueHasFiles());
-    EraseQueueFiles();
+    queue.setQueueFolder(missing);
+    EXPECT_TRUE(queue.ListQueueFiles(false).isEmpty());
+    EXPECT_FALSE(queue.QueueHasFiles());
+    queue.EraseQueueFiles();
     EXPECT_FALSE(QFileInfo::exists(missing));
 
-    setQueueFolder(QString());
-    EXPECT_FALSE(QueueHasFiles());
+    queue.setQueueFolder(QString());
+    EXPECT_FALSE(queue.QueueHasFiles());
 }
 
-TEST_F(PrintQueue, ReadOnlyFileIsListedAndRead)
+TEST_F(QueueStore, ReadOnlyFileIsListedAndRead)
 {
     const QString path = dir.write("ro.cwq", "line\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    EXPECT_EQ(ListQueueFiles(false), QStringList{"ro.cwq"});
+    EXPECT_EQ(queue.ListQueueFiles(false), QStringList{"ro.cwq"});
     EXPECT_EQ(ReadQueueLines(path), (std::vector<std::string>{"line"}));
 }
 
-TEST_F(PrintQueue, LinesLoseTheirEndsAndTrailingSpaceAndBlankLinesGo)
+TEST_F(QueueStore, LinesLoseTheirEndsAndTrailingSpaceAndBlankLinesGo)
 {
     const QString path = dir.write("w.cwq", "first;\r\n\r\n  \t \r\n  second; \t\r\nthird\n\nlast without end  ");
     EXPECT_EQ(ReadQueueLines(path), (std::vector<std::string>{"first;", "  second;", "third", "last without end"}));
@@ -117,7 +109,7 @@ TEST_F(PrintQueue, LinesLoseTheirEndsAndTrailingSpaceAndBlankLinesGo)
     EXPECT_EQ(binary, (std::vector<std::string>{std::string("a\0b\xFF", 4)}));
 }
 
-TEST_F(PrintQueue, LongLinesCrossReadBlocksIntact)
+TEST_F(QueueStore, LongLinesCrossReadBlocksIntact)
 {
     const std::string longLine(200000, 'x');
     QByteArray content;
@@ -136,31 +128,30 @@ TEST_F(PrintQueue, LongLinesCrossReadBlocksIntact)
     EXPECT_EQ((*lines)[2].text, "z");
 }
 
-TEST_F(PrintQueue, FileThatCannotBeOpenedIsSkipped)
+TEST_F(QueueStore, FileThatCannotBeOpenedIsSkipped)
 {
     dir.write("gone.cwq", "x\n");
-    const QStringList names = ListQueueFiles(false);
+    const QStringList names = queue.ListQueueFiles(false);
     ASSERT_EQ(names, QStringList{"gone.cwq"});
-    ASSERT_TRUE(QFile::remove(queueFilePath(names[0])));
-    EXPECT_FALSE(ReadQueueLines(queueFilePath(names[0])));
+    ASSERT_TRUE(QFile::remove(queue.queueFilePath(names[0])));
+    EXPECT_FALSE(ReadQueueLines(queue.queueFilePath(names[0])));
     dir.write("folder.cwq/x", "x");
     EXPECT_FALSE(ReadQueueLines(dir.filePath("folder.cwq")));
 }
 
-TEST_F(PrintQueue, AddQsoAppendsToItsSlotOnly)
+TEST_F(QueueStore, AddQsoAppendsToItsSlotOnly)
 {
-    EXPECT_FALSE(AddQso(logLine("DL1ABC"), 0)); // no QSL data
+    EXPECT_FALSE(AddQso(nullptr, logLine("DL1ABC"), 0)); // no QSL data
 
-    AllocateQslData(3, 7);
-    QslData* data = currentQslData();
-    ASSERT_NE(data, nullptr);
+    QslData sheet(3, 7);
+    QslData* data = &sheet;
     ASSERT_EQ(data->slotCount(), 21);
-    EXPECT_TRUE(AddQso(logLine("DL1ABC"), 0));
-    EXPECT_TRUE(AddQso(logLine("G4XYZ"), 0));
-    EXPECT_TRUE(AddQso(logLine("K1ZZ"), 20));
-    EXPECT_FALSE(AddQso("not a log line", 1));
+    EXPECT_TRUE(AddQso(data, logLine("DL1ABC"), 0));
+    EXPECT_TRUE(AddQso(data, logLine("G4XYZ"), 0));
+    EXPECT_TRUE(AddQso(data, logLine("K1ZZ"), 20));
+    EXPECT_FALSE(AddQso(data, "not a log line", 1));
     for (int outside : {21, 22, -1, 1 << 30})
-        EXPECT_FALSE(AddQso(logLine("W1AW"), outside)) << outside;
+        EXPECT_FALSE(AddQso(data, logLine("W1AW"), outside)) << outside;
 
     ASSERT_EQ(data->slot(0)->count(), 2);
     EXPECT_EQ(data->slot(0)->at(1).call, "G4XYZ");
@@ -175,37 +166,22 @@ TEST_F(PrintQueue, AddQsoAppendsToItsSlotOnly)
     EXPECT_EQ(data->slot(-1, 1), nullptr);
 }
 
-TEST_F(PrintQueue, SheetSizesFromASettingsFileStayInBounds)
+TEST_F(QueueStore, SheetSizesFromASettingsFileStayInBounds)
 {
     struct Case {
         int numX, numY, count;
     };
     for (const Case& c : {Case{0, 7, 7}, Case{3, 0, 3}, Case{-5, -5, 1}, Case{1 << 30, 1 << 30, 256 * 256},
                           Case{-2147483647 - 1, 2, 2}}) {
-        AllocateQslData(c.numX, c.numY);
-        ASSERT_NE(currentQslData(), nullptr);
-        EXPECT_EQ(currentQslData()->slotCount(), c.count) << c.numX << "x" << c.numY;
-        EXPECT_TRUE(AddQso(logLine("DL1ABC"), 0));
-        EXPECT_FALSE(AddQso(logLine("DL1ABC"), c.count));
+        QslData data(c.numX, c.numY);
+        EXPECT_EQ(data.slotCount(), c.count) << c.numX << "x" << c.numY;
+        EXPECT_TRUE(AddQso(&data, logLine("DL1ABC"), 0));
+        EXPECT_FALSE(AddQso(&data, logLine("DL1ABC"), c.count));
     }
 }
 
-TEST_F(PrintQueue, ClearingTheQslDataEmptiesTheDdeValues)
-{
-    AllocateQslData(1, 1);
-    DdeTransaction t;
-    t.type = XTYP_ADVDATA;
-    t.itemName = "Call";
-    t.data = std::string_view("OH2BH");
-    DdeCallback(t);
-    ClearQslData();
-    EXPECT_EQ(currentQslData(), nullptr);
-    for (const std::string& value : DdeItemValues)
-        EXPECT_EQ(value, "");
-}
-
 // A line is kept to its first bytes, and stays blank or not as a whole.
-TEST_F(PrintQueue, TheReaderKeepsTheStartOfALongLine)
+TEST_F(QueueStore, TheReaderKeepsTheStartOfALongLine)
 {
     const QByteArray blanks(100000, ' ');
     const QString path = dir.write("long.cwq", "abcdefg  \n" "ab" + blanks + "\n" + blanks + "\t\r\n" "abcd" + blanks + "x\n" "last");
@@ -218,4 +194,19 @@ TEST_F(PrintQueue, TheReaderKeepsTheStartOfALongLine)
     EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{1, "abcd"}, {2, "ab"}, {4, "abcd"}, {5, "last"}}));
     EXPECT_TRUE(reader.stamp());
     EXPECT_EQ(reader.stamp(), queueFileStamp(path));
+}
+
+// A store is a value: erasing through one leaves another folder alone.
+TEST_F(QueueStore, EachStoreKeepsItsOwnFolder)
+{
+    TempDir other;
+    dir.write("mine.cwq", "x\n");
+    other.write("theirs.cwq", "x\n");
+    const PrintQueue second(other.path());
+    EXPECT_EQ(queue.ListQueueFiles(false), QStringList{"mine.cwq"});
+    EXPECT_EQ(second.ListQueueFiles(false), QStringList{"theirs.cwq"});
+    second.EraseQueueFiles();
+    EXPECT_FALSE(second.QueueHasFiles());
+    EXPECT_TRUE(queue.QueueHasFiles());
+    EXPECT_FALSE(PrintQueue().QueueHasFiles());
 }

@@ -8,6 +8,7 @@
 #include "qso/qsl_data.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
+#include "view/cardwise_state.h"
 #include "view/card_view.h"
 #include "view/display_units.h"
 
@@ -58,9 +59,11 @@ struct FakeHost : ObjectDialogFactory {
 };
 
 struct CardViewTest : testing::Test {
+    // The queue folder, QSL data, link and display unit of this test alone.
+    CardwiseState cardwise;
     ScriptedPrompts prompts;
     CCardwiseDoc doc{nullptr};
-    CardView view{doc, nullptr};
+    CardView view{doc, cardwise, nullptr};
 
     CardViewTest()
     {
@@ -68,11 +71,6 @@ struct CardViewTest : testing::Test {
         view.setPageSource([] { return std::optional<DeviceCaps>(letterAt100()); });
         view.setScreenResolution(100, 100);
         view.OnInitialUpdate();
-    }
-    ~CardViewTest() override
-    {
-        ClearQslData();
-        DisplayUnits::current().setMode(0);
     }
 
     CGrRect& addRect(Rect bounds, const char* tag = "")
@@ -355,7 +353,7 @@ TEST_F(CardViewTest, UnitCommandsRefreshEveryOpenDialogTopFirst)
     host.log.clear();
 
     view.onCommand(Cmd::UnitsPrecise);
-    EXPECT_EQ(DisplayUnits::current().unitMode, 2);
+    EXPECT_EQ(cardwise.units.unitMode, 2);
     EXPECT_EQ(host.log, (std::vector<std::string>{"refresh b", "refresh a"}));
     EXPECT_TRUE(state(Cmd::UnitsPrecise).checked);
     EXPECT_FALSE(state(Cmd::UnitsMetric).checked);
@@ -364,7 +362,7 @@ TEST_F(CardViewTest, UnitCommandsRefreshEveryOpenDialogTopFirst)
     view.onCommand(Cmd::UnitsMetric);
     for (int mode : {1, 2, 0}) {
         view.onCommand(Cmd::CycleUnits);
-        EXPECT_EQ(DisplayUnits::current().unitMode, mode);
+        EXPECT_EQ(cardwise.units.unitMode, mode);
     }
     EXPECT_EQ(host.log.size(), 2u + 2u * 4u);
     EXPECT_FALSE(doc.isModified());
@@ -413,11 +411,11 @@ TEST_F(CardViewTest, InLabelsMediaEditingWorksOnTheTopLeftLabel)
 
 TEST_F(CardViewTest, ALayoutChangeDropsTheQslData)
 {
-    AllocateQslData(3, 7);
+    cardwise.AllocateQslData(3, 7);
     doc.updateViews();
-    EXPECT_NE(currentQslData(), nullptr);
+    EXPECT_NE(cardwise.currentQslData(), nullptr);
     doc.newDocument();
-    EXPECT_EQ(currentQslData(), nullptr);
+    EXPECT_EQ(cardwise.currentQslData(), nullptr);
 }
 
 TEST_F(CardViewTest, DeleteTheQueueAsksFirstNamingTheFiles)
@@ -425,17 +423,38 @@ TEST_F(CardViewTest, DeleteTheQueueAsksFirstNamingTheFiles)
     TempDir dir;
     for (const char* name : {"a.cwq", "b.cwq", "c.CWQ"})
         dir.write(name, "PA3XYZ;DL1ABC;20030412153000;12;20030415;;14025000;;;CW;599;579;;;Bob;Berlin;;DL;DJ9ZB;\n");
-    setQueueFolder(dir.path());
+    cardwise.queue.setQueueFolder(dir.path());
     EXPECT_TRUE(enabled(Cmd::DeleteQueue));
 
     prompts.yesNo = {false};
     view.onCommand(Cmd::DeleteQueue);
     EXPECT_EQ(prompts.questions, QStringList{"Delete the 3 files in the print queue?"});
-    EXPECT_EQ(ListQueueFiles(false).size(), 3);
+    EXPECT_EQ(cardwise.queue.ListQueueFiles(false).size(), 3);
 
     prompts.yesNo = {true};
     view.onCommand(Cmd::DeleteQueue);
-    EXPECT_TRUE(ListQueueFiles(false).isEmpty());
+    EXPECT_TRUE(cardwise.queue.ListQueueFiles(false).isEmpty());
     EXPECT_FALSE(enabled(Cmd::DeleteQueue));
-    setQueueFolder(QString());
+}
+
+// Two windows each own their state: what one view's commands and its
+// document do reaches neither the other's units nor its contacts.
+TEST_F(CardViewTest, TwoViewsShareNoState)
+{
+    CardwiseState otherState;
+    CCardwiseDoc otherDoc{nullptr};
+    CardView other{otherDoc, otherState, nullptr};
+    cardwise.AllocateQslData(1, 1);
+    otherState.AllocateQslData(1, 1);
+
+    view.onCommand(Cmd::UnitsPrecise);
+    EXPECT_EQ(cardwise.units.unitMode, 2);
+    EXPECT_EQ(otherState.units.unitMode, 0);
+    CommandUpdate u;
+    other.onUpdate(Cmd::UnitsMetric, u);
+    EXPECT_TRUE(u.checked);
+
+    doc.newDocument();
+    EXPECT_EQ(cardwise.currentQslData(), nullptr);
+    EXPECT_NE(otherState.currentQslData(), nullptr);
 }

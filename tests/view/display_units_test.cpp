@@ -3,17 +3,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace {
-
-struct UnitsGuard {
-    ~UnitsGuard() { DisplayUnits::current().setMode(0); }
-};
-
-} // namespace
-
 TEST(DisplayUnits, LengthToTextUsesTheUnitsFormatOrMoreDecimalsUntilItReadsBackExactly)
 {
-    UnitsGuard guard;
+    DisplayUnits units;
     struct Case {
         int mode;
         int32_t length;
@@ -24,19 +16,19 @@ TEST(DisplayUnits, LengthToTextUsesTheUnitsFormatOrMoreDecimalsUntilItReadsBackE
                           Case{0, -1000, "-25.4"}, Case{1, 2300, "2.30"}, Case{0, 2299, "58.4"}, Case{0, 833, "21.16"},
                           Case{1, 5512, "5.512"}, Case{1, 3543, "3.543"}, Case{0, 50, "1.27"}, Case{0, 1, "0.03"},
                           Case{0, 100, "2.54"}, Case{0, -100, "-2.54"}}) {
-        DisplayUnits::current().setMode(c.mode);
-        EXPECT_EQ(LengthToText(c.length), c.text) << c.mode << " " << c.length;
+        units.setMode(c.mode);
+        EXPECT_EQ(units.LengthToText(c.length), c.text) << c.mode << " " << c.length;
     }
 
     for (int mode : {0, 1, 2}) {
-        DisplayUnits::current().setMode(mode);
+        units.setMode(mode);
         for (int32_t length = -2000; length <= 30000; ++length) {
-            const QString text = LengthToText(length);
-            const double shown = text.toDouble() / DisplayUnits::current().unitFactor;
+            const QString text = units.LengthToText(length);
+            const double shown = text.toDouble() / units.unitFactor;
             ASSERT_EQ(std::llround(shown), length) << mode << " " << text.toStdString();
             // Read half up, a negative length comes back one nearer zero.
             if (length >= 0) {
-                ASSERT_EQ(TextToLength(text, true), length) << mode << " " << text.toStdString();
+                ASSERT_EQ(units.TextToLength(text, true), length) << mode << " " << text.toStdString();
             }
         }
     }
@@ -44,7 +36,7 @@ TEST(DisplayUnits, LengthToTextUsesTheUnitsFormatOrMoreDecimalsUntilItReadsBackE
 
 TEST(DisplayUnits, TextToLengthTruncatesOrRounds)
 {
-    UnitsGuard guard;
+    DisplayUnits units;
     struct Case {
         int mode;
         const char* text;
@@ -56,15 +48,15 @@ TEST(DisplayUnits, TextToLengthTruncatesOrRounds)
                           Case{2, "  -7", -7, -6}, Case{2, "1e20", INT32_MAX, INT32_MAX}, Case{0, " 12 ", 472, 472},
                           Case{0, "12mm", 472, 472}, Case{0, "12 MM ", 472, 472}, Case{1, "+.5 inch", 500, 500},
                           Case{0, "5.", 196, 197}, Case{2, "1E3", 1000, 1000}}) {
-        DisplayUnits::current().setMode(c.mode);
-        EXPECT_EQ(TextToLength(c.text, false), c.truncated) << c.text;
-        EXPECT_EQ(TextToLength(c.text, true), c.rounded) << c.text;
+        units.setMode(c.mode);
+        EXPECT_EQ(units.TextToLength(c.text, false), c.truncated) << c.text;
+        EXPECT_EQ(units.TextToLength(c.text, true), c.rounded) << c.text;
     }
 }
 
 TEST(DisplayUnits, TextThatIsNoNumberGivesNoLengthAndSaysWhy)
 {
-    UnitsGuard guard;
+    DisplayUnits units;
     struct Case {
         int mode;
         const char* text;
@@ -83,18 +75,17 @@ TEST(DisplayUnits, TextThatIsNoNumberGivesNoLengthAndSaysWhy)
              Case{0, "", "enter a number of millimetres."},
              Case{1, "   ", "enter a number of inches."},
          }) {
-        DisplayUnits::current().setMode(c.mode);
+        units.setMode(c.mode);
         QString problem;
-        EXPECT_EQ(TextToLength(c.text, true, &problem), std::nullopt) << c.text;
+        EXPECT_EQ(units.TextToLength(c.text, true, &problem), std::nullopt) << c.text;
         EXPECT_EQ(problem, c.problem) << c.text;
-        EXPECT_EQ(TextToLength(c.text, false), std::nullopt) << c.text;
+        EXPECT_EQ(units.TextToLength(c.text, false), std::nullopt) << c.text;
     }
 }
 
 TEST(DisplayUnits, CycleReturnsToTheStartAfterThreeSteps)
 {
-    UnitsGuard guard;
-    DisplayUnits& units = DisplayUnits::current();
+    DisplayUnits units;
     EXPECT_STREQ(units.unitText, "mm");
     units.cycle();
     EXPECT_STREQ(units.unitText, "inch");

@@ -5,6 +5,7 @@
 #include "platform/painter_draw_context.h"
 #include "platform/recording_draw_context.h"
 #include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 #include "view/draw_view.h"
 
 #include <QImage>
@@ -21,8 +22,9 @@ using Kind = RecordedOp::Kind;
 const PageGeometry kPage{{-250, 200}, {8000, 10600}, {8500, 11000}};
 
 struct DrawViewTest : testing::Test {
+    // This test's own state, shared with no other test.
+    CardwiseState state;
     CCardwiseDoc doc{nullptr};
-    ~DrawViewTest() override { ClearQslData(); }
 
     CGrRect& addRect(Rect bounds, int32_t printEnabled = 1)
     {
@@ -46,7 +48,8 @@ struct DrawViewTest : testing::Test {
         d.page = kPage;
         d.currentObject = current;
         d.deviceArea = {0, 0, 900, 1100};
-        d.qslData = currentQslData();
+        d.qslData = state.currentQslData();
+        d.link = &state.link;
         return d;
     }
 };
@@ -230,11 +233,11 @@ TEST_F(DrawViewTest, LabelsOfEmptySlotsStayBlankOnScreenAndPaper)
 {
     doc.setMedia(Media::Labels);
     addText("<CALL>");
-    AllocateQslData(doc.labelGeometry().numX, doc.labelGeometry().numY);
+    state.AllocateQslData(doc.labelGeometry().numX, doc.labelGeometry().numY);
     for (int slot = 0; slot < 5; ++slot) {
         QsoRecord record;
         record.call = "DL" + std::to_string(slot) + "ABC";
-        currentQslData()->slot(slot)->append(std::move(record));
+        state.currentQslData()->slot(slot)->append(std::move(record));
     }
     for (bool printing : {false, true}) {
         RecordingDrawContext dc(printing);
@@ -252,11 +255,11 @@ TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
     sheet.numY = 1;
     doc.setLabelGeometry(sheet);
     addText("<CALL>");
-    AllocateQslData(2, 1);
+    state.AllocateQslData(2, 1);
     for (int slot = 0; slot < 2; ++slot) {
         QsoRecord record;
         record.call = slot == 0 ? "PA3XYZ" : "OH2BH";
-        currentQslData()->slot(slot)->append(std::move(record));
+        state.currentQslData()->slot(slot)->append(std::move(record));
     }
     RecordingDrawContext screen(false);
     DrawView(screen, doc, drawing(0));
@@ -265,6 +268,37 @@ TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
     RecordingDrawContext paper(true);
     DrawView(paper, doc, drawing(0));
     EXPECT_EQ(texts(paper), (std::vector<std::string>{"PA3XYZ", "OH2BH"}));
+}
+
+// The plain codes show the drawing's own link while it is active, on the
+// card and on every label; another state's link shows nowhere.
+TEST_F(DrawViewTest, AnActiveLinkOfTheDrawingFeedsThePlainCodes)
+{
+    addText("<CALL>");
+    DdeTransaction call;
+    call.type = XTYP_ADVDATA;
+    call.itemName = "Call";
+    call.data = std::string_view("OH2BH");
+    CardwiseState other;
+    other.link.DdeCallback(call);
+    other.link.ddeActive = 1;
+    RecordingDrawContext typed(true);
+    DrawView(typed, doc, drawing());
+    EXPECT_EQ(texts(typed), std::vector<std::string>{"<CALL>"});
+
+    state.link.DdeCallback(call);
+    state.link.ddeActive = 1;
+    for (const Media media : {Media::Qsl, Media::Labels}) {
+        doc.setMedia(media);
+        LabelGeometry sheet = doc.labelGeometry();
+        sheet.numX = 2;
+        sheet.numY = 1;
+        doc.setLabelGeometry(sheet);
+        const size_t shown = media == Media::Labels ? 2 : 1;
+        RecordingDrawContext paper(true);
+        DrawView(paper, doc, drawing());
+        EXPECT_EQ(texts(paper), std::vector<std::string>(shown, "OH2BH")) << int(media);
+    }
 }
 
 TEST_F(DrawViewTest, AbsurdLabelCountsFromTheSettingsFileAreKeptInBounds)
@@ -308,17 +342,17 @@ struct ClipTest : DrawViewTest {
     {
         ViewDrawing d;
         d.page = page;
-        d.qslData = currentQslData();
+        d.qslData = state.currentQslData();
         return d;
     }
 
     // Only slot 0 holds a contact: whatever lands on label 1 is label 0's.
     void onlyFirstLabelUsed()
     {
-        AllocateQslData(2, 1);
+        state.AllocateQslData(2, 1);
         QsoRecord record;
         record.call = "DL1ABC";
-        currentQslData()->slot(0)->append(std::move(record));
+        state.currentQslData()->slot(0)->append(std::move(record));
     }
 
     QImage printed(const std::function<void(DrawContext&)>& draw) const
@@ -350,7 +384,7 @@ TEST_F(ClipTest, NoPixelOfALabelsTextLandsOutsideItsLabel)
     const QImage page = printed([&](DrawContext& dc) { DrawView(dc, doc, sheet()); });
     // The same text drawn in label 0's frame, uncut.
     const QImage uncut =
-        printed([&](DrawContext& dc) { doc.objects()[0]->Draw(dc, Selection::None, currentQslData()->slot(0)); });
+        printed([&](DrawContext& dc) { doc.objects()[0]->Draw(dc, Selection::None, state.currentQslData()->slot(0)); });
 
     const QRect label0(0, 0, 100, 50);
     ASSERT_FALSE(blank(uncut, QRect(130, 0, 100, 50))) << "the text must reach label 1 for this test";

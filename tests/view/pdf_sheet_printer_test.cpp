@@ -2,6 +2,7 @@
 #include "qso/dde_link.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 #include "view/pdf_sheet_printer.h"
 #include "view/queue_print.h"
 
@@ -25,6 +26,8 @@ std::string logLine(const std::string& call)
 }
 
 struct PdfPrinterTest : testing::Test {
+    // This test's own state, shared with no other test.
+    CardwiseState state;
     TempDir dir;
     ScriptedPrompts prompts;
     CCardwiseDoc doc{nullptr};
@@ -33,13 +36,7 @@ struct PdfPrinterTest : testing::Test {
     {
         if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
             skipReason = "poppler-utils is not installed (scripts/install-deps)";
-        setQueueFolder(dir.filePath("queue"));
-    }
-    ~PdfPrinterTest() override
-    {
-        setQueueFolder(QString());
-        ClearQslData();
-        resetDdeState();
+        state.queue.setQueueFolder(dir.filePath("queue"));
     }
     QString skipReason;
 };
@@ -55,11 +52,11 @@ TEST_F(PdfPrinterTest, TheQueuePrintsOnePagePerSheetWithTheContacts)
     dir.write("queue/b.cwq", "");
     dir.write("queue/c.cwq", QByteArray::fromStdString(logLine("PA3CCC")));
     const QString pdf = dir.filePath("out.pdf");
-    PdfSheetPrinter printer(pdf, kA4, drawPlainSheet);
+    PdfSheetPrinter printer(pdf, kA4, plainSheet(state));
     QueueOptions options;
     options.autoErase = true;
 
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
 
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
     EXPECT_EQ(result.sheets, 3);
@@ -70,7 +67,7 @@ TEST_F(PdfPrinterTest, TheQueuePrintsOnePagePerSheetWithTheContacts)
     EXPECT_TRUE(pdfText(pdf, 2).contains("PA2BBB"));
     EXPECT_TRUE(pdfText(pdf, 3).contains("PA3CCC"));
     EXPECT_FALSE(pdfText(pdf, 1).contains("PA2BBB"));
-    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_FALSE(state.queue.QueueHasFiles());
 }
 
 TEST_F(PdfPrinterTest, ThePageFrameStartsAtTheMargins)
@@ -89,15 +86,15 @@ TEST_F(PdfPrinterTest, ThePageFrameStartsAtTheMargins)
 TEST_F(PdfPrinterTest, AFileThatCannotBeWrittenFailsTheRunAndKeepsTheQueue)
 {
     dir.write("queue/a.cwq", QByteArray::fromStdString(logLine("PA1AAA")));
-    PdfSheetPrinter printer(dir.filePath("missing/folder/out.pdf"), kA4, drawPlainSheet);
+    PdfSheetPrinter printer(dir.filePath("missing/folder/out.pdf"), kA4, plainSheet(state));
     QueueOptions options;
     options.autoErase = true;
 
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
 
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Failed);
     EXPECT_EQ(result.sheets, 0);
-    EXPECT_TRUE(QueueHasFiles());
+    EXPECT_TRUE(state.queue.QueueHasFiles());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing/folder/out.pdf")));
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains("missing/folder/out.pdf")) << prompts.messages[0].toStdString();
@@ -128,8 +125,8 @@ TEST_F(PdfPrinterTest, ADiskFullAtAnyPointOfThePdfFailsTheRunAndKeepsTheQueue)
         QueueOptions keep;
         const QString whole = dir.filePath("whole/out.pdf");
         QDir().mkpath(QFileInfo(whole).path());
-        PdfSheetPrinter printer(whole, kA4, drawPlainSheet);
-        ASSERT_EQ(PrintWholeQueue(doc, keep, printer).outcome, QueueResult::Outcome::Done);
+        PdfSheetPrinter printer(whole, kA4, plainSheet(state));
+        ASSERT_EQ(PrintWholeQueue(state, doc, keep, printer).outcome, QueueResult::Outcome::Done);
         size = QFileInfo(whole).size();
     }
     ASSERT_GT(size, 40000);
@@ -143,8 +140,8 @@ TEST_F(PdfPrinterTest, ADiskFullAtAnyPointOfThePdfFailsTheRunAndKeepsTheQueue)
         QueueResult result;
         {
             FileSizeLimit limit{rlim_t(room)};
-            PdfSheetPrinter printer(pdf, kA4, drawPlainSheet);
-            result = PrintWholeQueue(doc, options, printer);
+            PdfSheetPrinter printer(pdf, kA4, plainSheet(state));
+            result = PrintWholeQueue(state, doc, options, printer);
         }
         EXPECT_EQ(result.outcome, QueueResult::Outcome::Failed);
         EXPECT_EQ(result.sheets, 0);
@@ -160,8 +157,8 @@ TEST_F(PdfPrinterTest, ADiskFullAtAnyPointOfThePdfFailsTheRunAndKeepsTheQueue)
     QueueResult result;
     {
         FileSizeLimit limit{rlim_t(size)};
-        PdfSheetPrinter printer(pdf, kA4, drawPlainSheet);
-        result = PrintWholeQueue(doc, options, printer);
+        PdfSheetPrinter printer(pdf, kA4, plainSheet(state));
+        result = PrintWholeQueue(state, doc, options, printer);
     }
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
     EXPECT_EQ(result.erased, names);
@@ -172,7 +169,7 @@ TEST_F(PdfPrinterTest, NothingPrintedLeavesNoFile)
 {
     const QString pdf = dir.filePath("none.pdf");
     {
-        PdfSheetPrinter printer(pdf, kA4, drawPlainSheet);
+        PdfSheetPrinter printer(pdf, kA4, plainSheet(state));
         EXPECT_TRUE(printer.finish());
         EXPECT_EQ(printer.deliveredSheets(), 0);
     }

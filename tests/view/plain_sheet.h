@@ -4,14 +4,13 @@
 // slot of the QSL data on a line of their own.
 
 #include "platform/draw_context.h"
-#include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 
 #include <string>
 
-inline void drawPlainSheet(DrawContext& dc)
+inline void drawPlainSheet(DrawContext& dc, const QslData* data)
 {
     dc.fillSolidRect({0, 0, 500, -500}, 0);
-    const QslData* data = currentQslData();
     if (!data)
         return;
     LogFont font = defaultTextFont();
@@ -28,4 +27,10 @@ inline void drawPlainSheet(DrawContext& dc)
         }
     }
     dc.selectFont(old);
+}
+
+// The drawer of the QSL data of state, which outlives it.
+inline auto plainSheet(const CardwiseState& state)
+{
+    return [&state](DrawContext& dc) { drawPlainSheet(dc, state.currentQslData()); };
 }

@@ -7,6 +7,7 @@
 #include "qso/dde_link.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 #include "view/printer_sheet_printer.h"
 #include "view/queue_print.h"
 
@@ -29,6 +30,8 @@ std::string logLine(const std::string& call)
 }
 
 struct CupsPrintTest : testing::Test {
+    // This test's own state, shared with no other test.
+    CardwiseState state;
     TempDir dir;
     ScriptedPrompts prompts;
     CCardwiseDoc doc{nullptr};
@@ -36,15 +39,9 @@ struct CupsPrintTest : testing::Test {
 
     CupsPrintTest()
     {
-        setQueueFolder(dir.filePath("queue"));
+        state.queue.setQueueFolder(dir.filePath("queue"));
         options.autoErase = true;
         options.askSkip = false;
-    }
-    ~CupsPrintTest() override
-    {
-        setQueueFolder(QString());
-        ClearQslData();
-        resetDdeState();
     }
 
     void queue(const QString& name, const std::vector<std::string>& calls)
@@ -68,13 +65,13 @@ TEST_F(CupsPrintTest, TheQueuePrintsAsOneJobWithAPagePerSheet)
     ASSERT_TRUE(qprinter) << error.toStdString();
     EXPECT_EQ(qprinter->printerName(), cups.defaultPrinter);
     qprinter->setDocName("queue-qsl");
-    PrinterSheetPrinter printer(*qprinter, drawPlainSheet);
+    PrinterSheetPrinter printer(*qprinter, plainSheet(state));
 
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
 
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
     EXPECT_EQ(result.sheets, 3);
-    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_FALSE(state.queue.QueueHasFiles());
     const QStringList pdfs = cups.waitForPdfs(cups.defaultPrinter, 1);
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_EQ(pdfPageCount(pdfs[0]), 3);
@@ -96,9 +93,9 @@ TEST_F(CupsPrintTest, ALabelQueueFillsSheetsAfterTheSkippedLabels)
     QString error;
     const auto qprinter = openPrinter(cups.defaultPrinter, error);
     ASSERT_TRUE(qprinter) << error.toStdString();
-    PrinterSheetPrinter printer(*qprinter, drawPlainSheet);
+    PrinterSheetPrinter printer(*qprinter, plainSheet(state));
 
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
 
     EXPECT_EQ(result.sheets, 2);
     EXPECT_EQ(result.skipLabels, 4);
@@ -121,7 +118,7 @@ TEST_F(CupsPrintTest, OneSheetIsOneJobOfOnePage)
     QString error;
     const auto qprinter = openPrinter(QString(), error);
     ASSERT_TRUE(qprinter);
-    PrinterSheetPrinter printer(*qprinter, drawPlainSheet);
+    PrinterSheetPrinter printer(*qprinter, plainSheet(state));
     ASSERT_TRUE(printer.printSheet());
     ASSERT_TRUE(printer.finish());
     EXPECT_EQ(printer.deliveredSheets(), 1);

@@ -2,6 +2,7 @@
 #include "qso/dde_link.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 #include "view/printer_sheet_printer.h"
 #include "view/queue_print.h"
 
@@ -33,17 +34,13 @@ std::unique_ptr<QPrinter> pdfFilePrinter(const QString& file)
 }
 
 struct PdfFilePrinterTest : testing::Test {
+    // This test's own state, shared with no other test.
+    CardwiseState state;
     TempDir dir;
     ScriptedPrompts prompts;
     CCardwiseDoc doc{nullptr};
 
-    PdfFilePrinterTest() { setQueueFolder(dir.filePath("queue")); }
-    ~PdfFilePrinterTest() override
-    {
-        setQueueFolder(QString());
-        ClearQslData();
-        resetDdeState();
-    }
+    PdfFilePrinterTest() { state.queue.setQueueFolder(dir.filePath("queue")); }
 };
 
 TEST_F(PdfFilePrinterTest, APdfFileGetsThePageThePrinterWouldDraw)
@@ -54,13 +51,13 @@ TEST_F(PdfFilePrinterTest, APdfFileGetsThePageThePrinterWouldDraw)
     const QString viaFile = dir.filePath("file.pdf");
     {
         const auto printer = pdfFilePrinter(viaQt);
-        PrinterSheetPrinter sheets(*printer, drawPlainSheet);
+        PrinterSheetPrinter sheets(*printer, plainSheet(state));
         ASSERT_TRUE(sheets.printSheet() && sheets.finish());
     }
     {
         const auto printer = pdfFilePrinter(viaFile);
         printer->setDocName("cards");
-        const std::unique_ptr<SheetPrinter> sheets = sheetPrinterFor(*printer, drawPlainSheet);
+        const std::unique_ptr<SheetPrinter> sheets = sheetPrinterFor(*printer, plainSheet(state));
         ASSERT_TRUE(sheets->printSheet() && sheets->finish());
         EXPECT_EQ(sheets->deliveredSheets(), 1);
     }
@@ -86,8 +83,8 @@ TEST_F(PdfFilePrinterTest, AFullDiskAtTheEndOfThePdfFailsTheQueuePrintAndKeepsTh
     QDir().mkpath(QFileInfo(whole).path());
     {
         const auto printer = pdfFilePrinter(whole);
-        const std::unique_ptr<SheetPrinter> sheets = sheetPrinterFor(*printer, drawPlainSheet);
-        ASSERT_EQ(PrintWholeQueue(doc, QueueOptions(), *sheets).outcome, QueueResult::Outcome::Done);
+        const std::unique_ptr<SheetPrinter> sheets = sheetPrinterFor(*printer, plainSheet(state));
+        ASSERT_EQ(PrintWholeQueue(state, doc, QueueOptions(), *sheets).outcome, QueueResult::Outcome::Done);
     }
     const qint64 size = QFileInfo(whole).size();
     ASSERT_GT(size, 0);
@@ -100,8 +97,8 @@ TEST_F(PdfFilePrinterTest, AFullDiskAtTheEndOfThePdfFailsTheQueuePrintAndKeepsTh
     {
         FileSizeLimit limit{rlim_t(size - 1)};
         const auto printer = pdfFilePrinter(pdf);
-        const std::unique_ptr<SheetPrinter> sheets = sheetPrinterFor(*printer, drawPlainSheet);
-        result = PrintWholeQueue(doc, options, *sheets);
+        const std::unique_ptr<SheetPrinter> sheets = sheetPrinterFor(*printer, plainSheet(state));
+        result = PrintWholeQueue(state, doc, options, *sheets);
     }
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Failed);
     EXPECT_EQ(result.sheets, 0);

@@ -2,6 +2,7 @@
 #include "qso/dde_link.h"
 #include "qso/log_line.h"
 #include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 #include "view/qsl_entry.h"
 
 #include "scripted_prompts.h"
@@ -13,14 +14,11 @@
 namespace {
 
 struct QslEntryTest : testing::Test {
+    // This test's own state, shared with no other test.
+    CardwiseState state;
     ScriptedPrompts prompts;
     CCardwiseDoc doc{nullptr};
 
-    ~QslEntryTest() override
-    {
-        ClearQslData();
-        resetDdeState();
-    }
 
     // The dialog answers OK after `edit` changed its texts; the texts it
     // was opened with are kept in `shown`.
@@ -47,17 +45,17 @@ struct QslEntryTest : testing::Test {
                                  r));
         return r;
     }
-    static QsoRecord& first() { return *const_cast<QsoRecord*>(&currentQslData()->slot(0)->at(0)); }
+    QsoRecord& first() { return *const_cast<QsoRecord*>(&state.currentQslData()->slot(0)->at(0)); }
 };
 
 TEST_F(QslEntryTest, NewQslOffersTheDefaultsAndMakesOneContact)
 {
-    AllocateQslData(3, 7);
-    currentQslData()->slot(4)->append(QsoRecord());
+    state.AllocateQslData(3, 7);
+    state.currentQslData()->slot(4)->append(QsoRecord());
     const double before = OleDateTime::currentLocal().value();
     answerOk();
 
-    ASSERT_TRUE(NewQsl(doc, prompts));
+    ASSERT_TRUE(NewQsl(state, doc, prompts));
 
     EXPECT_EQ(shown.call, "");
     EXPECT_EQ(shown.via, "");
@@ -68,7 +66,7 @@ TEST_F(QslEntryTest, NewQslOffersTheDefaultsAndMakesOneContact)
     EXPECT_FALSE(shown.date.isEmpty());
     EXPECT_FALSE(shown.utc.isEmpty());
 
-    const QslData* data = currentQslData();
+    const QslData* data = state.currentQslData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->slotCount(), 21);
     ASSERT_EQ(data->slot(0)->count(), 1);
@@ -87,12 +85,12 @@ TEST_F(QslEntryTest, NewQslOffersTheDefaultsAndMakesOneContact)
 
 TEST_F(QslEntryTest, NewQslCancelledChangesNothing)
 {
-    AllocateQslData(3, 7);
-    currentQslData()->slot(2)->append(queued());
+    state.AllocateQslData(3, 7);
+    state.currentQslData()->slot(2)->append(queued());
     answerCancel();
-    EXPECT_FALSE(NewQsl(doc, prompts));
-    ASSERT_NE(currentQslData(), nullptr);
-    EXPECT_EQ(currentQslData()->slot(2)->count(), 1);
+    EXPECT_FALSE(NewQsl(state, doc, prompts));
+    ASSERT_NE(state.currentQslData(), nullptr);
+    EXPECT_EQ(state.currentQslData()->slot(2)->count(), 1);
 }
 
 TEST_F(QslEntryTest, TheTypedTextsBecomeTheRecordsFields)
@@ -105,7 +103,7 @@ TEST_F(QslEntryTest, TheTypedTextsBecomeTheRecordsFields)
         f.rst = "579";
         f.comments = "Tnx fer QSO";
     });
-    ASSERT_TRUE(NewQsl(doc, prompts));
+    ASSERT_TRUE(NewQsl(state, doc, prompts));
     const QsoRecord& r = first();
     EXPECT_EQ(r.call, "OH2\xC4");
     EXPECT_EQ(r.manager, "W1MGR");
@@ -118,16 +116,16 @@ TEST_F(QslEntryTest, TheTypedTextsBecomeTheRecordsFields)
 
 TEST_F(QslEntryTest, EditCurrentShowsTheFirstContactAndWritesItBack)
 {
-    AllocateQslData(3, 7);
-    currentQslData()->slot(0)->append(queued());
-    currentQslData()->slot(0)->append(queued());
-    currentQslData()->slot(1)->append(queued());
+    state.AllocateQslData(3, 7);
+    state.currentQslData()->slot(0)->append(queued());
+    state.currentQslData()->slot(0)->append(queued());
+    state.currentQslData()->slot(1)->append(queued());
     answerOk([](QslDataFields& f) {
         f.call = "DL1XYZ";
         f.freq = "";
     });
 
-    ASSERT_TRUE(EditCurrentQsl(prompts));
+    ASSERT_TRUE(EditCurrentQsl(state, prompts));
 
     EXPECT_EQ(shown.call, "DL1ABC");
     EXPECT_EQ(shown.via, "DL1MGR");
@@ -142,16 +140,16 @@ TEST_F(QslEntryTest, EditCurrentShowsTheFirstContactAndWritesItBack)
     EXPECT_EQ(r.name, "Hans");
     EXPECT_EQ(r.country, "Germany");
     EXPECT_EQ(r.rstRcvd, "579");
-    EXPECT_EQ(currentQslData()->slot(0)->at(1).call, "DL1ABC");
-    EXPECT_EQ(currentQslData()->slot(1)->at(0).call, "DL1ABC");
+    EXPECT_EQ(state.currentQslData()->slot(0)->at(1).call, "DL1ABC");
+    EXPECT_EQ(state.currentQslData()->slot(1)->at(0).call, "DL1ABC");
 }
 
 TEST_F(QslEntryTest, EditCurrentWithNothingChangedKeepsTheContact)
 {
-    AllocateQslData(1, 1);
-    currentQslData()->slot(0)->append(queued());
+    state.AllocateQslData(1, 1);
+    state.currentQslData()->slot(0)->append(queued());
     answerOk();
-    ASSERT_TRUE(EditCurrentQsl(prompts));
+    ASSERT_TRUE(EditCurrentQsl(state, prompts));
     const QsoRecord before = queued();
     const QsoRecord& after = first();
     EXPECT_EQ(after.freqHz, before.freqHz);
@@ -162,15 +160,15 @@ TEST_F(QslEntryTest, EditCurrentWithNothingChangedKeepsTheContact)
 
 TEST_F(QslEntryTest, EditCurrentNeedsAContactInSlotZero)
 {
-    EXPECT_FALSE(canEditCurrentQsl());
-    EXPECT_FALSE(EditCurrentQsl(prompts));
-    AllocateQslData(3, 7);
-    currentQslData()->slot(1)->append(queued());
-    EXPECT_FALSE(canEditCurrentQsl());
-    currentQslData()->slot(0)->append(queued());
-    EXPECT_TRUE(canEditCurrentQsl());
+    EXPECT_FALSE(canEditCurrentQsl(state));
+    EXPECT_FALSE(EditCurrentQsl(state, prompts));
+    state.AllocateQslData(3, 7);
+    state.currentQslData()->slot(1)->append(queued());
+    EXPECT_FALSE(canEditCurrentQsl(state));
+    state.currentQslData()->slot(0)->append(queued());
+    EXPECT_TRUE(canEditCurrentQsl(state));
     answerCancel();
-    EXPECT_FALSE(EditCurrentQsl(prompts));
+    EXPECT_FALSE(EditCurrentQsl(state, prompts));
     EXPECT_EQ(first().call, "DL1ABC");
 }
 

@@ -4,6 +4,7 @@
 #include "qso/print_journal.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
+#include "view/cardwise_state.h"
 #include "view/queue_print.h"
 #include "view/recording_sheet_printer.h"
 
@@ -85,22 +86,18 @@ std::vector<std::string> describeAll(const RecordingSheetPrinter& printer)
 }
 
 struct QueueTest : testing::Test {
+    // This test's own state, shared with no other test.
+    CardwiseState state;
     TempDir dir;
     ScriptedPrompts prompts;
     CCardwiseDoc doc{nullptr};
-    RecordingSheetPrinter printer;
+    RecordingSheetPrinter printer{state};
     QueueOptions options;
 
     QueueTest()
     {
-        setQueueFolder(dir.path());
+        state.queue.setQueueFolder(dir.path());
         options.autoErase = true;
-    }
-    ~QueueTest() override
-    {
-        setQueueFolder(QString());
-        ClearQslData();
-        resetDdeState();
     }
 
     void writeOne(const QueueFile& file)
@@ -189,7 +186,7 @@ TEST_P(QueueScenario, PrintsTheSheetsAndErasesTheQueue)
     if (s.media == kLabels)
         prompts.numbers.push_back(s.skipAnswer);
 
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
 
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
     EXPECT_EQ(describeAll(printer), s.sheets);
@@ -197,10 +194,10 @@ TEST_P(QueueScenario, PrintsTheSheetsAndErasesTheQueue)
     EXPECT_EQ(result.skipLabels, s.skipLabels);
     EXPECT_EQ(printer.finishCalls, 1);
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("|").toStdString();
-    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_FALSE(state.queue.QueueHasFiles());
     EXPECT_EQ(result.erased.size(), qsizetype(s.files.size()));
     // The view goes on showing the last sheet.
-    ASSERT_NE(currentQslData(), nullptr);
+    ASSERT_NE(state.currentQslData(), nullptr);
     EXPECT_EQ(describe(printer.sheets.back()), s.sheets.back());
     if (s.media == kLabels) {
         ASSERT_EQ(prompts.numberPrompts.size(), 1u);
@@ -217,16 +214,16 @@ TEST_F(QueueTest, CancellingTheSkipPromptPrintsNothingAndLeavesNoQslData)
 {
     doc.setMedia(kLabels);
     writeOne({"a.cwq", {"A1", "A2"}});
-    AllocateQslData(3, 7);
+    state.AllocateQslData(3, 7);
     prompts.numbers.push_back(std::nullopt);
 
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
 
     EXPECT_EQ(result.outcome, QueueResult::Outcome::SkipCancelled);
     EXPECT_FALSE(result.changedQslData());
     EXPECT_TRUE(printer.sheets.empty());
     EXPECT_EQ(printer.finishCalls, 0);
-    EXPECT_EQ(currentQslData(), nullptr);
+    EXPECT_EQ(state.currentQslData(), nullptr);
     EXPECT_FALSE(result.skipLabels);
     EXPECT_TRUE(exists("a.cwq"));
 }
@@ -242,7 +239,7 @@ TEST_F(QueueTest, TheSkipOfferIsTheStoredValueKeptToTheSheet)
     for (int stored : {4, 50, -3}) {
         prompts.numbers.push_back(std::nullopt);
         options.skipLabels = stored;
-        PrintWholeQueue(doc, options, printer);
+        PrintWholeQueue(state, doc, options, printer);
     }
     ASSERT_EQ(prompts.numberRequests.size(), 3u);
     EXPECT_EQ(prompts.numberRequests[0].value, 4);
@@ -258,7 +255,7 @@ TEST_F(QueueTest, WithoutAskingTheGivenSkipIsUsed)
     writeOne({"a.cwq", {"A1", "A2"}});
     options.askSkip = false;
     options.skipLabels = 7;
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
     EXPECT_TRUE(prompts.numberPrompts.empty());
     EXPECT_EQ(describeAll(printer), std::vector<std::string>{"7=A1 8=A2"});
     EXPECT_EQ(result.skipLabels, 9);
@@ -268,7 +265,7 @@ TEST_F(QueueTest, WithoutAutoEraseTheQueueStays)
 {
     write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}});
     options.autoErase = false;
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
     EXPECT_EQ(printer.sheets.size(), 2u);
     EXPECT_TRUE(exists("a.cwq"));
     EXPECT_TRUE(exists("b.cwq"));
@@ -282,7 +279,7 @@ TEST_F(QueueTest, ProgressCountsSheetsOfTheTotalAndContacts)
     options.askSkip = false;
     options.skipLabels = 5;
     std::vector<std::string> seen;
-    PrintWholeQueue(doc, options, printer, [&](const QueueProgress& p) {
+    PrintWholeQueue(state, doc, options, printer, [&](const QueueProgress& p) {
         seen.push_back(std::to_string(p.sheet) + "/" + std::to_string(p.sheetsTotal) + ":" +
                        std::to_string(p.contactsOnSheet) + "," + std::to_string(p.contacts));
         return true;
@@ -298,7 +295,7 @@ TEST_F(QueueTest, AFailingSheetStopsTheRunAndKeepsWhatWasNotPrinted)
     write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1", "B2"}}, {"c.cwq", {"C1"}}});
     printer.failAtSheet = 2;
 
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
 
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Failed);
     EXPECT_EQ(describeAll(printer), std::vector<std::string>{"0=A1"});
@@ -319,7 +316,7 @@ TEST_F(QueueTest, FilesOnALastSheetThatFailsAllStay)
     write({{"a.cwq", {"A1", "A2"}}, {"b.cwq", {"B1"}}});
     printer.failAtSheet = 1;
 
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
 
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Failed);
     EXPECT_TRUE(exists("a.cwq"));
@@ -333,13 +330,13 @@ TEST_F(QueueTest, OneJobErasesOnlyOnceTheJobIsTaken)
     write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}});
     printer.deliverAtFinish = true;
     bool keptWhilePrinting = true;
-    const QueueResult result = PrintWholeQueue(doc, options, printer, [&](const QueueProgress&) {
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer, [&](const QueueProgress&) {
         keptWhilePrinting = keptWhilePrinting && exists("a.cwq") && exists("b.cwq");
         return true;
     });
     EXPECT_TRUE(keptWhilePrinting);
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
-    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_FALSE(state.queue.QueueHasFiles());
     EXPECT_EQ(result.sheets, 2);
     EXPECT_EQ(result.contacts, 2);
 }
@@ -352,7 +349,7 @@ TEST_F(QueueTest, AJobThatFailsAtTheEndErasesNothing)
     printer.deliverAtFinish = true;
     printer.failAtFinish = true;
 
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
 
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Failed);
     EXPECT_EQ(printer.sheets.size(), 2u);
@@ -371,7 +368,7 @@ TEST_F(QueueTest, CancelStopsAfterTheSheetAndKeepsWhatWasNotAllPrinted)
     // a fills the first sheet exactly; b spills over onto a second sheet.
     write({{"a.cwq", calls("A", 21)}, {"b.cwq", calls("B", 25)}, {"c.cwq", {"C1"}}});
     int calls = 0;
-    const QueueResult result = PrintWholeQueue(doc, options, printer, [&](const QueueProgress& p) {
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer, [&](const QueueProgress& p) {
         ++calls;
         EXPECT_EQ(p.sheetsTotal, 3);
         return p.sheet < 2;
@@ -392,7 +389,8 @@ TEST_F(QueueTest, CancelStopsAfterTheSheetAndKeepsWhatWasNotAllPrinted)
 TEST_F(QueueTest, CancelAfterTheLastSheetIsNoCancel)
 {
     writeOne({"a.cwq", {"A1"}});
-    const QueueResult result = PrintWholeQueue(doc, options, printer, [](const QueueProgress&) { return false; });
+    const QueueResult result =
+        PrintWholeQueue(state, doc, options, printer, [](const QueueProgress&) { return false; });
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
     EXPECT_FALSE(exists("a.cwq"));
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -400,7 +398,7 @@ TEST_F(QueueTest, CancelAfterTheLastSheetIsNoCancel)
 
 TEST_F(QueueTest, AnEmptyQueuePrintsNothing)
 {
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
     EXPECT_TRUE(printer.sheets.empty());
     EXPECT_EQ(printer.finishCalls, 1);
@@ -408,8 +406,9 @@ TEST_F(QueueTest, AnEmptyQueuePrintsNothing)
 
 TEST(QueueSheetCount, MatchesTheRunsArithmetic)
 {
+    CardwiseState state;
     TempDir dir;
-    setQueueFolder(dir.path());
+    state.queue.setQueueFolder(dir.path());
     const std::string line = logLine("X") + "\n";
     auto lines = [&](int n) {
         QByteArray b;
@@ -421,13 +420,13 @@ TEST(QueueSheetCount, MatchesTheRunsArithmetic)
     dir.write("b.cwq", lines(3));
     dir.write("c.cwq", lines(0));
     const QStringList files{"a.cwq", "b.cwq", "c.cwq", "missing.cwq"};
-    EXPECT_EQ(countQueueSheets(files, 1, 21, 5), 2); // 16 + 7
-    EXPECT_EQ(countQueueSheets(files, 1, 21, 0), 2);
-    EXPECT_EQ(countQueueSheets(files, 1, 1, 0), 23);
-    EXPECT_EQ(countQueueSheets(files, 2, 1, 0), 12); // 10 + 2 cards
-    EXPECT_EQ(countQueueSheets({"a.cwq"}, 1, 20, 0), 1);
-    EXPECT_EQ(countQueueSheets({"c.cwq"}, 1, 1, 0), 0);
-    setQueueFolder(QString());
+    EXPECT_EQ(countQueueSheets(state.queue, files, 1, 21, 5), 2); // 16 + 7
+    EXPECT_EQ(countQueueSheets(state.queue, files, 1, 21, 0), 2);
+    EXPECT_EQ(countQueueSheets(state.queue, files, 1, 1, 0), 23);
+    EXPECT_EQ(countQueueSheets(state.queue, files, 2, 1, 0), 12); // 10 + 2 cards
+    EXPECT_EQ(countQueueSheets(state.queue, {"a.cwq"}, 1, 20, 0), 1);
+    EXPECT_EQ(countQueueSheets(state.queue, {"c.cwq"}, 1, 1, 0), 0);
+    state.queue.setQueueFolder(QString());
 }
 
 // --- Lines that do not parse: counted, and their file kept aside.
@@ -456,7 +455,7 @@ TEST_F(QueueTest, ALineThatDoesNotParseIsCountedAndItsFileMovesToRejected)
                                QByteArray::fromStdString(logLine("A3")) + "\n");
         writeOne({"b.cwq", {"B1"}});
 
-        const QueueResult result = PrintWholeQueue(doc, options, printer);
+        const QueueResult result = PrintWholeQueue(state, doc, options, printer);
 
         // The line keeps its label, left blank.
         EXPECT_EQ(describeAll(printer), std::vector<std::string>{"0=A1 2=A3 3=B1"});
@@ -464,7 +463,7 @@ TEST_F(QueueTest, ALineThatDoesNotParseIsCountedAndItsFileMovesToRejected)
         EXPECT_EQ(result.skippedLines, 1);
         EXPECT_EQ(result.erased, QStringList{"b.cwq"});
         EXPECT_EQ(result.rejected, QStringList{"a.cwq"});
-        EXPECT_FALSE(QueueHasFiles());
+        EXPECT_FALSE(state.queue.QueueHasFiles());
         EXPECT_TRUE(QFileInfo(dir.filePath("rejected/a.cwq")).isFile());
         ASSERT_EQ(prompts.messages.size(), 1);
         EXPECT_TRUE(prompts.messages[0].contains("1 line of the queue could not be read")) << prompts.messages[0].toStdString();
@@ -476,7 +475,7 @@ TEST_F(QueueTest, ARejectedFileNeverReplacesOneRejectedBefore)
 {
     dir.write("rejected/a.cwq", "earlier");
     writeOne({"a.cwq", {"A1", "-"}});
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
     EXPECT_EQ(result.rejected, QStringList{"a.cwq"});
     EXPECT_EQ(dir.read("rejected/a.cwq"), "earlier");
     EXPECT_TRUE(QFileInfo(dir.filePath("rejected/a.cwq.2")).isFile());
@@ -490,7 +489,7 @@ TEST_F(QueueTest, AFileWrittenToDuringTheRunStaysWithItsNewContacts)
     printer.deliverAtFinish = true;
     // The logger adds a contact to a and puts a new file in place of b
     // after both were read, and writes d, which the run never listed.
-    PrintWholeQueue(doc, options, printer, [&](const QueueProgress& p) {
+    PrintWholeQueue(state, doc, options, printer, [&](const QueueProgress& p) {
         if (p.sheet == 2) {
             QFile a(dir.filePath("a.cwq"));
             EXPECT_TRUE(a.open(QIODevice::Append));
@@ -504,16 +503,16 @@ TEST_F(QueueTest, AFileWrittenToDuringTheRunStaysWithItsNewContacts)
     EXPECT_EQ(describeAll(printer), (std::vector<std::string>{"0=A1", "0=B1", "0=C1"}));
     EXPECT_FALSE(exists("c.cwq"));
     EXPECT_TRUE(exists("d.cwq"));
-    ASSERT_EQ(ListQueueFiles(false), (QStringList{"a.cwq", "b.cwq", "d.cwq"}));
+    ASSERT_EQ(state.queue.ListQueueFiles(false), (QStringList{"a.cwq", "b.cwq", "d.cwq"}));
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains("2 queue files were written to while printing")) << prompts.messages[0].toStdString();
 
     // The next run prints what they hold now.
     printer.sheets.clear();
-    const QueueResult next = PrintWholeQueue(doc, options, printer);
+    const QueueResult next = PrintWholeQueue(state, doc, options, printer);
     EXPECT_EQ(describeAll(printer), (std::vector<std::string>{"0=A1", "0=A2", "0=B9", "0=D1"}));
     EXPECT_EQ(next.erased.size(), 3);
-    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_FALSE(state.queue.QueueHasFiles());
 }
 
 // A file is taken aside under a longer name before it is erased; one
@@ -522,7 +521,7 @@ TEST_F(QueueTest, AFileWithTheLongestNameIsErasedToo)
 {
     const QString longest = QString(251, QLatin1Char('~')) + ".cwq";
     write({{"a.cwq", {"A1"}}, {longest, {"L1"}}});
-    const QueueResult result = PrintWholeQueue(doc, options, printer);
+    const QueueResult result = PrintWholeQueue(state, doc, options, printer);
     EXPECT_EQ(describeAll(printer), (std::vector<std::string>{"0=A1", "0=L1"}));
     EXPECT_EQ(result.erased, (QStringList{"a.cwq", longest}));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -535,7 +534,7 @@ TEST_F(QueueTest, ALoggerWritingDuringThePrintLosesNoContact)
 {
     for (bool atFinish : {false, true}) {
         SCOPED_TRACE(atFinish ? "one job" : "sheet by sheet");
-        printer = RecordingSheetPrinter();
+        printer = RecordingSheetPrinter(state);
         printer.deliverAtFinish = atFinish;
         constexpr int kFiles = 60;
         std::map<QString, std::vector<std::string>> written;
@@ -563,7 +562,7 @@ TEST_F(QueueTest, ALoggerWritingDuringThePrintLosesNoContact)
                 std::this_thread::sleep_for(std::chrono::microseconds(50));
             }
         });
-        PrintWholeQueue(doc, options, printer, [](const QueueProgress&) {
+        PrintWholeQueue(state, doc, options, printer, [](const QueueProgress&) {
             std::this_thread::sleep_for(std::chrono::microseconds(300));
             return true;
         });
@@ -584,7 +583,7 @@ TEST_F(QueueTest, ALoggerWritingDuringThePrintLosesNoContact)
                 EXPECT_EQ(printed.count(call), 1u) << call << " of the erased " << name.toStdString();
         }
         EXPECT_EQ(untouchedLeft, 0);
-        EraseQueueFiles();
+        state.queue.EraseQueueFiles();
         prompts.messages.clear();
     }
 }
@@ -599,7 +598,7 @@ TEST_F(QueueTest, AReadOnlyQueueFolderIsReportedButThePrintSucceeds)
         LockedFolder lock(dir.path());
         if (!lock.locked())
             GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
-        result = PrintWholeQueue(doc, options, printer);
+        result = PrintWholeQueue(state, doc, options, printer);
     }
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
     EXPECT_EQ(printer.sheets.size(), 3u);
@@ -642,7 +641,7 @@ TEST_F(QueueTest, TheNextRunCompletesAJournalWhoseOutputWasHandedOver)
             journal.outputBefore = queueFileStamp(output);
             journal.entries.push_back({"a.cwq", *queueFileStamp(dir.filePath("a.cwq")), false});
             journal.entries.push_back({"b.cwq", *queueFileStamp(dir.filePath("b.cwq")), false});
-            ASSERT_TRUE(writePrintJournal(journal));
+            ASSERT_TRUE(writePrintJournal(state.queue, journal));
             // b took a contact after the run read it: it stays whatever the journal says.
             QFile b(dir.filePath("b.cwq"));
             ASSERT_TRUE(b.open(QIODevice::Append));
@@ -658,16 +657,16 @@ TEST_F(QueueTest, TheNextRunCompletesAJournalWhoseOutputWasHandedOver)
                                    QFile::encodeName(dir.filePath(".printed-a.cwq")).constData()),
                           0);
             }
-            ASSERT_FALSE(ListQueueFiles(false).contains(".cardwise-print-journal"));
+            ASSERT_FALSE(state.queue.ListQueueFiles(false).contains(".cardwise-print-journal"));
 
-            PrintWholeQueue(doc, options, printer);
+            PrintWholeQueue(state, doc, options, printer);
 
             std::vector<std::string> expected = {"0=B1", "0=B2", "0=C1"};
             if (!c.erased)
                 expected.insert(expected.begin(), "0=A1");
             EXPECT_EQ(describeAll(printer), expected);
-            EXPECT_FALSE(QueueHasFiles());
-            EXPECT_FALSE(QFileInfo::exists(printJournalPath()));
+            EXPECT_FALSE(state.queue.QueueHasFiles());
+            EXPECT_FALSE(QFileInfo::exists(printJournalPath(state.queue)));
             EXPECT_FALSE(exists(".printed-a.cwq"));
             prompts.messages.clear();
         }
@@ -679,20 +678,20 @@ TEST_F(QueueTest, TheJournalIsGoneAfterARunAndAbsentWhileTheSheetsPrint)
     write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1"}}});
     printer.deliverAtFinish = true;
     bool journalWhilePrinting = false;
-    PrintWholeQueue(doc, options, printer, [&](const QueueProgress&) {
-        journalWhilePrinting = journalWhilePrinting || QFileInfo::exists(printJournalPath());
+    PrintWholeQueue(state, doc, options, printer, [&](const QueueProgress&) {
+        journalWhilePrinting = journalWhilePrinting || QFileInfo::exists(printJournalPath(state.queue));
         return true;
     });
     EXPECT_FALSE(journalWhilePrinting);
-    EXPECT_FALSE(QFileInfo::exists(printJournalPath()));
-    EXPECT_FALSE(QueueHasFiles());
+    EXPECT_FALSE(QFileInfo::exists(printJournalPath(state.queue)));
+    EXPECT_FALSE(state.queue.QueueHasFiles());
 }
 
 // --- Load from Queue: fills the QSL data, prints and deletes nothing.
 
-std::string describeQslData()
+std::string describeQslData(const CardwiseState& state)
 {
-    const QslData* data = currentQslData();
+    const QslData* data = state.currentQslData();
     if (!data)
         return "none";
     RecordingSheetPrinter::Sheet sheet(size_t(data->slotCount()));
@@ -707,8 +706,8 @@ TEST_F(QueueTest, LoadFromQueueStopsAFileAtAFullSheetAndGoesOnWithTheNext)
     doc.setMedia(kLabels);
     write({{"a.cwq", calls("A", 25)}, {"b.cwq", {"B1", "B2", "B3"}}});
     prompts.numbers.push_back(0);
-    const QueueResult result = LoadFromQueue(doc, options);
-    EXPECT_EQ(describeQslData(), oneEach(0, "B", 1, 3));
+    const QueueResult result = LoadFromQueue(state, doc, options);
+    EXPECT_EQ(describeQslData(state), oneEach(0, "B", 1, 3));
     EXPECT_EQ(result.skipLabels, 3);
     EXPECT_TRUE(exists("a.cwq"));
     EXPECT_TRUE(exists("b.cwq"));
@@ -720,17 +719,17 @@ TEST_F(QueueTest, LoadFromQueueContinuesTheCardAcrossFiles)
     setPerCard(2);
     write({{"a.cwq", {"A1", "A2", "A3"}}, {"b.cwq", {"B1", "B2"}}});
     prompts.numbers.push_back(2);
-    const QueueResult result = LoadFromQueue(doc, options);
+    const QueueResult result = LoadFromQueue(state, doc, options);
     // b's count starts again at 0, so B1 and B2 join A3's card and fill it.
-    EXPECT_EQ(describeQslData(), "2=A1,A2 3=A3,B1,B2");
+    EXPECT_EQ(describeQslData(state), "2=A1,A2 3=A3,B1,B2");
     EXPECT_EQ(result.skipLabels, 4);
 }
 
 TEST_F(QueueTest, LoadFromQueueInQslMediaKeepsTheFirstCardOfTheLastFile)
 {
     write({{"a.cwq", {"A1", "A2"}}, {"b.cwq", {"B1", "B2"}}});
-    const QueueResult result = LoadFromQueue(doc, options);
-    EXPECT_EQ(describeQslData(), "0=B1");
+    const QueueResult result = LoadFromQueue(state, doc, options);
+    EXPECT_EQ(describeQslData(state), "0=B1");
     EXPECT_FALSE(result.skipLabels);
     EXPECT_TRUE(prompts.numberPrompts.empty());
 }
@@ -739,21 +738,21 @@ TEST_F(QueueTest, LoadFromQueueCancelledLeavesNoQslData)
 {
     doc.setMedia(kLabels);
     writeOne({"a.cwq", {"A1"}});
-    AllocateQslData(3, 7);
+    state.AllocateQslData(3, 7);
     prompts.numbers.push_back(std::nullopt);
-    EXPECT_EQ(LoadFromQueue(doc, options).outcome, QueueResult::Outcome::SkipCancelled);
-    EXPECT_EQ(describeQslData(), "none");
+    EXPECT_EQ(LoadFromQueue(state, doc, options).outcome, QueueResult::Outcome::SkipCancelled);
+    EXPECT_EQ(describeQslData(state), "none");
 }
 
 TEST_F(QueueTest, EraseQueueDeletesEveryQueueFileAndLeavesTheQslData)
 {
     write({{"a.cwq", {"A1"}}, {"b.cwq", {}}});
     dir.write("keep.txt", "x");
-    AllocateQslData(3, 7);
-    EraseQueue();
-    EXPECT_FALSE(QueueHasFiles());
+    state.AllocateQslData(3, 7);
+    EraseQueue(state.queue);
+    EXPECT_FALSE(state.queue.QueueHasFiles());
     EXPECT_TRUE(exists("keep.txt"));
-    EXPECT_NE(currentQslData(), nullptr);
+    EXPECT_NE(state.currentQslData(), nullptr);
 }
 
 } // namespace
@@ -789,9 +788,9 @@ TEST_F(QueueTest, ASheetThatCannotBePrintedIsRefusedAndTheQueueStays)
         prompts.messages.clear();
         prompts.numberRequests.clear();
         prompts.numbers.push_back(0);
-        RecordingSheetPrinter sheets;
+        RecordingSheetPrinter sheets{state};
 
-        const QueueResult result = PrintWholeQueue(doc, options, sheets);
+        const QueueResult result = PrintWholeQueue(state, doc, options, sheets);
 
         if (!c.message) {
             EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
@@ -821,15 +820,15 @@ TEST_F(QueueTest, LoadFromQueueRefusesASheetWithoutLabels)
     sheet.numX = 0;
     doc.setLabelGeometry(sheet);
     writeOne({"a.cwq", {"A1"}});
-    AllocateQslData(3, 7);
-    const QueueResult result = LoadFromQueue(doc, options);
+    state.AllocateQslData(3, 7);
+    const QueueResult result = LoadFromQueue(state, doc, options);
     EXPECT_EQ(result.outcome, QueueResult::Outcome::Refused);
     EXPECT_FALSE(result.skipLabels);
     EXPECT_TRUE(prompts.numberRequests.empty());
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].contains("0 across and 7 down"));
     // The QSL data the view shows stays as it was.
-    ASSERT_NE(currentQslData(), nullptr);
-    EXPECT_EQ(currentQslData()->slotCount(), 21);
+    ASSERT_NE(state.currentQslData(), nullptr);
+    EXPECT_EQ(state.currentQslData()->slotCount(), 21);
     EXPECT_TRUE(exists("a.cwq"));
 }

@@ -1,0 +1,12 @@
+#include "view/cardwise_state.h"
+
+void CardwiseState::AllocateQslData(int numX, int numY)
+{
+    qslData = std::make_unique<QslData>(numX, numY);
+}
+
+void CardwiseState::ClearQslData()
+{
+    qslData.reset();
+    link.clearDdeItemValues();
+}

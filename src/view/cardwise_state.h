@@ -1,0 +1,28 @@
+#pragma once
+// Everything a window or a cardwise-cli command changes while it runs: the
+// queue folder, the QSL data, the DDE link and the display unit. The
+// application and each command create one and hand it down, so that two
+// windows, two tests, or a test and a listener never share one by accident.
+
+#include "qso/dde_link.h"
+#include "qso/print_queue.h"
+#include "qso/qsl_data.h"
+#include "view/display_units.h"
+
+#include <memory>
+
+struct CardwiseState {
+    PrintQueue queue;
+    DdeLink link;
+    DisplayUnits units;
+    // The contacts the cards show; none until a command fills them.
+    std::unique_ptr<QslData> qslData;
+
+    // Null when there is none.
+    QslData* currentQslData() const { return qslData.get(); }
+    // Replaces the QSL data with numX x numY empty lists.
+    void AllocateQslData(int numX, int numY);
+    // Drops the QSL data and empties every DDE item value, so that no card
+    // shows a queued or a received contact.
+    void ClearQslData();
+};
