@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(field.name == field.name.toUpper());
         }
         QsoRecord contact;
-        if (AdifToQso(record, contact) == AdifSkip::None)
+        if (adifToQso(record, contact) == AdifSkip::None)
             checkLogLineRoundTrip(contact);
         isQslRequested(record);
     }

@@ -1,7 +1,7 @@
 // ParseLogLine on any bytes: never more than the 1023 characters it keeps,
 // and the parsed flag says exactly whether the line was accepted. An
 // accepted record then prints every field, as a card with it would, and
-// goes through FormatLogLine and back (log_line_round_trip.h). The
+// goes through formatLogLine and back (log_line_round_trip.h). The
 // number scan it is built on must read what the C library's sscanf reads.
 
 #include "fuzz_support.h"

@@ -266,7 +266,7 @@ void CCardwiseApp::importAdif()
                        : options.choice == 2 ? AdifSelection::NotSent
                                              : AdifSelection::All;
     import.myCall = myCall;
-    const ImportResult result = ImportAdifToQueue(*path, state_.queue.queueFolder(), import);
+    const ImportResult result = importAdifToQueue(*path, state_.queue.queueFolder(), import);
     Prompts::instance().message(result.report().join('\n'),
                                 result.ok ? MessageIcon::Information : MessageIcon::Exclamation);
 }

@@ -34,7 +34,7 @@ int runImportAdif(const QCommandLineParser& args)
     if (queue.isEmpty())
         queue = currentAppPaths("cardwise").queueFolder;
 
-    const ImportResult result = ImportAdifToQueue(log, queue, options);
+    const ImportResult result = importAdifToQueue(log, queue, options);
     if (!result.ok) {
         printError(result.error);
         return 1;

@@ -55,7 +55,7 @@ ColorRef ColorAt(int x, int y, int width, int height)
     return ColorRef(shade(r) & 0xFF) + 256 * ColorRef(shade(g) & 0xFF) + 65536 * ColorRef(shade(b) & 0xFF);
 }
 
-std::optional<ColorRef> ReadScreenPixel(QPoint globalPos)
+std::optional<ColorRef> readScreenPixel(QPoint globalPos)
 {
     QScreen* screen = QGuiApplication::screenAt(globalPos);
     if (!screen)
@@ -201,7 +201,7 @@ void CColorSpectrum::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     // Outside the box: the eyedropper picks whatever the screen shows there.
-    if (const std::optional<ColorRef> screenColor = ReadScreenPixel(mapToGlobal(p)))
+    if (const std::optional<ColorRef> screenColor = readScreenPixel(mapToGlobal(p)))
         pick(*screenColor);
 }
 

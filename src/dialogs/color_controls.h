@@ -21,7 +21,7 @@ ColorRef ColorAt(int x, int y, int width, int height);
 
 // The colour of one pixel of the screen at a global position, or nothing
 // when no screen covers it.
-std::optional<ColorRef> ReadScreenPixel(QPoint globalPos);
+std::optional<ColorRef> readScreenPixel(QPoint globalPos);
 
 // Cursor 152: a 32 x 32 eyedropper whose tip, the hot spot, is at (0, 13).
 const QCursor& EyedropperCursor();

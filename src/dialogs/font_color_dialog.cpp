@@ -23,7 +23,7 @@ constexpr double kUnitsPerPoint = 1000.0 / 72.0;
 
 } // namespace
 
-QFont LogFontToQFont(const LogFont& lf)
+QFont logFontToQFont(const LogFont& lf)
 {
     // At 1000 dots per inch a pixel is a length unit: the size that prints.
     QFont font = PainterDrawContext::qfont(lf, 1000, MapMode::HiEnglish);
@@ -72,7 +72,7 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
     fontDialog_ = new QFontDialog(this);
     fontDialog_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fontDialog_->setWindowFlags(Qt::Widget);
-    shown_ = LogFontToQFont(initial.font);
+    shown_ = logFontToQFont(initial.font);
     fontDialog_->setCurrentFont(shown_);
     shown_ = fontDialog_->currentFont();
 

@@ -12,7 +12,7 @@ class CColorSwatch;
 // A text's LogFont (height in length units) as the font dialog can show
 // it: the family the face resolves to, the nearest style it has, and the
 // point size it prints at.
-QFont LogFontToQFont(const LogFont& font);
+QFont logFontToQFont(const LogFont& font);
 
 // The font dialog's answer as a LogFont, a chosen point size as the
 // height that prints at that size. Whatever the user left as shown

@@ -5,7 +5,7 @@
 
 #include <charconv>
 
-std::optional<int> ParseInteger(const QString& text)
+std::optional<int> parseInteger(const QString& text)
 {
     const std::string bytes = ansi::fromQString(text);
     std::string_view s = crt::trimRight(crt::trimLeft(bytes));

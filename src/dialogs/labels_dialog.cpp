@@ -42,7 +42,7 @@ void arrow(QPainter& p, QPointF a, QPointF b, bool single = false)
 
 } // namespace
 
-void DrawLabelSheetDiagram(QPainter& p, const QRectF& target)
+void drawLabelSheetDiagram(QPainter& p, const QRectF& target)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -119,7 +119,7 @@ QSize LabelSheetDiagram::sizeHint() const
 void LabelSheetDiagram::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawLabelSheetDiagram(painter, rect());
+    drawLabelSheetDiagram(painter, rect());
 }
 
 CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units,
@@ -195,7 +195,7 @@ void CLabelsDialog::loadData()
 bool CLabelsDialog::readCount(Box which, int32_t& count)
 {
     QLineEdit* edit = box(which);
-    const std::optional<int> typed = ParseInteger(edit->text());
+    const std::optional<int> typed = parseInteger(edit->text());
     QString refusal;
     if (!typed)
         refusal = QString::fromLatin1(kEnterInteger);

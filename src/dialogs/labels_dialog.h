@@ -19,7 +19,7 @@ class QPushButton;
 
 // Bitmap 155: the corner of a label sheet with rounded labels and arrows
 // for the eight quantities, drawn to fit target.
-void DrawLabelSheetDiagram(QPainter& painter, const QRectF& target);
+void drawLabelSheetDiagram(QPainter& painter, const QRectF& target);
 
 class LabelSheetDiagram : public QWidget {
     Q_OBJECT

@@ -46,7 +46,7 @@ void refuseBox(QLineEdit* box, const QString& message)
 void watchIntegerBox(QLineEdit* box)
 {
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-        markNumberBox(box, ParseInteger(text) ? QString() : QString::fromLatin1(kEnterInteger));
+        markNumberBox(box, parseInteger(text) ? QString() : QString::fromLatin1(kEnterInteger));
     });
 }
 

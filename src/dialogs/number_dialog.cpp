@@ -39,7 +39,7 @@ void CNumberDialog::loadData()
 
 void CNumberDialog::accept()
 {
-    const std::optional<int> typed = ParseInteger(valueBox_->text());
+    const std::optional<int> typed = parseInteger(valueBox_->text());
     if (!typed) {
         Prompts::instance().message(QString::fromLatin1(kEnterInteger));
         valueBox_->setFocus();

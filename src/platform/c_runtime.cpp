@@ -18,12 +18,12 @@ locale_t cLocale()
 }
 
 // Switches this thread to the "C" locale for the lifetime of the object.
-class CLocaleScope {
+class ClassicLocaleScope {
 public:
-    CLocaleScope() : previous_(uselocale(cLocale())) {}
-    ~CLocaleScope() { uselocale(previous_); }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
+    ClassicLocaleScope() : previous_(uselocale(cLocale())) {}
+    ~ClassicLocaleScope() { uselocale(previous_); }
+    ClassicLocaleScope(const ClassicLocaleScope&) = delete;
+    ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
 
 private:
     locale_t previous_;
@@ -35,7 +35,7 @@ namespace crt {
 
 std::string vformat(const char* fmt, va_list args)
 {
-    CLocaleScope scope;
+    ClassicLocaleScope scope;
     char small[128];
     va_list copy;
     va_copy(copy, args);

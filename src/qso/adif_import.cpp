@@ -471,10 +471,10 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
             }
             QsoRecord record;
             bool fromTimeOff = false;
-            switch (AdifToQso(adif, record, options.myCall, &fromTimeOff)) {
+            switch (adifToQso(adif, record, options.myCall, &fromTimeOff)) {
             case AdifSkip::None: {
                 bool cut = false;
-                const std::string line = FormatLogLine(record, &cut);
+                const std::string line = formatLogLine(record, &cut);
                 shortened += cut ? 1 : 0;
                 result.startFromTimeOff += fromTimeOff ? 1 : 0;
                 store.add(record.startTime.value(), record.myCall + '\0' + record.call, line);
@@ -674,7 +674,7 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
 
 } // namespace
 
-ImportResult ImportAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options,
+ImportResult importAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options,
                                const QDateTime& now)
 {
     try {

@@ -80,5 +80,5 @@ struct ImportResult {
 // Reads the log and writes its contacts as new files into queueDir (made
 // when missing). A log that cannot be read, or a file that cannot be
 // written, leaves the queue as it was. `now` stamps the file names (UTC).
-ImportResult ImportAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options = {},
+ImportResult importAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options = {},
                                const QDateTime& now = QDateTime::currentDateTimeUtc());

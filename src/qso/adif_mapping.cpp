@@ -174,7 +174,7 @@ bool isQslNotSent(const AdifRecord& adif)
     return !isOneOf(text(adif, "QSL_SENT"), {"Y", "I"});
 }
 
-AdifSkip AdifToQso(const AdifRecord& adif, QsoRecord& r, const QString& myCall, bool* startFromTimeOff)
+AdifSkip adifToQso(const AdifRecord& adif, QsoRecord& r, const QString& myCall, bool* startFromTimeOff)
 {
     const QString call = text(adif, "CALL");
     if (call.isEmpty())

@@ -18,7 +18,7 @@ enum class AdifSkip { None, NoCall, NoDate, BadTime };
 // otherwise the record is incomplete and must be discarded. myCall stands
 // in for a log that names no own callsign. A record without TIME_ON starts
 // at its TIME_OFF; *startFromTimeOff (when given) then says so.
-AdifSkip AdifToQso(const AdifRecord& adif, QsoRecord& record, const QString& myCall = QString(),
+AdifSkip adifToQso(const AdifRecord& adif, QsoRecord& record, const QString& myCall = QString(),
                    bool* startFromTimeOff = nullptr);
 
 // QSL_SENT is R (requested) or Q (queued): a card is still to be sent.

@@ -215,7 +215,7 @@ bool fitTexts(std::array<std::string, 18>& texts, size_t budget)
 
 } // namespace
 
-std::string FormatLogLine(const QsoRecord& r, bool* shortened)
+std::string formatLogLine(const QsoRecord& r, bool* shortened)
 {
     std::string start = r.startTime.format("%Y%m%d%H%M%S");
     if (start.empty())

@@ -18,4 +18,4 @@ bool ParseLogLine(std::string_view line, QsoRecord& record);
 // control characters become blanks. A line that would be longer than the
 // 1023 characters the parser reads has its longest texts shortened until
 // it fits; `shortened` tells whether that was needed.
-std::string FormatLogLine(const QsoRecord& record, bool* shortened = nullptr);
+std::string formatLogLine(const QsoRecord& record, bool* shortened = nullptr);

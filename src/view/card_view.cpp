@@ -325,7 +325,7 @@ void CardView::CycleDisplayUnits()
     SetDisplayUnits(mode == 0 ? 1 : mode == 1 ? 2 : 0);
 }
 
-void CardView::DeleteQueueAsked()
+void CardView::deleteQueueAsked()
 {
     const int count = int(state_.queue.ListQueueFiles(false).size());
     if (count == 0)
@@ -396,6 +396,6 @@ void CardView::registerCommands()
 
     // The toolbar's "Delete the Queue": the queue erase, after a question,
     // since a toolbar button is easily hit by accident.
-    on(Cmd::DeleteQueue, [this] { DeleteQueueAsked(); },
+    on(Cmd::DeleteQueue, [this] { deleteQueueAsked(); },
        [this](CommandUpdate& u) { u.enabled = state_.queue.QueueHasFiles(); });
 }

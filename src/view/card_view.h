@@ -137,7 +137,7 @@ public:
     void EnablePrint();
     void SetDisplayUnits(int mode);
     void CycleDisplayUnits();
-    void DeleteQueueAsked();
+    void deleteQueueAsked();
 
     // Repaint the whole view without erasing.
     void invalidate();

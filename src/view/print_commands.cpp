@@ -179,7 +179,7 @@ QueueResult PrintCommands::PrintQueue()
     return result;
 }
 
-void PrintCommands::LoadQueue()
+void PrintCommands::loadQueue()
 {
     const QueueResult result = LoadFromQueue(view_.state(), view_.document(), queueOptions());
     if (result.skipLabels)
@@ -189,7 +189,7 @@ void PrintCommands::LoadQueue()
     emit view_.commandStateChanged();
 }
 
-void PrintCommands::ReportDisplay()
+void PrintCommands::reportDisplay()
 {
     if (!window_)
         return;
@@ -199,7 +199,7 @@ void PrintCommands::ReportDisplay()
     Prompts::instance().message(capabilityReport(deviceCapsForDevice(client)), MessageIcon::None);
 }
 
-void PrintCommands::ReportPrinter()
+void PrintCommands::reportPrinter()
 {
     const std::optional<DeviceCaps> caps = printer_.deviceCaps();
     if (!caps) {
@@ -209,7 +209,7 @@ void PrintCommands::ReportPrinter()
     Prompts::instance().message(capabilityReport(*caps), MessageIcon::None);
 }
 
-void PrintCommands::ReportFolder()
+void PrintCommands::reportFolder()
 {
     Prompts::instance().message(workingFolderText(), MessageIcon::None);
 }
@@ -236,7 +236,7 @@ void PrintCommands::registerCommands()
          },
          [&v](CommandUpdate& u) { u.setCheck(v.reversedOrder != 0); });
     // Alt+D is as easily hit by accident as the toolbar's button: it asks too.
-    v.on(Cmd::EraseQueue, [&v] { v.DeleteQueueAsked(); }, queueFiles);
+    v.on(Cmd::EraseQueue, [&v] { v.deleteQueueAsked(); }, queueFiles);
     v.on(Cmd::AutoErase,
          [&v] {
              v.autoErase = v.autoErase ? 0 : 1;
@@ -254,7 +254,7 @@ void PrintCommands::registerCommands()
                  changed();
          },
          [&state](CommandUpdate& u) { u.enabled = canEditCurrentQsl(state); });
-    v.on(Cmd::LoadFromQueue, [this] { LoadQueue(); }, queueFiles);
+    v.on(Cmd::LoadFromQueue, [this] { loadQueue(); }, queueFiles);
     v.on(Cmd::ClearQsl,
          [&state, changed] {
              state.ClearQslData();
@@ -262,7 +262,7 @@ void PrintCommands::registerCommands()
          },
          [&state](CommandUpdate& u) { u.enabled = state.currentQslData() != nullptr; });
 
-    v.on(Cmd::TestDisplay, [this] { ReportDisplay(); });
-    v.on(Cmd::TestPrinter, [this] { ReportPrinter(); });
-    v.on(Cmd::TestFolder, [this] { ReportFolder(); });
+    v.on(Cmd::TestDisplay, [this] { reportDisplay(); });
+    v.on(Cmd::TestPrinter, [this] { reportPrinter(); });
+    v.on(Cmd::TestFolder, [this] { reportFolder(); });
 }

@@ -35,11 +35,11 @@ public:
     // 32790.
     QueueResult PrintQueue();
     // 32809.
-    void LoadQueue();
+    void loadQueue();
     // 32780, 32781, 32806.
-    void ReportDisplay();
-    void ReportPrinter();
-    void ReportFolder();
+    void reportDisplay();
+    void reportPrinter();
+    void reportFolder();
 
     // Asks for a printer when there is none; true when one was chosen.
     // Qt's print dialog; tests replace it.

@@ -57,7 +57,7 @@ TEST(DecoderChoice, FirstDotJpAfterTheStartPicksJpeg)
         {"/pics/card_jpg.bmp", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(UsesJpegDecoder(QString::fromUtf8(c.path)), c.jpeg) << c.path;
+        EXPECT_EQ(usesJpegDecoder(QString::fromUtf8(c.path)), c.jpeg) << c.path;
 }
 
 TEST(LoadPicture, MissingFileGivesNoImageAndNoMessage)

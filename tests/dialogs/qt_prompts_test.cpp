@@ -139,13 +139,13 @@ TEST(FontConversion, PointsAreTheSizeOnPaper)
         SCOPED_TRACE(c.height);
         LogFont lf = defaultTextFont();
         lf.height = c.height;
-        const QFont shown = LogFontToQFont(lf);
+        const QFont shown = logFontToQFont(lf);
         EXPECT_NEAR(shown.pointSizeF(), c.points, 0.001);
         // A size left as shown keeps the stored height.
         EXPECT_EQ(QFontToLogFont(shown, shown, lf).height, c.height);
     }
     const LogFont base = defaultTextFont();
-    const QFont shown = LogFontToQFont(base);
+    const QFont shown = logFontToQFont(base);
     for (const auto& [points, height] : {std::pair{36, -500}, {72, -1000}, {9, -125}, {12, -167}, {1, -14}}) {
         QFont chosen = shown;
         chosen.setPointSize(points);

@@ -84,7 +84,7 @@ protected:
 
 TEST_F(AdifImport, OneFilePerStationInTheOrderOfFirstContacts)
 {
-    const ImportResult result = ImportAdifToQueue(log, queue(), {}, kNow);
+    const ImportResult result = importAdifToQueue(log, queue(), {}, kNow);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.records, 9);
     EXPECT_EQ(result.contacts, 5);
@@ -111,11 +111,11 @@ TEST_F(AdifImport, OneFilePerStationInTheOrderOfFirstContacts)
 
 TEST_F(AdifImport, QueueLinesReadBackAsTheMappedRecords)
 {
-    ASSERT_TRUE(ImportAdifToQueue(log, queue(), {}, kNow).ok);
+    ASSERT_TRUE(importAdifToQueue(log, queue(), {}, kNow).ok);
     const AdifReadResult adif = readAdif(kLog);
     // G4XYZ's first contact, the fifth record: its card says "Tnx".
     QsoRecord expected;
-    ASSERT_EQ(AdifToQso(adif.records[4], expected), AdifSkip::None);
+    ASSERT_EQ(adifToQso(adif.records[4], expected), AdifSkip::None);
     expected.flags = QsoRecord::kParsedFlag;
 
     const auto lines = ReadQueueLines(QDir(queue()).filePath("20240602-184012-0002-G4XYZ.cwq"));
@@ -129,7 +129,7 @@ TEST_F(AdifImport, QueueLinesReadBackAsTheMappedRecords)
 
 TEST_F(AdifImport, OnlyRequestedCards)
 {
-    const ImportResult result = ImportAdifToQueue(log, queue(), kRequested, kNow);
+    const ImportResult result = importAdifToQueue(log, queue(), kRequested, kNow);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.contacts, 3);
     EXPECT_EQ(result.notRequested, 5);
@@ -159,7 +159,7 @@ TEST_F(AdifImport, NewFilesSortAfterEveryFileAlreadyQueued)
             dir.write("PrintQueue/" + name, "PA3XYZ;K1ZZ;20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n");
         const QStringList before = listed();
 
-        const ImportResult result = ImportAdifToQueue(log, queue(), {}, kNow);
+        const ImportResult result = importAdifToQueue(log, queue(), {}, kNow);
         ASSERT_TRUE(result.ok);
         ASSERT_EQ(result.files.size(), 3);
         EXPECT_EQ(listed(), before + result.files);
@@ -174,9 +174,9 @@ TEST_F(AdifImport, NewFilesSortAfterEveryFileAlreadyQueued)
 
 TEST_F(AdifImport, ARepeatWhileTheFilesWaitQueuesNothing)
 {
-    const ImportResult first = ImportAdifToQueue(log, queue(), {}, kNow);
+    const ImportResult first = importAdifToQueue(log, queue(), {}, kNow);
     ASSERT_TRUE(first.ok);
-    const ImportResult second = ImportAdifToQueue(log, queue(), {}, kNow);
+    const ImportResult second = importAdifToQueue(log, queue(), {}, kNow);
     ASSERT_TRUE(second.ok) << second.error.toStdString();
     EXPECT_TRUE(second.repeat);
     EXPECT_EQ(second.contacts, 0);
@@ -187,7 +187,7 @@ TEST_F(AdifImport, ARepeatWhileTheFilesWaitQueuesNothing)
 
     // Another log in the same second comes after, and overwrites nothing.
     const QString other = dir.write("other.adi", "<CALL:4>W1AW<QSO_DATE:8>20240504<TIME_ON:4>0900<EOR>");
-    const ImportResult third = ImportAdifToQueue(other, queue(), {}, kNow);
+    const ImportResult third = importAdifToQueue(other, queue(), {}, kNow);
     ASSERT_TRUE(third.ok && !third.repeat);
     EXPECT_EQ(listed(), first.files + third.files);
     for (const QString& name : first.files + third.files)
@@ -196,7 +196,7 @@ TEST_F(AdifImport, ARepeatWhileTheFilesWaitQueuesNothing)
     // Once its files are printed (erased), the same log may come again.
     for (const QString& name : first.files)
         QFile::remove(QDir(queue()).filePath(name));
-    const ImportResult again = ImportAdifToQueue(log, queue(), {}, kNow);
+    const ImportResult again = importAdifToQueue(log, queue(), {}, kNow);
     ASSERT_TRUE(again.ok);
     EXPECT_FALSE(again.repeat);
     EXPECT_EQ(again.files.size(), 3);
@@ -211,7 +211,7 @@ TEST_F(AdifImport, StationsAreOwnCallAndWorkedCall)
                    "<CALL:7>F5ABC/P<QSO_DATE:8>20240512<TIME_ON:4>1200<STATION_CALLSIGN:8>PA3XYZ/P<EOR>"
                    "<CALL:7>F5ABC/P<QSO_DATE:8>20240513<TIME_ON:4>1200<STATION_CALLSIGN:6>pa3xyz<EOR>"
                    "<CALL:9>../../etc<QSO_DATE:8>20240514<TIME_ON:4>1200<EOR>");
-    const ImportResult result = ImportAdifToQueue(two, queue(), {}, kNow);
+    const ImportResult result = importAdifToQueue(two, queue(), {}, kNow);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.files, (QStringList{"20240602-184012-0001-F5ABC_P.cwq", "20240602-184012-0002-F5ABC_P.cwq",
                                          "20240602-184012-0003-______ETC.cwq"}));
@@ -223,7 +223,7 @@ TEST_F(AdifImport, NothingIsWrittenWhenTheLogCannotBeRead)
 {
     const QString garbage = dir.write("garbage.adi", QByteArray("\x00\x01\x02 no tags at all \xFF", 20));
     for (const QString& path : {dir.filePath("missing.adi"), garbage, dir.write("empty.adi", "")}) {
-        const ImportResult result = ImportAdifToQueue(path, queue(), {}, kNow);
+        const ImportResult result = importAdifToQueue(path, queue(), {}, kNow);
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.error.startsWith("Cannot import")) << result.error.toStdString();
         EXPECT_EQ(result.report(), QStringList{result.error});
@@ -239,7 +239,7 @@ TEST_F(AdifImport, AFailedWriteTakesBackWhatWasWritten)
     dir.write("PrintQueue/" + longName, "x\n");
     const QString log2 = dir.write("long.adi", "<CALL:3>G4X<QSO_DATE:8>20240504<TIME_ON:4>0900<EOR>"
                                                "<CALL:24>ABCDEFGHIJKLMNOPQRSTUVWX<QSO_DATE:8>20240504<TIME_ON:4>1000<EOR>");
-    const ImportResult result = ImportAdifToQueue(log2, queue(), {}, kNow);
+    const ImportResult result = importAdifToQueue(log2, queue(), {}, kNow);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains("nothing was imported")) << result.error.toStdString();
     EXPECT_EQ(result.contacts, 0);
@@ -249,17 +249,17 @@ TEST_F(AdifImport, AFailedWriteTakesBackWhatWasWritten)
 TEST_F(AdifImport, MakesTheQueueFolder)
 {
     const QString nested = dir.filePath("new/deeper/PrintQueue");
-    const ImportResult result = ImportAdifToQueue(log, nested, {}, kNow);
+    const ImportResult result = importAdifToQueue(log, nested, {}, kNow);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(QDir(nested).entryList(QDir::Files).size(), 3);
 
     const QString notAFolder = dir.write("file", "x");
-    EXPECT_FALSE(ImportAdifToQueue(log, notAFolder + "/PrintQueue", {}, kNow).ok);
+    EXPECT_FALSE(importAdifToQueue(log, notAFolder + "/PrintQueue", {}, kNow).ok);
 }
 
 TEST_F(AdifImport, ReportSaysWhatHappened)
 {
-    const ImportResult result = ImportAdifToQueue(log, queue(), {}, kNow);
+    const ImportResult result = importAdifToQueue(log, queue(), {}, kNow);
     const QStringList expected = {
         "Read 9 records from log.adi (ADI); wrote 5 contacts in 3 queue files to " + queue() + ".",
         "Skipped 4 records:",
@@ -273,12 +273,12 @@ TEST_F(AdifImport, ReportSaysWhatHappened)
     const QString wordy =
         dir.write("wordy.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<COMMENT:1500>" +
                                    QByteArray(1500, 'c') + "<EOR><CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_ON:4>0931<EOR>");
-    const ImportResult cut = ImportAdifToQueue(wordy, dir.filePath("wordy"), {}, kNow);
+    const ImportResult cut = importAdifToQueue(wordy, dir.filePath("wordy"), {}, kNow);
     EXPECT_EQ(cut.shortened, 1);
     EXPECT_EQ(cut.report().last(), "1 contact had its long texts shortened to fit the queue's lines of 1023 characters.");
 
     const QString none = dir.write("none.adi", "<ADIF_VER:5>3.1.4<EOH><CALL:6>DL1ABC<QSL_SENT:1>N<EOR>");
-    EXPECT_EQ(ImportAdifToQueue(none, queue(), kRequested, kNow).report(),
+    EXPECT_EQ(importAdifToQueue(none, queue(), kRequested, kNow).report(),
               (QStringList{"Read 1 record from none.adi (ADI); wrote nothing into the queue.", "Skipped 1 record:",
                            "  1 not requested (QSL_SENT is not R or Q)"}));
 }
@@ -286,7 +286,7 @@ TEST_F(AdifImport, ReportSaysWhatHappened)
 TEST_F(AdifImport, TheSampleLog)
 {
     const QString sample = QStringLiteral(CARDWISE_EXAMPLES "/logs/sample.adi");
-    const ImportResult all = ImportAdifToQueue(sample, queue(), {}, kNow);
+    const ImportResult all = importAdifToQueue(sample, queue(), {}, kNow);
     ASSERT_TRUE(all.ok) << all.error.toStdString();
     EXPECT_EQ(all.records, 20);
     EXPECT_EQ(all.contacts, 20);
@@ -332,7 +332,7 @@ TEST_F(AdifImport, TheSampleLog)
         EXPECT_EQ(r.myCall, "PA3XYZ");
 
     const QString requestedQueue = dir.filePath("requested");
-    const ImportResult requested = ImportAdifToQueue(sample, requestedQueue, kRequested, kNow);
+    const ImportResult requested = importAdifToQueue(sample, requestedQueue, kRequested, kNow);
     ASSERT_TRUE(requested.ok);
     EXPECT_EQ(requested.contacts, 3);
     EXPECT_EQ(requested.notRequested, 17);
@@ -373,7 +373,7 @@ TEST_F(AdifImport, AFailingWriteRollsTheWholeImportBack)
     ImportResult result;
     {
         const FileSizeLimit limit(2000);
-        result = ImportAdifToQueue(big, queue(), {}, kNow);
+        result = importAdifToQueue(big, queue(), {}, kNow);
     }
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains("cannot be written")) << result.error.toStdString();
@@ -382,7 +382,7 @@ TEST_F(AdifImport, AFailingWriteRollsTheWholeImportBack)
     EXPECT_EQ(everything(queue()), QStringList{"0000-waiting.cwq"});
 
     // With room, the same import goes through.
-    const ImportResult second = ImportAdifToQueue(big, queue(), {}, kNow);
+    const ImportResult second = importAdifToQueue(big, queue(), {}, kNow);
     ASSERT_TRUE(second.ok) << second.error.toStdString();
     EXPECT_EQ(second.contacts, 64);
     EXPECT_EQ(listed().size(), 6);
@@ -408,7 +408,7 @@ TEST_F(AdifImport, AFullDiskAtAnyFillLevelImportsAllOrNothing)
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         filler.write(QByteArray(pages * 4096, 'x'));
         filler.close();
-        const ImportResult result = ImportAdifToQueue(log20, q, {}, kNow);
+        const ImportResult result = importAdifToQueue(log20, q, {}, kNow);
         if (result.ok) {
             ++succeeded;
             ASSERT_EQ(result.files.size(), 20);
@@ -431,7 +431,7 @@ TEST_F(AdifImport, TheNextImportCompletesOrRemovesWhatACrashLeft)
 {
     // Killed after the list was written, before the files were moved in:
     // the import counts, and running it again completes it.
-    const ImportResult first = ImportAdifToQueue(log, queue(), {}, kNow);
+    const ImportResult first = importAdifToQueue(log, queue(), {}, kNow);
     ASSERT_TRUE(first.ok);
     QStringList staging = QDir(queue()).entryList({".import-*"}, QDir::Dirs | QDir::Hidden);
     ASSERT_EQ(staging.size(), 1);
@@ -443,7 +443,7 @@ TEST_F(AdifImport, TheNextImportCompletesOrRemovesWhatACrashLeft)
     for (const QString& staged : listedFiles)
         ASSERT_TRUE(QFile::rename(QDir(queue()).filePath(staged.section('/', -1)), stage.filePath(staged)));
     ASSERT_TRUE(listed().isEmpty());
-    const ImportResult rerun = ImportAdifToQueue(log, queue(), {}, kNow.addSecs(60));
+    const ImportResult rerun = importAdifToQueue(log, queue(), {}, kNow.addSecs(60));
     ASSERT_TRUE(rerun.ok) << rerun.error.toStdString();
     EXPECT_TRUE(rerun.repeat);
     EXPECT_EQ(rerun.resumedFiles, 3);
@@ -456,7 +456,7 @@ TEST_F(AdifImport, TheNextImportCompletesOrRemovesWhatACrashLeft)
     QDir().mkpath(dead);
     dir.write("PrintQueue/.import-0123456789abcdef/x.cwq", "PA3XYZ;K1ZZ;20030412153000;5;;;14025000;;;CW;599;599;;;;;;;;\n");
     const QString other = dir.write("other.adi", "<CALL:4>W1AW<QSO_DATE:8>20240504<TIME_ON:4>0900<EOR>");
-    const ImportResult third = ImportAdifToQueue(other, queue(), {}, kNow.addSecs(120));
+    const ImportResult third = importAdifToQueue(other, queue(), {}, kNow.addSecs(120));
     ASSERT_TRUE(third.ok);
     EXPECT_EQ(third.resumedFiles, 0);
     EXPECT_FALSE(QFileInfo::exists(dead));
@@ -465,7 +465,7 @@ TEST_F(AdifImport, TheNextImportCompletesOrRemovesWhatACrashLeft)
     // The record of an import whose files are all printed goes.
     for (const QString& name : first.files)
         QFile::remove(QDir(queue()).filePath(name));
-    ASSERT_TRUE(ImportAdifToQueue(log, queue(), {}, kNow.addSecs(180)).ok);
+    ASSERT_TRUE(importAdifToQueue(log, queue(), {}, kNow.addSecs(180)).ok);
     staging = QDir(queue()).entryList({".import-*"}, QDir::Dirs | QDir::Hidden);
     EXPECT_EQ(staging.size(), 2); // the W1AW import and the new one
 }
@@ -475,7 +475,7 @@ TEST_F(AdifImport, TheNextImportCompletesOrRemovesWhatACrashLeft)
 TEST_F(AdifImport, ALockLeftByAKilledImportDoesNotHoldTheNext)
 {
     dir.write("PrintQueue/.import.lock", "");
-    const ImportResult result = ImportAdifToQueue(log, queue(), {}, kNow);
+    const ImportResult result = importAdifToQueue(log, queue(), {}, kNow);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(listed(), result.files);
 }
@@ -486,7 +486,7 @@ TEST_F(AdifImport, RealLogsWithoutTimeOnOrOwnCall)
     const QString loghx = dir.write("loghx.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_OFF:6>091230<EOR>\n"
                                                  "<CALL:5>G4XYZ<QSO_DATE:8>20240504<TIME_OFF:4>0931<EOR>\n"
                                                  "<CALL:5>K1ABC<QSO_DATE:8>20240504<TIME_ON:4>0940<EOR>\n");
-    const ImportResult timeOff = ImportAdifToQueue(loghx, queue(), {}, kNow);
+    const ImportResult timeOff = importAdifToQueue(loghx, queue(), {}, kNow);
     ASSERT_TRUE(timeOff.ok);
     EXPECT_EQ(timeOff.contacts, 3);
     EXPECT_EQ(timeOff.startFromTimeOff, 2);
@@ -502,7 +502,7 @@ TEST_F(AdifImport, RealLogsWithoutTimeOnOrOwnCall)
                                                      "<CALL:5>W1ABC<QSO_DATE:8>20240504<TIME_ON:4>0950<QSL_SENT:1>I<EOR>\n");
     const QString notSentQueue = dir.filePath("notsent");
     const ImportResult notSent =
-        ImportAdifToQueue(clublog, notSentQueue, {AdifSelection::NotSent, "pa3xyz"}, kNow);
+        importAdifToQueue(clublog, notSentQueue, {AdifSelection::NotSent, "pa3xyz"}, kNow);
     ASSERT_TRUE(notSent.ok);
     EXPECT_EQ(notSent.contacts, 2);
     EXPECT_EQ(notSent.alreadySent, 2);
@@ -562,7 +562,7 @@ TEST_F(AdifImport, ALogTooLargeForMemoryIsAClearError)
         struct rlimit tight = saved;
         tight.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(4) << 20);
         ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-        result = ImportAdifToQueue(big, queue(), {}, kNow);
+        result = importAdifToQueue(big, queue(), {}, kNow);
         setrlimit(RLIMIT_AS, &saved);
     }
     EXPECT_FALSE(result.ok);

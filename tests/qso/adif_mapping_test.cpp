@@ -39,7 +39,7 @@ AdifRecord dated(Fields times)
 QsoRecord mapped(const AdifRecord& a)
 {
     QsoRecord r;
-    EXPECT_EQ(AdifToQso(a, r), AdifSkip::None);
+    EXPECT_EQ(adifToQso(a, r), AdifSkip::None);
     return r;
 }
 
@@ -181,7 +181,7 @@ TEST(AdifToQso, WithoutTimeOnTheContactStartsAtTimeOff)
         const AdifRecord a = dated(c.fields);
         QsoRecord r;
         bool fromTimeOff = !c.fromTimeOff;
-        ASSERT_EQ(AdifToQso(a, r, QString(), &fromTimeOff), c.why) << c.start;
+        ASSERT_EQ(adifToQso(a, r, QString(), &fromTimeOff), c.why) << c.start;
         if (c.why != AdifSkip::None)
             continue;
         EXPECT_EQ(fromTimeOff, c.fromTimeOff) << c.start;
@@ -208,7 +208,7 @@ TEST(AdifToQso, MyCallStandsInForAMissingOwnCall)
     };
     for (const Case& c : cases) {
         QsoRecord r;
-        ASSERT_EQ(AdifToQso(contact(c.fields), r, QString::fromLatin1(c.myCall)), AdifSkip::None);
+        ASSERT_EQ(adifToQso(contact(c.fields), r, QString::fromLatin1(c.myCall)), AdifSkip::None);
         EXPECT_EQ(r.myCall, c.expected) << c.myCall;
     }
 }
@@ -253,7 +253,7 @@ TEST(AdifToQso, RecordsThatAreNoContact)
     };
     for (const Case& c : cases) {
         QsoRecord r;
-        EXPECT_EQ(AdifToQso(adif(c.fields), r), c.why) << adif(c.fields).fields.size();
+        EXPECT_EQ(adifToQso(adif(c.fields), r), c.why) << adif(c.fields).fields.size();
     }
 }
 

@@ -346,7 +346,7 @@ TEST(FormatLogLine, ReadsBackIntoTheSameRecord)
     }
     for (const QsoRecord& r : records) {
         bool shortened = true;
-        const std::string line = FormatLogLine(r, &shortened);
+        const std::string line = formatLogLine(r, &shortened);
         SCOPED_TRACE(line);
         EXPECT_FALSE(shortened);
         EXPECT_EQ(semicolons(line), 26u);
@@ -354,10 +354,10 @@ TEST(FormatLogLine, ReadsBackIntoTheSameRecord)
         ASSERT_TRUE(ParseLogLine(line, back));
         EXPECT_EQ(back, r);
         // And the line itself is stable.
-        EXPECT_EQ(FormatLogLine(back), line);
+        EXPECT_EQ(formatLogLine(back), line);
     }
     const std::string start = "PA3XYZ;DL1ABC/P;20240511235017;1343;20240520;20240601;14025300;14027100;t1 x\xE9;";
-    EXPECT_EQ(FormatLogLine(everyFieldSet()).substr(0, start.size()), start);
+    EXPECT_EQ(formatLogLine(everyFieldSet()).substr(0, start.size()), start);
 }
 
 TEST(FormatLogLine, WhatTheFormatCannotCarry)
@@ -367,7 +367,7 @@ TEST(FormatLogLine, WhatTheFormatCannotCarry)
     r.notes = "line one\r\nline two\ttab";
     r.qslInfo = std::string("nul\0byte", 8);
     r.myCall = "PA3;XYZ";
-    const std::string line = FormatLogLine(r);
+    const std::string line = formatLogLine(r);
     EXPECT_EQ(semicolons(line), 26u);
     EXPECT_EQ(line.find('\0'), std::string::npos);
     QsoRecord back;
@@ -386,7 +386,7 @@ TEST(FormatLogLine, LongTextsAreShortenedToWhatTheParserReads)
     r.qslInfo = std::string(700, 'q');
     r.name = std::string(30, 'a');
     bool shortened = false;
-    const std::string line = FormatLogLine(r, &shortened);
+    const std::string line = formatLogLine(r, &shortened);
     EXPECT_TRUE(shortened);
     EXPECT_LE(line.size(), 1023u);
     QsoRecord back;

@@ -43,7 +43,7 @@ void reportOnce(const QString& path, const QString& text)
 
 } // namespace decoder
 
-bool UsesJpegDecoder(const QString& path)
+bool usesJpegDecoder(const QString& path)
 {
     // Only ASCII letters can make ".jp", so an ASCII-only lower-casing finds
     // the same first occurrence as lower-casing the whole path would.
@@ -101,7 +101,7 @@ std::unique_ptr<Image> LoadPicture(const QString& path)
     if (const auto it = failed.find(path); it != failed.end() && it->second == stamp)
         return nullptr;
     const unsigned shortagesBefore = decoder::memoryShortages;
-    std::unique_ptr<Image> image = UsesJpegDecoder(path) ? decoder::loadJpeg(path) : decoder::loadBmp(path);
+    std::unique_ptr<Image> image = usesJpegDecoder(path) ? decoder::loadJpeg(path) : decoder::loadBmp(path);
     if (image) {
         failed.erase(path);
     } else if (decoder::memoryShortages == shortagesBefore) {

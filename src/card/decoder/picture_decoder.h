@@ -22,4 +22,4 @@ std::unique_ptr<Image> LoadPicture(const QString& path);
 std::unique_ptr<Image> PackedDibToImage(std::span<const uint8_t> block);
 
 // The decoder choice alone: true when LoadPicture would read `path` as JPEG.
-bool UsesJpegDecoder(const QString& path);
+bool usesJpegDecoder(const QString& path);
