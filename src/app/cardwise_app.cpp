@@ -83,8 +83,8 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     if (options_.installPrompts) {
         prompts_ = std::make_unique<QtPrompts>(&settings_, send, state_.units);
         prompts_->setParentWindow(frame_.get());
-        Prompts::install(prompts_.get());
-        view->logic().ui().setPrompts(prompts_.get());
+        state_.setPrompts(prompts_.get());
+        view->logic().ui().setPrompts(prompts_.get(), prompts_.get());
     }
     const auto markModified = [doc = doc_.get()] { doc->setModified(); };
     // A dialog that opens, closes or applies a change may change the
@@ -132,8 +132,6 @@ CCardwiseApp::~CCardwiseApp()
     // the document (its objects, then the label settings).
     frame_.reset();
     doc_.reset();
-    if (prompts_)
-        Prompts::install(nullptr);
     recentFiles_.save(settings_);
     if (previewPages != 0)
         settings_.write(Settings::PreviewPages, previewPages);
@@ -154,7 +152,7 @@ bool CCardwiseApp::InitInstance(const QStringList& args)
         if (printSwitchHandler) {
             exitCode_ = printSwitchHandler(*this, line);
         } else {
-            Prompts::instance().message(QStringLiteral("Printing from the command line is not available."));
+            state_.prompts().message(QStringLiteral("Printing from the command line is not available."));
             exitCode_ = 1;
         }
         return false;
@@ -195,7 +193,7 @@ bool CCardwiseApp::OpenDocumentFile(const QString& path)
 {
     if (!doc_->openDocument(path))
         return false;
-    locatePictures(doc_->objects(), doc_->pathName());
+    locatePictures(doc_->objects(), doc_->pathName(), state_.prompts());
     initialUpdate();
     return true;
 }
@@ -254,7 +252,7 @@ void CCardwiseApp::importAdif()
                                                                         : 0;
     options.textLabel = QStringLiteral("My call, for logs that do not name it:");
     options.text = ansi::toQString(settings_.readString("PrintQueue", "ImportMyCall").value_or(std::string()));
-    const std::optional<QString> path = Prompts::instance().openFileNameWithOptions(request, options);
+    const std::optional<QString> path = state_.prompts().openFileNameWithOptions(request, options);
     if (!path || path->isEmpty())
         return;
     settings_.write(Settings::ImportOnlyRequested, options.choice == 1 ? 1 : 0);
@@ -267,7 +265,7 @@ void CCardwiseApp::importAdif()
                                              : AdifSelection::All;
     import.myCall = myCall;
     const ImportResult result = importAdifToQueue(*path, state_.queue.queueFolder(), import);
-    Prompts::instance().message(result.report().join('\n'),
+    state_.prompts().message(result.report().join('\n'),
                                 result.ok ? MessageIcon::Information : MessageIcon::Exclamation);
 }
 
@@ -279,7 +277,7 @@ void CCardwiseApp::registerCommands()
         request.title = QStringLiteral("Open");
         request.filters = {QStringLiteral("Cardwise files (*.qsl)"), QStringLiteral("All Files (*)")};
         request.fileMustExist = true;
-        const std::optional<QString> path = Prompts::instance().openFileName(request);
+        const std::optional<QString> path = state_.prompts().openFileName(request);
         if (path && !path->isEmpty())
             OpenDocumentFile(*path);
     });

@@ -13,7 +13,7 @@ int runPrintSwitch(CCardwiseApp& app, const CommandLine& line)
         QString error;
         std::unique_ptr<QPrinter> printer = line.printer.isEmpty() ? nullptr : openPrinter(line.printer, error);
         if (!printer) {
-            Prompts::instance().message(line.printer.isEmpty()
+            app.state().prompts().message(line.printer.isEmpty()
                                             ? QStringLiteral("Name the printer to print on after the template.")
                                             : QStringLiteral("Cannot print: %1.").arg(error));
             return 1;
@@ -21,7 +21,7 @@ int runPrintSwitch(CCardwiseApp& app, const CommandLine& line)
         app.currentPrinter().choose(std::move(printer));
     }
     if (line.file.isEmpty()) {
-        Prompts::instance().message(QStringLiteral("Name the template to print."));
+        app.state().prompts().message(QStringLiteral("Name the template to print."));
         return 1;
     }
     // The opening has shown why it failed.

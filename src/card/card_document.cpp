@@ -245,12 +245,12 @@ bool CCardwiseDoc::newDocument()
     return true;
 }
 
-std::unique_ptr<TemplateContents> CCardwiseDoc::readTemplate(const QString& path)
+std::unique_ptr<TemplateContents> CCardwiseDoc::readTemplate(const QString& path) const
 {
     TemplateReader reader;
     std::unique_ptr<TemplateContents> contents = reader.readFile(path);
     if (!contents)
-        Prompts::instance().message(reader.errorString(), MessageIcon::Exclamation);
+        ui().prompts().message(reader.errorString(), MessageIcon::Exclamation);
     return contents;
 }
 
@@ -280,7 +280,7 @@ bool CCardwiseDoc::saveToFile(const QString& path)
 {
     TemplateWriter writer;
     if (!writer.writeFile(path, header(), objects_)) {
-        Prompts::instance().message(writer.errorString(), MessageIcon::Exclamation);
+        ui().prompts().message(writer.errorString(), MessageIcon::Exclamation);
         return false;
     }
     setModifiedFlag(false);

@@ -133,7 +133,7 @@ private:
     void setupLabels();
     void deleteContents();
     // The file's contents, or nothing after showing why.
-    static std::unique_ptr<TemplateContents> readTemplate(const QString& path);
+    std::unique_ptr<TemplateContents> readTemplate(const QString& path) const;
     void setPathName(const QString& path);
     void setTitle(const QString& title);
     bool doSave(const QString& path);

@@ -9,6 +9,10 @@ public:
     std::optional<QString> pictureFile() override { return std::nullopt; }
     std::optional<Size> editCardSize(Size) override { return std::nullopt; }
     std::optional<LabelGeometry> editLabelSheet(const LabelGeometry&) override { return std::nullopt; }
+    Prompts& prompts() const override { return prompts_; }
+
+private:
+    mutable HeadlessPrompts prompts_;
 };
 
 } // namespace

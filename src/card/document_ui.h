@@ -27,7 +27,9 @@ public:
     // new values on OK, nothing on Cancel.
     virtual std::optional<Size> editCardSize(Size size) = 0;
     virtual std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) = 0;
+    // Where the document reports a file it could not read or write.
+    virtual Prompts& prompts() const = 0;
 
-    // Cancel and nothing, for every question.
+    // Cancel and nothing, for every question; messages to stderr.
     static DocumentUi& headless();
 };

@@ -28,7 +28,7 @@ const RuntimeClass* CGrPicture::GetRuntimeClass() const
 
 void CGrPicture::loadImage()
 {
-    image = fileName.empty() ? nullptr : LoadPicture(resolvePicturePath(fileName, templateFolder));
+    image = fileName.empty() ? nullptr : LoadPicture(resolvePicturePath(fileName, templateFolder), ui().prompts());
 }
 
 void CGrPicture::Serialize(TemplateArchive& ar)

@@ -9,6 +9,10 @@ public:
     void closeDialog(CGrBase&) override {}
     void refreshDialog(CGrBase&) override {}
     bool hasDialog(const CGrBase&) const override { return false; }
+    Prompts& prompts() const override { return prompts_; }
+
+private:
+    mutable HeadlessPrompts prompts_;
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 // an object without one (cardwise-cli, a test's lone object) shows no menu
 // and opens no dialog.
 
+#include "platform/prompts.h"
+
 class CGrBase;
 
 class ObjectUi {
@@ -19,7 +21,9 @@ public:
     // Reloads every control of the object's open dialog from the object.
     virtual void refreshDialog(CGrBase& object) = 0;
     virtual bool hasDialog(const CGrBase& object) const = 0;
+    // Where an object reports what went wrong (a picture it cannot read).
+    virtual Prompts& prompts() const = 0;
 
-    // No menu, no dialog.
+    // No menu, no dialog; messages to stderr.
     static ObjectUi& headless();
 };

@@ -39,7 +39,7 @@ QString resolvePicturePath(std::string_view fileName, const QString& templateFol
     return !name.isEmpty() && QFileInfo::exists(beside) ? beside : path;
 }
 
-void locatePictures(const ObjectList& objects, const QString& templatePath)
+void locatePictures(const ObjectList& objects, const QString& templatePath, Prompts& prompts)
 {
     const QString folder = QFileInfo(templatePath).absolutePath();
     std::set<std::string> reported;
@@ -51,7 +51,7 @@ void locatePictures(const ObjectList& objects, const QString& templatePath)
         if (picture->fileName.empty() || QFileInfo::exists(resolvePicturePath(picture->fileName, folder)))
             continue;
         if (reported.insert(picture->fileName).second)
-            Prompts::instance().message(
+            prompts.message(
                 QStringLiteral("The picture %1 was not found.").arg(ansi::toQString(picture->fileName)),
                 MessageIcon::Exclamation);
     }

@@ -7,6 +7,7 @@
 // its pictures still shows them; the template keeps the path it stores.
 
 #include "card/template_file.h"
+#include "platform/prompts.h"
 
 #include <QString>
 #include <string_view>
@@ -23,4 +24,4 @@ QString resolvePicturePath(std::string_view fileName, const QString& templateFol
 // For the objects of a template just read from `templatePath`: every
 // picture looks for a moved file beside it, and each picture file that
 // cannot be found is named once in a message (Prompts).
-void locatePictures(const ObjectList& objects, const QString& templatePath);
+void locatePictures(const ObjectList& objects, const QString& templatePath, Prompts& prompts);

@@ -135,7 +135,7 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
     // Relative picture paths mean what they mean to the editor, whose
     // current folder is the program folder.
     setPictureFolder(paths.programFolder);
-    locatePictures(doc->objects(), path);
+    locatePictures(doc->objects(), path, doc->ui().prompts());
     return doc;
 }
 

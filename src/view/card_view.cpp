@@ -51,7 +51,7 @@ bool CardView::RefreshPageGeometry()
 {
     const std::optional<DeviceCaps> caps = pageSource_ ? pageSource_() : std::nullopt;
     if (!caps || caps->logPixelsX <= 0 || caps->logPixelsY <= 0) {
-        Prompts::instance().message(QStringLiteral("Error getting print info"), MessageIcon::None);
+        state_.prompts().message(QStringLiteral("Error getting print info"), MessageIcon::None);
         return false;
     }
     const PageGeometry page = pageGeometryFromCaps(*caps);
@@ -332,7 +332,7 @@ void CardView::deleteQueueAsked()
         return;
     const QString question = count == 1 ? QStringLiteral("Delete the file in the print queue?")
                                         : QStringLiteral("Delete the %1 files in the print queue?").arg(count);
-    if (!Prompts::instance().askYesNo(question))
+    if (!state_.prompts().askYesNo(question))
         return;
     state_.queue.EraseQueueFiles();
     emit commandStateChanged();

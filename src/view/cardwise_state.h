@@ -1,12 +1,14 @@
 #pragma once
 // Everything a window or a cardwise-cli command changes while it runs: the
-// queue folder, the QSL data, the DDE link and the display unit. The
+// queue folder, the QSL data, the DDE link, the display unit and where
+// messages and questions go. The
 // application and each command create one and hand it down, so that two
 // windows, two tests, or a test and a listener never share one by accident.
 
 #include "qso/dde_link.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
+#include "platform/prompts.h"
 #include "view/display_units.h"
 
 #include <memory>
@@ -18,6 +20,11 @@ struct CardwiseState {
     // The contacts the cards show; none until a command fills them.
     std::unique_ptr<QslData> qslData;
 
+    // Where messages and questions go: the headless prompts (stderr, every
+    // question answered No / Cancel) until the owner hands its own over.
+    Prompts& prompts() const { return prompts_ ? *prompts_ : headlessPrompts_; }
+    void setPrompts(Prompts* prompts) { prompts_ = prompts; }
+
     // Null when there is none.
     QslData* currentQslData() const { return qslData.get(); }
     // Replaces the QSL data with numX x numY empty lists.
@@ -25,4 +32,8 @@ struct CardwiseState {
     // Drops the QSL data and empties every DDE item value, so that no card
     // shows a queued or a received contact.
     void ClearQslData();
+
+private:
+    Prompts* prompts_ = nullptr;
+    mutable HeadlessPrompts headlessPrompts_;
 };

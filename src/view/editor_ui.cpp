@@ -29,7 +29,7 @@ int EditorUi::showContextMenu(CGrBase& object)
         {"Enable Print", Cmd::EnablePrint, object.printEnabled != 0},
     };
     menuOpen_ = true;
-    const int chosen = prompts().popupMenu(items);
+    const int chosen = editorPrompts().popupMenu(items);
     menuOpen_ = false;
     return chosen;
 }
@@ -81,7 +81,7 @@ void EditorUi::acceptDialog(CGrBase& object)
 
 Answer EditorUi::askSaveChanges(const QString& name)
 {
-    return Prompts::instance().askYesNoCancel(QStringLiteral("Save changes to %1?").arg(name));
+    return prompts().askYesNoCancel(QStringLiteral("Save changes to %1?").arg(name));
 }
 
 std::optional<QString> EditorUi::saveAsPath(const QString& proposed)
@@ -91,7 +91,7 @@ std::optional<QString> EditorUi::saveAsPath(const QString& proposed)
     request.filters = {QStringLiteral("Cardwise files (*.qsl)"), QStringLiteral("All Files (*)")};
     request.initialPath = proposed;
     request.defaultSuffix = QStringLiteral("qsl");
-    return Prompts::instance().saveFileName(request);
+    return prompts().saveFileName(request);
 }
 
 std::optional<QString> EditorUi::pictureFile()
@@ -100,15 +100,15 @@ std::optional<QString> EditorUi::pictureFile()
     request.title = QStringLiteral("Open");
     request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
     request.fileMustExist = true;
-    return Prompts::instance().openFileName(request);
+    return prompts().openFileName(request);
 }
 
 std::optional<Size> EditorUi::editCardSize(Size size)
 {
-    return prompts().editCardSize(size);
+    return editorPrompts().editCardSize(size);
 }
 
 std::optional<LabelGeometry> EditorUi::editLabelSheet(const LabelGeometry& sheet)
 {
-    return prompts().editLabelSheet(sheet);
+    return editorPrompts().editLabelSheet(sheet);
 }

@@ -25,10 +25,16 @@ public:
     EditorUi& operator=(const EditorUi&) = delete;
 
     void setDialogFactory(ObjectDialogFactory* factory) { factory_ = factory; }
-    // Where the menu and the editor's own dialogs are asked (borrowed);
-    // the headless prompts until set.
-    void setPrompts(EditorPrompts* prompts) { prompts_ = prompts; }
-    EditorPrompts& prompts() const { return prompts_ ? *prompts_ : EditorPrompts::headless(); }
+    // Where messages, questions and file dialogs go, and where the menu and
+    // the editor's own dialogs are asked (both borrowed); the headless
+    // prompts until set.
+    void setPrompts(Prompts* prompts, EditorPrompts* editorPrompts)
+    {
+        prompts_ = prompts;
+        editorPrompts_ = editorPrompts;
+    }
+    Prompts& prompts() const override { return prompts_ ? *prompts_ : headlessPrompts_; }
+    EditorPrompts& editorPrompts() const { return editorPrompts_ ? *editorPrompts_ : EditorPrompts::headless(); }
     // True while an object's menu is open: the pointer is an arrow then.
     bool menuOpen() const { return menuOpen_; }
     // The OK command of the object's open dialog, if any (it closes).
@@ -51,7 +57,9 @@ public:
 private:
     std::function<void()> repaint_;
     ObjectDialogFactory* factory_ = nullptr;
-    EditorPrompts* prompts_ = nullptr;
+    Prompts* prompts_ = nullptr;
+    mutable HeadlessPrompts headlessPrompts_;
+    EditorPrompts* editorPrompts_ = nullptr;
     std::map<const CGrBase*, std::unique_ptr<ObjectDialog>> dialogs_;
     bool menuOpen_ = false;
 };

@@ -81,13 +81,13 @@ bool PrintCommands::PrintSheet()
         const std::optional<QString> refusal =
             view_.RefreshPageGeometry() ? printRefusal(doc, view_.pageGeometry()) : labelCountRefusal(doc);
         if (refusal) {
-            Prompts::instance().message(*refusal + QStringLiteral("\n\nNothing was printed."));
+            view_.state().prompts().message(*refusal + QStringLiteral("\n\nNothing was printed."));
         } else {
             p->setDocName(doc.title());
             const auto sheet = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
             printed = sheet->printSheet() && sheet->finish();
             if (!printed)
-                Prompts::instance().message(QStringLiteral("Printing failed: %1").arg(sheet->errorString()));
+                view_.state().prompts().message(QStringLiteral("Printing failed: %1").arg(sheet->errorString()));
         }
     }
     afterPrinting();
@@ -196,22 +196,22 @@ void PrintCommands::reportDisplay()
     // The client area, as a paint context on the view's window has it.
     const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(window_.data());
     const QWidget& client = scrollArea ? *scrollArea->viewport() : *window_;
-    Prompts::instance().message(capabilityReport(deviceCapsForDevice(client)), MessageIcon::None);
+    view_.state().prompts().message(capabilityReport(deviceCapsForDevice(client)), MessageIcon::None);
 }
 
 void PrintCommands::reportPrinter()
 {
     const std::optional<DeviceCaps> caps = printer_.deviceCaps();
     if (!caps) {
-        Prompts::instance().message(QStringLiteral("Error getting print info"), MessageIcon::None);
+        view_.state().prompts().message(QStringLiteral("Error getting print info"), MessageIcon::None);
         return;
     }
-    Prompts::instance().message(capabilityReport(*caps), MessageIcon::None);
+    view_.state().prompts().message(capabilityReport(*caps), MessageIcon::None);
 }
 
 void PrintCommands::reportFolder()
 {
-    Prompts::instance().message(workingFolderText(), MessageIcon::None);
+    view_.state().prompts().message(workingFolderText(), MessageIcon::None);
 }
 
 void PrintCommands::registerCommands()
@@ -245,12 +245,12 @@ void PrintCommands::registerCommands()
          [&v](CommandUpdate& u) { u.setCheck(v.autoErase == 1); });
 
     v.on(Cmd::NewQsl, [this, changed] {
-        if (NewQsl(view_.state(), view_.document(), view_.ui().prompts()))
+        if (NewQsl(view_.state(), view_.document(), view_.ui().editorPrompts()))
             changed();
     });
     v.on(Cmd::EditCurrentQsl,
          [this, &state, changed] {
-             if (EditCurrentQsl(state, view_.ui().prompts()))
+             if (EditCurrentQsl(state, view_.ui().editorPrompts()))
                  changed();
          },
          [&state](CommandUpdate& u) { u.enabled = canEditCurrentQsl(state); });

@@ -70,14 +70,14 @@ void completeJournal(Settlement& settlement)
     restoreSetAsideQueueFiles(queue);
 }
 
-std::optional<int> skipFromUser(const CCardwiseDoc& doc, const QueueOptions& options)
+std::optional<int> skipFromUser(Prompts& prompts, const CCardwiseDoc& doc, const QueueOptions& options)
 {
     const int last = sheetGrid(doc).slotCount() - 1;
     const int offered = clampSkipLabels(doc, options.skipLabels);
     if (!options.askSkip)
         return offered;
     const std::optional<int> answer =
-        Prompts::instance().askNumber(QStringLiteral("Printing, number\r\nlabels to skip:"), offered, 0, last);
+        prompts.askNumber(QStringLiteral("Printing, number\r\nlabels to skip:"), offered, 0, last);
     if (!answer)
         return std::nullopt;
     // The slot must exist, or the first contacts would be dropped unseen.
@@ -91,9 +91,9 @@ QueueResult skipCancelled()
     return result;
 }
 
-QueueResult refused(const QString& why)
+QueueResult refused(Prompts& prompts, const QString& why)
 {
-    Prompts::instance().message(why);
+    prompts.message(why);
     QueueResult result;
     result.outcome = QueueResult::Outcome::Refused;
     return result;
@@ -343,7 +343,7 @@ private:
                               result.eraseError,
                               result.notErased.size() == 1 ? QStringLiteral("it stays") : QStringLiteral("they stay"));
         if (!parts.isEmpty())
-            Prompts::instance().message(parts.join(QStringLiteral("\n\n")));
+            state_.prompts().message(parts.join(QStringLiteral("\n\n")));
     }
 
     static QString counted(int n, const char* one, const char* many)
@@ -390,7 +390,7 @@ QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const
     const std::optional<QString> refusal =
         options.paper ? printRefusal(doc, *options.paper) : labelCountRefusal(doc);
     if (refusal)
-        return refused(*refusal + QStringLiteral("\n\nNothing was printed; the queue files stay."));
+        return refused(state.prompts(), *refusal + QStringLiteral("\n\nNothing was printed; the queue files stay."));
     Settlement earlier;
     earlier.queue = &state.queue;
     completeJournal(earlier);
@@ -398,7 +398,7 @@ QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const
     state.ClearQslData();
     int startLabel = 0;
     if (doc.media() == Media::Labels) {
-        const std::optional<int> skip = skipFromUser(doc, options);
+        const std::optional<int> skip = skipFromUser(state.prompts(), doc, options);
         if (!skip)
             return skipCancelled();
         startLabel = *skip;
@@ -409,13 +409,13 @@ QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const
 QueueResult LoadFromQueue(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options)
 {
     if (const std::optional<QString> refusal = labelCountRefusal(doc))
-        return refused(*refusal);
+        return refused(state.prompts(), *refusal);
     const QStringList files = state.queue.ListQueueFiles(options.reversedOrder);
     state.ClearQslData();
     const bool labels = doc.media() == Media::Labels;
     int startLabel = 0;
     if (labels) {
-        const std::optional<int> skip = skipFromUser(doc, options);
+        const std::optional<int> skip = skipFromUser(state.prompts(), doc, options);
         if (!skip)
             return skipCancelled();
         startLabel = *skip;

@@ -71,7 +71,8 @@ struct MainWindowTest : testing::Test {
     void start(const QStringList& args = {}, bool expectWindow = true)
     {
         app = std::make_unique<CCardwiseApp>(options());
-        app->view().logic().ui().setPrompts(&prompts);
+        app->state().setPrompts(&prompts);
+        app->view().logic().ui().setPrompts(&prompts, &prompts);
         app->currentPrinter().choose(pdfPrinter(QPageSize(QPageSize::Letter), QMarginsF(6.35, 6.35, 6.35, 6.35)));
         app->printSetupDialog = [](QPrinter&) { return false; };
         EXPECT_EQ(app->InitInstance(args), expectWindow);

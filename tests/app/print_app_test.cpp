@@ -75,7 +75,8 @@ struct PrintAppTest : testing::Test {
     void createApp()
     {
         app = std::make_unique<CCardwiseApp>(options());
-        app->view().logic().ui().setPrompts(&prompts);
+        app->state().setPrompts(&prompts);
+        app->view().logic().ui().setPrompts(&prompts, &prompts);
         app->printSetupDialog = [](QPrinter&) { return false; };
         app->printing().printDialog = [](QPrinter&) {
             ADD_FAILURE() << "unexpected print dialog";

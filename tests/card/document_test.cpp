@@ -29,7 +29,7 @@ struct DocumentTest : testing::Test {
     // The editor's questions, which go to the scripted prompts.
     EditorUi ui{{}};
 
-    DocumentTest() { ui.setPrompts(&prompts); }
+    DocumentTest() { ui.setPrompts(&prompts, &prompts); }
 
     // A template saved without questions, for tests that need a file.
     QString savedTemplate(const QString& name, int lines)

@@ -628,7 +628,7 @@ TEST(CardObjects, CursorsAndTheContextMenu)
     ScriptedPrompts prompts;
     std::optional<bool> menuOpenWhileShown;
     prompts.whileMenuShown = [&] { menuOpenWhileShown = host.ui.menuOpen(); };
-    host.ui.setPrompts(&prompts);
+    host.ui.setPrompts(&prompts, &prompts);
     host.attach(rect);
     prompts.menuChoices = {Cmd::DuplicateObject, 0};
     EXPECT_EQ(rect.ShowContextMenu(), Cmd::DuplicateObject);

@@ -59,6 +59,7 @@ struct PictureTest : testing::Test {
     TempDir dir;
     ScriptedPrompts prompts;
     EditorUi ui{{}}; // the file dialog of New Bitmap
+    PictureTest() { ui.setPrompts(&prompts, &prompts); }
 
     std::string path(const QString& name) const { return dir.filePath(name).toStdString(); }
 };
@@ -209,14 +210,14 @@ TEST_F(PictureTest, TemplatesStoreThePathAndDecodeAtTheFirstDrawing)
 namespace {
 
 // The objects of a template file, its pictures located as an open does.
-ObjectList openTemplate(const QString& path)
+ObjectList openTemplate(const QString& path, Prompts& prompts)
 {
     TemplateReader reader;
     std::unique_ptr<TemplateContents> contents = reader.readFile(path);
     EXPECT_TRUE(contents) << reader.errorString().toStdString();
     if (!contents)
         return {};
-    locatePictures(contents->objects, path);
+    locatePictures(contents->objects, path, prompts);
     return std::move(contents->objects);
 }
 
@@ -271,7 +272,7 @@ TEST_F(PictureTest, AMovedTemplateFindsItsPicturesBesideIt)
     pictureTemplate(dir, "old/card.qsl", stored);
     ASSERT_TRUE(QDir(dir.path()).rename("old", "new"));
 
-    const ObjectList objects = openTemplate(dir.filePath("new/card.qsl"));
+    const ObjectList objects = openTemplate(dir.filePath("new/card.qsl"), prompts);
     ASSERT_EQ(objects.size(), stored.size());
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -294,17 +295,19 @@ TEST_F(PictureTest, EachMissingPictureFileIsNamedOnceAtEveryOpen)
     const QStringList expected = {QString("The picture %1 was not found.").arg(QString::fromStdString(gone)),
                                   "The picture lost.jpg was not found."};
 
-    ObjectList objects = openTemplate(card);
+    ObjectList objects = openTemplate(card, prompts);
     EXPECT_EQ(prompts.messages, expected);
     for (int card = 0; card < 20; ++card) {
         RecordingDrawContext dc;
-        for (const auto& object : objects)
+        for (const auto& object : objects) {
+            object->setUi(&ui);
             object->Draw(dc, Selection::None, nullptr);
+        }
     }
     EXPECT_EQ(prompts.messages, expected) << "drawing says nothing more";
 
     prompts.messages.clear();
-    objects = openTemplate(card);
+    objects = openTemplate(card, prompts);
     EXPECT_EQ(prompts.messages, expected) << "opened again, it says so again";
 }
 

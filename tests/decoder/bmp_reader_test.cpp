@@ -486,19 +486,19 @@ TEST(BmpFile, ReadsTheBlockAfterTheFileHeader)
     ScriptedPrompts prompts;
     TempDir dir;
     QByteArray file = bmpFile(packedDib(rgb24()));
-    expectGrid(LoadPicture(dir.write("a.bmp", file)).get(), kColours);
+    expectGrid(LoadPicture(dir.write("a.bmp", file), prompts).get(), kColours);
 
     // The file header's pixel offset is not used.
     QByteArray lyingOffset = file;
     lyingOffset.replace(10, 4, QByteArray(4, '\xFF'));
-    expectGrid(LoadPicture(dir.write("b.bmp", lyingOffset)).get(), kColours);
+    expectGrid(LoadPicture(dir.write("b.bmp", lyingOffset), prompts).get(), kColours);
 
     QByteArray notBm = file;
     notBm[0] = 'M';
     notBm[1] = 'B';
-    EXPECT_EQ(LoadPicture(dir.write("c.bmp", notBm)), nullptr);
+    EXPECT_EQ(LoadPicture(dir.write("c.bmp", notBm), prompts), nullptr);
     for (qsizetype n : {0, 2, 13, 14, 20, 54, 60})
-        EXPECT_EQ(LoadPicture(dir.write(QString("cut%1.bmp").arg(n), file.left(n))), nullptr) << n;
-    EXPECT_EQ(LoadPicture(dir.path()), nullptr); // a folder
+        EXPECT_EQ(LoadPicture(dir.write(QString("cut%1.bmp").arg(n), file.left(n)), prompts), nullptr) << n;
+    EXPECT_EQ(LoadPicture(dir.path(), prompts), nullptr); // a folder
     EXPECT_TRUE(prompts.messages.isEmpty());
 }

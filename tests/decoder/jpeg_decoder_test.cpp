@@ -60,7 +60,7 @@ TEST(JpegDecoder, DecodesSizeColoursAndRowOrder)
     for (bool progressive : {false, true}) {
         SCOPED_TRACE(progressive);
         const QString path = dir.write(progressive ? "p.JPG" : "b.jpeg", jpegFile(2, 3, kPixels, 3, 100, progressive));
-        auto image = LoadPicture(path);
+        auto image = LoadPicture(path, prompts);
         expectColours(image.get());
         if (!image)
             continue;
@@ -99,7 +99,7 @@ TEST(JpegDecoder, EveryPixelIsLibjpegsOwnDecodeInBgrOrder)
         SCOPED_TRACE(testing::Message() << "progressive " << layout.progressive << " colour " << int(layout.colour));
         const QByteArray file = jpegFile(kW, kH, pixels, 3, 90, layout.progressive, layout.colour);
         const std::vector<uint8_t> rgb = jpegRgb(file);
-        const auto image = LoadPicture(dir.write("photo.jpg", file));
+        const auto image = LoadPicture(dir.write("photo.jpg", file), prompts);
         ASSERT_NE(image, nullptr);
         ASSERT_EQ(image->width(), kW);
         ASSERT_EQ(image->height(), kH);
@@ -121,8 +121,8 @@ TEST(JpegDecoder, GreyscaleAndCmykGiveNoImageAndNoMessage)
 {
     ScriptedPrompts prompts;
     TempDir dir;
-    EXPECT_EQ(LoadPicture(dir.write("grey.jpg", jpegFile(2, 3, std::vector<uint8_t>(6, 128), 1))), nullptr);
-    EXPECT_EQ(LoadPicture(dir.write("cmyk.jpg", jpegFile(2, 3, std::vector<uint8_t>(24, 128), 4))), nullptr);
+    EXPECT_EQ(LoadPicture(dir.write("grey.jpg", jpegFile(2, 3, std::vector<uint8_t>(6, 128), 1)), prompts), nullptr);
+    EXPECT_EQ(LoadPicture(dir.write("cmyk.jpg", jpegFile(2, 3, std::vector<uint8_t>(24, 128), 4)), prompts), nullptr);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
@@ -137,7 +137,7 @@ TEST(JpegDecoder, TruncatedFilesGiveNoImageAndCloseTheFile)
         const int filesBefore = openFileCount();
         // Every cut from the 10-byte minimum on that takes picture data away.
         for (qsizetype n = 10; n < whole.size() - 2; ++n)
-            EXPECT_EQ(LoadPicture(dir.write(QString("cut%1.jpg").arg(n), whole.left(n))), nullptr) << n;
+            EXPECT_EQ(LoadPicture(dir.write(QString("cut%1.jpg").arg(n), whole.left(n)), prompts), nullptr) << n;
         EXPECT_EQ(openFileCount(), filesBefore);
     }
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -153,9 +153,9 @@ TEST(JpegDecoder, AFileLackingOnlyItsEndMarkerDecodes)
         // Without the marker, and with its first byte alone left.
         for (qsizetype cut : {2, 1}) {
             SCOPED_TRACE(cut);
-            const auto image = LoadPicture(dir.write("noend.jpg", whole.left(whole.size() - cut)));
+            const auto image = LoadPicture(dir.write("noend.jpg", whole.left(whole.size() - cut)), prompts);
             expectColours(image.get());
-            const auto reference = LoadPicture(dir.write("whole.jpg", whole));
+            const auto reference = LoadPicture(dir.write("whole.jpg", whole), prompts);
             ASSERT_TRUE(image && reference);
             EXPECT_EQ(image->qimage(), reference->qimage());
         }
@@ -182,7 +182,7 @@ TEST(JpegDecoder, GarbageAfterStartOfImageGivesNoImage)
         bmpFile(QByteArray(60, '\x01')),
     };
     for (const QByteArray& file : files)
-        EXPECT_EQ(LoadPicture(dir.write("garbage.jpg", file)), nullptr);
+        EXPECT_EQ(LoadPicture(dir.write("garbage.jpg", file), prompts), nullptr);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
@@ -202,7 +202,7 @@ TEST(JpegDecoder, SizeBeyondImageBoundsIsRefusedBeforeDecoding)
         // Height and width at 5 and 7 bytes past the marker: 60000 x 60000.
         jpeg[sof + 5] = jpeg[sof + 7] = char(0xEA);
         jpeg[sof + 6] = jpeg[sof + 8] = char(0x60);
-        EXPECT_EQ(LoadPicture(dir.write("huge.jpg", jpeg)), nullptr);
+        EXPECT_EQ(LoadPicture(dir.write("huge.jpg", jpeg), prompts), nullptr);
     }
     decoder::setImageFactoryForTests(nullptr);
     EXPECT_EQ(created, 0);

@@ -64,9 +64,9 @@ TEST(LoadPicture, MissingFileGivesNoImageAndNoMessage)
 {
     ScriptedPrompts prompts;
     TempDir dir;
-    EXPECT_EQ(LoadPicture(dir.filePath("absent.bmp")), nullptr);
-    EXPECT_EQ(LoadPicture(dir.filePath("absent.jpg")), nullptr);
-    EXPECT_EQ(LoadPicture(QString()), nullptr);
+    EXPECT_EQ(LoadPicture(dir.filePath("absent.bmp"), prompts), nullptr);
+    EXPECT_EQ(LoadPicture(dir.filePath("absent.jpg"), prompts), nullptr);
+    EXPECT_EQ(LoadPicture(QString(), prompts), nullptr);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
@@ -76,10 +76,10 @@ TEST(LoadPicture, BmpInFolderNamedLikeJpegGoesToJpegDecoder)
     TempDir dir;
     const QString outside = dir.write("card.bmp", plainBmp());
     const QString inside = dir.write("x.jpg/card.bmp", plainBmp());
-    auto image = LoadPicture(outside);
+    auto image = LoadPicture(outside, prompts);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->pixelRgb(1, 2), 0x404040u);
-    EXPECT_EQ(LoadPicture(inside), nullptr);
+    EXPECT_EQ(LoadPicture(inside, prompts), nullptr);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
@@ -91,8 +91,8 @@ TEST(LoadPicture, RelativePathStartingWithDotJpIsReadAsBmp)
     dir.write(".jpg", plainJpeg());
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    auto bmp = LoadPicture(".jpg.bmp");
-    auto jpeg = LoadPicture(".jpg");
+    auto bmp = LoadPicture(".jpg.bmp", prompts);
+    auto jpeg = LoadPicture(".jpg", prompts);
     QDir::setCurrent(previous);
     EXPECT_NE(bmp, nullptr);
     EXPECT_EQ(jpeg, nullptr); // a JPEG file, but the BMP reader was chosen
@@ -103,9 +103,9 @@ TEST(LoadPicture, JpegNamedFileShorterThanTenBytesGivesNoImage)
     ScriptedPrompts prompts;
     TempDir dir;
     const QByteArray jpeg = plainJpeg();
-    EXPECT_EQ(LoadPicture(dir.write("short.jpg", jpeg.left(9))), nullptr);
-    EXPECT_EQ(LoadPicture(dir.write("empty.jpg", {})), nullptr);
-    EXPECT_NE(LoadPicture(dir.write("whole.jpg", jpeg)), nullptr);
+    EXPECT_EQ(LoadPicture(dir.write("short.jpg", jpeg.left(9)), prompts), nullptr);
+    EXPECT_EQ(LoadPicture(dir.write("empty.jpg", {}), prompts), nullptr);
+    EXPECT_NE(LoadPicture(dir.write("whole.jpg", jpeg), prompts), nullptr);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
@@ -119,15 +119,15 @@ TEST(LoadPicture, OnlyRegularFilesAreOpened)
     for (const char* name : {"pipe.bmp", "pipe.jpg"}) {
         const QString path = dir.filePath(name);
         ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        EXPECT_EQ(LoadPicture(path), nullptr) << name;
+        EXPECT_EQ(LoadPicture(path, prompts), nullptr) << name;
     }
-    EXPECT_EQ(LoadPicture(dir.path()), nullptr);
+    EXPECT_EQ(LoadPicture(dir.path(), prompts), nullptr);
     ASSERT_TRUE(QDir(dir.path()).mkdir("album.jpg"));
-    EXPECT_EQ(LoadPicture(dir.filePath("album.jpg")), nullptr);
+    EXPECT_EQ(LoadPicture(dir.filePath("album.jpg"), prompts), nullptr);
     // A link to a picture is still a picture.
     const QString target = dir.write("real.bmp", plainBmp());
     ASSERT_TRUE(QFile::link(target, dir.filePath("link.bmp")));
-    EXPECT_NE(LoadPicture(dir.filePath("link.bmp")), nullptr);
+    EXPECT_NE(LoadPicture(dir.filePath("link.bmp"), prompts), nullptr);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
@@ -141,11 +141,11 @@ TEST(LoadPicture, ImageMemoryFailureIsReportedOncePerFileName)
     {
         FailingImageMemory failing;
         for (int repaint = 0; repaint < 3; ++repaint) {
-            EXPECT_EQ(LoadPicture(a), nullptr);
-            EXPECT_EQ(LoadPicture(bmp), nullptr);
+            EXPECT_EQ(LoadPicture(a, prompts), nullptr);
+            EXPECT_EQ(LoadPicture(bmp, prompts), nullptr);
         }
-        EXPECT_EQ(LoadPicture(b), nullptr);
+        EXPECT_EQ(LoadPicture(b, prompts), nullptr);
     }
     EXPECT_EQ(prompts.messages, QStringList({"ERR088", "ERR088"}));
-    EXPECT_NE(LoadPicture(a), nullptr); // memory back: decodes normally
+    EXPECT_NE(LoadPicture(a, prompts), nullptr); // memory back: decodes normally
 }

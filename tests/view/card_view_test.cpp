@@ -67,7 +67,8 @@ struct CardViewTest : testing::Test {
 
     CardViewTest()
     {
-        view.ui().setPrompts(&prompts);
+        cardwise.setPrompts(&prompts);
+        view.ui().setPrompts(&prompts, &prompts);
         view.setPageSource([] { return std::optional<DeviceCaps>(letterAt100()); });
         view.setScreenResolution(100, 100);
         view.OnInitialUpdate();

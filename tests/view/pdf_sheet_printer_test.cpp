@@ -36,6 +36,7 @@ struct PdfPrinterTest : testing::Test {
     {
         if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
             skipReason = "poppler-utils is not installed (scripts/install-deps)";
+        state.setPrompts(&prompts);
         state.queue.setQueueFolder(dir.filePath("queue"));
     }
     QString skipReason;

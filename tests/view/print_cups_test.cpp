@@ -39,6 +39,7 @@ struct CupsPrintTest : testing::Test {
 
     CupsPrintTest()
     {
+        state.setPrompts(&prompts);
         state.queue.setQueueFolder(dir.filePath("queue"));
         options.autoErase = true;
         options.askSkip = false;

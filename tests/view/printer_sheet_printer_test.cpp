@@ -40,7 +40,11 @@ struct PdfFilePrinterTest : testing::Test {
     ScriptedPrompts prompts;
     CCardwiseDoc doc{nullptr};
 
-    PdfFilePrinterTest() { state.queue.setQueueFolder(dir.filePath("queue")); }
+    PdfFilePrinterTest()
+    {
+        state.setPrompts(&prompts);
+        state.queue.setQueueFolder(dir.filePath("queue"));
+    }
 };
 
 TEST_F(PdfFilePrinterTest, APdfFileGetsThePageThePrinterWouldDraw)

@@ -96,6 +96,7 @@ struct QueueTest : testing::Test {
 
     QueueTest()
     {
+        state.setPrompts(&prompts);
         state.queue.setQueueFolder(dir.path());
         options.autoErase = true;
     }

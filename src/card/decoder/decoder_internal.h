@@ -2,6 +2,7 @@
 // Shared between the two readers and LoadPicture; not for callers.
 
 #include "platform/image.h"
+#include "platform/prompts.h"
 
 #include <QString>
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 namespace decoder {
 
-std::unique_ptr<Image> loadJpeg(const QString& path);
+std::unique_ptr<Image> loadJpeg(const QString& path, Prompts& prompts);
 std::unique_ptr<Image> loadBmp(const QString& path);
 
 // Whether Image can hold a picture of this size; checked before any pixel
@@ -28,8 +29,8 @@ void noteMemoryShort();
 using ImageFactory = std::unique_ptr<Image> (*)(int width, int height);
 void setImageFactoryForTests(ImageFactory factory); // nullptr restores Image::create
 
-// Shows `text` as a message for the file at `path`, at most once per path
+// Shows `text` through `prompts` as a message for the file at `path`, at most once per path
 // for the run: a failing picture is decoded again at every repaint.
-void reportOnce(const QString& path, const QString& text);
+void reportOnce(Prompts& prompts, const QString& path, const QString& text);
 
 } // namespace decoder

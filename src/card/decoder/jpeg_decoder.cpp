@@ -133,7 +133,7 @@ bool decode(JpegSession& s)
 
 namespace decoder {
 
-std::unique_ptr<Image> loadJpeg(const QString& path)
+std::unique_ptr<Image> loadJpeg(const QString& path, Prompts& prompts)
 {
     JpegSession s;
     s.file = std::fopen(QFile::encodeName(path).constData(), "rb");
@@ -151,7 +151,7 @@ std::unique_ptr<Image> loadJpeg(const QString& path)
         jpeg_destroy_decompress(&s.cinfo);
     std::fclose(s.file);
     if (s.outOfMemory)
-        reportOnce(path, QStringLiteral("ERR088"));
+        reportOnce(prompts, path, QStringLiteral("ERR088"));
     if (!ok)
         return nullptr;
     return std::move(s.image);

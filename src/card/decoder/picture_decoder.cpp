@@ -34,11 +34,11 @@ void setImageFactoryForTests(ImageFactory factory)
     imageFactory = factory;
 }
 
-void reportOnce(const QString& path, const QString& text)
+void reportOnce(Prompts& prompts, const QString& path, const QString& text)
 {
     static std::set<QString> reported;
     if (reported.insert(path).second)
-        Prompts::instance().message(text, MessageIcon::Exclamation);
+        prompts.message(text, MessageIcon::Exclamation);
 }
 
 } // namespace decoder
@@ -89,7 +89,7 @@ std::map<QString, FileStamp>& failedFiles()
 
 } // namespace
 
-std::unique_ptr<Image> LoadPicture(const QString& path)
+std::unique_ptr<Image> LoadPicture(const QString& path, Prompts& prompts)
 {
     struct stat st {};
     // The path comes from a template. Opening a FIFO or a terminal would
@@ -101,7 +101,7 @@ std::unique_ptr<Image> LoadPicture(const QString& path)
     if (const auto it = failed.find(path); it != failed.end() && it->second == stamp)
         return nullptr;
     const unsigned shortagesBefore = decoder::memoryShortages;
-    std::unique_ptr<Image> image = usesJpegDecoder(path) ? decoder::loadJpeg(path) : decoder::loadBmp(path);
+    std::unique_ptr<Image> image = usesJpegDecoder(path) ? decoder::loadJpeg(path, prompts) : decoder::loadBmp(path);
     if (image) {
         failed.erase(path);
     } else if (decoder::memoryShortages == shortagesBefore) {

@@ -4,6 +4,7 @@
 // messages are those for memory that cannot be had.
 
 #include "platform/image.h"
+#include "platform/prompts.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,8 +14,9 @@
 // The file at `path` as an image: JPEG when the lower-cased path contains
 // ".jp" anywhere but at its very start, BMP otherwise. Null = no image;
 // also for anything but a regular file (or a link to one). A file that gave
-// no image is not read again until it changes.
-std::unique_ptr<Image> LoadPicture(const QString& path);
+// no image is not read again until it changes. A picture that cannot have
+// the memory it needs is named once in a message through `prompts`.
+std::unique_ptr<Image> LoadPicture(const QString& path, Prompts& prompts);
 
 // A packed device-independent bitmap (information header, colour table,
 // pixels; what follows a BMP file's 14-byte file header) as an image of its
