@@ -1,8 +1,10 @@
 #pragma once
 // Prompts and EditorPrompts for tests: records every message and question,
 // answers from queues the test fills. A question nobody scripted fails the
-// test and is answered with Cancel / No. Installed as the Prompts for its
-// lifetime; hand it to the editor (EditorUi::setPrompts) for the rest.
+// test and is answered with Cancel / No. Hand it to what the test builds:
+// the state (CardwiseState::setPrompts), the editor (EditorUi::setPrompts),
+// LoadPicture. Installed as the Prompts for its lifetime for the dialogs,
+// which still ask the installed one.
 
 #include "platform/prompts.h"
 #include "view/editor_prompts.h"
