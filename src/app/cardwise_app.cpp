@@ -84,6 +84,8 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
         prompts_ = std::make_unique<QtPrompts>(&settings_, send, state_.units);
         prompts_->setParentWindow(frame_.get());
         state_.setPrompts(prompts_.get());
+        // The property and media dialogs still ask the installed prompts.
+        Prompts::install(prompts_.get());
         view->logic().ui().setPrompts(prompts_.get(), prompts_.get());
     }
     const auto markModified = [doc = doc_.get()] { doc->setModified(); };
@@ -132,6 +134,8 @@ CCardwiseApp::~CCardwiseApp()
     // the document (its objects, then the label settings).
     frame_.reset();
     doc_.reset();
+    if (prompts_)
+        Prompts::install(nullptr);
     recentFiles_.save(settings_);
     if (previewPages != 0)
         settings_.write(Settings::PreviewPages, previewPages);
