@@ -6,6 +6,7 @@
 
 #include "bench_photo.h"
 #include "card/decoder/picture_decoder.h"
+#include "platform/prompts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,9 @@
 extern char** environ;
 
 namespace {
+
+// Messages of the decoder go to stderr, as in cardwise-cli.
+HeadlessPrompts quiet;
 
 constexpr int kWidth = benchphoto::kWidth;
 constexpr int kHeight = benchphoto::kHeight;
@@ -64,7 +68,7 @@ void BM_LoadPicture(benchmark::State& state)
     const QString path = QString::fromStdString(photoPath);
     for (auto _ : state) {
         std::unique_ptr<Image> image;
-        loadSeconds.push_back(secondsOf([&] { image = LoadPicture(path); }));
+        loadSeconds.push_back(secondsOf([&] { image = LoadPicture(path, quiet); }));
         if (!image || image->width() != kWidth || image->height() != kHeight) {
             state.SkipWithError("LoadPicture gave no image");
             break;
@@ -116,7 +120,7 @@ int main(int argc, char** argv)
     std::printf("photo: %d x %d, %ju bytes\n", kWidth, kHeight,
                 uintmax_t(std::filesystem::file_size(photoPath)));
     // Once each untimed, so that both start with the file in the page cache.
-    LoadPicture(QString::fromStdString(photoPath));
+    LoadPicture(QString::fromStdString(photoPath), quiet);
     runDjpeg();
 
     benchmark::RunSpecifiedBenchmarks();

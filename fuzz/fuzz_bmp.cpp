@@ -5,8 +5,12 @@
 
 #include "card/decoder/decoder_internal.h"
 #include "card/decoder/picture_decoder.h"
+#include "platform/prompts.h"
 
 namespace {
+
+// Messages of the decoder go to stderr, as in cardwise-cli.
+HeadlessPrompts quiet;
 
 void checkImage(const Image* image)
 {
@@ -37,7 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = fuzz::writeInput("picture.bmp", data, size);
-    const std::unique_ptr<Image> image = LoadPicture(path);
+    const std::unique_ptr<Image> image = LoadPicture(path, quiet);
     checkImage(image.get());
     if (size >= 14) {
         const std::unique_ptr<Image> block = PackedDibToImage(std::span<const uint8_t>(data + 14, size - 14));

@@ -5,6 +5,10 @@
 
 #include "card/decoder/decoder_internal.h"
 #include "card/decoder/picture_decoder.h"
+#include "platform/prompts.h"
+
+// Messages of the decoder go to stderr, as in cardwise-cli.
+static HeadlessPrompts quiet;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -22,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = fuzz::writeInput("picture.jpg", data, size);
-    const std::unique_ptr<Image> image = LoadPicture(path);
+    const std::unique_ptr<Image> image = LoadPicture(path, quiet);
     if (!image)
         return 0;
     FUZZ_CHECK(size >= 10);
