@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 
+constexpr double kMmPerMil = 0.0254; // one thousandth of an inch
+
 struct PaperSize {
     QString name;          // "A4", "Letter", or empty for a custom size
     double widthMm = 0.0;
@@ -23,13 +25,12 @@ struct LabelSheet {
     QString name;          // maker and product code, "Avery L7160"; empty: custom
     PaperSize paper;       // widthMm 0: the printer's page
     int32_t columns = 3, rows = 7;
-    double leftMm = 2.54, topMm = 2.54;        // the first label's corner
-    double widthMm = 58.42, heightMm = 38.1;   // one label
-    double pitchXMm = 59.69, pitchYMm = 39.37; // corner to corner
+    // The settings' default sheet.
+    double leftMm = 100 * kMmPerMil, topMm = 100 * kMmPerMil;       // the first label's corner
+    double widthMm = 2300 * kMmPerMil, heightMm = 1500 * kMmPerMil; // one label
+    double pitchXMm = 2350 * kMmPerMil, pitchYMm = 1550 * kMmPerMil; // corner to corner
     friend bool operator==(const LabelSheet&, const LabelSheet&) = default;
 };
-
-constexpr double kMmPerMil = 0.0254; // one thousandth of an inch
 
 inline LabelSheet labelSheetFromGeometry(const LabelGeometry& g)
 {
