@@ -2,13 +2,53 @@
 
 #include "card/gr_text.h"
 #include "dialogs/dialog_units.h"
+#include "dialogs/field_code_picker.h"
 #include "platform/ansi_text.h"
 #include "platform/prompts.h"
 
 #include <QHBoxLayout>
-#include <QLineEdit>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
+
+namespace {
+
+// A few lines high, the template's width; Tab moves on instead of typing
+// a tab, and Ctrl+Enter gives OK, which Enter cannot in here.
+class TextBox : public QPlainTextEdit {
+public:
+    TextBox(int widthUnits, std::function<void()> ok, QWidget* parent)
+        : QPlainTextEdit(parent), widthUnits_(widthUnits), ok_(std::move(ok))
+    {
+        setTabChangesFocus(true);
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * (frameWidth() + int(document()->documentMargin()));
+        return {DialogUnits(font()).x(widthUnits_), fontMetrics().lineSpacing() * 3 + frame};
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & Qt::ControlModifier)) {
+            ok_();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+private:
+    int widthUnits_;
+    std::function<void()> ok_;
+};
+
+} // namespace
 
 CTextDialog::CTextDialog(CGrText& text, const PropertyDialogContext& context, QWidget* parent)
     : PropertyDialog(text, context, parent), tag(text.tag), workingFont(text.font), workingColor(text.textColor),
@@ -16,28 +56,54 @@ CTextDialog::CTextDialog(CGrText& text, const PropertyDialogContext& context, QW
 {
     setWindowTitle(QStringLiteral("Edit Text"));
     // Made in tab order; the layouts only place them.
-    text_ = editBox(173, this);
+    text_ = new TextBox(173, [this] { okCommand(); }, this);
+    codes_ = new FieldCodePicker(text_, this);
     font_ = pushButton(QStringLiteral("Font"), this, false, 50);
     const OkCancel buttons = addOkCancel(QStringLiteral("Ok"), 50);
     auto* layout = dialogLayout<QVBoxLayout>(this);
-    layout->addWidget(text_);
+    auto* textRow = new QHBoxLayout;
+    textRow->addWidget(text_, 1);
+    textRow->addWidget(codes_, 0, Qt::AlignTop);
+    layout->addLayout(textRow);
     QHBoxLayout* row = buttonRow({buttons.ok, buttons.cancel});
     row->insertWidget(0, font_);
     layout->addLayout(row);
     connect(font_, &QPushButton::clicked, this, &CTextDialog::chooseFont);
-    applyOnChange(text_);
+    // As a one-line box: an emptied box changes nothing until the next edit.
+    connect(text_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!text_->document()->isEmpty())
+            apply();
+    });
+}
+
+std::string CTextDialog::storedText(const QString& boxText)
+{
+    QString text = boxText;
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return ansi::fromQString(text);
+}
+
+QString CTextDialog::boxText(const std::string& stored)
+{
+    QString text = ansi::toQString(stored);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
 }
 
 void CTextDialog::loadFields()
 {
-    text_->setText(ansi::toQString(item_.text));
+    // Only when it differs: setting the text puts the cursor at the start.
+    const QString shown = boxText(item_.text);
+    if (text_->toPlainText() != shown)
+        text_->setPlainText(shown);
     workingColor = item_.textColor;
     workingFont = item_.font;
 }
 
 void CTextDialog::saveFields()
 {
-    item_.text = ansi::fromQString(text_->text());
+    item_.text = storedText(text_->toPlainText());
     item_.textColor = workingColor;
     item_.font = workingFont;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Edit Text (template 130): the text, which may hold field codes, and the
-// font and colour from the font dialog.
+// Edit Text (template 130): the text, which may hold field codes and line
+// breaks, and the font and colour from the font dialog. In the text box
+// Enter starts a new line; Ctrl+Enter, and Enter anywhere else, is OK.
+// The template stores a break as CR LF.
 
 #include "dialogs/property_dialog.h"
 #include "platform/log_font.h"
@@ -8,6 +10,8 @@
 #include <string>
 
 class CGrText;
+class FieldCodePicker;
+class QPlainTextEdit;
 
 class CTextDialog : public PropertyDialog {
     Q_OBJECT
@@ -20,8 +24,13 @@ public:
     LogFont workingFont;
     ColorRef workingColor;
 
-    QLineEdit* textBox() const { return text_; }
+    QPlainTextEdit* textBox() const { return text_; }
+    FieldCodePicker* codePicker() const { return codes_; }
     QPushButton* fontButton() const { return font_; }
+
+    // The box's text with its line breaks, and the template's.
+    static std::string storedText(const QString& boxText);
+    static QString boxText(const std::string& stored);
 
 protected:
     void loadFields() override;
@@ -40,6 +49,7 @@ private:
 
     CGrText& item_;
     Saved savedValues{};
-    QLineEdit* text_;
+    QPlainTextEdit* text_;
+    FieldCodePicker* codes_;
     QPushButton* font_;
 };

@@ -5,40 +5,33 @@
 
 namespace {
 
-struct CodeRow {
-    const char* name;
-    int fieldCode;
-    const char* ddeItem; // null: the row never takes a DDE value
-    const char* wrap;
-};
-
 // In the order of expansion: a value inserted by one row is expanded again
 // by the rows after it.
-constexpr CodeRow kRows[] = {
-    {"MYCALL", 0, nullptr, nullptr},
-    {"CALL", 1, "Call", nullptr},
-    {"DATE", 4, "Date", nullptr},
-    {"TIME", 2, "Time", nullptr},
-    {"DATETIME", 6, "Time", nullptr},
-    {"MHZ", 18, "Mhz", nullptr},
-    {"MODE", 27, "Mode", nullptr},
-    {"NAME", 32, "Name", nullptr},
-    {"QTH", 33, "Qth", nullptr},
-    {"DOMAIN", 37, "Domain", nullptr},
-    {"IOTA", 39, "IOTA", nullptr},
-    {"LOC", 40, "Loc", nullptr},
-    {"COUNTRY", 38, "County", nullptr},
-    {"MANAGER", 36, "Manager", nullptr},
-    {"VIAMANAGER", 36, "Manager", "via %s"},
-    {"VIA", 36, "Manager", "via"},
-    {"RSTS", 28, "RstSnt", nullptr},
-    {"RSTR", 29, "RstRcv", nullptr},
-    {"EXCHRCV", 31, "ExchRcv", nullptr},
-    {"EXCHSHT", 30, "ExchSnt", nullptr},
-    {"NOTES", 34, "Notes", nullptr},
-    {"KHZ", 20, "Khz", nullptr},
-    {"BAND", 24, "Band", nullptr},
-    {"QSLINFO", 35, nullptr, nullptr},
+constexpr TextCode kRows[] = {
+    {"MYCALL", 0, nullptr, nullptr, TextCodeGroup::Station},
+    {"CALL", 1, "Call", nullptr, TextCodeGroup::Station},
+    {"DATE", 4, "Date", nullptr, TextCodeGroup::Time},
+    {"TIME", 2, "Time", nullptr, TextCodeGroup::Time},
+    {"DATETIME", 6, "Time", nullptr, TextCodeGroup::Time},
+    {"MHZ", 18, "Mhz", nullptr, TextCodeGroup::Frequency},
+    {"MODE", 27, "Mode", nullptr, TextCodeGroup::Frequency},
+    {"NAME", 32, "Name", nullptr, TextCodeGroup::Station},
+    {"QTH", 33, "Qth", nullptr, TextCodeGroup::Station},
+    {"DOMAIN", 37, "Domain", nullptr, TextCodeGroup::Station},
+    {"IOTA", 39, "IOTA", nullptr, TextCodeGroup::Station},
+    {"LOC", 40, "Loc", nullptr, TextCodeGroup::Station},
+    {"COUNTRY", 38, "County", nullptr, TextCodeGroup::Station},
+    {"MANAGER", 36, "Manager", nullptr, TextCodeGroup::Qsl},
+    {"VIAMANAGER", 36, "Manager", "via %s", TextCodeGroup::Qsl},
+    {"VIA", 36, "Manager", "via", TextCodeGroup::Qsl},
+    {"RSTS", 28, "RstSnt", nullptr, TextCodeGroup::Signal},
+    {"RSTR", 29, "RstRcv", nullptr, TextCodeGroup::Signal},
+    {"EXCHRCV", 31, "ExchRcv", nullptr, TextCodeGroup::Signal},
+    {"EXCHSHT", 30, "ExchSnt", nullptr, TextCodeGroup::Signal},
+    {"NOTES", 34, "Notes", nullptr, TextCodeGroup::Qsl},
+    {"KHZ", 20, "Khz", nullptr, TextCodeGroup::Frequency},
+    {"BAND", 24, "Band", nullptr, TextCodeGroup::Frequency},
+    {"QSLINFO", 35, nullptr, nullptr, TextCodeGroup::Qsl},
 };
 
 std::string replaceFrom(std::string_view source, size_t first, std::string_view find, std::string_view replacement)
@@ -65,19 +58,6 @@ void replaceInPlace(std::string& text, std::string_view tag, std::string_view va
         text = replaceFrom(text, at, tag, value);
 }
 
-// "<NAME>" for index 0, "<NAME1>" ... otherwise. The names of the table are
-// short enough for the string's own buffer.
-std::string makeTag(std::string_view name, int index)
-{
-    std::string tag;
-    tag += '<';
-    tag += name;
-    if (index > 0)
-        tag += char('0' + index);
-    tag += '>';
-    return tag;
-}
-
 std::string wrapped(const char* wrap, std::string value)
 {
     if (!wrap || value.empty())
@@ -97,7 +77,7 @@ void expandOneCode(std::string& text, std::string_view name, const QsoList* list
 {
     if (text.find(name) == std::string::npos)
         return;
-    const std::string plain = makeTag(name, 0);
+    const std::string plain = textCodeTag(name, 0);
     if (ddeValue) {
         if (text.find(plain) != std::string::npos)
             replaceInPlace(text, plain, wrapped(wrap, *ddeValue));
@@ -107,7 +87,7 @@ void expandOneCode(std::string& text, std::string_view name, const QsoList* list
         return;
     const int count = list->count();
     for (int i = 0; i < kContactsPerCard; ++i) {
-        const std::string tag = i == 0 ? plain : makeTag(name, i);
+        const std::string tag = i == 0 ? plain : textCodeTag(name, i);
         if (text.find(tag) == std::string::npos)
             continue;
         replaceInPlace(text, tag, i < count ? wrapped(wrap, FormatField(list->at(i), fieldCode)) : std::string());
@@ -115,6 +95,23 @@ void expandOneCode(std::string& text, std::string_view name, const QsoList* list
 }
 
 } // namespace
+
+// The names of the table are short enough for the string's own buffer.
+std::string textCodeTag(std::string_view name, int index)
+{
+    std::string tag;
+    tag += '<';
+    tag += name;
+    if (index > 0)
+        tag += char('0' + index);
+    tag += '>';
+    return tag;
+}
+
+std::span<const TextCode> textCodes()
+{
+    return kRows;
+}
 
 std::string ReplaceAll(std::string_view source, std::string_view find, std::string_view replacement)
 {
@@ -137,7 +134,7 @@ std::string ExpandFieldCodes(std::string_view text, const FieldContext& fields)
     if (text.find('<') == std::string_view::npos)
         return result;
     const bool linkActive = fields.link && fields.link->ddeActive != 0;
-    for (const CodeRow& row : kRows) {
+    for (const TextCode& row : kRows) {
         // Without the link the record case applies, so the item is not looked up.
         const std::string* ddeValue = row.ddeItem && linkActive ? fields.link->ddeItemValue(row.ddeItem) : nullptr;
         expandOneCode(result, row.name, fields.list, row.fieldCode, ddeValue, row.wrap);

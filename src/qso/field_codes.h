@@ -5,6 +5,7 @@
 
 #include "qso/qso_record.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,26 @@
 constexpr int kContactsPerCard = 5;
 
 class DdeLink;
+
+// Where the field-code picker lists a code.
+enum class TextCodeGroup { Station, Time, Frequency, Signal, Qsl };
+
+// One text code: its name (the tag is "<NAME>" or "<NAMEi>"), the field
+// code that formats the record's value, the DDE item whose value the plain
+// tag shows while the link is active (null for none), and a printf-style
+// "%s" wrap for a non-empty value (null for none).
+struct TextCode {
+    const char* name;
+    int fieldCode;
+    const char* ddeItem;
+    const char* wrap;
+    TextCodeGroup group;
+};
+
+// Every text code, in the order of expansion.
+std::span<const TextCode> textCodes();
+// "<NAME>" for contact index 0, "<NAME1>" ... for 1 to kContactsPerCard - 1.
+std::string textCodeTag(std::string_view name, int index);
 
 // What the codes of one card are filled from: its contacts and the link
 // whose item values the plain codes show while it is active (either null).

@@ -460,6 +460,34 @@ TEST(CardObjects, TextMeasuresItsLettersAndTheExtraOneApartWithTheSamePixels)
     }
 }
 
+TEST(CardObjects, AMultiLineTextCentresEachLineAndFillsTheCodesOfEach)
+{
+    CGrText t;
+    t.text = "<CALL>\r\nTNX QSO\r\n<NAME>";
+    t.bounds = {100, -200, 0, 0};
+    QsoList list;
+    QsoRecord record;
+    record.call = "DL1ABC";
+    record.name = "Jo";
+    list.append(record);
+    HiEnglishContext dc;
+    drawAndCheckRestored(t, dc, Selection::None, &list);
+
+    const std::vector<RecordedOp> lines = dc.ops(Kind::Text);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "DL1ABC");
+    EXPECT_EQ(lines[1].text, "TNX QSO");
+    EXPECT_EQ(lines[2].text, "Jo");
+    // Widest line 700, "JoX" 300: the lines share one centre, each a line
+    // (250) below the one before.
+    EXPECT_EQ(t.bounds, (Rect{100, -200, 800, -950}));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].rect.left + lines[i].rect.right, 900) << lines[i].text;
+        EXPECT_EQ(lines[i].rect.top, -200 - 250 * int(i)) << lines[i].text;
+    }
+    EXPECT_EQ(t.text, "<CALL>\r\nTNX QSO\r\n<NAME>");
+}
+
 TEST(CardObjects, TextFillsFieldCodesFromTheList)
 {
     CGrText t;

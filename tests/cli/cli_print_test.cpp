@@ -205,6 +205,46 @@ TEST_F(CliPrint, RenderWithRecordsShowsTheFirstSheetOfContacts)
     EXPECT_EQ(cli({"render", labels, pdf, "--records"}).exitCode, 2);
 }
 
+TEST_F(CliPrint, RenderDrawsEachLineOfAMultiLineTextCentred)
+{
+    if (!poppler)
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
+    ObjectList objects;
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL>\r\nTNX QSO\r\n73";
+    text->bounds = {500, -300, 0, 0};
+    text->font.height = -150;
+    objects.push_back(std::move(text));
+    const QString card = dir.write("lines.qsl", TemplateWriter::write(TemplateHeader{}, objects));
+    queue("1.cwq", "DL", 1);
+    const QString pdf = dir.filePath("lines.pdf");
+
+    const CliRun run = cli({"render", card, pdf, "--records", dir.filePath("queue/1.cwq"), "--paper", "A4"});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // One box per line (its words joined), top to bottom.
+    std::vector<std::pair<QString, QRectF>> lines;
+    for (const PdfWord& word : pdfWords(pdf)) {
+        if (!lines.empty() && std::abs(lines.back().second.top() - word.box.top()) < 1) {
+            lines.back().first += " " + word.text;
+            lines.back().second |= word.box;
+        } else {
+            lines.push_back({word.text, word.box});
+        }
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].first, "DL1");
+    EXPECT_EQ(lines[1].first, "TNX QSO");
+    EXPECT_EQ(lines[2].first, "73");
+    EXPECT_LT(lines[2].second.width(), lines[1].second.width() / 2);
+    const double spacing = lines[1].second.top() - lines[0].second.top();
+    EXPECT_GT(spacing, 5);
+    for (const auto& [words, box] : lines) {
+        EXPECT_NEAR(box.center().x(), lines[1].second.center().x(), 1.0) << words.toStdString() << " is not centred";
+    }
+    EXPECT_NEAR(lines[2].second.top() - lines[1].second.top(), spacing, 1.0);
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile f(path);

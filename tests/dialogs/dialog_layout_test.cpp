@@ -11,6 +11,8 @@
 #include "dialogs/qsl_data_dialog.h"
 #include "dialogs/rect_dialog.h"
 #include "dialogs/text_dialog.h"
+#include "dialogs/field_code_picker.h"
+#include <QPlainTextEdit>
 #include "dialogs/thickness_box.h"
 
 #include "card/gr_circle.h"
@@ -189,7 +191,7 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
     {
         CTextDialog d(text, context());
         d.show();
-        EXPECT_EQ(tabOrder(&d), (std::vector<QWidget*>{d.textBox(), d.fontButton(), button(&d, "Ok"),
+        EXPECT_EQ(tabOrder(&d), (std::vector<QWidget*>{d.textBox(), d.codePicker(), d.fontButton(), button(&d, "Ok"),
                                                        button(&d, "Cancel")}));
     }
     {

@@ -1,6 +1,7 @@
 #include "dialogs/bitmap_dialog.h"
 #include "dialogs/circle_dialog.h"
 #include "dialogs/color_controls.h"
+#include "dialogs/field_code_picker.h"
 #include "dialogs/line_dialog.h"
 #include "dialogs/property_dialog_host.h"
 #include "view/editor_ui.h"
@@ -15,6 +16,7 @@
 #include "card/gr_text.h"
 #include "dialog_test_util.h"
 #include "platform/commands.h"
+#include "qso/field_codes.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 #include "view/display_units.h"
@@ -22,7 +24,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -528,12 +532,65 @@ TEST_F(PropertyDialogTest, TheTextDialogEditsTheTextLive)
     CGrText text;
     text.text = "DE <CALL> caf\xE9";
     CTextDialog* dialog = open<CTextDialog>(text);
-    EXPECT_EQ(dialog->textBox()->text(), QString::fromUtf8("DE <CALL> café"));
-    dialog->textBox()->end(false);
+    EXPECT_EQ(dialog->textBox()->toPlainText(), QString::fromUtf8("DE <CALL> café"));
+    dialog->textBox()->moveCursor(QTextCursor::End);
     QTest::keyClicks(dialog->textBox(), "!");
     EXPECT_EQ(text.text, "DE <CALL> caf\xE9!");
     click(buttonWithText(dialog, "Cancel"));
     EXPECT_EQ(text.text, "DE <CALL> caf\xE9");
+}
+
+TEST_F(PropertyDialogTest, EnterInTheTextBoxStartsALineThatTheTemplateStoresAsCrLf)
+{
+    CGrText text;
+    text.text = "DE <CALL>\r\n73"; // as a template holds it
+    CTextDialog* dialog = open<CTextDialog>(text);
+    QPlainTextEdit* box = dialog->textBox();
+    EXPECT_EQ(box->toPlainText(), "DE <CALL>\n73");
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "GL");
+    EXPECT_EQ(text.text, "DE <CALL>\r\n73\r\nGL");
+    EXPECT_TRUE(ui.dialogOf(text)) << "Enter in the box is a line break, not OK";
+    // Lone CR or LF from another program's file show as breaks too.
+    EXPECT_EQ(CTextDialog::boxText("a\rb\nc"), "a\nb\nc");
+
+    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(ui.dialogOf(text)) << "Ctrl+Enter is OK";
+    EXPECT_EQ(text.text, "DE <CALL>\r\n73\r\nGL");
+}
+
+TEST_F(PropertyDialogTest, TheCodePickerInsertsTheChosenCodeAtTheCursor)
+{
+    CGrText text;
+    text.text = "DE  73";
+    CTextDialog* dialog = open<CTextDialog>(text);
+    QPlainTextEdit* box = dialog->textBox();
+    FieldCodePicker* picker = dialog->codePicker();
+    for (const TextCode& code : textCodes())
+        EXPECT_TRUE(picker->codeAction(QString::fromLatin1(code.name))) << code.name << " is missing";
+    QTextCursor at = box->textCursor();
+    at.setPosition(3);
+    box->setTextCursor(at);
+
+    picker->indexAction(1)->trigger();
+    ASSERT_TRUE(picker->codeAction("CALL"));
+    EXPECT_EQ(picker->codeAction("CALL")->text(), "<CALL1>");
+    picker->codeAction("CALL")->trigger();
+    EXPECT_EQ(box->toPlainText(), "DE <CALL1> 73");
+    EXPECT_EQ(text.text, "DE <CALL1> 73") << "the insertion applies";
+    EXPECT_EQ(box->textCursor().position(), 10) << "the cursor follows the code";
+
+    // The index stays chosen; the DDE items are plain tags only.
+    picker->codeAction("BAND")->trigger();
+    picker->ddeAction("CALL")->trigger();
+    EXPECT_EQ(box->toPlainText(), "DE <CALL1><BAND1><CALL> 73");
+    EXPECT_FALSE(picker->ddeAction("MYCALL")) << "MYCALL takes no DDE item";
+    picker->indexAction(0)->trigger();
+    EXPECT_EQ(picker->codeAction("CALL")->text(), "<CALL>");
+    click(buttonWithText(dialog, "Cancel"));
+    EXPECT_EQ(text.text, "DE  73");
 }
 
 TEST_F(PropertyDialogTest, TheFontDialogGetsAndGivesTheHeightAsTheTextStoresIt)

@@ -119,3 +119,19 @@ QString pdfText(const QString& path, int page)
     const auto text = runTool("pdftotext", args);
     return text ? QString::fromUtf8(*text) : QString();
 }
+
+std::vector<PdfWord> pdfWords(const QString& path, int page)
+{
+    const auto html = runTool("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    std::vector<PdfWord> words;
+    if (!html)
+        return words;
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto it = word.globalMatch(QString::fromUtf8(*html)); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}

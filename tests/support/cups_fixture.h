@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QRectF>
 #include <optional>
+#include <vector>
 
 struct CupsFixture {
     QString dir;
@@ -43,6 +45,13 @@ int pdfPageCount(const QString& path);
 QSizeF pdfPageSize(const QString& path);
 // pdftotext of one page (1-based) or of all (0), layout kept.
 QString pdfText(const QString& path, int page = 0);
+// pdftotext -bbox: each word of one page (1-based) with its box in points
+// from the page's top-left corner; empty when it cannot be read.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+std::vector<PdfWord> pdfWords(const QString& path, int page = 1);
 // The bounding box of the dark pixels of one page (1-based) rendered at
 // 72 dpi, so that one pixel is one point; empty when it cannot be rendered.
 // The rendering goes to scratchFolder.
