@@ -29,6 +29,7 @@ QPixmap toolbarImage(int command)
     case Cmd::MediaQsl: xpm = media_qsl_xpm; break;
     case Cmd::MediaLabels: xpm = media_labels_xpm; break;
     case Cmd::MediaPaper: xpm = media_paper_xpm; break;
+    case Cmd::ShowContactData: xpm = show_contact_data_xpm; break;
     default: return {};
     }
     return QPixmap(xpm);

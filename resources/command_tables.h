@@ -64,6 +64,7 @@ inline constexpr MenuEntry kMainMenu[] = {
     {Item, "&Toolbar", Cmd::ViewToolbar},
     {Item, "&Status Bar", Cmd::ViewStatusBar},
     {Item, "Printable area", Cmd::PrintableArea},
+    {Item, "Show contact data", Cmd::ShowContactData},
     {Popup, "Units"},
     {Item, "Metric (mm)", Cmd::UnitsMetric},
     {Item, "English (in.)", Cmd::UnitsEnglish},
@@ -127,6 +128,7 @@ inline constexpr CommandString kCommandStrings[] = {
     {Cmd::ViewToolbar, "Show or hide the toolbar\nToggle ToolBar"},
     {Cmd::ViewStatusBar, "Show or hide the status bar\nToggle StatusBar"},
     {Cmd::PrintableArea, "Show Printable area\nPrintable area"},
+    {Cmd::ShowContactData, "Fill the card on screen with the first contact of the queue, or a sample\nShow contact data"},
     {Cmd::MediaQsl, "Media type: QSL\nMedia type: QSL"},
     {Cmd::MediaLabels, "Media type: labels\nMedia type: labels"},
     {Cmd::MediaPaper, "Media type: paper\nMedia type: paper"},
@@ -191,6 +193,7 @@ inline constexpr int kToolbar[] = {
     Cmd::DeleteObject, 0,
     Cmd::DuplicateObject, 0,
     Cmd::MediaQsl, Cmd::MediaLabels, Cmd::MediaPaper,
+    0, Cmd::ShowContactData,
 };
 
 // The document type's strings (resource 128).

@@ -387,3 +387,27 @@ static const char* const media_paper_xpm[] = {
     "...kwwwwwwwwk...",
     "...kkkkkkkkkk..."
 };
+
+// A card whose code lines are filled in.
+static const char* const show_contact_data_xpm[] = {
+    "16 15 4 1",
+    ". c None",
+    "k c #000000",
+    "g c #008000",
+    "w c #FFFFFF",
+    "................",
+    "kkkkkkkkkkkkkkkk",
+    "kwwwwwwwwwwwwwwk",
+    "kwggggggwwwwwwwk",
+    "kwwwwwwwwwwwwwwk",
+    "kwggggwgggggwwwk",
+    "kwwwwwwwwwwwwwwk",
+    "kwgggggwggwwwwwk",
+    "kwwwwwwwwwwwwwwk",
+    "kwggwggggggwwwwk",
+    "kwwwwwwwwwwwwwwk",
+    "kwwwwwwwwwwwwwwk",
+    "kkkkkkkkkkkkkkkk",
+    "................",
+    "................"
+};

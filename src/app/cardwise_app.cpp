@@ -116,6 +116,8 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     // Files a logger drops into the queue (or that go) enable or disable
     // the queue commands at once.
     QObject::connect(&queueWatcher_, &QueueWatcher::changed, frame, &CMainFrame::scheduleCommandUI);
+    // The preview follows the queue: a first file dropped in, or printed.
+    QObject::connect(&queueWatcher_, &QueueWatcher::changed, &view->logic(), &CardView::refreshContactPreview);
     QObject::connect(view, &CCardwiseView::pageLayoutChanged, frame, [frame](bool resize) {
         if (resize)
             frame->shrinkToScrollArea();

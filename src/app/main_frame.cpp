@@ -145,6 +145,10 @@ void CMainFrame::buildStatusBar()
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     messagePane_->setMinimumWidth(1);
     statusBar()->addWidget(messagePane_, 1);
+    contactDataPane_ = new QLabel;
+    contactDataPane_->setObjectName(QStringLiteral("contactDataPane"));
+    contactDataPane_->setVisible(false);
+    statusBar()->addPermanentWidget(contactDataPane_);
 }
 
 bool CMainFrame::event(QEvent* event)
@@ -215,6 +219,9 @@ void CMainFrame::updateCommandUI()
         if (u.checkable)
             action->setChecked(u.checked);
     }
+    const QString contacts = view_ ? view_->logic().contactSourceText() : QString();
+    contactDataPane_->setText(contacts);
+    contactDataPane_->setVisible(!contacts.isEmpty());
 }
 
 void CMainFrame::scheduleCommandUI()

@@ -41,6 +41,7 @@ enum : int {
     ClearQsl = 32810,
     DeleteQueue = 32815, // toolbar button "Delete the Queue"
     ImportAdif = 32816,
+    ShowContactData = 32940, // View: the card on screen with the queue's first contact
 
     FileNew = 57600,
     FileOpen = 57601,

@@ -2,6 +2,7 @@
 
 #include "card/card_document.h"
 #include "card/gr_base.h"
+#include "platform/ansi_text.h"
 #include "platform/commands.h"
 #include "platform/prompts.h"
 #include "view/cardwise_state.h"
@@ -127,6 +128,7 @@ void CardView::OnInitialUpdate()
     viewportExtent = e.viewport;
     UpdatePageLayout(true);
     ComputeDrawingExtent();
+    refreshContactPreview();
     invalidate();
 }
 
@@ -144,9 +146,51 @@ ViewDrawing CardView::drawing(Rect clientRect) const
     d.showPrintableArea = showPrintableArea != 0;
     d.qslData = state_.currentQslData();
     d.link = &state_.link;
+    if (contactSource() == ContactSource::Queue || contactSource() == ContactSource::Sample)
+        d.preview = &preview_.contacts(doc_.QsosPerCard());
     d.deviceArea = {0, 0, std::max(clientRect.right, drawingExtent.right),
                     std::max(clientRect.bottom, drawingExtent.bottom)};
     return d;
+}
+
+void CardView::setShowContactData(bool on)
+{
+    showContactData = on;
+    refreshContactPreview();
+    emit commandStateChanged();
+}
+
+void CardView::refreshContactPreview()
+{
+    if (!showContactData)
+        return;
+    preview_.refresh(state_.queue, reversedOrder != 0);
+    invalidate();
+}
+
+CardView::ContactSource CardView::contactSource() const
+{
+    if (!showContactData)
+        return ContactSource::Codes;
+    if (state_.currentQslData())
+        return ContactSource::QslData;
+    return preview_.source() == ContactPreview::Source::Queue ? ContactSource::Queue : ContactSource::Sample;
+}
+
+QString CardView::contactSourceText() const
+{
+    switch (contactSource()) {
+    case ContactSource::Codes:
+        break;
+    case ContactSource::QslData:
+        return QStringLiteral("Contact data: your QSL data");
+    case ContactSource::Queue:
+        return QStringLiteral("Contact data: %1 from the queue (%2)")
+            .arg(ansi::toQString(preview_.contacts(doc_.QsosPerCard()).at(0).call), preview_.fileName());
+    case ContactSource::Sample:
+        return QStringLiteral("Contact data: a sample contact (the queue is empty)");
+    }
+    return {};
 }
 
 void CardView::DrawView(DrawContext& dc, Rect clientRect)
@@ -372,6 +416,8 @@ void CardView::registerCommands()
            emit commandStateChanged();
        },
        [this](CommandUpdate& u) { u.setCheck(showPrintableArea != 0); });
+    on(Cmd::ShowContactData, [this] { setShowContactData(!showContactData); },
+       [this](CommandUpdate& u) { u.setCheck(showContactData); });
     on(Cmd::OpenLast,
        [this] {
            openLastAtStartup = openLastAtStartup ? 0 : 1;

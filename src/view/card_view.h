@@ -14,6 +14,7 @@
 // - onTimer runs every second once the view is set up (timer 1).
 
 #include "platform/command_target.h"
+#include "view/contact_preview.h"
 #include "view/draw_view.h"
 #include "view/editor_ui.h"
 #include "view/hit_code.h"
@@ -57,6 +58,19 @@ public:
     ProfileInt& openLastAtStartup = settings.openLastAtStartup;
     ProfileInt& skipLabels = settings.skipLabels;
     int32_t currentLabel = 0; // the queue commands' next slot
+
+    // --- "Show contact data": the screen shows the first card of the queue
+    // (or a sample) while there is no QSL data; the user's own QSL data
+    // wins while it is set. Off: the codes as typed.
+    bool showContactData = false;
+    void setShowContactData(bool on);
+    // Reads the queue again when the preview is on; the queue watcher and
+    // the queue's order call it.
+    void refreshContactPreview();
+    // Where the card's contacts come from, as the status bar says it.
+    enum class ContactSource { Codes, QslData, Queue, Sample };
+    ContactSource contactSource() const;
+    QString contactSourceText() const;
 
     // --- Page geometry (all zero until first read) and the display.
     Point pageOrigin;
@@ -161,6 +175,7 @@ private:
     EditorUi ui_;
     PageSource pageSource_;
     CommandSender sendCommand_;
+    ContactPreview preview_;
     int dpiX_ = 96;
     int dpiY_ = 96;
     bool dragMoved_ = false;

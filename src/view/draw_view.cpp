@@ -33,6 +33,12 @@ const QsoList* slotList(const QslData* data, int index)
     return data ? data->slot(index) : nullptr;
 }
 
+// Paper never shows the preview: it gets the QSL data or the codes.
+const QsoList* screenPreview(const DrawContext& dc, const ViewDrawing& drawing)
+{
+    return dc.isPrinting() ? nullptr : drawing.preview;
+}
+
 void drawCardOutline(DrawContext& dc, const CCardwiseDoc& doc, const PageGeometry& page)
 {
     const int64_t x0 = int64_t(page.pageOrigin.x) - 1;
@@ -131,7 +137,7 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
             }
         }
     } else {
-        const QsoList* list = slotList(drawing.qslData, 0);
+        const QsoList* list = drawing.qslData ? slotList(drawing.qslData, 0) : screenPreview(dc, drawing);
         const std::optional<ClipRect> outside = dc.state().clip;
         if (doc.media() == Media::Qsl)
             dc.setClipRect(cardCell(doc, drawing.page));
@@ -165,7 +171,7 @@ void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const Vi
          clamp32(int64_t(o.y) + int64_t(row) * sheet.pitchY + sheet.marginY - page.pageOrigin.y)});
 
     const QslData* data = drawing.qslData;
-    const QsoList* list = data ? data->slot(column, row) : nullptr;
+    const QsoList* list = data ? data->slot(column, row) : screenPreview(dc, drawing);
     const bool shows = !data || (list && !list->isEmpty());
     if (shows) {
         const std::optional<ClipRect> sheet = dc.setClipRect(labelCell(doc));

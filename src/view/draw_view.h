@@ -13,6 +13,7 @@
 class CCardwiseDoc;
 class DdeLink;
 class QslData;
+class QsoList;
 
 struct ViewDrawing {
     PageGeometry page;
@@ -23,6 +24,9 @@ struct ViewDrawing {
     const QslData* qslData = nullptr;
     // The link whose item values the plain codes show while it is active.
     const DdeLink* link = nullptr;
+    // Screen only: the contacts a card or label shows while there is no QSL
+    // data ("Show contact data"); none shows the codes as typed.
+    const QsoList* preview = nullptr;
     // Screen only: the device pixels to fill, grey around the paper, from
     // (0, 0) of the scroll area; the client area raised to the drawing
     // extent.

@@ -232,6 +232,8 @@ void PrintCommands::registerCommands()
     v.on(Cmd::ReversedOrder,
          [&v] {
              v.reversedOrder = v.reversedOrder ? 0 : 1;
+             // The queue's first card is another one now.
+             v.refreshContactPreview();
              emit v.commandStateChanged();
          },
          [&v](CommandUpdate& u) { u.setCheck(v.reversedOrder != 0); });

@@ -17,6 +17,7 @@
 #include "temp_dir.h"
 #include "view/cardwise_view.h"
 #include "view/print_commands.h"
+#include "view/qsl_entry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -169,7 +170,7 @@ TEST_F(MainWindowTest, ToolbarHasItsButtonsInOrderWithTooltips)
         tips << (a->isSeparator() ? QString("|") : a->toolTip());
     EXPECT_EQ(tips.join(','), "New,Open,Save,|,New QSL,Print,Print Queue,Delete the Queue,|,New Rect,New Circle,"
                               "New Line,New Text,New Image,|,Delete object,|,Duplicate,|,Media type: QSL,"
-                              "Media type: labels,Media type: paper");
+                              "Media type: labels,Media type: paper,|,Show contact data");
     for (QAction* a : app->frame().toolBar()->actions()) {
         if (a->isSeparator())
             continue;
@@ -704,6 +705,47 @@ TEST_F(MainWindowTest, QueueCommandsFollowTheQueueFolderAtOnce)
     EXPECT_TRUE(QTest::qWaitFor([&] { return queueCommands(true); }, 5000));
     QFile::remove(again);
     EXPECT_TRUE(QTest::qWaitFor([&] { return queueCommands(false); }, 5000));
+}
+
+TEST_F(MainWindowTest, ShowContactDataFollowsTheQueueAndSaysWhereTheContactComesFrom)
+{
+    start();
+    view().timer().stop();
+    QLabel* pane = app->frame().contactDataPane();
+    EXPECT_TRUE(pane->isHidden());
+    dir.write("PrintQueue/a.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+
+    // The toolbar's button and the View menu's item are one toggle.
+    QAction* toggle = action(Cmd::ShowContactData);
+    ASSERT_TRUE(toggle);
+    EXPECT_TRUE(app->frame().toolBar()->actions().contains(toggle));
+    EXPECT_TRUE(app->frame().findChild<QMenu*>("&View")->actions().contains(toggle));
+    toggle->trigger();
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_FALSE(pane->isHidden());
+    EXPECT_EQ(pane->text(), "Contact data: DL1ABC from the queue (a.cwq)");
+
+    // Printed and gone: the watcher brings the sample.
+    QFile::remove(dir.filePath("PrintQueue/a.cwq"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane->text().contains("sample"); }, 5000)) << pane->text().toStdString();
+    dir.write("PrintQueue/b.cwq", "PA3XYZ;OH2XYZ;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane->text().contains("OH2XYZ"); }, 5000)) << pane->text().toStdString();
+
+    // The QSL data commands keep working; what the user typed wins.
+    prompts.qslEdits = {[](QslDataFields& f) {
+        f.call = "PA0TYP";
+        return true;
+    }};
+    ASSERT_TRUE(run(Cmd::NewQsl));
+    app->frame().updateCommandUI();
+    EXPECT_EQ(pane->text(), "Contact data: your QSL data");
+    ASSERT_TRUE(run(Cmd::ClearQsl));
+    app->frame().updateCommandUI();
+    EXPECT_TRUE(pane->text().contains("OH2XYZ"));
+
+    toggle->trigger();
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_TRUE(pane->isHidden());
 }
 
 // Once the timer no longer refreshed the commands, a property dialog that

@@ -12,6 +12,9 @@
 #include "view/card_view.h"
 #include "view/display_units.h"
 
+#include "platform/recording_draw_context.h"
+
+#include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -458,4 +461,69 @@ TEST_F(CardViewTest, TwoViewsShareNoState)
     doc.newDocument();
     EXPECT_EQ(cardwise.currentQslData(), nullptr);
     EXPECT_NE(otherState.currentQslData(), nullptr);
+}
+
+namespace {
+
+// The texts a drawing of the view shows, one line each.
+std::string shownTexts(CardView& view, bool printing = false)
+{
+    RecordingDrawContext dc(printing);
+    view.DrawView(dc);
+    std::string out;
+    for (const RecordedOp& op : dc.ops(RecordedOp::Kind::Text))
+        out += (out.empty() ? "" : "|") + op.text;
+    return out;
+}
+
+} // namespace
+
+TEST_F(CardViewTest, ShowContactDataShowsTheQueuesFirstCardThenTheSampleAndOffTheCodes)
+{
+    TempDir dir;
+    // A line the print would skip comes first; the template asks for one
+    // contact a card, so <CALL1> stays empty as on the printed card.
+    dir.write("1.cwq", "not a log line\n"
+                       "PA3XYZ;DL1ABC;20030412153000;12;;;14025000;;;CW;599;579;;;Bob;Berlin;;;;\n"
+                       "PA3XYZ;DL2ABC;20030412153000;12;;;14025000;;;CW;599;579;;;Al;Bonn;;;;\n");
+    dir.write("2.cwq", "PA3XYZ;OH1AA;20030412153000;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+    cardwise.queue.setQueueFolder(dir.path());
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL>\r\n<CALL1>";
+    doc.appendObject(std::move(text));
+
+    EXPECT_EQ(shownTexts(view), "<CALL>|<CALL1>");
+    EXPECT_FALSE(state(Cmd::ShowContactData).checked);
+    EXPECT_EQ(view.contactSourceText(), "");
+
+    ASSERT_TRUE(view.onCommand(Cmd::ShowContactData));
+    EXPECT_TRUE(state(Cmd::ShowContactData).checked);
+    EXPECT_EQ(shownTexts(view), "DL1ABC|");
+    EXPECT_EQ(view.contactSourceText(), "Contact data: DL1ABC from the queue (1.cwq)");
+    EXPECT_EQ(shownTexts(view, true), "<CALL>|<CALL1>") << "paper shows the codes";
+    view.reversedOrder = 1;
+    view.refreshContactPreview();
+    EXPECT_EQ(shownTexts(view), "OH1AA|") << "the queue's order decides its first card";
+    view.reversedOrder = 0;
+    view.refreshContactPreview();
+
+    // The user's own QSL data wins while it is set.
+    cardwise.AllocateQslData(1, 1);
+    QsoRecord typed;
+    typed.call = "PA0TYP";
+    cardwise.currentQslData()->slot(0)->append(typed);
+    EXPECT_EQ(shownTexts(view), "PA0TYP|");
+    EXPECT_EQ(view.contactSourceText(), "Contact data: your QSL data");
+    cardwise.ClearQslData();
+    EXPECT_EQ(shownTexts(view), "DL1ABC|");
+
+    // The queue printed and gone: the sample, until a file comes again.
+    ASSERT_TRUE(QFile::remove(dir.filePath("1.cwq")) && QFile::remove(dir.filePath("2.cwq")));
+    view.refreshContactPreview();
+    EXPECT_EQ(shownTexts(view), ContactPreview::sampleContact().call + "|");
+    EXPECT_EQ(view.contactSourceText(), "Contact data: a sample contact (the queue is empty)");
+
+    ASSERT_TRUE(view.onCommand(Cmd::ShowContactData));
+    EXPECT_EQ(shownTexts(view), "<CALL>|<CALL1>");
+    EXPECT_EQ(view.contactSourceText(), "");
 }
