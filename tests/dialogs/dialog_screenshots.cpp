@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     shoot(propertyDialogOf(ui.dialogOf(picture)), "edit_bitmap");
 
     CGrText text;
-    text.text = "<CALL> de DL1ABC";
+    text.text = "<CALL> de DL1ABC\r\nTNX QSO <DATE>";
     text.setUi(&ui);
     text.OpenDialog();
     shoot(propertyDialogOf(ui.dialogOf(text)), "edit_text");

@@ -270,6 +270,36 @@ TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
     EXPECT_EQ(texts(paper), (std::vector<std::string>{"PA3XYZ", "OH2BH"}));
 }
 
+// "Show contact data" on a label sheet: every label shows the preview
+// on screen (the one being edited keeps its current object as typed);
+// paper shows the codes.
+TEST_F(DrawViewTest, ThePreviewFillsEveryLabelOnScreenOnly)
+{
+    doc.setMedia(Media::Labels);
+    LabelGeometry sheet = doc.labelGeometry();
+    sheet.numX = 2;
+    sheet.numY = 1;
+    doc.setLabelGeometry(sheet);
+    addText("<CALL>");
+    QsoList preview;
+    QsoRecord record;
+    record.call = "N0CALL";
+    preview.append(record);
+    ViewDrawing d = drawing();
+    d.preview = &preview;
+
+    RecordingDrawContext screen(false);
+    DrawView(screen, doc, d);
+    EXPECT_EQ(texts(screen), (std::vector<std::string>{"N0CALL", "N0CALL"}));
+    RecordingDrawContext paper(true);
+    DrawView(paper, doc, d);
+    EXPECT_EQ(texts(paper), (std::vector<std::string>{"<CALL>", "<CALL>"}));
+    d.currentObject = 0;
+    RecordingDrawContext editing(false);
+    DrawView(editing, doc, d);
+    EXPECT_EQ(texts(editing), (std::vector<std::string>{"<CALL>", "N0CALL"}));
+}
+
 // The plain codes show the drawing's own link while it is active, on the
 // card and on every label; another state's link shows nowhere.
 TEST_F(DrawViewTest, AnActiveLinkOfTheDrawingFeedsThePlainCodes)
