@@ -42,6 +42,16 @@ struct DrawViewTest : testing::Test {
         return static_cast<CGrText&>(doc.appendObject(std::move(t)));
     }
 
+    // Labels media, a sheet of two labels side by side.
+    void useTwoLabels()
+    {
+        doc.setMedia(Media::Labels);
+        LabelGeometry sheet = doc.labelGeometry();
+        sheet.numX = 2;
+        sheet.numY = 1;
+        doc.setLabelGeometry(sheet);
+    }
+
     ViewDrawing drawing(int current = -1) const
     {
         ViewDrawing d;
@@ -249,11 +259,7 @@ TEST_F(DrawViewTest, LabelsOfEmptySlotsStayBlankOnScreenAndPaper)
 
 TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
 {
-    doc.setMedia(Media::Labels);
-    LabelGeometry sheet = doc.labelGeometry();
-    sheet.numX = 2;
-    sheet.numY = 1;
-    doc.setLabelGeometry(sheet);
+    useTwoLabels();
     addText("<CALL>");
     state.AllocateQslData(2, 1);
     for (int slot = 0; slot < 2; ++slot) {
@@ -275,11 +281,7 @@ TEST_F(DrawViewTest, TopLeftLabelShowsItsCurrentObjectAsTypedOnScreenOnly)
 // paper shows the codes.
 TEST_F(DrawViewTest, ThePreviewFillsEveryLabelOnScreenOnly)
 {
-    doc.setMedia(Media::Labels);
-    LabelGeometry sheet = doc.labelGeometry();
-    sheet.numX = 2;
-    sheet.numY = 1;
-    doc.setLabelGeometry(sheet);
+    useTwoLabels();
     addText("<CALL>");
     QsoList preview;
     QsoRecord record;
