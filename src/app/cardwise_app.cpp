@@ -84,8 +84,6 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
         prompts_ = std::make_unique<QtPrompts>(&settings_, send, state_.units);
         prompts_->setParentWindow(frame_.get());
         state_.setPrompts(prompts_.get());
-        // The property and media dialogs still ask the installed prompts.
-        Prompts::install(prompts_.get());
         view->logic().ui().setPrompts(prompts_.get(), prompts_.get());
     }
     const auto markModified = [doc = doc_.get()] { doc->setModified(); };
@@ -98,7 +96,8 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
             frame_->scheduleCommandUI();
     };
     dialogHost_ = std::make_unique<PropertyDialogHost>(
-        frame_.get(), PropertyDialogContext{&settings_, send, markModified, repaintView, &state_.units});
+        frame_.get(), PropertyDialogContext{&settings_, send, markModified, repaintView, &state_.units,
+                                            [this]() -> Prompts& { return state_.prompts(); }});
     view->logic().setDialogFactory(dialogHost_.get());
     new AcceleratorTable(frame_.get(), send);
 
@@ -134,8 +133,6 @@ CCardwiseApp::~CCardwiseApp()
     // the document (its objects, then the label settings).
     frame_.reset();
     doc_.reset();
-    if (prompts_)
-        Prompts::install(nullptr);
     recentFiles_.save(settings_);
     if (previewPages != 0)
         settings_.write(Settings::PreviewPages, previewPages);

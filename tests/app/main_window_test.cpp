@@ -5,6 +5,7 @@
 #include "card/gr_rect.h"
 #include "card/template_file.h"
 #include "command_tables.h"
+#include "dialogs/color_controls.h"
 #include "dialogs/property_dialog.h"
 #include "dialogs/property_dialog_host.h"
 #include "dialogs/rect_dialog.h"
@@ -403,6 +404,33 @@ TEST_F(MainWindowTest, AnObjectsDialogMarksTheTemplateOnlyWhenItChangesSomething
     prompts.yesNoCancel = {Answer::Cancel};
     EXPECT_FALSE(app->frame().close());
     EXPECT_EQ(prompts.questions, QStringList{"Save changes to QSL?"});
+}
+
+// The object dialogs ask what the program hands down (here the scripted
+// prompts set on its state after it was built): the refusal of a box that
+// holds no number and the colour dialog.
+TEST_F(MainWindowTest, AnObjectsDialogAsksTheProgramsPrompts)
+{
+    start();
+    CGrRect& rect = addRect(kRect);
+    hover(px({1500, -1500}));
+    run(Cmd::EditObject);
+    auto* dialog = qobject_cast<CRectDialog*>(propertyDialogOf(view().logic().ui().dialogOf(rect)));
+    ASSERT_TRUE(dialog);
+
+    dialog->leftBox()->selectAll();
+    QTest::keyClicks(dialog->leftBox(), "abc");
+    dialog->okCommand();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].startsWith("Left: ")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(rect.dialogOpen());
+
+    prompts.colors = {rgb(10, 20, 30)};
+    QTest::mouseClick(dialog->fillSwatch(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.colors.empty());
+    EXPECT_EQ(rect.fillColor, rgb(10, 20, 30));
+    dialog->cancelCommand();
 }
 
 TEST_F(MainWindowTest, NewAndOpenAndTheRecentFiles)

@@ -30,6 +30,8 @@ struct QtPromptsTest : ::testing::Test {
     ScriptedPrompts scripted; // answers what our dialogs ask in turn
     DisplayUnits units;
     QtPrompts prompts{nullptr, {}, units};
+
+    QtPromptsTest() { prompts.setInnerPrompts(&scripted); }
 };
 
 } // namespace
