@@ -115,6 +115,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     // Files a logger drops into the queue (or that go) enable or disable
     // the queue commands at once.
     QObject::connect(&queueWatcher_, &QueueWatcher::changed, frame, &CMainFrame::scheduleCommandUI);
+    QObject::connect(&queueWatcher_, &QueueWatcher::changed, frame, [this] { showQueueState(); });
     QObject::connect(view, &CCardwiseView::pageLayoutChanged, frame, [frame](bool resize) {
         if (resize)
             frame->shrinkToScrollArea();
@@ -175,12 +176,18 @@ bool CCardwiseApp::InitInstance(const QStringList& args)
     return true;
 }
 
+void CCardwiseApp::showQueueState()
+{
+    frame_->showQueueFiles(state_.queue.ListQueueFiles(false).size());
+}
+
 void CCardwiseApp::initialUpdate()
 {
     if (firstInitialUpdate_) {
         firstInitialUpdate_ = false;
         state_.queue.setQueueFolder(options_.paths.queueFolder);
         queueWatcher_.watch(state_.queue.queueFolder());
+        showQueueState();
         const QString last = GetMostRecentFile();
         // On success the opening ran the initial update for that template.
         if (reloadLast_ && view_->logic().openLastAtStartup != 0 && !last.isEmpty() && OpenDocumentFile(last))

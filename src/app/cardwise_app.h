@@ -88,6 +88,8 @@ public:
 private:
     void registerCommands();
     void initialUpdate();
+    // The status bar's queue pane from what the queue folder holds now.
+    void showQueueState();
     void refreshRecentMenu();
     void openRecent(int index);
     void printSetup();

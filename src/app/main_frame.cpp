@@ -145,6 +145,17 @@ void CMainFrame::buildStatusBar()
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     messagePane_->setMinimumWidth(1);
     statusBar()->addWidget(messagePane_, 1);
+    queuePane_ = new QLabel;
+    queuePane_->setObjectName(QStringLiteral("queuePane"));
+    statusBar()->addPermanentWidget(queuePane_);
+}
+
+void CMainFrame::showQueueFiles(qsizetype count)
+{
+    if (count == 0)
+        queuePane_->setText(QStringLiteral("Queue: empty"));
+    else
+        queuePane_->setText(count == 1 ? QStringLiteral("Queue: 1 file") : QStringLiteral("Queue: %1 files").arg(count));
 }
 
 bool CMainFrame::event(QEvent* event)

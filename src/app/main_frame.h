@@ -29,6 +29,9 @@ public:
     QAction* action(int command) const;
     QToolBar* toolBar() const { return toolBar_; }
     QLabel* messagePane() const { return messagePane_; }
+    // The permanent pane that says how many files the print queue holds.
+    QLabel* queuePane() const { return queuePane_; }
+    void showQueueFiles(qsizetype count);
     QMenu* popup(const QString& title) const;
 
     // The recent-file entries as the File menu shows them, newest first.
@@ -62,6 +65,7 @@ private:
     QPointer<CCardwiseView> view_;
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
+    QLabel* queuePane_ = nullptr;
     std::map<int, QAction*> actions_;
     std::vector<QMenu*> menus_;
     bool updatePending_ = false;

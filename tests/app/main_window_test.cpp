@@ -734,6 +734,26 @@ TEST_F(MainWindowTest, QueueCommandsFollowTheQueueFolderAtOnce)
     EXPECT_TRUE(QTest::qWaitFor([&] { return queueCommands(false); }, 5000));
 }
 
+// The status bar says what the queue holds, as soon as a file comes or
+// goes; the view's timer, stopped here, has no part in it.
+TEST_F(MainWindowTest, TheStatusBarShowsTheQueueAsFilesComeAndGo)
+{
+    dir.write("PrintQueue/a.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;\n");
+    start();
+    view().timer().stop();
+    QLabel* pane = app->frame().queuePane();
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(app->frame().statusBar()->isAncestorOf(pane));
+    EXPECT_EQ(pane->text(), "Queue: 1 file");
+
+    const QString b = dir.write("PrintQueue/b.cwq", "PA3XYZ;OH2XYZ;20241201093015;12;;;14025000;;;CW;599;579;\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane->text() == "Queue: 2 files"; }, 5000)) << pane->text().toStdString();
+    dir.write("PrintQueue/notes.txt", "not a queue file");
+    QFile::remove(b);
+    QFile::remove(dir.filePath("PrintQueue/a.cwq"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane->text() == "Queue: empty"; }, 5000)) << pane->text().toStdString();
+}
+
 // Once the timer no longer refreshed the commands, a property dialog that
 // closed left the Edit commands enabled for an object no longer current.
 TEST_F(MainWindowTest, EditCommandsFollowAPropertyDialogThatCloses)
