@@ -154,8 +154,10 @@ void CMainFrame::showQueueFiles(qsizetype count)
 {
     if (count == 0)
         queuePane_->setText(QStringLiteral("Queue: empty"));
+    else if (count == 1)
+        queuePane_->setText(QStringLiteral("Queue: 1 file"));
     else
-        queuePane_->setText(count == 1 ? QStringLiteral("Queue: 1 file") : QStringLiteral("Queue: %1 files").arg(count));
+        queuePane_->setText(QStringLiteral("Queue: %1 files").arg(count));
 }
 
 bool CMainFrame::event(QEvent* event)

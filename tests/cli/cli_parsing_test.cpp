@@ -44,6 +44,19 @@ QByteArray usageLine(const char* command)
     return help.left(help.indexOf('\n') + 1);
 }
 
+// A template of one text that shows the contact's call.
+QByteArray callTemplate(Media media)
+{
+    ObjectList objects;
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL>";
+    text->bounds = {100, -100, 2000, -400};
+    objects.push_back(std::move(text));
+    TemplateHeader header;
+    header.media = media;
+    return TemplateWriter::write(header, objects);
+}
+
 } // namespace
 
 TEST(CliParsing, EachCommandsHelpShowsItsUsageArgumentsAndEveryOption)
@@ -153,14 +166,7 @@ TEST(CliParsing, BadCommandLinesShowTheUsage)
 TEST(CliParsing, RecordsTakesTheFilesUpToTheNextOption)
 {
     TempDir dir;
-    ObjectList objects;
-    auto text = std::make_unique<CGrText>();
-    text->text = "<CALL>";
-    text->bounds = {100, -100, 2000, -400};
-    objects.push_back(std::move(text));
-    TemplateHeader header;
-    header.media = Media::Labels;
-    const QString labels = dir.write("labels.qsl", TemplateWriter::write(header, objects));
+    const QString labels = dir.write("labels.qsl", callTemplate(Media::Labels));
     const QString q1 = dir.write("1.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
     const QString q2 = dir.write("2.cwq", "PA3XYZ;OH2BH;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
 
@@ -197,12 +203,7 @@ TEST(CliParsing, ArgumentsAfterTwoDashes)
 TEST(CliParsing, EdgesOfTheCommandLine)
 {
     TempDir dir;
-    ObjectList objects;
-    auto text = std::make_unique<CGrText>();
-    text->text = "<CALL>";
-    text->bounds = {100, -100, 2000, -400};
-    objects.push_back(std::move(text));
-    dir.write("-t.qsl", TemplateWriter::write(TemplateHeader{}, objects));
+    dir.write("-t.qsl", callTemplate(TemplateHeader{}.media));
     dir.write("-q.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
     dir.write("-log.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<BAND:3>20m<MODE:2>CW<EOR>\n");
     ASSERT_TRUE(QDir(dir.path()).mkdir("queue"));
