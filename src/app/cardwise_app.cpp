@@ -84,8 +84,6 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
         prompts_ = std::make_unique<QtPrompts>(&settings_, send, state_.units);
         prompts_->setParentWindow(frame_.get());
         state_.setPrompts(prompts_.get());
-        // The property and media dialogs still ask the installed prompts.
-        Prompts::install(prompts_.get());
         view->logic().ui().setPrompts(prompts_.get(), prompts_.get());
     }
     const auto markModified = [doc = doc_.get()] { doc->setModified(); };
@@ -98,7 +96,8 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
             frame_->scheduleCommandUI();
     };
     dialogHost_ = std::make_unique<PropertyDialogHost>(
-        frame_.get(), PropertyDialogContext{&settings_, send, markModified, repaintView, &state_.units});
+        frame_.get(), PropertyDialogContext{&settings_, send, markModified, repaintView, &state_.units,
+                                            [this]() -> Prompts& { return state_.prompts(); }});
     view->logic().setDialogFactory(dialogHost_.get());
     new AcceleratorTable(frame_.get(), send);
 
@@ -118,6 +117,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     QObject::connect(&queueWatcher_, &QueueWatcher::changed, frame, &CMainFrame::scheduleCommandUI);
     // The preview follows the queue: a first file dropped in, or printed.
     QObject::connect(&queueWatcher_, &QueueWatcher::changed, &view->logic(), &CardView::refreshContactPreview);
+    QObject::connect(&queueWatcher_, &QueueWatcher::changed, frame, [this] { showQueueState(); });
     QObject::connect(view, &CCardwiseView::pageLayoutChanged, frame, [frame](bool resize) {
         if (resize)
             frame->shrinkToScrollArea();
@@ -136,8 +136,6 @@ CCardwiseApp::~CCardwiseApp()
     // the document (its objects, then the label settings).
     frame_.reset();
     doc_.reset();
-    if (prompts_)
-        Prompts::install(nullptr);
     recentFiles_.save(settings_);
     if (previewPages != 0)
         settings_.write(Settings::PreviewPages, previewPages);
@@ -180,12 +178,18 @@ bool CCardwiseApp::InitInstance(const QStringList& args)
     return true;
 }
 
+void CCardwiseApp::showQueueState()
+{
+    frame_->showQueueFiles(state_.queue.ListQueueFiles(false).size());
+}
+
 void CCardwiseApp::initialUpdate()
 {
     if (firstInitialUpdate_) {
         firstInitialUpdate_ = false;
         state_.queue.setQueueFolder(options_.paths.queueFolder);
         queueWatcher_.watch(state_.queue.queueFolder());
+        showQueueState();
         const QString last = GetMostRecentFile();
         // On success the opening ran the initial update for that template.
         if (reloadLast_ && view_->logic().openLastAtStartup != 0 && !last.isEmpty() && OpenDocumentFile(last))

@@ -36,8 +36,8 @@ public:
         AppPaths paths;                 // program folder, settings file, queue
         QString startFolder;            // where a template named on the command line is looked for
         bool changeFolder = true;       // make the program folder the current folder
-        bool installPrompts = true;     // the Qt dialogs (tests script their own and hand
-                                        // the view its EditorPrompts)
+        bool installPrompts = true;     // the Qt dialogs, handed to the state and the view
+                                        // (tests set their own on both)
     };
     // The paths of the running program; the current folder at start.
     static Options defaultOptions();
@@ -88,6 +88,8 @@ public:
 private:
     void registerCommands();
     void initialUpdate();
+    // The status bar's queue pane from what the queue folder holds now.
+    void showQueueState();
     void refreshRecentMenu();
     void openRecent(int index);
     void printSetup();

@@ -149,6 +149,19 @@ void CMainFrame::buildStatusBar()
     contactDataPane_->setObjectName(QStringLiteral("contactDataPane"));
     contactDataPane_->setVisible(false);
     statusBar()->addPermanentWidget(contactDataPane_);
+    queuePane_ = new QLabel;
+    queuePane_->setObjectName(QStringLiteral("queuePane"));
+    statusBar()->addPermanentWidget(queuePane_);
+}
+
+void CMainFrame::showQueueFiles(qsizetype count)
+{
+    if (count == 0)
+        queuePane_->setText(QStringLiteral("Queue: empty"));
+    else if (count == 1)
+        queuePane_->setText(QStringLiteral("Queue: 1 file"));
+    else
+        queuePane_->setText(QStringLiteral("Queue: %1 files").arg(count));
 }
 
 bool CMainFrame::event(QEvent* event)

@@ -31,6 +31,9 @@ public:
     QLabel* messagePane() const { return messagePane_; }
     // Where the card's contacts come from while "Show contact data" is on.
     QLabel* contactDataPane() const { return contactDataPane_; }
+    // The permanent pane that says how many files the print queue holds.
+    QLabel* queuePane() const { return queuePane_; }
+    void showQueueFiles(qsizetype count);
     QMenu* popup(const QString& title) const;
 
     // The recent-file entries as the File menu shows them, newest first.
@@ -65,6 +68,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
     QLabel* contactDataPane_ = nullptr;
+    QLabel* queuePane_ = nullptr;
     std::map<int, QAction*> actions_;
     std::vector<QMenu*> menus_;
     bool updatePending_ = false;

@@ -4,15 +4,20 @@
 
 namespace {
 
-// The name in "--name", "-name" or "--name=value"; empty for anything else.
+// Only "--name" (or "--name=value") is an option, and "-h" for help; any
+// other word with one dash ("-", "-73 <CALL>", "-old.cwq") is an argument,
+// as it always was.
+bool isOptionWord(QStringView argument)
+{
+    return (argument.startsWith(u"--") && argument.size() > 2) || argument == u"-h";
+}
+
+// The name in "--name" or "--name=value"; empty for anything else.
 QStringView optionName(QStringView argument)
 {
-    if (argument.startsWith(u"--"))
-        argument = argument.mid(2);
-    else if (argument.startsWith(u'-'))
-        argument = argument.mid(1);
-    else
+    if (!isOptionWord(argument))
         return {};
+    argument = argument.mid(argument.startsWith(u"--") ? 2 : 1);
     const qsizetype eq = argument.indexOf(u'=');
     return eq < 0 ? argument : argument.left(eq);
 }
@@ -28,34 +33,39 @@ const CliOption* findOption(const CliCommand& command, QStringView name)
 // The option whose value the next argument is ("--dpi", not "--dpi=300").
 const CliOption* bareValueOption(const CliCommand& command, const QString& argument)
 {
-    if (!argument.startsWith(u'-') || argument.contains(u'='))
+    if (!isOptionWord(argument) || argument.contains(u'='))
         return nullptr;
     const CliOption* o = findOption(command, optionName(argument));
     return o && o->valueName ? o : nullptr;
 }
 
-// QCommandLineParser takes one value per occurrence of an option, so each
-// value a gathering option takes becomes an occurrence of its own:
-// "--records a b" is passed on as "--records=a --records=b", and a
-// "--records" with nothing after it as "--records=", one empty value. The
-// value of any other option passes untouched, so that a value which looks
-// like an option stays a value.
-QStringList spreadGatheredValues(const CliCommand& command, const QStringList& args)
+// The command line as QCommandLineParser is to read it: the options first,
+// in their order, then "--" and the arguments in theirs, so that an
+// argument with one dash stays an argument. QCommandLineParser takes one
+// value per occurrence of an option, so each value a gathering option takes
+// becomes an occurrence of its own: "--records a b" is passed on as
+// "--records=a --records=b", and a "--records" with nothing after it as
+// "--records=", one empty value. The value of any other option passes
+// untouched, so that a value which looks like an option stays a value. An
+// option left without its value ends the list, for the parser to refuse.
+QStringList parserArguments(const CliCommand& command, const QStringList& args)
 {
     QStringList out;
+    QStringList arguments;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == u"--") {
-            out += args.mid(i);
+            arguments += args.mid(i + 1);
             break;
         }
         const CliOption* o = bareValueOption(command, a);
         if (!o) {
-            out << a;
+            (isOptionWord(a) ? out : arguments) << a;
         } else if (!o->gathers) {
             out << a;
-            if (i + 1 < args.size())
-                out << args[++i];
+            if (i + 1 == args.size())
+                return out;
+            out << args[++i];
         } else {
             const QString occurrence = QStringLiteral("--%1=").arg(QLatin1String(o->name));
             const qsizetype first = i + 1;
@@ -65,7 +75,7 @@ QStringList spreadGatheredValues(const CliCommand& command, const QStringList& a
                 out << occurrence;
         }
     }
-    return out;
+    return out << QStringLiteral("--") << arguments;
 }
 
 int refuse(const CliCommand& command, const char* message, const QString& argument)
@@ -84,7 +94,7 @@ QString typedOption(const CliCommand& command, const QStringList& args, Match ma
 {
     for (qsizetype i = 0; i < args.size() && args[i] != u"--"; ++i) {
         const QString& a = args[i];
-        if (a.startsWith(u'-') && a.size() > 1 && match(a))
+        if (isOptionWord(a) && match(a))
             return a;
         if (bareValueOption(command, a))
             ++i;
@@ -146,8 +156,6 @@ QString commandHelp(const CliCommand& command)
 int runCliCommand(const CliCommand& command, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    // No command has one-letter options: "-queue" is "--queue".
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(
         QCommandLineOption({QStringLiteral("help"), QStringLiteral("h")}, QStringLiteral("Show this help.")));
     for (const CliOption& o : command.options) {
@@ -156,7 +164,7 @@ int runCliCommand(const CliCommand& command, const QStringList& arguments)
         parser.addOption(o.valueName ? QCommandLineOption(name, description, QString::fromUtf8(o.valueName))
                                      : QCommandLineOption(name, description));
     }
-    const QStringList args = spreadGatheredValues(command, arguments);
+    const QStringList args = parserArguments(command, arguments);
     // parse() takes the first entry for the program's name.
     const bool parsed = parser.parse(QStringList{QStringLiteral("cardwise-cli")} + args);
     if (parser.isSet(QStringLiteral("help"))) {

@@ -76,7 +76,7 @@ void CBitmapDialog::browse()
     request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
     request.initialPath = ansi::toQString(picture_.fileName);
     request.fileMustExist = true;
-    const std::optional<QString> chosen = Prompts::instance().openFileName(request);
+    const std::optional<QString> chosen = prompts().openFileName(request);
     // The dialog may have closed while the file dialog was open.
     if (!chosen || chosen->isEmpty() || !isAttached())
         return;

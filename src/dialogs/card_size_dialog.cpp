@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CCardSizeDialog::CCardSizeDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units,
-                                 QWidget* parent)
-    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand)), units_(units),
+CCardSizeDialog::CCardSizeDialog(IniFile* settings, Prompts& prompts, CommandSender sendCommand,
+                                 const DisplayUnits& units, QWidget* parent)
+    : CPlacedDialog(settings, parent), prompts_(prompts), sendCommand_(std::move(sendCommand)), units_(units),
       widthField_(editBox(60, nullptr), QStringLiteral("Width"), units),
       heightField_(editBox(60, nullptr), QStringLiteral("Height"), units)
 {
@@ -50,23 +50,23 @@ void CCardSizeDialog::loadData()
 
 void CCardSizeDialog::accept()
 {
-    if (widthField_.refuse() || heightField_.refuse())
+    if (widthField_.refuse(prompts_) || heightField_.refuse(prompts_))
         return;
     // A box left as shown keeps its stored length exactly.
     const int32_t typedWidth = widthField_.valueOr(width, true);
     const int32_t typedHeight = heightField_.valueOr(height, true);
     if (typedWidth < kMinimumWidth) {
-        refuseBox(widthField_.box(), QStringLiteral("The card width must be more than 0.2 in (200 units)."));
+        refuseBox(prompts_, widthField_.box(), QStringLiteral("The card width must be more than 0.2 in (200 units)."));
         return;
     }
     // Whatever the template writer would refuse at Save is refused here.
     if (typedHeight < kMinCardHeight) {
-        refuseBox(heightField_.box(), QStringLiteral("The card height must be more than 0."));
+        refuseBox(prompts_, heightField_.box(), QStringLiteral("The card height must be more than 0."));
         return;
     }
     const QString tooLarge = QStringLiteral("The card must be no wider or higher than 100 in (100000 units).");
     if (typedWidth > kMaxCardLength || typedHeight > kMaxCardLength) {
-        refuseBox(typedWidth > kMaxCardLength ? widthField_.box() : heightField_.box(), tooLarge);
+        refuseBox(prompts_, typedWidth > kMaxCardLength ? widthField_.box() : heightField_.box(), tooLarge);
         return;
     }
     width = typedWidth;

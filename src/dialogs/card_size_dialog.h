@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class Prompts;
 class QLineEdit;
 struct DisplayUnits;
 class QPushButton;
@@ -16,7 +17,9 @@ class QPushButton;
 class CCardSizeDialog : public CPlacedDialog {
     Q_OBJECT
 public:
-    CCardSizeDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units, QWidget* parent = nullptr);
+    // prompts: where a refused size is said; it outlives the dialog.
+    CCardSizeDialog(IniFile* settings, Prompts& prompts, CommandSender sendCommand, const DisplayUnits& units,
+                    QWidget* parent = nullptr);
 
     // Below this the template could not be read back.
     static constexpr int32_t kMinimumWidth = kOlderFormLimit + 1;
@@ -36,6 +39,7 @@ protected:
 private:
     void cycleUnits();
 
+    Prompts& prompts_;
     CommandSender sendCommand_;
     const DisplayUnits& units_;
     LengthField widthField_;

@@ -242,7 +242,9 @@ void CColorSwatch::paintEvent(QPaintEvent*)
 
 void CColorSwatch::chooseColor()
 {
-    const std::optional<ColorRef> chosen = Prompts::instance().chooseColor(color);
+    if (!prompts_)
+        return;
+    const std::optional<ColorRef> chosen = prompts_->chooseColor(color);
     if (!chosen)
         return;
     color = *chosen;

@@ -87,10 +87,16 @@ private:
     QImage gradient_; // ColorAt is pure, so one image per size will do
 };
 
+class Prompts;
+
 class CColorSwatch : public ColorControl {
     Q_OBJECT
 public:
     explicit CColorSwatch(QWidget* parent = nullptr);
+
+    // What a click asks for the colour dialog; the owner of the dialog
+    // outlives it. Without one a click does nothing.
+    void setPrompts(Prompts* prompts) { prompts_ = prompts; }
 
     QSize sizeHint() const override;
 
@@ -99,4 +105,6 @@ protected:
 
 private:
     void chooseColor();
+
+    Prompts* prompts_ = nullptr;
 };

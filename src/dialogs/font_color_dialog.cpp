@@ -65,7 +65,7 @@ LogFont QFontToLogFont(const QFont& chosen, const QFont& shown, const LogFont& b
     return lf;
 }
 
-FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
+FontColorDialog::FontColorDialog(const FontChoice& initial, Prompts& prompts, QWidget* parent)
     : QDialog(parent), base_(initial.font)
 {
     setWindowTitle(QStringLiteral("Font"));
@@ -78,6 +78,7 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
 
     swatch_ = new CColorSwatch(this);
     swatch_->color = initial.color;
+    swatch_->setPrompts(&prompts);
     swatch_->setFixedSize(44, 22);
 
     auto* colorRow = new QHBoxLayout;

@@ -24,7 +24,8 @@ LogFont QFontToLogFont(const QFont& chosen, const QFont& shown, const LogFont& b
 class FontColorDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FontColorDialog(const FontChoice& initial, QWidget* parent = nullptr);
+    // prompts: what its colour swatch asks; it outlives the dialog.
+    FontColorDialog(const FontChoice& initial, Prompts& prompts, QWidget* parent = nullptr);
 
     FontChoice choice() const;
 

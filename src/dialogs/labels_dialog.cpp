@@ -122,9 +122,9 @@ void LabelSheetDiagram::paintEvent(QPaintEvent*)
     drawLabelSheetDiagram(painter, rect());
 }
 
-CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units,
-                             QWidget* parent)
-    : CPlacedDialog(settings, parent), sendCommand_(std::move(sendCommand)), units_(units)
+CLabelsDialog::CLabelsDialog(IniFile* settings, Prompts& prompts, CommandSender sendCommand,
+                             const DisplayUnits& units, QWidget* parent)
+    : CPlacedDialog(settings, parent), prompts_(prompts), sendCommand_(std::move(sendCommand)), units_(units)
 {
     setWindowTitle(QStringLiteral("Labels"));
     // Made in tab order (template order): two boxes to a row.
@@ -204,7 +204,7 @@ bool CLabelsDialog::readCount(Box which, int32_t& count)
         // counted from these.
         refusal = QStringLiteral("There must be at least one label across and one down.");
     if (!refusal.isEmpty()) {
-        refuseBox(edit, refusal);
+        refuseBox(prompts_, edit, refusal);
         return false;
     }
     count = *typed;
@@ -217,7 +217,7 @@ void CLabelsDialog::accept()
     int32_t down = 0;
     if (!readCount(NumberAcross, across) || !readCount(NumberDown, down))
         return;
-    if (std::any_of(lengthFields_.begin(), lengthFields_.end(), [](const LengthField& f) { return f.refuse(); }))
+    if (std::any_of(lengthFields_.begin(), lengthFields_.end(), [this](const LengthField& f) { return f.refuse(prompts_); }))
         return;
     numX = across;
     numY = down;

@@ -36,7 +36,9 @@ protected:
 class CLabelsDialog : public CPlacedDialog {
     Q_OBJECT
 public:
-    CLabelsDialog(IniFile* settings, CommandSender sendCommand, const DisplayUnits& units, QWidget* parent = nullptr);
+    // prompts: where a refused box is said; it outlives the dialog.
+    CLabelsDialog(IniFile* settings, Prompts& prompts, CommandSender sendCommand, const DisplayUnits& units,
+                  QWidget* parent = nullptr);
 
     int32_t numX = 0;
     int32_t numY = 0;
@@ -64,6 +66,7 @@ private:
     bool readCount(Box which, int32_t& count);
     std::array<int32_t*, 6> lengths();
 
+    Prompts& prompts_;
     CommandSender sendCommand_;
     const DisplayUnits& units_;
     std::array<QLineEdit*, 8> boxes_{};

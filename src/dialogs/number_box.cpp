@@ -36,9 +36,9 @@ bool isMarkedNumberBox(const QLineEdit* box)
     return box->property(kRefusedProperty).toBool();
 }
 
-void refuseBox(QLineEdit* box, const QString& message)
+void refuseBox(Prompts& prompts, QLineEdit* box, const QString& message)
 {
-    Prompts::instance().message(message);
+    prompts.message(message);
     box->setFocus();
     box->selectAll();
 }
@@ -84,12 +84,12 @@ QString LengthField::problem() const
     return lengthProblem(*units_, name_, box_->text());
 }
 
-bool LengthField::refuse() const
+bool LengthField::refuse(Prompts& prompts) const
 {
     const QString message = problem();
     if (message.isEmpty())
         return false;
-    refuseBox(box_, message);
+    refuseBox(prompts, box_, message);
     return true;
 }
 

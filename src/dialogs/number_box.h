@@ -9,15 +9,16 @@
 #include <cstdint>
 #include <optional>
 
+class Prompts;
 class QLineEdit;
 
 // A tinted box whose tool tip says what is wrong; an empty problem clears it.
 void markNumberBox(QLineEdit* box, const QString& problem);
 bool isMarkedNumberBox(const QLineEdit* box);
 
-// Shows the message, then puts the focus on the box with its text selected,
-// so that the user can type the value again.
-void refuseBox(QLineEdit* box, const QString& message);
+// Shows the message through prompts, then puts the focus on the box with
+// its text selected, so that the user can type the value again.
+void refuseBox(Prompts& prompts, QLineEdit* box, const QString& message);
 
 // A count box: marked while its text is no integer.
 void watchIntegerBox(QLineEdit* box);
@@ -43,9 +44,9 @@ public:
     int32_t valueOr(int32_t current, bool round) const;
     // "Width: ..." for text that is no number, else empty.
     QString problem() const;
-    // OK's check: for text that is no number, says so and takes the focus
-    // (refuseBox); true when it did.
-    bool refuse() const;
+    // OK's check: for text that is no number, says so through prompts and
+    // takes the focus (refuseBox); true when it did.
+    bool refuse(Prompts& prompts) const;
 
 private:
     QLineEdit* box_;

@@ -10,7 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CNumberDialog::CNumberDialog(IniFile* settings, QWidget* parent) : CPlacedDialog(settings, parent)
+CNumberDialog::CNumberDialog(IniFile* settings, Prompts& prompts, QWidget* parent)
+    : CPlacedDialog(settings, parent), prompts_(prompts)
 {
     setWindowTitle(QString());
     // The prompt keeps the template's room, two or three lines, centred.
@@ -41,13 +42,13 @@ void CNumberDialog::accept()
 {
     const std::optional<int> typed = parseInteger(valueBox_->text());
     if (!typed) {
-        Prompts::instance().message(QString::fromLatin1(kEnterInteger));
+        prompts_.message(QString::fromLatin1(kEnterInteger));
         valueBox_->setFocus();
         valueBox_->selectAll();
         return;
     }
     if (*typed < minimum || *typed > maximum) {
-        Prompts::instance().message(QStringLiteral("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum));
+        prompts_.message(QStringLiteral("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum));
         valueBox_->setFocus();
         valueBox_->selectAll();
         return;

@@ -7,13 +7,15 @@
 #include <climits>
 #include <cstdint>
 
+class Prompts;
 class QLabel;
 class QLineEdit;
 
 class CNumberDialog : public CPlacedDialog {
     Q_OBJECT
 public:
-    CNumberDialog(IniFile* settings, QWidget* parent = nullptr);
+    // prompts: where a refused number is said; it outlives the dialog.
+    CNumberDialog(IniFile* settings, Prompts& prompts, QWidget* parent = nullptr);
 
     QString prompt;
     int32_t value = 0;
@@ -30,6 +32,7 @@ protected:
     void loadData() override;
 
 private:
+    Prompts& prompts_;
     QLabel* promptLabel_;
     QLineEdit* valueBox_;
 };

@@ -16,7 +16,8 @@
 
 PropertyDialog::PropertyDialog(CGrBase& object, const PropertyDialogContext& context, QWidget* parent)
     : CPlacedDialog(context.settings, parent), object_(&object), sendCommand_(context.sendCommand),
-      markModified_(context.markModified), repaintView_(context.repaintView), units_(*context.units)
+      markModified_(context.markModified), repaintView_(context.repaintView), units_(*context.units),
+      prompts_(context.prompts ? context.prompts() : static_cast<Prompts&>(headlessPrompts_))
 {
     setModal(false);
 }
@@ -98,7 +99,7 @@ void PropertyDialog::okCommand()
 {
     if (!object_)
         return;
-    const auto refused = [](const std::unique_ptr<LengthField>& field) { return field->refuse(); };
+    const auto refused = [this](const std::unique_ptr<LengthField>& field) { return field->refuse(prompts_); };
     if (std::any_of(lengthFields_.begin(), lengthFields_.end(), refused))
         return;
     apply();
@@ -191,6 +192,7 @@ PropertyDialog::OkCancel PropertyDialog::addOkCancel(const QString& okText, int 
 
 void PropertyDialog::addColorPair(const ColourPanel& panel, ColorRef* value)
 {
+    panel.swatch()->setPrompts(&prompts_);
     colorPairs_.push_back({panel.swatch(), panel.spectrum(), value});
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/command_sender.h"
 #include "dialogs/placed_dialog.h"
 #include "platform/color.h"
+#include "platform/prompts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +46,9 @@ struct PropertyDialogContext {
     std::function<void()> repaintView;
     // The unit its lengths are shown in; it outlives every dialog.
     const DisplayUnits* units = nullptr;
+    // Where a dialog's messages and its colour, font and file asks go, taken
+    // when it opens; none: the headless prompts.
+    std::function<Prompts&()> prompts;
 };
 
 class PropertyDialog : public CPlacedDialog {
@@ -118,6 +122,7 @@ protected:
 
     QString lengthText(int32_t length) const;
     const DisplayUnits& units() const { return units_; }
+    Prompts& prompts() const { return prompts_; }
 
     // The fields of the object that Cancel puts back: copied when the
     // dialog initialises (savedValues), written back exactly as copied.
@@ -145,6 +150,8 @@ private:
     std::function<void()> markModified_;
     std::function<void()> repaintView_;
     const DisplayUnits& units_;
+    mutable HeadlessPrompts headlessPrompts_;
+    Prompts& prompts_;
     QPushButton* unitsButton_ = nullptr;
     std::vector<std::unique_ptr<LengthField>> lengthFields_;
     std::vector<ColorPair> colorPairs_;

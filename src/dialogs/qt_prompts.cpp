@@ -165,7 +165,7 @@ std::optional<ColorRef> QtPrompts::chooseColor(ColorRef initial)
 
 std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice& initial)
 {
-    FontColorDialog dialog(initial, parent_);
+    FontColorDialog dialog(initial, inner(), parent_);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();
@@ -173,7 +173,7 @@ std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice& initial)
 
 std::optional<int> QtPrompts::askNumber(const QString& prompt, int value, int minimum, int maximum)
 {
-    CNumberDialog dialog(settings_, parent_);
+    CNumberDialog dialog(settings_, inner(), parent_);
     dialog.prompt = prompt;
     dialog.value = value;
     dialog.minimum = minimum;
@@ -185,7 +185,7 @@ std::optional<int> QtPrompts::askNumber(const QString& prompt, int value, int mi
 
 std::optional<Size> QtPrompts::editCardSize(Size size)
 {
-    CCardSizeDialog dialog(settings_, sendCommand_, units_, parent_);
+    CCardSizeDialog dialog(settings_, inner(), sendCommand_, units_, parent_);
     dialog.width = size.cx;
     dialog.height = size.cy;
     if (dialog.exec() != QDialog::Accepted)
@@ -195,7 +195,7 @@ std::optional<Size> QtPrompts::editCardSize(Size size)
 
 std::optional<LabelGeometry> QtPrompts::editLabelSheet(const LabelGeometry& sheet)
 {
-    CLabelsDialog dialog(settings_, sendCommand_, units_, parent_);
+    CLabelsDialog dialog(settings_, inner(), sendCommand_, units_, parent_);
     dialog.setSheet(sheet);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -25,6 +25,10 @@ public:
     void setParentWindow(QWidget* window) { parent_ = window; }
     QWidget* parentWindow() const { return parent_; }
 
+    // What the dialogs it opens ask in turn (a refused number's message, the
+    // font dialog's colour swatch): these prompts unless another is set.
+    void setInnerPrompts(Prompts* inner) { inner_ = inner; }
+
     void message(const QString& text, MessageIcon icon = MessageIcon::Exclamation) override;
     Answer askYesNoCancel(const QString& text) override;
     bool askYesNo(const QString& text) override;
@@ -50,10 +54,12 @@ private:
     QString startPath(const QString& initialPath) const;
     // Runs the dialog; the chosen file's folder becomes the last one.
     std::optional<QString> chosenFile(QFileDialog& dialog);
+    Prompts& inner() { return inner_ ? *inner_ : *this; }
 
     IniFile* settings_;
     const DisplayUnits& units_;
     CommandSender sendCommand_;
     QPointer<QWidget> parent_;
+    Prompts* inner_ = nullptr;
     QString lastFolder_ = QDir::homePath();
 };

@@ -112,7 +112,7 @@ void CTextDialog::chooseFont()
 {
     if (!isAttached())
         return;
-    const std::optional<FontChoice> chosen = Prompts::instance().chooseFont({workingFont, workingColor});
+    const std::optional<FontChoice> chosen = prompts().chooseFont({workingFont, workingColor});
     if (!isAttached() || !chosen)
         return;
     workingFont = chosen->font;

@@ -2,23 +2,6 @@
 
 #include <cstdio>
 
-namespace {
-
-Prompts* installed = nullptr;
-
-} // namespace
-
-Prompts& Prompts::instance()
-{
-    static HeadlessPrompts headless;
-    return installed ? *installed : headless;
-}
-
-void Prompts::install(Prompts* prompts)
-{
-    installed = prompts;
-}
-
 std::optional<QString> Prompts::openFileNameWithOptions(const FileDialogRequest& request, FileOptions&)
 {
     return openFileName(request);

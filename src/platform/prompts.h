@@ -1,10 +1,11 @@
 #pragma once
 // The generic modal asks (message boxes, questions, the file, colour and
-// font dialogs, the number prompt) go through Prompts: the program installs
-// one built on Qt's dialogs, the command-line tool one that writes messages
-// to stderr, and tests a scripted one, so nothing ever blocks on a dialog
-// that nobody can answer. The program's own dialogs are asked for through
-// the editor's interfaces above this layer.
+// font dialogs, the number prompt) go through Prompts: the program hands
+// down one built on Qt's dialogs, the command-line tool one that writes
+// messages to stderr, and tests a scripted one, so nothing ever blocks on a
+// dialog that nobody can answer. Whoever owns one passes it to what asks;
+// there is no process-wide one. The program's own dialogs are asked for
+// through the editor's interfaces above this layer.
 
 #include "color.h"
 #include "geometry.h"
@@ -33,11 +34,6 @@ struct FontChoice {
 class Prompts {
 public:
     virtual ~Prompts() = default;
-
-    // The installed implementation; a headless one until something else is
-    // installed. install(nullptr) puts the headless one back.
-    static Prompts& instance();
-    static void install(Prompts* prompts);
 
     // A message box with the caption "Cardwise" and an OK button.
     virtual void message(const QString& text, MessageIcon icon = MessageIcon::Exclamation) = 0;

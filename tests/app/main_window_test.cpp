@@ -5,6 +5,7 @@
 #include "card/gr_rect.h"
 #include "card/template_file.h"
 #include "command_tables.h"
+#include "dialogs/color_controls.h"
 #include "dialogs/property_dialog.h"
 #include "dialogs/property_dialog_host.h"
 #include "dialogs/rect_dialog.h"
@@ -406,6 +407,33 @@ TEST_F(MainWindowTest, AnObjectsDialogMarksTheTemplateOnlyWhenItChangesSomething
     EXPECT_EQ(prompts.questions, QStringList{"Save changes to QSL?"});
 }
 
+// The object dialogs ask what the program hands down (here the scripted
+// prompts set on its state after it was built): the refusal of a box that
+// holds no number and the colour dialog.
+TEST_F(MainWindowTest, AnObjectsDialogAsksTheProgramsPrompts)
+{
+    start();
+    CGrRect& rect = addRect(kRect);
+    hover(px({1500, -1500}));
+    run(Cmd::EditObject);
+    auto* dialog = qobject_cast<CRectDialog*>(propertyDialogOf(view().logic().ui().dialogOf(rect)));
+    ASSERT_TRUE(dialog);
+
+    dialog->leftBox()->selectAll();
+    QTest::keyClicks(dialog->leftBox(), "abc");
+    dialog->okCommand();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].startsWith("Left: ")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(rect.dialogOpen());
+
+    prompts.colors = {rgb(10, 20, 30)};
+    QTest::mouseClick(dialog->fillSwatch(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.colors.empty());
+    EXPECT_EQ(rect.fillColor, rgb(10, 20, 30));
+    dialog->cancelCommand();
+}
+
 TEST_F(MainWindowTest, NewAndOpenAndTheRecentFiles)
 {
     start();
@@ -746,6 +774,26 @@ TEST_F(MainWindowTest, ShowContactDataFollowsTheQueueAndSaysWhereTheContactComes
     toggle->trigger();
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_TRUE(pane->isHidden());
+}
+
+// The status bar says what the queue holds, as soon as a file comes or
+// goes; the view's timer, stopped here, has no part in it.
+TEST_F(MainWindowTest, TheStatusBarShowsTheQueueAsFilesComeAndGo)
+{
+    dir.write("PrintQueue/a.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;\n");
+    start();
+    view().timer().stop();
+    QLabel* pane = app->frame().queuePane();
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(app->frame().statusBar()->isAncestorOf(pane));
+    EXPECT_EQ(pane->text(), "Queue: 1 file");
+
+    const QString b = dir.write("PrintQueue/b.cwq", "PA3XYZ;OH2XYZ;20241201093015;12;;;14025000;;;CW;599;579;\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane->text() == "Queue: 2 files"; }, 5000)) << pane->text().toStdString();
+    dir.write("PrintQueue/notes.txt", "not a queue file");
+    QFile::remove(b);
+    QFile::remove(dir.filePath("PrintQueue/a.cwq"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane->text() == "Queue: empty"; }, 5000)) << pane->text().toStdString();
 }
 
 // Once the timer no longer refreshed the commands, a property dialog that

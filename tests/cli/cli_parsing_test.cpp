@@ -6,7 +6,9 @@
 #include "cli_run.h"
 #include "temp_dir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,19 @@ QByteArray usageLine(const char* command)
 {
     const QByteArray help = cli({command, "--help"}).out;
     return help.left(help.indexOf('\n') + 1);
+}
+
+// A template of one text that shows the contact's call.
+QByteArray callTemplate(Media media)
+{
+    ObjectList objects;
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL>";
+    text->bounds = {100, -100, 2000, -400};
+    objects.push_back(std::move(text));
+    TemplateHeader header;
+    header.media = media;
+    return TemplateWriter::write(header, objects);
 }
 
 } // namespace
@@ -151,14 +166,7 @@ TEST(CliParsing, BadCommandLinesShowTheUsage)
 TEST(CliParsing, RecordsTakesTheFilesUpToTheNextOption)
 {
     TempDir dir;
-    ObjectList objects;
-    auto text = std::make_unique<CGrText>();
-    text->text = "<CALL>";
-    text->bounds = {100, -100, 2000, -400};
-    objects.push_back(std::move(text));
-    TemplateHeader header;
-    header.media = Media::Labels;
-    const QString labels = dir.write("labels.qsl", TemplateWriter::write(header, objects));
+    const QString labels = dir.write("labels.qsl", callTemplate(Media::Labels));
     const QString q1 = dir.write("1.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
     const QString q2 = dir.write("2.cwq", "PA3XYZ;OH2BH;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
 
@@ -185,4 +193,62 @@ TEST(CliParsing, ArgumentsAfterTwoDashes)
     const CliRun file = cli({"records", "--", "-x.cwq", "--bogus"});
     EXPECT_EQ(file.exitCode, 1);
     EXPECT_EQ(file.err, "cardwise-cli: cannot open '-x.cwq'\ncardwise-cli: cannot open '--bogus'\n");
+}
+
+// The edges of the command line that scripts meet. A word with one dash is
+// an argument (a file, a text, a field code), as it always was; only
+// "--name" and "-h" are options. "--" ends the options, "--name=value" gives
+// a value, an unknown "--name" is refused rather than read as a file, and
+// "help COMMAND" is that command's help.
+TEST(CliParsing, EdgesOfTheCommandLine)
+{
+    TempDir dir;
+    dir.write("-t.qsl", callTemplate(TemplateHeader{}.media));
+    dir.write("-q.cwq", "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+    dir.write("-log.adi", "<CALL:6>DL1ABC<QSO_DATE:8>20240504<TIME_ON:4>0912<BAND:3>20m<MODE:2>CW<EOR>\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("queue"));
+
+    const struct {
+        QStringList args;
+        int status;
+        QByteArray out; // how stdout and stderr begin; empty: nothing
+        QByteArray err;
+    } edges[] = {
+        {{"help", "records"}, 0, "Usage: cardwise-cli records FILE...\n", ""},
+        {{"help", "bogus"}, 2, "", "cardwise-cli: unknown command 'bogus' (try --help)\n"},
+        {{"version"}, 0, "Cardwise 1.0\n", ""},
+        {{"version", "x"}, 2, "", "Usage: cardwise-cli version\n"},
+        {{"records", "-q.cwq"}, 0, "[\n    {\n        \"accepted\": true,\n        \"file\": \"-q.cwq\",", ""},
+        {{"records", "-"}, 1, "[", "cardwise-cli: cannot open '-'\n"},
+        {{"records", "-h"}, 0, "Usage: cardwise-cli records FILE...\n", ""},
+        {{"records", "--bogus"}, 2, "", "Usage: cardwise-cli records FILE...\n"},
+        {{"records", "--", "--bogus"}, 1, "[", "cardwise-cli: cannot open '--bogus'\n"},
+        {{"field", "1", "-q.cwq"}, 0, "DL1ABC\n", ""},
+        {{"field", "-1", "-q.cwq"}, 0, "\n", ""},
+        {{"field", "1", "-q.cwq", "--bogus"}, 2, "", "Usage: cardwise-cli field CODE FILE...\n"},
+        {{"dump", "-t.qsl"}, 0, "{\n    \"cardHeight\": ", ""},
+        {{"dump", "--bogus"}, 2, "", "Usage: cardwise-cli dump TEMPLATE\n"},
+        {{"expand", "-<CALL>-", "-q.cwq"}, 0, "-DL1ABC-\n", ""},
+        {{"expand", "--dde=Call=G4ABC", "<CALL>"}, 0, "G4ABC\n", ""},
+        {{"expand", "--bogus", "<CALL>"}, 2, "", "Usage: cardwise-cli expand "},
+        {{"resave", "-t.qsl", "-copy.qsl"}, 0, "", ""},
+        {{"render", "-t.qsl", "-page.png", "--dpi=20"}, 0, "", ""},
+        {{"print", "-t.qsl", "--pdf=-sheet.pdf"}, 0, "sheet 1: ", ""},
+        {{"print", "-queue", "queue"}, 2, "", "unexpected 'queue'\nUsage: cardwise-cli print "},
+        {{"import-adif", "-log.adi", "--queue=queue"}, 0, "Read 1 record from -log.adi (ADI)", ""},
+    };
+    for (const auto& e : edges) {
+        SCOPED_TRACE(e.args.join(' ').toStdString());
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(CARDWISE_CLI, e.args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QByteArray out = p.readAllStandardOutput();
+        const QByteArray err = p.readAllStandardError();
+        EXPECT_EQ(p.exitCode(), e.status) << err.constData();
+        EXPECT_TRUE(e.out.isEmpty() ? out.isEmpty() : out.startsWith(e.out)) << out.constData();
+        EXPECT_TRUE(e.err.isEmpty() ? err.isEmpty() : err.startsWith(e.err)) << err.constData();
+    }
+    for (const char* written : {"-copy.qsl", "-page.png", "-sheet.pdf"})
+        EXPECT_TRUE(QFile::exists(dir.filePath(written))) << written;
 }

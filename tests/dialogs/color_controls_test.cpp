@@ -152,6 +152,7 @@ TEST(ColorSwatch, ClickOpensTheColourDialogAndPostsTheChosenColour)
 {
     ScriptedPrompts prompts;
     CColorSwatch swatch;
+    swatch.setPrompts(&prompts);
     swatch.color = rgb(1, 2, 3);
     swatch.resize(40, 20);
     swatch.show();

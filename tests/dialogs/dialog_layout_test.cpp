@@ -65,6 +65,7 @@ QWidget* button(QWidget* dialog, const char* text)
 // Every object the dialogs edit, and a dialog of each kind over them.
 struct DialogsFixture : ::testing::Test {
     DisplayUnits units; // millimetres, as every run starts
+    HeadlessPrompts prompts;
     CGrRect rect;
     CGrCircle circle;
     CGrLine line;
@@ -95,17 +96,18 @@ struct DialogsFixture : ::testing::Test {
             {"line", [this] { return std::make_unique<CLineDialog>(line, context()); }},
             {"bitmap", [this] { return std::make_unique<CBitmapDialog>(picture, context()); }},
             {"text", [this] { return std::make_unique<CTextDialog>(text, context()); }},
-            {"card size", [this] { return std::make_unique<CCardSizeDialog>(nullptr, CommandSender{}, units); }},
+            {"card size",
+             [this] { return std::make_unique<CCardSizeDialog>(nullptr, prompts, CommandSender{}, units); }},
             {"labels",
              [this] {
-                 auto d = std::make_unique<CLabelsDialog>(nullptr, CommandSender{}, units);
+                 auto d = std::make_unique<CLabelsDialog>(nullptr, prompts, CommandSender{}, units);
                  d->setSheet({});
                  return d;
              }},
             {"qsl data", [] { return std::make_unique<CQslDataDialog>(); }},
             {"number",
-             [] {
-                 auto d = std::make_unique<CNumberDialog>(nullptr);
+             [this] {
+                 auto d = std::make_unique<CNumberDialog>(nullptr, prompts);
                  d->prompt = QStringLiteral("Printing, number\r\nlabels to skip:");
                  return d;
              }},
@@ -195,13 +197,13 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
                                                        button(&d, "Cancel")}));
     }
     {
-        CCardSizeDialog d(nullptr, {}, units);
+        CCardSizeDialog d(nullptr, prompts, {}, units);
         d.show();
         EXPECT_EQ(tabOrder(&d), (std::vector<QWidget*>{d.widthBox(), d.heightBox(), d.unitsButton(),
                                                        button(&d, "OK"), button(&d, "Cancel")}));
     }
     {
-        CLabelsDialog d(nullptr, {}, units);
+        CLabelsDialog d(nullptr, prompts, {}, units);
         d.show();
         std::vector<QWidget*> expected;
         for (int i = CLabelsDialog::Width; i <= CLabelsDialog::NumberDown; ++i)
@@ -217,7 +219,7 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
         EXPECT_EQ(tabOrder(&d), expected);
     }
     {
-        CNumberDialog d(nullptr);
+        CNumberDialog d(nullptr, prompts);
         d.show();
         EXPECT_EQ(tabOrder(&d), (std::vector<QWidget*>{d.valueBox(), button(&d, "OK"), button(&d, "Cancel")}));
     }

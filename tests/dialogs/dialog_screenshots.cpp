@@ -56,7 +56,8 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
 
     const DisplayUnits units; // millimetres, as every run starts
-    PropertyDialogHost host(nullptr, {nullptr, {}, {}, {}, &units});
+    HeadlessPrompts prompts;
+    PropertyDialogHost host(nullptr, {nullptr, {}, {}, {}, &units, [&]() -> Prompts& { return prompts; }});
     EditorUi ui({});
     ui.setDialogFactory(&host);
 
@@ -92,12 +93,12 @@ int main(int argc, char** argv)
     text.OpenDialog();
     shoot(propertyDialogOf(ui.dialogOf(text)), "edit_text");
 
-    CCardSizeDialog cardSize(nullptr, {}, units);
+    CCardSizeDialog cardSize(nullptr, prompts, {}, units);
     cardSize.width = 5512;
     cardSize.height = 3543;
     shoot(&cardSize, "card_size");
 
-    CLabelsDialog labels(nullptr, {}, units);
+    CLabelsDialog labels(nullptr, prompts, {}, units);
     labels.setSheet({});
     shoot(&labels, "label_sheet");
 
@@ -105,7 +106,7 @@ int main(int argc, char** argv)
     qsl.setFields({"G4ABC", "", "18 Dec 2026", "13:48", "14.1", "SSB", "59", "TNX QSO"});
     shoot(&qsl, "qsl_data");
 
-    CNumberDialog number(nullptr);
+    CNumberDialog number(nullptr, prompts);
     number.prompt = QStringLiteral("Printing, number\r\nlabels to skip:");
     number.value = 4;
     shoot(&number, "number_prompt");

@@ -39,7 +39,7 @@ struct LabelsDialogTest : ::testing::Test {
     DisplayUnits units;
     ScriptedPrompts prompts;
     UnitsCommand command{units, {}};
-    CLabelsDialog dialog{nullptr, command.sender(), units};
+    CLabelsDialog dialog{nullptr, prompts, command.sender(), units};
 
     void open(const LabelGeometry& sheet = LabelGeometry{})
     {
@@ -68,7 +68,7 @@ TEST_F(LabelsDialogTest, OkWithoutTypingKeepsEverySheetAsItWas)
     for (int mode : {0, 1, 2}) {
         for (const LabelGeometry& sheet : {avery5162, negative}) {
             units.setMode(mode);
-            CLabelsDialog again{nullptr, {}, units};
+            CLabelsDialog again{nullptr, prompts, {}, units};
             again.setSheet(sheet);
             again.show();
             click(buttonWithText(&again, "OK"));
@@ -106,7 +106,7 @@ TEST_F(LabelsDialogTest, ALengthThatIsNoNumberIsMarkedAndOkSaysWhatIsWrong)
              Case{CLabelsDialog::VerticalPitch, "inf", "Vertical pitch: \"inf\" is not a number of millimetres."},
              Case{CLabelsDialog::Height, "", "Height: enter a number of millimetres."},
          }) {
-        CLabelsDialog fresh{nullptr, {}, units};
+        CLabelsDialog fresh{nullptr, prompts, {}, units};
         fresh.setSheet(LabelGeometry{});
         fresh.show();
         prompts.messages.clear();
@@ -188,7 +188,8 @@ TEST(CardSizeDialog, ShowsTheCardInTheDisplayUnitAndAnUnchangedOkKeepsIt)
                           Case{2, "5512", "3543", {5512, 3543}}}) {
         DisplayUnits units;
         units.setMode(c.mode);
-        CCardSizeDialog dialog(nullptr, {}, units);
+        HeadlessPrompts headless;
+        CCardSizeDialog dialog(nullptr, headless, {}, units);
         dialog.width = 5512;
         dialog.height = 3543;
         dialog.show();
@@ -205,7 +206,7 @@ TEST(CardSizeDialog, RefusesACardTooNarrowToBeReadBack)
 {
     DisplayUnits units;
     ScriptedPrompts prompts;
-    CCardSizeDialog dialog(nullptr, {}, units);
+    CCardSizeDialog dialog(nullptr, prompts, {}, units);
     dialog.width = 5512;
     dialog.height = 3543;
     dialog.show();
@@ -250,7 +251,7 @@ TEST(CardSizeDialog, RefusesEverySizeTheTemplateCouldNotSave)
                           Case{"2540.0", "2540.0", nullptr}, Case{"140.0", "0.03", nullptr}}) {
         DisplayUnits units;
         ScriptedPrompts prompts;
-        CCardSizeDialog dialog(nullptr, {}, units);
+        CCardSizeDialog dialog(nullptr, prompts, {}, units);
         dialog.width = 5512;
         dialog.height = 3543;
         dialog.show();
@@ -274,7 +275,8 @@ TEST(CardSizeDialog, UnitsDiscardsATypedWidth)
 {
     DisplayUnits units;
     UnitsCommand command{units, {}};
-    CCardSizeDialog dialog(nullptr, command.sender(), units);
+    HeadlessPrompts headless;
+    CCardSizeDialog dialog(nullptr, headless, command.sender(), units);
     dialog.width = 5512;
     dialog.height = 3543;
     dialog.show();

@@ -39,12 +39,14 @@ namespace {
 struct PropertyDialogTest : ::testing::Test {
     DisplayUnits units; // what the view would own
     ScriptedPrompts prompts;
+    Prompts* dialogPrompts = &prompts; // what the dialogs opened next ask
     std::vector<CGrBase*> objects; // what the view would refresh
     std::vector<int> commands;
     int repaints = 0;
     int marks = 0; // the template marked modified
     PropertyDialogHost host{nullptr, PropertyDialogContext{nullptr, [this](int command) { onCommand(command); },
-                                                           [this] { ++marks; }, [this] { ++repaints; }, &units}};
+                                                           [this] { ++marks; }, [this] { ++repaints; }, &units,
+                                                           [this]() -> Prompts& { return *dialogPrompts; }}};
     EditorUi ui{[this] { ++repaints; }};
 
     PropertyDialogTest() { ui.setDialogFactory(&host); }
@@ -596,7 +598,6 @@ TEST_F(PropertyDialogTest, TheCodePickerInsertsTheChosenCodeAtTheCursor)
 TEST_F(PropertyDialogTest, TheFontDialogGetsAndGivesTheHeightAsTheTextStoresIt)
 {
     CGrText text; // height -300
-    CTextDialog* dialog = open<CTextDialog>(text);
     struct Offered : ScriptedPrompts {
         std::optional<FontChoice> seen;
         std::optional<FontChoice> answer;
@@ -606,11 +607,9 @@ TEST_F(PropertyDialogTest, TheFontDialogGetsAndGivesTheHeightAsTheTextStoresIt)
             return answer;
         }
     };
-    struct Reinstall {
-        Prompts* previous;
-        ~Reinstall() { Prompts::install(previous); }
-    } reinstall{&prompts};
     Offered offered;
+    dialogPrompts = &offered;
+    CTextDialog* dialog = open<CTextDialog>(text);
     text.textColor = rgb(1, 2, 3);
     dialog->refresh();
     click(dialog->fontButton());

@@ -30,6 +30,8 @@ struct QtPromptsTest : ::testing::Test {
     ScriptedPrompts scripted; // answers what our dialogs ask in turn
     DisplayUnits units;
     QtPrompts prompts{nullptr, {}, units};
+
+    QtPromptsTest() { prompts.setInnerPrompts(&scripted); }
 };
 
 } // namespace
@@ -190,6 +192,29 @@ TEST_F(QtPromptsTest, NumberPromptRefusesNumbersOutsideTheRangeAndStaysOpen)
 
     whenModalOpens([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(prompts.askNumber("n", 2, 0, 20), std::nullopt);
+}
+
+// Without inner prompts the dialogs it opens ask the QtPrompts itself: the
+// number prompt's refusal is its own message box, over the prompt.
+TEST(QtPromptsAlone, ItsDialogsAskItInTurn)
+{
+    DisplayUnits units;
+    QtPrompts prompts{nullptr, {}, units};
+    QString refusal;
+    whenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<CNumberDialog*>(w);
+        ASSERT_TRUE(dialog);
+        retype(dialog->valueBox(), "22");
+        whenModalOpens([&](QWidget* box) {
+            refusal = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        click(buttonWithText(dialog, "OK"));
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(prompts.askNumber("n", 2, 0, 20), std::nullopt);
+    EXPECT_EQ(refusal, "Please enter an integer between 0 and 20.");
 }
 
 TEST_F(QtPromptsTest, MediaAndQslDialogsHandBackTheirValuesOnOk)

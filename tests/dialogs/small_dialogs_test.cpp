@@ -30,7 +30,7 @@ TEST(NumberPrompt, TakesOnlyAWholeNumberInItsRange)
     };
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
-        CNumberDialog dialog(nullptr);
+        CNumberDialog dialog(nullptr, prompts);
         dialog.prompt = QStringLiteral("How many?");
         dialog.value = 7;
         dialog.minimum = -10;
@@ -56,7 +56,7 @@ TEST(NumberPrompt, TakesOnlyAWholeNumberInItsRange)
 TEST(NumberPrompt, ShowsTheTwoLinePromptCentredAndCancelKeepsTheValue)
 {
     ScriptedPrompts prompts;
-    CNumberDialog dialog(nullptr);
+    CNumberDialog dialog(nullptr, prompts);
     dialog.prompt = QStringLiteral("Printing, number\r\nlabels to skip:");
     dialog.value = 5;
     dialog.show();

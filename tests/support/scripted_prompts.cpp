@@ -18,16 +18,6 @@ typename Queue::value_type take(Queue& queue, const char* what, typename Queue::
 
 } // namespace
 
-ScriptedPrompts::ScriptedPrompts()
-{
-    Prompts::install(this);
-}
-
-ScriptedPrompts::~ScriptedPrompts()
-{
-    Prompts::install(nullptr);
-}
-
 void ScriptedPrompts::message(const QString& text, MessageIcon)
 {
     messages << text;

@@ -3,8 +3,8 @@
 // answers from queues the test fills. A question nobody scripted fails the
 // test and is answered with Cancel / No. Hand it to what the test builds:
 // the state (CardwiseState::setPrompts), the editor (EditorUi::setPrompts),
-// LoadPicture. Installed as the Prompts for its lifetime for the dialogs,
-// which still ask the installed one.
+// LoadPicture, the dialogs (PropertyDialogContext::prompts, the media and
+// number dialogs, QtPrompts::setInnerPrompts, CColorSwatch::setPrompts).
 
 #include "platform/prompts.h"
 #include "view/editor_prompts.h"
@@ -16,9 +16,6 @@
 
 class ScriptedPrompts : public Prompts, public EditorPrompts {
 public:
-    ScriptedPrompts();
-    ~ScriptedPrompts() override;
-
     // What the program showed or asked, in order.
     QStringList messages;
     QStringList questions;
