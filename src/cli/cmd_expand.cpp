@@ -16,7 +16,7 @@ void adviseDde(DdeLink& link, const QString& assignment)
 {
     const qsizetype eq = assignment.indexOf('=');
     const std::string item = ansi::fromQString(assignment.left(eq));
-    const std::string value = ansi::fromQString(assignment.mid(eq + 1));
+    const std::string value = ansi::toText(assignment.mid(eq + 1));
     DdeTransaction t;
     t.type = XTYP_ADVDATA;
     t.format = 1; // CF_TEXT
@@ -47,8 +47,8 @@ int runExpand(const QCommandLineParser& args)
             if (accepted)
                 list.append(record);
         });
-    const std::string expanded = ExpandFieldCodes(ansi::fromQString(text), {files.isEmpty() ? nullptr : &list, &link});
-    printOut(ansi::toQString(expanded).toUtf8() + '\n');
+    const std::string expanded = ExpandFieldCodes(ansi::toText(text), {files.isEmpty() ? nullptr : &list, &link});
+    printOut(ansi::textToQString(expanded).toUtf8() + '\n');
     return allRead ? 0 : 1;
 }
 

@@ -19,7 +19,7 @@ int runField(const QCommandLineParser& args)
     const bool allRead = forEachQueueRecord(
         positional.mid(1), [&](const QString&, const QueueLine&, bool accepted, const QsoRecord& record) {
             if (accepted)
-                printOut(ansi::toQString(FormatField(record, code)).toUtf8() + '\n');
+                printOut(QByteArray::fromStdString(FormatField(record, code)) + '\n');
         });
     return allRead ? 0 : 1;
 }

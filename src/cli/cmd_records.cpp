@@ -13,7 +13,7 @@ namespace {
 
 QJsonValue toJson(const std::string& text)
 {
-    return ansi::toQString(text);
+    return QString::fromStdString(text);
 }
 
 QJsonValue toJson(const OleDateTime& t)

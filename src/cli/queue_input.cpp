@@ -16,7 +16,7 @@ bool forEachQueueRecord(const QStringList& files,
         }
         for (const QueueLine& line : *lines) {
             QsoRecord record;
-            const bool accepted = ParseLogLine(line.text, record);
+            const bool accepted = parseQueueLine(line, record);
             visit(file, line, accepted, record);
         }
     }

@@ -70,7 +70,7 @@ struct CachedFont {
         if (lines.size() > 512)
             lines.clear();
         LineLayout l;
-        l.text = ansi::toQString(ansiLine);
+        l.text = ansi::textToQString(ansiLine);
         l.layout = std::make_unique<QTextLayout>(l.text, font);
         // Without the cache, ending the layout drops the glyphs and drawing
         // would shape the line again.

@@ -80,12 +80,15 @@ QByteArray namePrefix(const QByteArray& last, const QDateTime& now)
 
 // Capitals, digits and "-" as they are; "/" and everything else that a
 // file name should not hold becomes "_".
+// One byte for each of the first 24 letters of the (UTF-8) call.
 QByteArray safeCall(const std::string& call)
 {
     QByteArray out;
-    for (char c : call.substr(0, 24)) {
+    for (size_t pos = 0; pos < call.size() && out.size() < 24;) {
+        const char c = call[pos];
         const bool keep = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
         out += keep ? c : '_';
+        pos += std::max<size_t>(1, ansi::utf8Sequence(std::string_view(call).substr(pos)));
     }
     return out;
 }
@@ -302,11 +305,12 @@ public:
     struct Contact {
         double start;
         uint64_t offset;
-        uint32_t length;
+        uint32_t length : 31;
+        uint32_t utf8 : 1; // the line is UTF-8, else Windows-1252
         uint32_t station;
     };
 
-    void add(double start, const std::string& station, const std::string& line)
+    void add(double start, const std::string& station, const std::string& line, bool utf8)
     {
         const auto [it, added] = stationIndex_.try_emplace(station, uint32_t(stationNames_.size()));
         if (added)
@@ -316,7 +320,8 @@ public:
             used_ = 0;
         }
         std::memcpy(blocks_.back().get() + used_, line.data(), line.size());
-        contacts_.push_back({start, uint64_t(blocks_.size() - 1) * kBlock + used_, uint32_t(line.size()), it->second});
+        contacts_.push_back(
+            {start, uint64_t(blocks_.size() - 1) * kBlock + used_, uint32_t(line.size()), utf8 ? 1u : 0u, it->second});
         used_ += line.size();
     }
 
@@ -375,12 +380,35 @@ Grouping groupByStation(const ContactStore& store)
     return g;
 }
 
+// A Windows-1252 line among UTF-8 ones: its letters as UTF-8, shortened
+// again if they no longer fit the line.
+std::string utf8Line(std::string_view ansiLine)
+{
+    std::string line = ansi::toUtf8(ansiLine);
+    if (line.size() <= kMaxLogLine)
+        return line;
+    QsoRecord record;
+    ParseLogLine(ansiLine, record);
+    textsToUtf8(record, TextEncoding::Windows1252);
+    return formatLogLine(record, nullptr, TextEncoding::Utf8);
+}
+
+// A station's file: Windows-1252, as loggers write, unless one of its
+// contacts needs a letter the code page lacks; then all of it is UTF-8
+// behind a byte-order mark.
 std::string fileText(const ContactStore& store, const Grouping& g, size_t p)
 {
-    std::string text;
+    bool utf8 = false;
+    for (size_t k = g.first[p]; k < g.first[p + 1] && !utf8; ++k)
+        utf8 = store.contact(g.contacts[k]).utf8;
+    std::string text(utf8 ? ansi::kUtf8Bom : std::string_view());
     for (size_t k = g.first[p]; k < g.first[p + 1]; ++k) {
         const ContactStore::Contact& c = store.contact(g.contacts[k]);
-        text.append(store.line(c), c.length);
+        const std::string_view line(store.line(c), c.length);
+        if (utf8 && !c.utf8)
+            text += utf8Line(line);
+        else
+            text += line;
         text += '\n';
     }
     return text;
@@ -474,10 +502,12 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
             switch (adifToQso(adif, record, options.myCall, &fromTimeOff)) {
             case AdifSkip::None: {
                 bool cut = false;
-                const std::string line = formatLogLine(record, &cut);
+                const std::optional<QsoRecord> ansiRecord = recordInAnsi(record);
+                const std::string line = ansiRecord ? formatLogLine(*ansiRecord, &cut)
+                                                    : formatLogLine(record, &cut, TextEncoding::Utf8);
                 shortened += cut ? 1 : 0;
                 result.startFromTimeOff += fromTimeOff ? 1 : 0;
-                store.add(record.startTime.value(), record.myCall + '\0' + record.call, line);
+                store.add(record.startTime.value(), record.myCall + '\0' + record.call, line, !ansiRecord);
                 break;
             }
             case AdifSkip::NoCall: ++result.noCall; break;

@@ -50,52 +50,12 @@ bool startsWithIgnoreCase(std::string_view s, std::string_view prefix)
     return s.size() >= prefix.size() && equalsIgnoreCase(s.substr(0, prefix.size()), prefix);
 }
 
-// The length of the well-formed UTF-8 sequence at the start of d, 0 when
-// the bytes there are not one.
-size_t utf8Sequence(std::string_view d)
-{
-    const auto b = static_cast<unsigned char>(d[0]);
-    if (b < 0x80)
-        return 1;
-    size_t n = 0;
-    unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3;
-        if (b == 0xE0)
-            lo = 0xA0; // overlong
-        if (b == 0xED)
-            hi = 0x9F; // surrogates
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4;
-        if (b == 0xF0)
-            lo = 0x90;
-        if (b == 0xF4)
-            hi = 0x8F; // beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (n > d.size())
-        return 0;
-    for (size_t i = 1; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(d[i]);
-        if (c < (i == 1 ? lo : 0x80) || c > (i == 1 ? hi : 0xBF))
-            return 0;
-    }
-    return n;
-}
-
 // Old loggers write their code page; anything that is not UTF-8 is taken
 // as Windows-1252, which also holds every Latin-1 letter.
 QString decodeValue(std::string_view bytes)
 {
-    for (size_t pos = 0; pos < bytes.size();) {
-        const size_t n = utf8Sequence(bytes.substr(pos));
-        if (n == 0)
-            return ansi::toQString(bytes);
-        pos += n;
-    }
+    if (!ansi::isUtf8(bytes))
+        return ansi::toQString(bytes);
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
@@ -328,27 +288,31 @@ private:
             if (!has(pos))
                 return npos;
             has(pos + 3); // a whole sequence in the window, if the file has it
-            const size_t n = utf8Sequence(std::string_view(buf_).substr(pos));
+            const size_t n = ansi::utf8Sequence(std::string_view(buf_).substr(pos));
             pos += n ? n : 1;
         }
         return pos;
     }
 
     // Where the value that starts at `start` ends. Writers disagree on
-    // whether the length counts characters or bytes of UTF-8 text:
-    // characters are tried first, bytes where that does not land on a tag;
-    // when neither does, characters win and the text after the value is
-    // skipped as noise. npos when the value runs past the end of the data.
+    // whether the length counts characters or bytes of UTF-8 text: the
+    // count that lands on a tag wins. When both do, bytes win: counted as
+    // characters, a value of many two-byte letters reaches past its own
+    // record's <EOR> onto the next record's first tag ("Москва" is 12 bytes,
+    // and 12 characters end after "Москва<EOR>" and a line feed), while a
+    // text that holds a tag of its own exactly there is rare. When neither
+    // lands, characters win and the text after the value is skipped as
+    // noise. npos when the value runs past the end of the data.
     size_t valueEnd(size_t start, size_t length)
     {
         if (length > 0 && (length > size_t(maxBytes_) || !has(start + length - 1)))
             return npos;
         const size_t byBytes = start + length;
+        if (landsOnTag(byBytes))
+            return byBytes;
         const size_t byCharacters = advanceCharacters(start, length);
         if (byCharacters != npos && landsOnTag(byCharacters))
             return byCharacters;
-        if (landsOnTag(byBytes))
-            return byBytes;
         return byCharacters != npos ? byCharacters : byBytes;
     }
 

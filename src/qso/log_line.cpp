@@ -9,7 +9,7 @@
 namespace {
 
 // Lines are cut to what the 1024-byte working buffer holds.
-constexpr size_t kMaxLine = 1023;
+constexpr size_t kMaxLine = kMaxLogLine;
 
 class FieldReader {
 public:
@@ -187,7 +187,7 @@ std::string dateField(const OleDateTime& date)
 
 // Cuts the texts to a common length, the longest first, so that together
 // they take at most `budget` bytes. False when nothing had to be cut.
-bool fitTexts(std::array<std::string, 18>& texts, size_t budget)
+bool fitTexts(std::array<std::string, 18>& texts, size_t budget, TextEncoding encoding)
 {
     size_t total = 0, longest = 0;
     for (const std::string& t : texts) {
@@ -207,15 +207,19 @@ bool fitTexts(std::array<std::string, 18>& texts, size_t budget)
         const size_t mid = lo + (hi - lo) / 2;
         (sizeWithCap(mid) <= budget ? lo : hi) = mid;
     }
-    for (std::string& t : texts)
-        if (t.size() > lo)
-            t.resize(lo);
+    for (std::string& t : texts) {
+        if (t.size() <= lo)
+            continue;
+        t.resize(lo);
+        if (encoding == TextEncoding::Utf8)
+            t.resize(ansi::withoutCutSequence(t).size());
+    }
     return true;
 }
 
 } // namespace
 
-std::string formatLogLine(const QsoRecord& r, bool* shortened)
+std::string formatLogLine(const QsoRecord& r, bool* shortened, TextEncoding encoding)
 {
     std::string start = r.startTime.format("%Y%m%d%H%M%S");
     if (start.empty())
@@ -241,7 +245,7 @@ std::string formatLogLine(const QsoRecord& r, bool* shortened)
     size_t fixedSize = 26; // the semicolons
     for (const std::string& f : fixed)
         fixedSize += f.size();
-    const bool cut = fitTexts(texts, kMaxLine - fixedSize);
+    const bool cut = fitTexts(texts, kMaxLine - fixedSize, encoding);
     if (shortened)
         *shortened = cut;
 

@@ -17,5 +17,10 @@ bool ParseLogLine(std::string_view line, QsoRecord& record);
 // what the format cannot carry: ";" becomes "," and line breaks and other
 // control characters become blanks. A line that would be longer than the
 // 1023 characters the parser reads has its longest texts shortened until
-// it fits; `shortened` tells whether that was needed.
-std::string formatLogLine(const QsoRecord& record, bool* shortened = nullptr);
+// it fits; `shortened` tells whether that was needed. `texts` says what the
+// texts are held in, so that a UTF-8 text is never cut inside a letter.
+std::string formatLogLine(const QsoRecord& record, bool* shortened = nullptr,
+                          TextEncoding texts = TextEncoding::Windows1252);
+
+// The longest line ParseLogLine reads, in bytes.
+inline constexpr size_t kMaxLogLine = 1023;

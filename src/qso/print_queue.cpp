@@ -193,8 +193,69 @@ QueueLineReader::QueueLineReader(const QString& path, size_t keep) : keep_(keep)
         fd_ = -1;
     }
     // Not cleared: a file of one short line must not cost a 64 KB memset.
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
         block_ = std::make_unique_for_overwrite<char[]>(kBlock);
+        // A pipe can be read only once: it stays Windows-1252.
+        if (S_ISREG(st.st_mode))
+            detectEncoding();
+    }
+}
+
+// The whole file decides, so one pass goes before the lines; the stamp
+// counts only the bytes of the pass that delivers them.
+void QueueLineReader::detectEncoding()
+{
+    bool wellFormed = true, nonAscii = false, bom = false, first = true;
+    std::string carry; // a sequence that runs on into the next block
+    for (;;) {
+        ssize_t n;
+        do
+            n = ::read(fd_, block_.get(), kBlock);
+        while (n < 0 && errno == EINTR);
+        if (n <= 0)
+            break;
+        std::string_view data(block_.get(), size_t(n));
+        if (first)
+            bom = data.substr(0, 3) == ansi::kUtf8Bom;
+        first = false;
+        if (!wellFormed)
+            continue;
+        std::string joined;
+        if (!carry.empty()) {
+            joined = carry;
+            joined.append(data);
+            data = joined;
+            carry.clear();
+        }
+        for (size_t pos = 0; pos < data.size();) {
+            if (static_cast<unsigned char>(data[pos]) < 0x80) {
+                ++pos;
+                continue;
+            }
+            nonAscii = true;
+            const size_t len = ansi::utf8Sequence(data.substr(pos));
+            if (len == 0) {
+                if (data.size() - pos < 4 && ansi::withoutCutSequence(data.substr(pos)).empty()) {
+                    carry.assign(data.substr(pos));
+                    break;
+                }
+                wellFormed = false;
+                break;
+            }
+            pos += len;
+        }
+    }
+    if (!carry.empty())
+        wellFormed = false;
+    if (bom || (wellFormed && nonAscii))
+        encoding_ = TextEncoding::Utf8;
+    const off_t start = bom ? 3 : 0;
+    if (::lseek(fd_, start, SEEK_SET) != start) {
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    bytesRead_ = start;
 }
 
 QueueLineReader::~QueueLineReader()
@@ -264,6 +325,7 @@ bool QueueLineReader::next(QueueLine& line)
         if (!ended && lineBytes == 0)
             return false;
         line.number = ++number_;
+        line.encoding = encoding_;
         // The whole line's trailing white space lies beyond a kept part
         // followed by anything else.
         if (!nonBlankBeyond)
@@ -297,13 +359,22 @@ std::optional<std::vector<std::string>> ReadQueueLines(const QString& path)
     return lines;
 }
 
-bool AddQso(QslData* data, std::string_view line, int currentLabel)
+bool parseQueueLine(const QueueLine& line, QsoRecord& record)
+{
+    if (!ParseLogLine(line.text, record))
+        return false;
+    textsToUtf8(record, line.encoding);
+    return true;
+}
+
+bool AddQso(QslData* data, std::string_view line, int currentLabel, TextEncoding encoding)
 {
     if (!data)
         return false;
     QsoRecord record;
     if (!ParseLogLine(line, record))
         return false;
+    textsToUtf8(record, encoding);
     QsoList* slot = data->slot(currentLabel);
     if (!slot)
         return false;

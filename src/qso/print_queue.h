@@ -5,6 +5,9 @@
 // folder (the ADIF import, adif_import.h, is a writer of its own). Nothing
 // of the queue is cached: every call looks at the disk.
 
+#include "platform/ansi_text.h"
+#include "qso/qso_record.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -47,11 +50,20 @@ private:
 };
 
 // One line of a queue file as delivered: its 1-based number in the file
-// (blank lines counted) and its text without trailing white space.
+// (blank lines counted), its text without trailing white space, in the
+// bytes of the file, and what the file is written in.
 struct QueueLine {
-    int number;
+    int number = 0;
     std::string text;
+    TextEncoding encoding = TextEncoding::Windows1252;
 };
+
+// A queue file is UTF-8 when it begins with the UTF-8 byte-order mark or
+// is well-formed UTF-8 holding a non-ASCII byte; any other file is
+// Windows-1252, as loggers have always written them.
+
+// Parses one queue line (ParseLogLine) into a record with UTF-8 texts.
+bool parseQueueLine(const QueueLine& line, QsoRecord& record);
 
 // What a queue file held when it was read: enough to tell, before it is
 // deleted, that nothing was written to it (or put in its place) since.
@@ -78,6 +90,8 @@ public:
     QueueLineReader& operator=(const QueueLineReader&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
+    // What the file is written in; its byte-order mark is not delivered.
+    TextEncoding encoding() const { return encoding_; }
     // The next non-blank line; false at the end of the file (a read error
     // ends it too, as a failing fgets would).
     bool next(QueueLine& line);
@@ -91,6 +105,7 @@ public:
 private:
     bool fill();
     void finishFile();
+    void detectEncoding();
 
     int fd_ = -1;
     size_t keep_;
@@ -100,6 +115,7 @@ private:
     qint64 bytesRead_ = 0;
     int number_ = 0;
     bool atEnd_ = false;
+    TextEncoding encoding_ = TextEncoding::Windows1252;
     std::optional<QueueFileStamp> stamp_;
 };
 
@@ -112,7 +128,9 @@ class QslData;
 // Parses one line into a fresh record and appends it to slot currentLabel
 // of the QSL data. Nothing happens without QSL data (null), for a line that
 // does not parse, or for a slot index outside the data. True when appended.
-bool AddQso(QslData* data, std::string_view line, int currentLabel);
+// The line is in the encoding of the file it came from.
+bool AddQso(QslData* data, std::string_view line, int currentLabel,
+            TextEncoding encoding = TextEncoding::Windows1252);
 
 // What became of a printed queue file.
 enum class Settled {

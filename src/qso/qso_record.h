@@ -1,8 +1,12 @@
 #pragma once
 // One contact (QSO) and the ordered list of the contacts that one card or
-// one label shows. Texts are bytes of the ANSI code page.
+// one label shows. Texts are UTF-8: whatever script a contact is in, it
+// reaches the card (a Windows-1252 queue file is converted as it is read).
 
+#include "platform/ansi_text.h"
 #include "qso/ole_date_time.h"
+
+#include <optional>
 
 #include <cstdint>
 #include <string>
@@ -44,6 +48,23 @@ struct QsoRecord {
 
     friend bool operator==(const QsoRecord&, const QsoRecord&) = default;
 };
+
+// Every text of a record, in the order of its fields.
+template <typename Record, typename Visit>
+void forEachText(Record& r, Visit visit)
+{
+    for (auto* text : {&r.myCall, &r.call, &r.extra9, &r.mode, &r.rstSent, &r.rstRcvd, &r.exchSent, &r.exchRcvd,
+                       &r.name, &r.qth, &r.notes, &r.qslInfo, &r.manager, &r.domain, &r.country, &r.iota, &r.loc,
+                       &r.extra26})
+        visit(*text);
+}
+
+// Texts read from a line in `from` into the record's UTF-8.
+void textsToUtf8(QsoRecord& record, TextEncoding from);
+
+// The record with its texts in Windows-1252, as a log line in a Windows-1252
+// queue file holds them; none when a text needs a character it lacks.
+std::optional<QsoRecord> recordInAnsi(const QsoRecord& record);
 
 class QsoList {
 public:

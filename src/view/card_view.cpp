@@ -186,7 +186,7 @@ QString CardView::contactSourceText() const
         return QStringLiteral("Contact data: your QSL data");
     case ContactSource::Queue:
         return QStringLiteral("Contact data: %1 from the queue (%2)")
-            .arg(ansi::toQString(preview_.contacts(doc_.QsosPerCard()).at(0).call), preview_.fileName());
+            .arg(QString::fromStdString(preview_.contacts(doc_.QsosPerCard()).at(0).call), preview_.fileName());
     case ContactSource::Sample:
         return QStringLiteral("Contact data: a sample contact (the queue is empty)");
     }

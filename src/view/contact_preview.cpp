@@ -24,7 +24,7 @@ void ContactPreview::refresh(const PrintQueue& queue, bool reversedOrder)
         while (int(records_.size()) < kContactsPerCard && reader.next(line)) {
             QsoRecord record;
             // A line the print would skip is no contact of the card.
-            if (ParseLogLine(line.text, record))
+            if (parseQueueLine(line, record))
                 records_.push_back(std::move(record));
         }
         if (!records_.empty()) {

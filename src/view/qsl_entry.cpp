@@ -137,27 +137,27 @@ QslDataFields newQslFields(const OleDateTime& now)
 QslDataFields qslFieldsFromRecord(const QsoRecord& record)
 {
     QslDataFields f;
-    f.call = ansi::toQString(record.call);
-    f.via = ansi::toQString(record.manager);
+    f.call = QString::fromStdString(record.call);
+    f.via = QString::fromStdString(record.manager);
     f.date = qslDateText(record.startTime);
     f.utc = qslTimeText(record.startTime);
     f.freq = frequencyText(record.freqHz);
-    f.mode = ansi::toQString(FormatField(record, kFieldMode));
-    f.rst = ansi::toQString(record.rstSent);
-    f.comments = ansi::toQString(record.qslInfo);
+    f.mode = QString::fromStdString(FormatField(record, kFieldMode));
+    f.rst = QString::fromStdString(record.rstSent);
+    f.comments = QString::fromStdString(record.qslInfo);
     return f;
 }
 
 void applyQslFields(const QslDataFields& fields, QsoRecord& record)
 {
-    record.call = ansi::fromQString(fields.call);
+    record.call = fields.call.toStdString();
     record.startTime = parseQslDateTime(fields.date, fields.utc);
     record.freqHz = frequencyFromText(fields.freq);
     record.freq2Hz = record.freqHz;
-    record.mode = ansi::fromQString(fields.mode);
-    record.rstSent = ansi::fromQString(fields.rst);
-    record.manager = ansi::fromQString(fields.via);
-    record.qslInfo = ansi::fromQString(fields.comments);
+    record.mode = fields.mode.toStdString();
+    record.rstSent = fields.rst.toStdString();
+    record.manager = fields.via.toStdString();
+    record.qslInfo = fields.comments.toStdString();
 }
 
 bool NewQsl(CardwiseState& state, const CCardwiseDoc& doc, EditorPrompts& prompts)

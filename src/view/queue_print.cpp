@@ -175,7 +175,7 @@ private:
                 freshSheet(state_, grid_);
             }
             // The line's label stays blank all the same.
-            if (!AddQso(state_.currentQslData(), line.text, currentLabel_)) {
+            if (!AddQso(state_.currentQslData(), line.text, currentLabel_, line.encoding)) {
                 ++rejected;
                 ++skippedLines_;
             }
@@ -457,7 +457,7 @@ int loadQslDataFromFiles(CardwiseState& state, const CCardwiseDoc& doc, const QS
                 newSheetDue = false;
                 freshSheet(state, grid);
             }
-            AddQso(state.currentQslData(), line.text, currentLabel);
+            AddQso(state.currentQslData(), line.text, currentLabel, line.encoding);
             if (++recordsInCard >= perCard) {
                 recordsInCard = 0;
                 if (++currentLabel >= perSheet) {

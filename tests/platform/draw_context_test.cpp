@@ -2,7 +2,11 @@
 #include "platform/painter_draw_context.h"
 #include "platform/recording_draw_context.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
 #include <array>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -332,4 +336,25 @@ TEST(RecordingDrawContext, RecordsTheClipInEachPrimitivesState)
     ASSERT_EQ(dc.ops().size(), 2u);
     EXPECT_EQ(dc.ops()[0].state.clip, (ClipRect{{0, 0, 50, -50}, {-100, 100}, MapMode::HiEnglish}));
     EXPECT_EQ(dc.ops()[1].state.clip, std::nullopt);
+}
+
+// What the chosen font lacks comes from a font that has it: every letter of
+// every script gets a real glyph (index 0 is the empty box), on screen, in
+// the PDF and on paper alike, since all of them lay the text out so.
+TEST(PainterDrawContext, EveryScriptFindsAFontThatHasItsLetters)
+{
+    if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+        GTEST_SKIP() << "no font for Japanese and Chinese is installed (scripts/install-deps)";
+    LogFont lf = defaultTextFont();
+    lf.setFace("Arial");
+    const QFont& font = PainterDrawContext::qfont(lf, 96, MapMode::HiEnglish);
+    for (const char* text : {"Łódź", "Žluťoučký kůň", "İstanbul", "Αθήνα", "Москва", "東京", "北京", "すずき"}) {
+        QTextLayout layout(QString::fromUtf8(text), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            for (quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << text << " in " << run.rawFont().familyName().toStdString();
+    }
 }

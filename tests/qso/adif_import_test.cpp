@@ -570,3 +570,39 @@ TEST_F(AdifImport, ALogTooLargeForMemoryIsAClearError)
     EXPECT_FALSE(QFileInfo::exists(queue()));
 #endif
 }
+
+// A file is Windows-1252, as loggers write it, unless a contact needs a
+// letter the code page lacks: then the whole file is UTF-8 behind a mark,
+// the station's other contacts too, and never a mix.
+TEST_F(AdifImport, AFileIsUtf8OnlyWhenOneOfItsContactsNeedsIt)
+{
+    const QByteArray adi = "<EOH>\n"
+                           "<CALL:5>F5ABC<QSO_DATE:8>20240504<TIME_ON:4>0900<NAME:8>J\xC3\xA9r\xC3\xB4me<EOR>\n"
+                           "<CALL:6>SP9ABC<QSO_DATE:8>20240504<TIME_ON:4>0910<NAME:5>Ren\xC3\xA9<EOR>\n"
+                           "<CALL:6>SP9ABC<QSO_DATE:8>20240504<TIME_ON:4>0920<QTH:7>\xC5\x81\xC3\xB3\x64\xC5\xBA<EOR>\n";
+    const ImportResult result = importAdifToQueue(dir.write("intl.adi", adi), queue(), {}, kNow);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_EQ(result.files.size(), 2);
+    const auto bytesOf = [&](const QString& name) {
+        QFile f(QDir(queue()).filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+
+    // What formatLogLine wrote before, byte for byte.
+    QsoRecord jerome;
+    ASSERT_EQ(adifToQso(readAdif(adi).records[0], jerome), AdifSkip::None);
+    EXPECT_EQ(bytesOf(result.files[0]), QByteArray::fromStdString(formatLogLine(*recordInAnsi(jerome)) + "\n"));
+    EXPECT_TRUE(bytesOf(result.files[0]).contains(";J\xE9r\xF4me;"));
+
+    const QByteArray sp9 = bytesOf(result.files[1]);
+    EXPECT_TRUE(sp9.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(ansi::isUtf8(sp9.toStdString()));
+    const auto lines = readNumberedQueueLines(QDir(queue()).filePath(result.files[1]));
+    ASSERT_TRUE(lines && lines->size() == 2);
+    QsoRecord rene, lodz;
+    ASSERT_TRUE(parseQueueLine((*lines)[0], rene));
+    ASSERT_TRUE(parseQueueLine((*lines)[1], lodz));
+    EXPECT_EQ(rene.name, "Ren\xC3\xA9");
+    EXPECT_EQ(lodz.qth, "\xC5\x81\xC3\xB3\x64\xC5\xBA");
+}

@@ -90,8 +90,8 @@ TEST(AdifToQso, EveryMappedField)
     EXPECT_EQ(r.rstRcvd, "579");
     EXPECT_EQ(r.exchSent, "001 NH");
     EXPECT_EQ(r.exchRcvd, "345");
-    // The queue's code page: what it cannot hold becomes "?".
-    EXPECT_EQ(r.name, "J\xF6rg ?");
+    // Records hold UTF-8: every script comes through.
+    EXPECT_EQ(r.name, "J\xC3\xB6rg \xE6\x9D\xB1");
     EXPECT_EQ(r.qth, "Berlin");
     EXPECT_EQ(r.loc, "JO62qm");
     EXPECT_EQ(r.iota, "EU-129");
@@ -119,7 +119,7 @@ TEST(AdifToQso, FallbacksWhenThePreferredFieldIsMissing)
     EXPECT_EQ(r.mode, "CW");
     EXPECT_EQ(r.exchSent, "12");
     EXPECT_EQ(r.exchRcvd, "345");
-    EXPECT_EQ(r.name, "J\xF6rg");
+    EXPECT_EQ(r.name, "J\xC3\xB6rg");
     // No FREQ_RX: both are FREQ.
     EXPECT_EQ(r.freqHz, 7012500u);
     EXPECT_EQ(r.freq2Hz, 7012500u);

@@ -91,6 +91,17 @@ TEST(AdifReader, LengthsCountCharactersOrBytes)
     }
 }
 
+// Counted as characters, the bytes of "Москва" reach past its <EOR> and
+// the line feed onto the next record's first tag: the bytes are meant.
+TEST(AdifReader, AByteCountNeverSwallowsTheEndOfItsRecord)
+{
+    const QByteArray moscow = "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0";
+    const AdifReadResult r = readAdif("<CALL:6>UA3ABC<QTH:12>" + moscow + "<EOR>\n<CALL:6>JA1ABC<EOR>\n");
+    ASSERT_EQ(r.records.size(), 2u);
+    EXPECT_EQ(value(r.records[0], "QTH"), QString::fromUtf8(moscow));
+    EXPECT_EQ(value(r.records[1], "CALL"), "JA1ABC");
+}
+
 TEST(AdifReader, DamagedFilesKeepEveryCompleteRecord)
 {
     struct Case {

@@ -1,3 +1,4 @@
+#include "qso/log_line.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
 
@@ -209,4 +210,89 @@ TEST_F(QueueStore, EachStoreKeepsItsOwnFolder)
     EXPECT_FALSE(second.QueueHasFiles());
     EXPECT_TRUE(queue.QueueHasFiles());
     EXPECT_FALSE(PrintQueue().QueueHasFiles());
+}
+
+namespace {
+
+// A 19-field log line with a name and a place, in whatever bytes they are given.
+std::string namedLine(const std::string& call, const std::string& name, const std::string& qth)
+{
+    return "PA3XYZ;" + call + ";20030412153000;5;;;14025000;;;CW;599;599;;;" + name + ";" + qth + ";;;;";
+}
+
+// name and qth of every line of the file, as the queue print reads them.
+std::vector<std::string> namesRead(const QString& path)
+{
+    std::vector<std::string> out;
+    const auto lines = readNumberedQueueLines(path);
+    EXPECT_TRUE(lines);
+    for (const QueueLine& line : lines.value_or(std::vector<QueueLine>{})) {
+        QsoRecord r;
+        EXPECT_TRUE(parseQueueLine(line, r)) << line.text;
+        EXPECT_EQ(r.myCall, "PA3XYZ"); // no byte-order mark in the first field
+        out.push_back(r.name + "|" + r.qth);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(QueueStore, AFileIsReadAsUtf8OnlyWhenItSaysSoOrIsWellFormedUtf8)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> names; // UTF-8
+    };
+    const Case cases[] = {
+        {"UTF-8 with a byte-order mark", bom + namedLine("SP9ABC", "Łukasz", "Łódź") + "\n" +
+                                             namedLine("JA1ABC", "山田", "東京") + "\n",
+         {"Łukasz|Łódź", "山田|東京"}},
+        {"UTF-8 without one", namedLine("UA3ABC", "Дмитрий", "Москва") + "\r\n" + namedLine("SV1ABC", "Γιώργος", "Αθήνα"),
+         {"Дмитрий|Москва", "Γιώργος|Αθήνα"}},
+        {"a byte-order mark and nothing beyond ASCII", bom + namedLine("G4XYZ", "Bob", "York"), {"Bob|York"}},
+        {"Windows-1252, as loggers write", namedLine("F5ABC", "Jos\xE9", "Orl\xE9\x61ns") + "\n", {"José|Orléans"}},
+        // One byte that is no UTF-8 makes the whole file Windows-1252, the
+        // line before it too: a logger's file reads as it always did.
+        {"Windows-1252 whose first line looks like UTF-8",
+         namedLine("DL1ABC", "M\xC3\xBCller", "Bonn") + "\n" + namedLine("F5ABC", "Jos\xE9", "Nice") + "\n",
+         {"MÃ¼ller|Bonn", "José|Nice"}},
+        // The detecting pass reads in blocks: a letter across the boundary.
+        {"UTF-8 with a letter across a read block",
+         std::string(65535, ' ') + "\n" + namedLine("UA3ABC", "Ж", "Москва") + "\n", {"Ж|Москва"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.write("c.cwq", QByteArray::fromStdString(c.bytes));
+        EXPECT_EQ(namesRead(path), c.names);
+
+        // The queue print's way: AddQso with the reader's encoding.
+        QslData data(1, 1);
+        QueueLineReader reader(path, 1024);
+        QueueLine line;
+        while (reader.next(line))
+            EXPECT_TRUE(AddQso(&data, line.text, 0, reader.encoding()));
+        ASSERT_EQ(data.slot(0)->count(), int(c.names.size()));
+        EXPECT_EQ(data.slot(0)->at(0).name + "|" + data.slot(0)->at(0).qth, c.names[0]);
+        // Reading ends cleanly: the stamp (bytes read include the mark) holds.
+        EXPECT_TRUE(reader.stamp().has_value());
+    }
+}
+
+TEST(LogLineUtf8, ALongUtf8TextIsShortenedBetweenLetters)
+{
+    QsoRecord r;
+    r.call = "UA3ABC";
+    for (int i = 0; i < 700; ++i)
+        r.name += "Ж"; // two bytes each
+    bool shortened = false;
+    const std::string line = formatLogLine(r, &shortened, TextEncoding::Utf8);
+    EXPECT_TRUE(shortened);
+    EXPECT_LE(line.size(), kMaxLogLine);
+    EXPECT_TRUE(ansi::isUtf8(line));
+    QsoRecord back;
+    ASSERT_TRUE(ParseLogLine(line, back));
+    EXPECT_EQ(back.name, r.name.substr(0, back.name.size()));
+    EXPECT_EQ(back.name.size() % 2, 0u);
 }

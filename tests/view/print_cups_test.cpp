@@ -81,6 +81,28 @@ TEST_F(CupsPrintTest, TheQueuePrintsAsOneJobWithAPagePerSheet)
     EXPECT_TRUE(pdfText(pdfs[0], 3).contains("PA3CCC"));
 }
 
+// On paper as in the PDF: letters the card's font lacks altogether come
+// from a font that has them, read from a UTF-8 queue file. (cups-pdf's
+// renderer redraws letters outside its fonts' code page, such as "Ł" or
+// "М", as Type 3 glyphs that pdftotext cannot name, though they print; the
+// PDF test in cli_unicode_test reads those back.)
+TEST_F(CupsPrintTest, AUtf8QueueFilePrintsInItsOwnLetters)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    const std::string call = "JA1-\u6771\u4eac";
+    dir.write("queue/u.cwq", "\xEF\xBB\xBF" + QByteArray::fromStdString(logLine(call)));
+    QString error;
+    const auto qprinter = openPrinter(QString(), error);
+    ASSERT_TRUE(qprinter) << error.toStdString();
+    PrinterSheetPrinter printer(*qprinter, plainSheet(state));
+
+    EXPECT_EQ(PrintWholeQueue(state, doc, options, printer).sheets, 1);
+    const QStringList pdfs = cups.waitForPdfs(cups.defaultPrinter, 1);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfText(pdfs[0]).contains(QString::fromStdString(call))) << pdfText(pdfs[0]).toStdString();
+}
+
 TEST_F(CupsPrintTest, ALabelQueueFillsSheetsAfterTheSkippedLabels)
 {
     CUPS_FIXTURE_OR_SKIP(cups);

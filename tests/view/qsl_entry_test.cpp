@@ -105,7 +105,7 @@ TEST_F(QslEntryTest, TheTypedTextsBecomeTheRecordsFields)
     });
     ASSERT_TRUE(NewQsl(state, doc, prompts));
     const QsoRecord& r = first();
-    EXPECT_EQ(r.call, "OH2\xC4");
+    EXPECT_EQ(r.call, "OH2\xC3\x84");
     EXPECT_EQ(r.manager, "W1MGR");
     EXPECT_EQ(r.freqHz, 7035500u);
     EXPECT_EQ(r.freq2Hz, 7035500u);
