@@ -30,14 +30,14 @@ CTextDialog::CTextDialog(CGrText& text, const PropertyDialogContext& context, QW
 
 void CTextDialog::loadFields()
 {
-    text_->setText(ansi::toQString(item_.text));
+    text_->setText(utf8::toQString(item_.text));
     workingColor = item_.textColor;
     workingFont = item_.font;
 }
 
 void CTextDialog::saveFields()
 {
-    item_.text = ansi::fromQString(text_->text());
+    item_.text = utf8::fromQString(text_->text());
     item_.textColor = workingColor;
     item_.font = workingFont;
 }

@@ -88,7 +88,8 @@ TEST(CliTemplateCommands, DumpShowsEveryKindsStoredFields)
     EXPECT_EQ(o[0]["borderWidth"].toInt(), 10);
     EXPECT_EQ(o[1]["class"].toString(), "CGrCircle");
     EXPECT_EQ(o[1]["fillColor"].toInteger(), 0xFFFFFFFF);
-    EXPECT_FALSE(o[1].toObject().contains("borderWidth")); // not stored
+    EXPECT_EQ(o[1]["borderWidth"].toInt(), 10);
+    EXPECT_FALSE(t.contains("extension")) << "nothing needs one";
     EXPECT_EQ(o[2]["class"].toString(), "CGrText");
     EXPECT_EQ(o[2]["text"].toString(), QString::fromUtf8("Jos\u00E9 <CALL>"));
     EXPECT_EQ(o[2]["reserved"].toInt(), 5);
