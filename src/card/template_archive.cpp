@@ -181,6 +181,12 @@ void TemplateArchive::putLength(size_t n)
 void TemplateArchive::string(std::string& text)
 {
     if (isStoring()) {
+        // ASCII is the same bytes in both encodings, and most texts are ASCII.
+        if (std::all_of(text.begin(), text.end(), [](char c) { return uint8_t(c) < 0x80; })) {
+            putLength(text.size());
+            put(text.data(), text.size());
+            return;
+        }
         const QString unicode = utf8::toQString(text);
         // What the code page holds is written as it always was, so older
         // readers and byte-for-byte resaves see no change.

@@ -54,18 +54,7 @@ ObjectList threeObjects(int32_t circleWidth)
 
 LabelSheet averyL7160()
 {
-    LabelSheet s;
-    s.name = "Avery L7160";
-    s.paper = {"A4", 210.0, 297.0};
-    s.columns = 3;
-    s.rows = 7;
-    s.leftMm = 7.2;
-    s.topMm = 15.15;
-    s.widthMm = 63.5;
-    s.heightMm = 38.1;
-    s.pitchXMm = 66.04;
-    s.pitchYMm = 38.1;
-    return s;
+    return {"Avery L7160", {"A4", 210.0, 297.0}, 3, 7, 7.2, 15.15, 63.5, 38.1, 66.04, 38.1};
 }
 
 int32_t circleWidth(const TemplateContents& contents)
