@@ -1,6 +1,7 @@
 // Template files (.qsl): the reader, then the writer on what it read. What
-// the program writes must read back to the same bytes, and every object
-// read from a file must draw without overflowing its geometry.
+// the program writes must read back to the same bytes (extension block
+// included, with no warning), and every object read from a file must draw
+// without overflowing its geometry.
 
 #include "fuzz_support.h"
 
@@ -26,12 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
 
-    const QByteArray written = TemplateWriter::write(contents->header, contents->objects);
+    const QByteArray written = TemplateWriter::write(contents->header, contents->objects, contents->extension);
     const std::unique_ptr<TemplateContents> again = reader.read(written);
     FUZZ_CHECK(again != nullptr);
     FUZZ_CHECK(again->header == contents->header);
     FUZZ_CHECK(again->objects.size() == contents->objects.size());
-    const QByteArray rewritten = TemplateWriter::write(again->header, again->objects);
+    FUZZ_CHECK(again->extension == contents->extension);
+    FUZZ_CHECK(again->warnings.isEmpty());
+    const QByteArray rewritten = TemplateWriter::write(again->header, again->objects, again->extension);
     FUZZ_CHECK(rewritten == written);
 
     // Drawing is where the stored numbers get used. Pictures would open the

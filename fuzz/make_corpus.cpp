@@ -85,6 +85,18 @@ void templates()
     wide.u32(1000).u32(uint32_t(-1000)).u32(200).u32(uint32_t(-1000)).u32(3).u32(0).u32(0);
     wide.u16(0);
     put("fuzz_template", "wide-string-and-null.qsl", wide.data());
+
+    // Texts beyond the code page, a circle of width 40 and a sheet of its
+    // own: the extension block after the objects.
+    ObjectList extended;
+    add<CGrText>(extended).text = "\u0141\u00F3d\u017A \u6771\u4EAC";
+    add<CGrCircle>(extended).borderWidth = 40;
+    add<CGrPicture>(extended).fileName = "/home/\u0418\u0437\u043E\u0431\u0440\u0430\u0436\u0435\u043D\u0438\u044F/logo.bmp";
+    TemplateExtension sheet;
+    sheet.sheet = LabelSheet{};
+    sheet.sheet->name = "Avery L7160";
+    sheet.sheet->paper = {"A4", 210, 297};
+    put("fuzz_template", "extension-block.qsl", TemplateWriter::write({}, extended, sheet));
 }
 
 void logLines()

@@ -61,10 +61,19 @@ void CCardwiseDoc::setLabelGeometry(const LabelGeometry& sheet)
     PitchY = sheet.pitchY;
 }
 
+void CCardwiseDoc::setTemplateSheet(const std::optional<LabelSheet>& sheet)
+{
+    if (templateSheet_ == sheet)
+        return;
+    templateSheet_ = sheet;
+    setModifiedFlag(true);
+    updateLayout();
+}
+
 void CCardwiseDoc::Serialize(TemplateArchive& ar)
 {
     if (ar.isStoring()) {
-        storeTemplate(ar, header(), objects_);
+        storeTemplate(ar, header(), objects_, extension());
         return;
     }
     deleteContents();
@@ -81,6 +90,7 @@ void CCardwiseDoc::adoptTemplate(TemplateContents&& contents)
     cardHeight_ = contents.header.cardHeight;
     media_ = contents.header.media;
     reserved_ = contents.header.reserved;
+    templateSheet_ = contents.extension.sheet;
     objects_ = std::move(contents.objects);
     for (const std::unique_ptr<CGrBase>& object : objects_)
         object->setUi(objectUi_);
@@ -241,6 +251,7 @@ bool CCardwiseDoc::newDocument()
     cardHeight_ = 3543;
     media_ = Media::Qsl;
     reserved_ = 0;
+    templateSheet_.reset();
     updateLayout();
     return true;
 }
@@ -270,16 +281,19 @@ bool CCardwiseDoc::openDocument(const QString& path)
         if (!contents)
             return false;
     }
+    const QStringList warnings = contents->warnings;
     adoptTemplate(std::move(*contents));
     setModifiedFlag(false);
     setPathName(path);
+    for (const QString& warning : warnings)
+        ui().prompts().message(QStringLiteral("%1\n%2").arg(path, warning), MessageIcon::Exclamation);
     return true;
 }
 
 bool CCardwiseDoc::saveToFile(const QString& path)
 {
     TemplateWriter writer;
-    if (!writer.writeFile(path, header(), objects_)) {
+    if (!writer.writeFile(path, header(), objects_, extension())) {
         ui().prompts().message(writer.errorString(), MessageIcon::Exclamation);
         return false;
     }
@@ -344,7 +358,7 @@ void CCardwiseDoc::newPicture()
 {
     // Only a picture added marks the template; a cancelled choice changes nothing.
     if (const std::optional<QString> path = ui().pictureFile(); path && !path->isEmpty())
-        appendObject(std::make_unique<CGrPicture>(ansi::fromQString(*path)));
+        appendObject(std::make_unique<CGrPicture>(utf8::fromQString(*path)));
 }
 
 void CCardwiseDoc::setupQsl()

@@ -12,6 +12,7 @@
 
 #include "card/document_ui.h"
 #include "card/label_geometry.h"
+#include "card/label_sheet.h"
 #include "card/template_file.h"
 #include "platform/command_target.h"
 #include "platform/profile_int.h"
@@ -20,6 +21,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CGrBase;
 class IniFile;
@@ -44,6 +46,12 @@ public:
     Media media() const { return media_; }
     int32_t reserved() const { return reserved_; }
     TemplateHeader header() const { return {cardWidth_, cardHeight_, media_, reserved_}; }
+    // The template's own label sheet and paper, kept in its extension
+    // block; none: the installation's sheet applies. Setting it marks the
+    // template modified.
+    const std::optional<LabelSheet>& templateSheet() const { return templateSheet_; }
+    void setTemplateSheet(const std::optional<LabelSheet>& sheet);
+    TemplateExtension extension() const { return {templateSheet_}; }
 
     // The label sheet of the installation ("Labels" in the settings).
     // Setting it neither marks the template nor tells the views.
@@ -96,11 +104,13 @@ public:
     const QString& title() const { return title_; }
 
     // The framework's new-document step: no file, not modified, no
-    // objects, the default card; a layout change. The label sheet stays.
+    // objects, the default card and no sheet of its own; a layout change.
+    // The installation's label sheet stays.
     bool newDocument();
     // Reads the file, then asks to save a modified template and replaces
     // it. A file that cannot be opened or read, and Cancel, leave the
-    // template as it was. Errors are shown through Prompts::message.
+    // template as it was. Errors, and the warnings of a file that opens
+    // (a damaged extension block), are shown through Prompts::message.
     bool openDocument(const QString& path);
     // Writes the template to path and, on success, clears the modified
     // flag; shows the error otherwise. Does not change the path or title.
@@ -143,6 +153,7 @@ private:
     int32_t cardHeight_ = 3543;
     Media media_ = Media::Qsl;
     int32_t reserved_ = 0;
+    std::optional<LabelSheet> templateSheet_;
 
     ProfileInt NumX;
     ProfileInt NumY;

@@ -59,7 +59,7 @@ public:
 
     Point refPoint;
     int32_t printEnabled = 1;
-    std::string tag;
+    std::string tag; // UTF-8, like every text of the objects
 
     // The editor this object asks for its menu and dialog; null for none.
     // The document sets it on every object it holds.

@@ -25,7 +25,9 @@ public:
 
     Point center;
     int32_t radius = 0;
-    int32_t borderWidth = 10; // not stored: a circle read from a file gets 10
+    // Not in the object record: the extension block keeps a width other
+    // than 10, and a circle read without one gets 10.
+    int32_t borderWidth = 10;
     ColorRef borderColor = 0;
     ColorRef fillColor = rgb(198, 198, 0); // kNoColor: not filled
     int32_t hitPart = 0;

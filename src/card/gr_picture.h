@@ -35,7 +35,7 @@ public:
     // reload, even if the file has changed.
     void SetFileName(std::string_view path);
 
-    std::string fileName; // ANSI, as chosen; empty: no picture
+    std::string fileName; // UTF-8, as chosen; empty: no picture
     std::unique_ptr<Image> image;
     // Folder of the template it was read from, where a file that is not
     // at fileName is looked for (see picture_files.h). Not stored.

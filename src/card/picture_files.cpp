@@ -28,7 +28,7 @@ QString resolvePicturePath(std::string_view fileName, const QString& templateFol
 {
     if (fileName.empty())
         return {};
-    const QString stored = ansi::toQString(fileName);
+    const QString stored = utf8::toQString(fileName);
     const QString& base = pictureFolder();
     const QString path = base.isEmpty() || !QFileInfo(stored).isRelative() ? stored : QDir(base).filePath(stored);
     if (templateFolder.isEmpty() || QFileInfo::exists(path))
@@ -52,7 +52,7 @@ void locatePictures(const ObjectList& objects, const QString& templatePath, Prom
             continue;
         if (reported.insert(picture->fileName).second)
             prompts.message(
-                QStringLiteral("The picture %1 was not found.").arg(ansi::toQString(picture->fileName)),
+                QStringLiteral("The picture %1 was not found.").arg(utf8::toQString(picture->fileName)),
                 MessageIcon::Exclamation);
     }
 }

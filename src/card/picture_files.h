@@ -15,7 +15,7 @@
 // The folder relative picture paths are taken in; empty: the current folder.
 void setPictureFolder(const QString& folder);
 
-// The file to open for a picture stored as `fileName` (ANSI) in a template
+// The file to open for a picture stored as `fileName` (UTF-8) in a template
 // in `templateFolder` (empty: none): the stored path when it exists, else
 // the same file name beside the template when that exists, else the stored
 // path. Empty for an empty name.

@@ -5,6 +5,7 @@
 #include "platform/ansi_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -129,6 +130,19 @@ void TemplateArchive::byte(uint8_t& value)
     value = p ? *p : 0;
 }
 
+void TemplateArchive::float64(double& value)
+{
+    if (isStoring()) {
+        const auto bits = std::bit_cast<uint64_t>(value);
+        putDword(uint32_t(bits));
+        putDword(uint32_t(bits >> 32));
+        return;
+    }
+    const uint64_t low = getDword();
+    const uint64_t high = getDword();
+    value = std::bit_cast<double>(low | high << 32);
+}
+
 uint32_t TemplateArchive::readStringLength(bool& wide)
 {
     wide = false;
@@ -149,22 +163,44 @@ uint32_t TemplateArchive::readStringLength(bool& wide)
     return getDword();
 }
 
+void TemplateArchive::putLength(size_t n)
+{
+    if (n < 0xFF) {
+        const uint8_t b = uint8_t(n);
+        put(&b, 1);
+    } else if (n < kWideStringMark) {
+        put("\xFF", 1);
+        putWord(uint16_t(n));
+    } else {
+        put("\xFF", 1);
+        putWord(0xFFFF);
+        putDword(uint32_t(n));
+    }
+}
+
 void TemplateArchive::string(std::string& text)
 {
     if (isStoring()) {
-        const size_t n = text.size();
-        if (n < 0xFF) {
-            const uint8_t b = uint8_t(n);
-            put(&b, 1);
-        } else if (n < 0xFFFE) {
-            put("\xFF", 1);
-            putWord(uint16_t(n));
-        } else {
-            put("\xFF", 1);
-            putWord(0xFFFF);
-            putDword(uint32_t(n));
+        // ASCII is the same bytes in both encodings, and most texts are ASCII.
+        if (std::all_of(text.begin(), text.end(), [](char c) { return uint8_t(c) < 0x80; })) {
+            putLength(text.size());
+            put(text.data(), text.size());
+            return;
         }
-        put(text.data(), n);
+        const QString unicode = utf8::toQString(text);
+        // What the code page holds is written as it always was, so older
+        // readers and byte-for-byte resaves see no change.
+        if (ansi::holds(unicode)) {
+            const std::string bytes = ansi::fromQString(unicode);
+            putLength(bytes.size());
+            put(bytes.data(), bytes.size());
+            return;
+        }
+        put("\xFF", 1);
+        putWord(kWideStringMark);
+        putLength(size_t(unicode.size()));
+        for (const QChar c : unicode)
+            putWord(c.unicode());
         return;
     }
 
@@ -179,13 +215,13 @@ void TemplateArchive::string(std::string& text)
     }
     const uint8_t* p = take(size_t(bytes));
     if (!wide) {
-        text.assign(reinterpret_cast<const char*>(p), size_t(length));
+        text = utf8::fromAnsi(std::string_view(reinterpret_cast<const char*>(p), size_t(length)));
         return;
     }
     std::u16string units(size_t(length), u'\0');
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = char16_t(p[2 * i] | p[2 * i + 1] << 8);
-    text = ansi::fromUtf16(units);
+    text = utf8::fromQString(QString::fromUtf16(units.data(), qsizetype(units.size())));
 }
 
 void TemplateArchive::logFont(LogFont& font)

@@ -1,6 +1,6 @@
 #pragma once
 // The serialisation archive of template files: little-endian numbers,
-// length-prefixed ANSI strings, the 60-byte LOGFONT and the tagged object
+// length-prefixed strings (ANSI, or UTF-16 for what ANSI cannot hold), the 60-byte LOGFONT and the tagged object
 // records with their running index of classes and objects. One archive
 // works in one direction; Serialize functions call the same members for
 // both. Loading never throws: a read past the end or a bad tag puts the
@@ -54,12 +54,19 @@ public:
 
     // Bytes not yet read (loading).
     size_t remaining() const { return in_.size() - pos_; }
+    std::span<const uint8_t> unread() const { return in_.subspan(pos_); }
+    // Appends bytes as they stand (storing).
+    void appendRaw(const QByteArray& bytes) { out_->append(bytes); }
 
     // Each writes the value when storing and reads it when loading.
     void int32(int32_t& value);
     void color(ColorRef& value);
     void word(uint16_t& value);
     void byte(uint8_t& value);
+    // IEEE 754 binary64, little-endian (the extension block's millimetres).
+    void float64(double& value);
+    // `text` is UTF-8: written as ANSI bytes when Windows-1252 holds every
+    // character, else in the wide (UTF-16) form.
     void string(std::string& text);
     void logFont(LogFont& font);
 
@@ -79,6 +86,7 @@ private:
     uint16_t getWord();
     uint32_t getDword();
     uint32_t readStringLength(bool& wide);
+    void putLength(size_t n);
     void writeClassTag(const RuntimeClass& cls);
     const RuntimeClass* readClassTag(bool& nullObject);
 

@@ -71,7 +71,8 @@ QString headerProblem(const TemplateHeader& header)
     return {};
 }
 
-void storeTemplate(TemplateArchive& ar, const TemplateHeader& header, const ObjectList& objects)
+void storeTemplate(TemplateArchive& ar, const TemplateHeader& header, const ObjectList& objects,
+                   const TemplateExtension& extension)
 {
     TemplateHeader h = header;
     ar.int32(h.cardWidth);
@@ -83,12 +84,16 @@ void storeTemplate(TemplateArchive& ar, const TemplateHeader& header, const Obje
     ar.int32(count);
     for (const std::unique_ptr<CGrBase>& object : objects)
         ar.writeObject(*object);
+    storeExtension(ar, objects, extension);
 }
 
 void loadTemplate(TemplateArchive& ar, TemplateContents& contents)
 {
     contents.objects.clear();
     contents.header = TemplateHeader{};
+    contents.extension = {};
+    contents.block = {};
+    contents.warnings.clear();
     int32_t first = 0;
     ar.int32(first);
     int32_t count = first;
@@ -123,6 +128,7 @@ void loadTemplate(TemplateArchive& ar, TemplateContents& contents)
         if (object)
             contents.objects.push_back(std::move(object));
     }
+    contents.block = loadExtension(ar.unread(), contents.objects, contents.extension, contents.warnings);
 }
 
 std::unique_ptr<TemplateContents> TemplateReader::read(std::span<const uint8_t> bytes)
@@ -205,21 +211,23 @@ std::unique_ptr<TemplateContents> TemplateReader::readFile(const QString& path)
     return read(*data);
 }
 
-QByteArray TemplateWriter::write(const TemplateHeader& header, const ObjectList& objects)
+QByteArray TemplateWriter::write(const TemplateHeader& header, const ObjectList& objects,
+                                 const TemplateExtension& extension)
 {
     QByteArray bytes;
     TemplateArchive ar(bytes);
-    storeTemplate(ar, header, objects);
+    storeTemplate(ar, header, objects, extension);
     return bytes;
 }
 
-bool TemplateWriter::writeFile(const QString& path, const TemplateHeader& header, const ObjectList& objects)
+bool TemplateWriter::writeFile(const QString& path, const TemplateHeader& header, const ObjectList& objects,
+                               const TemplateExtension& extension)
 {
     error_.clear();
     error_ = headerProblem(header);
     if (!error_.isEmpty())
         return false;
-    const QByteArray bytes = write(header, objects);
+    const QByteArray bytes = write(header, objects, extension);
 
     const QFileInfo info(path);
     if (path.isEmpty() || !info.absoluteDir().exists()) {

@@ -9,9 +9,11 @@
 
 #include "card/gr_base.h"
 #include "card/media.h"
+#include "card/template_extension.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,6 +35,10 @@ struct TemplateHeader {
 struct TemplateContents {
     TemplateHeader header;
     ObjectList objects;
+    TemplateExtension extension;
+    extension::BlockInfo block; // what the extension block held, if any
+    // Read anyway, but the user should hear of it (a damaged extension block).
+    QStringList warnings;
 };
 
 // A first number of at most this is an object count (the older form);
@@ -52,9 +58,12 @@ constexpr int32_t kMaxCardLength = 100000;
 // it can.
 QString headerProblem(const TemplateHeader& header);
 
-// Writes the header, the count and every object record.
-void storeTemplate(TemplateArchive& ar, const TemplateHeader& header, const ObjectList& objects);
-// Reads them into `contents`; check ar.ok() afterwards.
+// Writes the header, the count, every object record and, when the
+// template needs one, the extension block.
+void storeTemplate(TemplateArchive& ar, const TemplateHeader& header, const ObjectList& objects,
+                   const TemplateExtension& extension = {});
+// Reads them into `contents`; check ar.ok() afterwards (a damaged
+// extension block is only a warning).
 void loadTemplate(TemplateArchive& ar, TemplateContents& contents);
 
 class TemplateReader {
@@ -72,11 +81,13 @@ private:
 
 class TemplateWriter {
 public:
-    static QByteArray write(const TemplateHeader& header, const ObjectList& objects);
+    static QByteArray write(const TemplateHeader& header, const ObjectList& objects,
+                            const TemplateExtension& extension = {});
 
     // False with errorString() set when the file could not be written;
     // also refuses a header that would not read back (headerProblem()).
-    bool writeFile(const QString& path, const TemplateHeader& header, const ObjectList& objects);
+    bool writeFile(const QString& path, const TemplateHeader& header, const ObjectList& objects,
+                   const TemplateExtension& extension = {});
 
     const QString& errorString() const { return error_; }
 

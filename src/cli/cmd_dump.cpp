@@ -17,9 +17,10 @@
 
 namespace {
 
+// The objects' texts (UTF-8).
 QJsonValue toJson(const std::string& text)
 {
-    return ansi::toQString(text);
+    return utf8::toQString(text);
 }
 
 QJsonArray toJson(Point p)
@@ -53,7 +54,7 @@ QJsonObject toJson(const LogFont& f)
         {"clipPrecision", f.clipPrecision},
         {"quality", f.quality},
         {"pitchAndFamily", f.pitchAndFamily},
-        {"faceName", toJson(f.face())},
+        {"faceName", ansi::toQString(f.face())},
     };
 }
 
@@ -83,6 +84,7 @@ QJsonObject toJson(const CGrBase& object)
     } else if (const auto* c = kindCast<CGrCircle>(&object)) {
         o["center"] = toJson(c->center);
         o["radius"] = c->radius;
+        o["borderWidth"] = c->borderWidth; // 10 unless the extension block says otherwise
         o["borderColor"] = colorJson(c->borderColor);
         o["fillColor"] = colorJson(c->fillColor);
     } else if (const auto* l = kindCast<CGrLine>(&object)) {
@@ -101,6 +103,37 @@ QJsonObject toJson(const CGrBase& object)
     return o;
 }
 
+QJsonObject toJson(const LabelSheet& s)
+{
+    return QJsonObject{
+        {"name", s.name},
+        {"paper", QJsonObject{{"name", s.paper.name}, {"widthMm", s.paper.widthMm}, {"heightMm", s.paper.heightMm}}},
+        {"columns", s.columns},
+        {"rows", s.rows},
+        {"leftMm", s.leftMm},
+        {"topMm", s.topMm},
+        {"widthMm", s.widthMm},
+        {"heightMm", s.heightMm},
+        {"pitchXMm", s.pitchXMm},
+        {"pitchYMm", s.pitchYMm},
+    };
+}
+
+// What the extension block held: its version, the ids of its records in
+// file order (known or not), the sheet, and why any of it was ignored.
+QJsonObject extensionJson(const TemplateContents& contents)
+{
+    QJsonArray records;
+    for (uint16_t id : contents.block.recordIds)
+        records.append(id);
+    QJsonObject o{{"version", contents.block.version}, {"records", records}};
+    if (contents.extension.sheet)
+        o["sheet"] = toJson(*contents.extension.sheet);
+    if (!contents.warnings.isEmpty())
+        o["warnings"] = QJsonArray::fromStringList(contents.warnings);
+    return o;
+}
+
 int runDump(const QCommandLineParser& args)
 {
     TemplateReader reader;
@@ -112,13 +145,15 @@ int runDump(const QCommandLineParser& args)
     QJsonArray objects;
     for (const std::unique_ptr<CGrBase>& object : contents->objects)
         objects.append(toJson(*object));
-    const QJsonObject out{
+    QJsonObject out{
         {"cardWidth", contents->header.cardWidth},
         {"cardHeight", contents->header.cardHeight},
         {"media", mediaNumber(contents->header.media)},
         {"reserved", contents->header.reserved},
         {"objects", objects},
     };
+    if (contents->block.present)
+        out["extension"] = extensionJson(*contents);
     printOut(QJsonDocument(out).toJson(QJsonDocument::Indented));
     return 0;
 }
@@ -130,7 +165,8 @@ const CliArgument kArguments[] = {{"TEMPLATE", "The template file (.qsl)."}};
 const CliCommand dumpCommand{
     .name = "dump",
     .usage = "dump TEMPLATE",
-    .summary = "Print a template file (.qsl) as JSON: the card, the media and every object's stored fields.",
+    .summary = "Print a template file (.qsl) as JSON: the card, the media, every object's stored fields and "
+               "what its extension block holds.",
     .arguments = kArguments,
     .run = runDump,
 };

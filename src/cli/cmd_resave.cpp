@@ -18,7 +18,7 @@ int runResave(const QCommandLineParser& args)
         return 1;
     }
     TemplateWriter writer;
-    if (!writer.writeFile(files[1], contents->header, contents->objects)) {
+    if (!writer.writeFile(files[1], contents->header, contents->objects, contents->extension)) {
         printError(writer.errorString());
         return 1;
     }

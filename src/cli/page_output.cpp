@@ -131,6 +131,8 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
     const AppPaths paths = currentAppPaths(QStringLiteral("cardwise"));
     const IniFile ini(paths.settingsFile);
     doc->setLabelGeometry(readLabelGeometry(ini));
+    for (const QString& warning : contents->warnings)
+        doc->ui().prompts().message(QStringLiteral("%1\n%2").arg(path, warning), MessageIcon::Exclamation);
     doc->adoptTemplate(std::move(*contents));
     // Relative picture paths mean what they mean to the editor, whose
     // current folder is the program folder.

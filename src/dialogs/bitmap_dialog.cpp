@@ -56,7 +56,7 @@ void CBitmapDialog::loadFields()
     // the texts compare character by character.
     borderOn_->setChecked(thickness.toLatin1() > QByteArrayLiteral("0.000"));
     borderColor = picture_.borderColor;
-    file_->setText(ansi::toQString(picture_.fileName));
+    file_->setText(utf8::toQString(picture_.fileName));
 }
 
 void CBitmapDialog::saveFields()
@@ -64,7 +64,7 @@ void CBitmapDialog::saveFields()
     placement_.read(picture_.bounds, &Rect::top, &Rect::bottom);
     picture_.borderWidth = borderOn_->isChecked() ? thickness_->valueOr(picture_.borderWidth, false) : 0;
     picture_.borderColor = borderColor;
-    picture_.SetFileName(ansi::fromQString(file_->text()));
+    picture_.SetFileName(utf8::fromQString(file_->text()));
 }
 
 void CBitmapDialog::browse()
@@ -74,13 +74,13 @@ void CBitmapDialog::browse()
     FileDialogRequest request;
     request.title = QStringLiteral("Open");
     request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
-    request.initialPath = ansi::toQString(picture_.fileName);
+    request.initialPath = utf8::toQString(picture_.fileName);
     request.fileMustExist = true;
     const std::optional<QString> chosen = prompts().openFileName(request);
     // The dialog may have closed while the file dialog was open.
     if (!chosen || chosen->isEmpty() || !isAttached())
         return;
-    changeObject([&] { picture_.SetFileName(ansi::fromQString(*chosen)); });
+    changeObject([&] { picture_.SetFileName(utf8::fromQString(*chosen)); });
     // Shows the new path in the file box with every other field.
     loadData();
 }

@@ -80,12 +80,12 @@ std::string CTextDialog::storedText(const QString& boxText)
 {
     QString text = boxText;
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return ansi::fromQString(text);
+    return utf8::fromQString(text);
 }
 
 QString CTextDialog::boxText(const std::string& stored)
 {
-    QString text = ansi::toQString(stored);
+    QString text = utf8::toQString(stored);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

@@ -1,6 +1,9 @@
 #include "ansi_text.h"
 
+#include <QStringDecoder>
+
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -20,14 +23,20 @@ char16_t decode(unsigned char b)
     return char16_t(b);
 }
 
-char encode(char16_t u)
+// The byte of `u`, or nothing when the code page lacks it.
+std::optional<char> encodeExact(char16_t u)
 {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return char(u);
     for (size_t i = 0; i < kHigh.size(); ++i)
         if (kHigh[i] == u)
             return char(0x80 + i);
-    return '?';
+    return std::nullopt;
+}
+
+char encode(char16_t u)
+{
+    return encodeExact(u).value_or('?');
 }
 
 } // namespace
@@ -171,4 +180,33 @@ std::string fromUtf16(std::u16string_view text)
     return fromQString(QString::fromUtf16(text.data(), qsizetype(text.size())));
 }
 
+bool holds(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isSurrogate() || !encodeExact(c.unicode()))
+            return false;
+    return true;
+}
+
 } // namespace ansi
+
+namespace utf8 {
+
+QString toQString(std::string_view text)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString decoded = decoder(QByteArrayView(text.data(), qsizetype(text.size())));
+    return decoder.hasError() ? ansi::toQString(text) : decoded;
+}
+
+std::string fromQString(const QString& text)
+{
+    return text.toStdString();
+}
+
+std::string fromAnsi(std::string_view bytes)
+{
+    return fromQString(ansi::toQString(bytes));
+}
+
+} // namespace utf8

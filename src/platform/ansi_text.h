@@ -1,7 +1,8 @@
 #pragma once
-// The model keeps text as bytes of the ANSI code page (Windows-1252), as the
-// files hold them; contacts (QsoRecord) hold UTF-8. These are the only
-// conversions between them and to and from Qt's strings.
+// Text as bytes of the ANSI code page (Windows-1252), as the older files
+// hold them, and the model's own text: the card objects' texts and paths and
+// the contacts (QsoRecord) hold UTF-8, so that they can hold every script.
+// These are the only conversions between them and to and from Qt's strings.
 
 #include <QString>
 #include <optional>
@@ -47,4 +48,18 @@ std::string_view withoutCutSequence(std::string_view utf8);
 // UTF-16 code units (the wide-string form of template files) to ANSI bytes.
 std::string fromUtf16(std::u16string_view text);
 
+// Whether every character of `text` has a Windows-1252 byte, so that
+// fromQString() keeps it exactly.
+bool holds(const QString& text);
+
 } // namespace ansi
+
+namespace utf8 {
+
+// Bytes that are not valid UTF-8 are taken as Windows-1252 as a whole: a
+// text built from older ANSI data still shows its own letters.
+QString toQString(std::string_view text);
+std::string fromQString(const QString& text);
+std::string fromAnsi(std::string_view bytes);
+
+} // namespace utf8

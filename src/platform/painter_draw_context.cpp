@@ -62,15 +62,15 @@ struct CachedFont {
     QFontMetricsF metrics;
     std::unordered_map<std::string, LineLayout> lines;
 
-    LineLayout& line(std::string_view ansiLine)
+    LineLayout& line(std::string_view textLine)
     {
-        auto it = lines.find(std::string(ansiLine));
+        auto it = lines.find(std::string(textLine));
         if (it != lines.end())
             return it->second;
         if (lines.size() > 512)
             lines.clear();
         LineLayout l;
-        l.text = ansi::textToQString(ansiLine);
+        l.text = utf8::toQString(textLine);
         l.layout = std::make_unique<QTextLayout>(l.text, font);
         // Without the cache, ending the layout drops the glyphs and drawing
         // would shape the line again.
@@ -80,7 +80,7 @@ struct CachedFont {
         QTextLine row = l.layout->createLine();
         l.layout->endLayout();
         l.width = row.isValid() ? row.horizontalAdvance() : 0;
-        return lines.emplace(std::string(ansiLine), std::move(l)).first->second;
+        return lines.emplace(std::string(textLine), std::move(l)).first->second;
     }
 };
 
@@ -398,10 +398,14 @@ Size PainterDrawContext::joinedTextExtent(std::string_view line, std::string_vie
     // sum is exact, and the line keeps the one layout it is drawn with
     // (measured last, so that a full cache keeps it for the drawing).
     CachedFont& f = cachedFont(state().font, dpiY_, mapMode());
-    size_t last = line.empty() ? 0 : line.size() - 1;
-    while (last > 0 && line[last] == '\xAD')
+    // The last letter is a character, not a byte: found in the decoded line.
+    const QString text = utf8::toQString(line);
+    qsizetype last = text.isEmpty() ? 0 : text.size() - 1;
+    while (last > 0 && text.at(last) == QChar(0xAD))
         --last;
-    const std::string_view tail = line.substr(last);
+    if (last > 0 && text.at(last).isLowSurrogate() && text.at(last - 1).isHighSurrogate())
+        --last;
+    const std::string tail = utf8::fromQString(text.mid(last));
     const double tailWidth = f.line(tail).width;
     const double joinedTailWidth = f.line(std::string(tail).append(appended)).width;
     return extentOf(f.line(line).width - tailWidth + joinedTailWidth, f.metrics.height());

@@ -71,7 +71,7 @@ Size RecordingDrawContext::textExtent(std::string_view line)
         return measure_(line, state().font);
     const QFontMetricsF m(PainterDrawContext::qfont(state().font, dpi_, mapMode()));
     const double perUnit = mapMode() == MapMode::HiEnglish ? dpi_ / 1000.0 : 1.0;
-    return {ceilToInt32(m.horizontalAdvance(ansi::textToQString(line)) / perUnit), ceilToInt32(m.height() / perUnit)};
+    return {ceilToInt32(m.horizontalAdvance(utf8::toQString(line)) / perUnit), ceilToInt32(m.height() / perUnit)};
 }
 
 void RecordingDrawContext::drawTextLine(std::string_view line, Point topLeft, Size extent)

@@ -334,3 +334,36 @@ TEST_F(PictureTest, ABrokenPictureIsReadOnceUntilItsFileChanges)
     EXPECT_EQ(p.image->width(), 400);
     EXPECT_EQ(opens.take("broken.bmp"), 1);
 }
+
+TEST_F(PictureTest, PicturesInACyrillicFolderShow)
+{
+    // A Russian desktop's Pictures folder, and a template moved to another one.
+    const QString folder = QString::fromUtf8("Изображения");
+    QDir(dir.path()).mkpath(folder + QString::fromUtf8("/Открытки"));
+    const QString logo = dir.write(folder + "/logo.bmp", bmpFile(2, 3));
+    dir.write(folder + QString::fromUtf8("/Открытки/флаг.bmp"), bmpFile(4, 1));
+    const std::vector<std::string> stored = {
+        logo.toStdString(),                                         // absolute
+        (folder + "/logo.bmp").toStdString(),                       // relative to the picture folder
+        "C:\\Users\\\u0418\u0432\u0430\u043D\\\u0444\u043B\u0430\u0433.bmp", // made on Windows, found beside the template
+    };
+    setPictureFolder(dir.path());
+    const QString card = pictureTemplate(dir, folder + QString::fromUtf8("/Открытки/card.qsl"), stored);
+    const QByteArray bytes = dir.read(folder + QString::fromUtf8("/Открытки/card.qsl"));
+    EXPECT_FALSE(bytes.contains("???")) << "no path is narrowed to the code page";
+
+    const ObjectList objects = openTemplate(card, prompts);
+    ASSERT_EQ(objects.size(), stored.size());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        SCOPED_TRACE(stored[i]);
+        auto* p = kindCast<CGrPicture>(objects[i].get());
+        EXPECT_EQ(p->fileName, stored[i]);
+        RecordingDrawContext dc;
+        p->Draw(dc, Selection::None, nullptr);
+        ASSERT_TRUE(p->image);
+        EXPECT_EQ(dc.ops(Kind::Image).size(), 1u);
+    }
+    EXPECT_EQ(TemplateWriter::write({}, objects), bytes);
+    setPictureFolder({});
+}

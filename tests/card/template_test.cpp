@@ -321,7 +321,7 @@ TEST(TemplateFile, StringLengthForms)
     }
 }
 
-TEST(TemplateFile, WideStringsAreReadAsAnsi)
+TEST(TemplateFile, WideStringsAreRead)
 {
     ObjectList list;
     list.push_back(std::make_unique<CGrBase>());
@@ -329,7 +329,7 @@ TEST(TemplateFile, WideStringsAreReadAsAnsi)
     const QByteArray plain = write(list);
     const int at = 20 + 13 + 8;
     ASSERT_EQ(plain.mid(at, 3), hex("024142"));
-    // U+00E9 is 0xE9 in Windows-1252, U+20AC (euro) is 0x80.
+    // U+00E9 and U+20AC (euro) are in Windows-1252 too; read as UTF-8.
     const QByteArray wideForms[] = {hex("FFFEFF 03 E900 4100 AC20"), hex("FFFEFF FF0300 E900 4100 AC20")};
     for (const QByteArray& wide : wideForms) {
         QByteArray bytes = plain;
@@ -337,11 +337,11 @@ TEST(TemplateFile, WideStringsAreReadAsAnsi)
         TemplateReader reader;
         auto contents = reader.read(bytes);
         ASSERT_TRUE(contents) << reader.errorString().toStdString();
-        EXPECT_EQ(contents->objects[0]->tag, "\xE9" "A\x80");
+        EXPECT_EQ(contents->objects[0]->tag, "\u00E9A\u20AC");
     }
 }
 
-TEST(TemplateFile, EveryFieldRoundTripsButTheCircleBorder)
+TEST(TemplateFile, EveryFieldRoundTrips)
 {
     ObjectList list;
     auto rect = std::make_unique<CGrRect>();
@@ -386,7 +386,7 @@ TEST(TemplateFile, EveryFieldRoundTripsButTheCircleBorder)
     EXPECT_EQ(r->borderWidth, 33);
     const auto* c = kindCast<CGrCircle>(contents->objects[1].get());
     ASSERT_TRUE(c);
-    EXPECT_EQ(c->borderWidth, 10);
+    EXPECT_EQ(c->borderWidth, 40); // through the extension block
     EXPECT_EQ(c->fillColor, kNoColor);
     EXPECT_EQ(c->radius, -20);
     const auto* t = kindCast<CGrText>(contents->objects[2].get());

@@ -88,7 +88,8 @@ TEST(CliTemplateCommands, DumpShowsEveryKindsStoredFields)
     EXPECT_EQ(o[0]["borderWidth"].toInt(), 10);
     EXPECT_EQ(o[1]["class"].toString(), "CGrCircle");
     EXPECT_EQ(o[1]["fillColor"].toInteger(), 0xFFFFFFFF);
-    EXPECT_FALSE(o[1].toObject().contains("borderWidth")); // not stored
+    EXPECT_EQ(o[1]["borderWidth"].toInt(), 10);
+    EXPECT_FALSE(t.contains("extension")) << "nothing needs one";
     EXPECT_EQ(o[2]["class"].toString(), "CGrText");
     EXPECT_EQ(o[2]["text"].toString(), QString::fromUtf8("Jos\u00E9 <CALL>"));
     EXPECT_EQ(o[2]["reserved"].toInt(), 5);
@@ -151,4 +152,48 @@ TEST(CliTemplateCommands, FilesOfOtherKindsAreNotDumpedAsEmptyCards)
         EXPECT_EQ(QString::fromLocal8Bit(run.err).trimmed(), "Unexpected file format.");
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+TEST(CliTemplateCommands, DumpShowsEveryScriptAndTheExtensionBlock)
+{
+    const char* names[] = {"Łódź", "Žluťoučký kůň", "İstanbul", "Αθήνα", "Москва", "東京", "北京"};
+    ObjectList objects;
+    for (const char* name : names) {
+        auto text = std::make_unique<CGrText>();
+        text->text = name;
+        objects.push_back(std::move(text));
+    }
+    auto circle = std::make_unique<CGrCircle>();
+    circle->borderWidth = 40;
+    objects.push_back(std::move(circle));
+    objects.push_back(std::make_unique<CGrPicture>("/home/ivan/\u0418\u0437\u043E\u0431\u0440\u0430\u0436\u0435\u043D\u0438\u044F/logo.bmp"));
+    TemplateExtension ext;
+    ext.sheet = LabelSheet{};
+    ext.sheet->name = "Avery L7160";
+    ext.sheet->paper = {"A4", 210, 297};
+    ext.sheet->widthMm = 63.5;
+    TempDir dir;
+    const QString path = dir.write("scripts.qsl", TemplateWriter::write({}, objects, ext));
+
+    const CliRun run = cli({"dump", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QJsonObject t = QJsonDocument::fromJson(run.out).object();
+    const QJsonArray o = t["objects"].toArray();
+    ASSERT_EQ(o.size(), 9);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(o[i]["text"].toString(), QString::fromUtf8(names[i]));
+    EXPECT_EQ(o[7]["borderWidth"].toInt(), 40);
+    EXPECT_EQ(o[8]["fileName"].toString(), QString::fromUtf8("/home/ivan/Изображения/logo.bmp"));
+    const QJsonObject e = t["extension"].toObject();
+    EXPECT_EQ(e["version"].toInt(), 1);
+    EXPECT_EQ(e["records"].toArray(), (QJsonArray{1, 2}));
+    const QJsonObject sheet = e["sheet"].toObject();
+    EXPECT_EQ(sheet["name"].toString(), "Avery L7160");
+    EXPECT_EQ(sheet["paper"]["name"].toString(), "A4");
+    EXPECT_EQ(sheet["widthMm"].toDouble(), 63.5);
+    EXPECT_FALSE(e.contains("warnings"));
+
+    // Resaved as it was read.
+    ASSERT_EQ(cli({"resave", path, dir.filePath("again.qsl")}).exitCode, 0);
+    EXPECT_EQ(dir.read("again.qsl"), dir.read("scripts.qsl"));
 }

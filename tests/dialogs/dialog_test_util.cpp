@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -95,6 +96,19 @@ void whenModalOpens(std::function<void(QWidget*)> act)
     timer->start(kPollMs);
 }
 
+void typeText(QWidget* box, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, char(c.unicode()));
+            continue;
+        }
+        // As an input method types it: QTest's key names are ASCII only.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+}
+
 void retype(QLineEdit* box, const QString& text)
 {
     box->setFocus();
@@ -102,7 +116,7 @@ void retype(QLineEdit* box, const QString& text)
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
     else
-        QTest::keyClicks(box, text);
+        typeText(box, text);
 }
 
 void click(QAbstractButton* button)

@@ -16,6 +16,8 @@ class QWidget;
 void whenModalOpens(std::function<void(QWidget*)> act);
 
 // Replaces the box's text as a user would: select all, type.
+// Types any text, letters beyond ASCII included, where the focus is.
+void typeText(QWidget* box, const QString& text);
 void retype(QLineEdit* box, const QString& text);
 
 void click(QAbstractButton* button);

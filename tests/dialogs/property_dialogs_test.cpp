@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QImage>
 #include <QAction>
 #include <QLineEdit>
@@ -472,7 +473,9 @@ TEST_F(PropertyDialogTest, ATypedPictureFileTakesEffectAtTheNextChangeAndStaysAf
 TEST_F(PropertyDialogTest, OkAppliesATypedPictureFile)
 {
     TempDir dir;
-    const QString file = dir.filePath("a.bmp");
+    // A Russian desktop's Pictures folder: nothing on the way may narrow it.
+    ASSERT_TRUE(QDir(dir.filePath({})).mkpath(QString::fromUtf8("Изображения")));
+    const QString file = dir.filePath(QString::fromUtf8("Изображения/logo.bmp"));
     ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(file, "BMP"));
     CGrPicture picture;
     CBitmapDialog* dialog = open<CBitmapDialog>(picture);
@@ -532,14 +535,14 @@ TEST_F(PropertyDialogTest, BrowsingSetsThePictureAndShowsItsPath)
 TEST_F(PropertyDialogTest, TheTextDialogEditsTheTextLive)
 {
     CGrText text;
-    text.text = "DE <CALL> caf\xE9";
+    text.text = "DE <CALL> caf\u00E9 \u0141\u00F3d\u017A";
     CTextDialog* dialog = open<CTextDialog>(text);
-    EXPECT_EQ(dialog->textBox()->toPlainText(), QString::fromUtf8("DE <CALL> café"));
+    EXPECT_EQ(dialog->textBox()->toPlainText(), QString::fromUtf8("DE <CALL> café Łódź"));
     dialog->textBox()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(dialog->textBox(), "!");
-    EXPECT_EQ(text.text, "DE <CALL> caf\xE9!");
+    typeText(dialog->textBox(), QString::fromUtf8("!東京"));
+    EXPECT_EQ(text.text, "DE <CALL> caf\u00E9 \u0141\u00F3d\u017A!\u6771\u4EAC");
     click(buttonWithText(dialog, "Cancel"));
-    EXPECT_EQ(text.text, "DE <CALL> caf\xE9");
+    EXPECT_EQ(text.text, "DE <CALL> caf\u00E9 \u0141\u00F3d\u017A");
 }
 
 TEST_F(PropertyDialogTest, EnterInTheTextBoxStartsALineThatTheTemplateStoresAsCrLf)

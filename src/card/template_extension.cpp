@@ -1,0 +1,229 @@
+#include "template_extension.h"
+
+#include "card/gr_circle.h"
+#include "card/template_archive.h"
+
+#include <cmath>
+#include <cstring>
+
+using namespace extension;
+
+namespace {
+
+// magic, version, the records' byte count
+constexpr size_t kBlockHeader = sizeof kMagic + 2 + 4;
+// id, the body's byte count
+constexpr size_t kRecordHeader = 2 + 4;
+
+// Beyond any sheet a printer takes, in millimetres, and in labels a side.
+constexpr double kMaxSheetMm = 10000.0;
+constexpr int32_t kMaxLabelsPerSide = 1000;
+
+uint16_t le16(const uint8_t* p)
+{
+    return uint16_t(p[0] | p[1] << 8);
+}
+
+uint32_t le32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void appendRecord(QByteArray& records, RecordId id, const QByteArray& body)
+{
+    QByteArray head;
+    TemplateArchive ar(head);
+    uint16_t word = uint16_t(id);
+    int32_t length = int32_t(body.size());
+    ar.word(word);
+    ar.int32(length);
+    records += head;
+    records += body;
+}
+
+// The paper and sheet fields in the record's order, both directions.
+void serializeSheet(TemplateArchive& ar, LabelSheet& s)
+{
+    std::string name = s.name.toStdString();
+    std::string paperName = s.paper.name.toStdString();
+    ar.string(name);
+    ar.string(paperName);
+    ar.float64(s.paper.widthMm);
+    ar.float64(s.paper.heightMm);
+    ar.int32(s.columns);
+    ar.int32(s.rows);
+    ar.float64(s.leftMm);
+    ar.float64(s.topMm);
+    ar.float64(s.widthMm);
+    ar.float64(s.heightMm);
+    ar.float64(s.pitchXMm);
+    ar.float64(s.pitchYMm);
+    if (ar.isLoading()) {
+        s.name = QString::fromStdString(name);
+        s.paper.name = QString::fromStdString(paperName);
+    }
+}
+
+bool lengthOk(double mm)
+{
+    return std::isfinite(mm) && std::fabs(mm) <= kMaxSheetMm;
+}
+
+bool sheetOk(const LabelSheet& s)
+{
+    return s.columns >= 1 && s.columns <= kMaxLabelsPerSide && s.rows >= 1 && s.rows <= kMaxLabelsPerSide
+           && lengthOk(s.paper.widthMm) && lengthOk(s.paper.heightMm) && s.paper.widthMm >= 0 && s.paper.heightMm >= 0
+           && lengthOk(s.leftMm) && lengthOk(s.topMm) && lengthOk(s.widthMm) && lengthOk(s.heightMm)
+           && lengthOk(s.pitchXMm) && lengthOk(s.pitchYMm);
+}
+
+QString damaged(const QString& why)
+{
+    return QStringLiteral("The template's extension block is damaged (%1); what it held was ignored, "
+                          "the objects open as stored.")
+        .arg(why);
+}
+
+// Known records read what they know and leave any bytes a newer writer
+// added after that.
+bool readCircleBorders(std::span<const uint8_t> body, std::vector<std::unique_ptr<CGrBase>>& objects)
+{
+    TemplateArchive ar(body);
+    int32_t count = 0;
+    ar.int32(count);
+    if (!ar.ok() || count < 0 || uint64_t(count) * 8 > ar.remaining())
+        return false;
+    std::vector<std::pair<CGrCircle*, int32_t>> widths;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t index = 0;
+        int32_t width = 0;
+        ar.int32(index);
+        ar.int32(width);
+        CGrCircle* circle = index >= 0 && size_t(index) < objects.size() ? kindCast<CGrCircle>(objects[size_t(index)].get())
+                                                                        : nullptr;
+        if (!circle)
+            return false;
+        widths.emplace_back(circle, width);
+    }
+    // All or nothing: a record that names a wrong object is not trusted.
+    for (auto [circle, width] : widths)
+        circle->borderWidth = width;
+    return true;
+}
+
+bool readSheet(std::span<const uint8_t> body, TemplateExtension& ext)
+{
+    TemplateArchive ar(body);
+    LabelSheet sheet;
+    serializeSheet(ar, sheet);
+    if (!ar.ok() || !sheetOk(sheet))
+        return false;
+    ext.sheet = sheet;
+    return true;
+}
+
+} // namespace
+
+void storeExtension(TemplateArchive& ar, const std::vector<std::unique_ptr<CGrBase>>& objects, const TemplateExtension& ext)
+{
+    QByteArray records;
+
+    QByteArray borders;
+    TemplateArchive bordersAr(borders);
+    int32_t count = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const auto* circle = kindCast<CGrCircle>(objects[i].get());
+        if (!circle || circle->borderWidth == kDefaultCircleBorder)
+            continue;
+        int32_t index = int32_t(i);
+        int32_t width = circle->borderWidth;
+        bordersAr.int32(index);
+        bordersAr.int32(width);
+        ++count;
+    }
+    if (count > 0) {
+        QByteArray body;
+        TemplateArchive bodyAr(body);
+        bodyAr.int32(count);
+        body += borders;
+        appendRecord(records, RecordId::CircleBorders, body);
+    }
+
+    if (ext.sheet) {
+        QByteArray body;
+        TemplateArchive bodyAr(body);
+        LabelSheet sheet = *ext.sheet;
+        serializeSheet(bodyAr, sheet);
+        appendRecord(records, RecordId::LabelSheet, body);
+    }
+
+    if (records.isEmpty())
+        return; // exactly the older format
+    QByteArray block(kMagic, sizeof kMagic);
+    TemplateArchive head(block);
+    uint16_t version = kVersion;
+    int32_t length = int32_t(records.size());
+    head.word(version);
+    head.int32(length);
+    ar.appendRaw(block);
+    ar.appendRaw(records);
+}
+
+BlockInfo loadExtension(std::span<const uint8_t> rest, std::vector<std::unique_ptr<CGrBase>>& objects,
+                        TemplateExtension& ext, QStringList& warnings)
+{
+    BlockInfo info;
+    if (rest.size() < sizeof kMagic || std::memcmp(rest.data(), kMagic, sizeof kMagic) != 0)
+        return info;
+    info.present = true;
+    if (rest.size() < kBlockHeader) {
+        warnings << damaged(QStringLiteral("it ends inside its header"));
+        return info;
+    }
+    info.version = le16(rest.data() + 4);
+    const uint64_t length = le32(rest.data() + 6);
+    if (info.version == 0) {
+        warnings << damaged(QStringLiteral("version 0"));
+        return info;
+    }
+    if (length > rest.size() - kBlockHeader) {
+        warnings << damaged(QStringLiteral("it ends early"));
+        return info;
+    }
+
+    // The framing first, all of it: a block whose lengths do not add up
+    // is not read at all.
+    struct Record {
+        uint16_t id;
+        std::span<const uint8_t> body;
+    };
+    std::vector<Record> records;
+    std::span<const uint8_t> left = rest.subspan(kBlockHeader, size_t(length));
+    while (!left.empty()) {
+        if (left.size() < kRecordHeader) {
+            warnings << damaged(QStringLiteral("a record ends inside its header"));
+            return info;
+        }
+        const uint16_t id = le16(left.data());
+        const uint64_t size = le32(left.data() + 2);
+        if (size > left.size() - kRecordHeader) {
+            warnings << damaged(QStringLiteral("a record runs past the block"));
+            return info;
+        }
+        records.push_back({id, left.subspan(kRecordHeader, size_t(size))});
+        left = left.subspan(kRecordHeader + size_t(size));
+    }
+
+    for (const Record& r : records) {
+        info.recordIds.push_back(r.id);
+        bool good = true;
+        switch (RecordId(r.id)) {
+        case RecordId::CircleBorders: good = readCircleBorders(r.body, objects); break;
+        case RecordId::LabelSheet: good = readSheet(r.body, ext); break;
+        default: break; // a later version's: skipped
+        }
+        if (!good)
+            warnings << damaged(QStringLiteral("record %1").arg(r.id));
+    }
+    return info;
+}

@@ -1,0 +1,215 @@
+#include "card/card_document.h"
+#include "card/gr_circle.h"
+#include "card/gr_line.h"
+#include "card/gr_rect.h"
+#include "card/gr_text.h"
+#include "card/template_archive.h"
+#include "card/template_extension.h"
+#include "card/template_file.h"
+#include "platform/recording_draw_context.h"
+#include "scripted_prompts.h"
+#include "temp_dir.h"
+#include "view/editor_ui.h"
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+QByteArray le16(uint16_t v)
+{
+    return QByteArray(1, char(v)) + char(v >> 8);
+}
+
+QByteArray le32(uint32_t v)
+{
+    return le16(uint16_t(v)) + le16(uint16_t(v >> 16));
+}
+
+QByteArray record(uint16_t id, const QByteArray& body)
+{
+    return le16(id) + le32(uint32_t(body.size())) + body;
+}
+
+QByteArray block(uint16_t version, const QByteArray& records)
+{
+    return QByteArray("CWEX") + le16(version) + le32(uint32_t(records.size())) + records;
+}
+
+// A line, a circle and a rectangle: the circle is object 1.
+ObjectList threeObjects(int32_t circleWidth)
+{
+    ObjectList list;
+    list.push_back(std::make_unique<CGrLine>());
+    auto circle = std::make_unique<CGrCircle>();
+    circle->borderWidth = circleWidth;
+    list.push_back(std::move(circle));
+    list.push_back(std::make_unique<CGrRect>());
+    return list;
+}
+
+LabelSheet averyL7160()
+{
+    return {"Avery L7160", {"A4", 210.0, 297.0}, 3, 7, 7.2, 15.15, 63.5, 38.1, 66.04, 38.1};
+}
+
+int32_t circleWidth(const TemplateContents& contents)
+{
+    return kindCast<CGrCircle>(contents.objects.at(1).get())->borderWidth;
+}
+
+} // namespace
+
+TEST(TemplateExtension, ACircleKeepsItsBorderWidthOnlyWithTheBlock)
+{
+    ObjectList objects = threeObjects(10);
+    const QByteArray plain = TemplateWriter::write({}, objects);
+    kindCast<CGrCircle>(objects[1].get())->borderWidth = 40;
+    const QByteArray ours = TemplateWriter::write({}, objects);
+    ASSERT_TRUE(ours.startsWith(plain)) << "the block only follows the objects";
+    EXPECT_EQ(ours.mid(plain.size()), block(1, record(1, le32(1) + le32(1) + le32(40))));
+    EXPECT_FALSE(plain.contains("CWEX")) << "a template that needs no block gets none";
+
+    TemplateReader reader;
+    auto contents = reader.read(ours);
+    ASSERT_TRUE(contents) << reader.errorString().toStdString();
+    EXPECT_EQ(circleWidth(*contents), 40);
+    EXPECT_TRUE(contents->warnings.isEmpty());
+    EXPECT_EQ(TemplateWriter::write(contents->header, contents->objects, contents->extension), ours);
+
+    // What an older reader sees: the objects, and every circle at 10.
+    auto cut = reader.read(ours.left(plain.size()));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(circleWidth(*cut), 10);
+}
+
+TEST(TemplateExtension, TheSheetKeepsItsExactMillimetres)
+{
+    TemplateExtension ext;
+    ext.sheet = averyL7160();
+    ext.sheet->name = QString::fromUtf8("Herma 4360 — Этикетки Ø 1/3");
+    ext.sheet->leftMm = 0.1 + 0.2; // no round number survives a lossy form
+    const ObjectList objects = threeObjects(10);
+    const QByteArray bytes = TemplateWriter::write({}, objects, ext);
+    TemplateReader reader;
+    auto contents = reader.read(bytes);
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->extension, ext);
+    EXPECT_EQ(contents->block.version, 1);
+    EXPECT_EQ(contents->block.recordIds, std::vector<uint16_t>{2});
+    EXPECT_EQ(circleWidth(*contents), 10);
+    EXPECT_EQ(TemplateWriter::write(contents->header, contents->objects, contents->extension), bytes);
+}
+
+TEST(TemplateExtension, ADamagedBlockOpensTheObjectsWithAWarning)
+{
+    ObjectList objects = threeObjects(10);
+    const QByteArray plain = TemplateWriter::write({}, objects);
+    kindCast<CGrCircle>(objects[1].get())->borderWidth = 40;
+    TemplateExtension ext;
+    ext.sheet = averyL7160();
+    const QByteArray whole = TemplateWriter::write({}, objects, ext);
+    ASSERT_TRUE(whole.startsWith(plain));
+    const QByteArray sheetBody = whole.mid(whole.indexOf("CWEX") + 10 + 6 + 12 + 6);
+
+    struct Case {
+        const char* what;
+        QByteArray tail;
+        bool warned;
+    };
+    std::vector<Case> cases = {
+        {"no block: what older files hold after the objects", "junk", false},
+        {"cut inside the magic tag", "CWE", false},
+        {"version 0", block(0, record(1, le32(1) + le32(1) + le32(40))), true},
+        {"records longer than the file", block(1, record(1, le32(1) + le32(1) + le32(40))).chopped(1), true},
+        {"a record longer than the block", QByteArray("CWEX") + le16(1) + le32(8) + le16(1) + le32(100) + le16(0), true},
+        {"a record header cut short", block(1, le16(1) + le16(0)), true},
+        {"a circle index beyond the objects", block(1, record(1, le32(1) + le32(3) + le32(40))), true},
+        {"a circle index naming a line", block(1, record(1, le32(1) + le32(0) + le32(40))), true},
+        {"a negative circle count", block(1, record(1, le32(0xFFFFFFFF))), true},
+        {"a circle count beyond the record", block(1, record(1, le32(2) + le32(1) + le32(40))), true},
+        {"a sheet cut short", block(1, record(2, sheetBody.left(20))), true},
+    };
+    // Every cut of our own block, header included.
+    const QByteArray ours = whole.mid(plain.size());
+    for (qsizetype n = 4; n < ours.size(); ++n)
+        cases.push_back({"truncated", ours.left(n), true});
+    // A sheet no printer takes.
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e9}) {
+        QByteArray body = sheetBody;
+        QByteArray value(8, '\0');
+        std::memcpy(value.data(), &bad, 8);
+        body.replace(body.size() - 8, 8, value); // the last field, pitch Y
+        cases.push_back({"a sheet length no sheet has", block(1, record(2, body)), true});
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what + (" at " + std::to_string(c.tail.size())));
+        TemplateReader reader;
+        auto contents = reader.read(plain + c.tail);
+        ASSERT_TRUE(contents) << reader.errorString().toStdString();
+        EXPECT_EQ(contents->objects.size(), 3u);
+        EXPECT_EQ(circleWidth(*contents), 10);
+        EXPECT_FALSE(contents->extension.sheet);
+        EXPECT_EQ(!contents->warnings.isEmpty(), c.warned) << contents->warnings.join('|').toStdString();
+    }
+}
+
+TEST(TemplateExtension, ANewerBlockKeepsTheRecordsItKnows)
+{
+    const ObjectList objects = threeObjects(10);
+    const QByteArray plain = TemplateWriter::write({}, objects);
+    const QByteArray sheetBlock = TemplateWriter::write({}, objects, {averyL7160()}).mid(plain.size());
+    const QByteArray sheetBody = sheetBlock.mid(10 + 6);
+    // Version 7 adds a record this reader does not know and a field at the
+    // end of a record it knows.
+    const QByteArray newer = block(7, record(900, "later") + record(1, le32(1) + le32(1) + le32(40) + "more")
+                                          + record(2, sheetBody + "more"));
+    TemplateReader reader;
+    auto contents = reader.read(plain + newer + "and what follows the block");
+    ASSERT_TRUE(contents);
+    EXPECT_TRUE(contents->warnings.isEmpty()) << contents->warnings.join('|').toStdString();
+    EXPECT_EQ(circleWidth(*contents), 40);
+    EXPECT_EQ(contents->extension.sheet, averyL7160());
+    EXPECT_EQ(contents->block.version, 7);
+    EXPECT_EQ(contents->block.recordIds, (std::vector<uint16_t>{900, 1, 2}));
+}
+
+TEST(TemplateExtension, TheDocumentKeepsItsSheetAcrossNewOpenAndSave)
+{
+    TempDir dir;
+    ScriptedPrompts prompts;
+    EditorUi ui{{}};
+    ui.setPrompts(&prompts, &prompts);
+    CCardwiseDoc doc(nullptr);
+    doc.setUi(&ui);
+    EXPECT_FALSE(doc.templateSheet());
+    doc.appendObject(std::make_unique<CGrCircle>());
+    kindCast<CGrCircle>(doc.objects()[0].get())->borderWidth = 20;
+    doc.setModifiedFlag(false);
+    doc.setTemplateSheet(averyL7160());
+    EXPECT_TRUE(doc.isModified());
+    const QString path = dir.filePath("card.qsl");
+    ASSERT_TRUE(doc.saveToFile(path));
+
+    ASSERT_TRUE(doc.newDocument());
+    EXPECT_FALSE(doc.templateSheet()) << "a new template has no sheet of its own";
+    ASSERT_TRUE(doc.openDocument(path));
+    EXPECT_EQ(doc.templateSheet(), averyL7160());
+    EXPECT_EQ(kindCast<CGrCircle>(doc.objects()[0].get())->borderWidth, 20);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+
+    // A damaged block opens with the document's message, never an error.
+    QByteArray bytes = dir.read("card.qsl");
+    bytes.chop(3);
+    const QString damaged = dir.write("damaged.qsl", bytes);
+    ASSERT_TRUE(doc.openDocument(damaged));
+    EXPECT_EQ(doc.objects().size(), 1u);
+    EXPECT_FALSE(doc.templateSheet());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("extension block is damaged")) << prompts.messages[0].toStdString();
+}
