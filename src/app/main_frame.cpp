@@ -145,6 +145,9 @@ void CMainFrame::buildStatusBar()
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     messagePane_->setMinimumWidth(1);
     statusBar()->addWidget(messagePane_, 1);
+    zoomPane_ = new QLabel;
+    zoomPane_->setObjectName(QStringLiteral("zoomPane"));
+    statusBar()->addPermanentWidget(zoomPane_);
 }
 
 bool CMainFrame::event(QEvent* event)
@@ -163,6 +166,13 @@ void CMainFrame::setView(CCardwiseView* view)
 {
     view_ = view;
     setCentralWidget(view);
+    const CardView& logic = view->logic();
+    const auto showZoom = [this, &logic] {
+        const QString where = logic.pointerText();
+        zoomPane_->setText(where.isEmpty() ? logic.zoomText() : logic.zoomText() + QStringLiteral("   ") + where);
+    };
+    connect(&logic, &CardView::pointerChanged, zoomPane_, showZoom);
+    showZoom();
     view->setFocus();
 }
 

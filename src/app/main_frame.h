@@ -29,6 +29,8 @@ public:
     QAction* action(int command) const;
     QToolBar* toolBar() const { return toolBar_; }
     QLabel* messagePane() const { return messagePane_; }
+    // The view's zoom and the pointer's place on the card.
+    QLabel* zoomPane() const { return zoomPane_; }
     QMenu* popup(const QString& title) const;
 
     // The recent-file entries as the File menu shows them, newest first.
@@ -62,6 +64,7 @@ private:
     QPointer<CCardwiseView> view_;
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
+    QLabel* zoomPane_ = nullptr;
     std::map<int, QAction*> actions_;
     std::vector<QMenu*> menus_;
     bool updatePending_ = false;

@@ -41,6 +41,10 @@ enum : int {
     ClearQsl = 32810,
     DeleteQueue = 32815, // toolbar button "Delete the Queue"
     ImportAdif = 32816,
+    ZoomIn = 32920,
+    ZoomOut = 32921,
+    ZoomFit = 32922,    // the whole card in the window
+    ZoomActual = 32923, // 100 %
 
     FileNew = 57600,
     FileOpen = 57601,
