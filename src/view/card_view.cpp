@@ -86,10 +86,14 @@ void CardView::setZoom(int percent, Point anchor)
     percent = std::clamp(percent, kMinZoom, kMaxZoom);
     if (percent == zoom_)
         return;
-    const Point pagePoint = ::ClientToCard(anchor, scroll, pageGeometry(), extents());
+    zoomTo(percent, ::ClientToCard(anchor, scroll, pageGeometry(), extents()), anchor);
+}
+
+void CardView::zoomTo(int percent, Point pagePoint, Point client)
+{
     zoom_ = percent;
     applyZoom();
-    emit zoomChanged(pagePoint, anchor);
+    emit zoomChanged(pagePoint, client);
     emit pointerChanged();
     emit commandStateChanged();
     invalidate();
@@ -110,34 +114,30 @@ void CardView::zoomOut(Point anchor)
 void CardView::zoomToFit()
 {
     // The card at the paper corner, or the labels of the sheet.
-    Rect area{pageOrigin.x, pageOrigin.y, pageOrigin.x + doc_.cardWidth(), pageOrigin.y - doc_.cardHeight()};
+    using cardmath::clamp32;
+    Rect area{pageOrigin.x, pageOrigin.y, clamp32(int64_t(pageOrigin.x) + doc_.cardWidth()),
+              clamp32(int64_t(pageOrigin.y) - doc_.cardHeight())};
     if (doc_.media() == Media::Labels) {
         const LabelGeometry sheet = doc_.labelGeometry();
         const int64_t columns = std::max(1, sheet.numX);
         const int64_t rows = std::max(1, sheet.numY);
-        area.left = pageOrigin.x + sheet.marginX;
-        area.top = pageOrigin.y - sheet.marginY;
-        area.right = int32_t(std::clamp<int64_t>(area.left + (columns - 1) * sheet.pitchX + sheet.sizeX, INT32_MIN, INT32_MAX));
-        area.bottom = int32_t(std::clamp<int64_t>(area.top - (rows - 1) * sheet.pitchY - sheet.sizeY, INT32_MIN, INT32_MAX));
+        area.left = clamp32(int64_t(pageOrigin.x) + sheet.marginX);
+        area.top = clamp32(int64_t(pageOrigin.y) - sheet.marginY);
+        area.right = clamp32(area.left + (columns - 1) * sheet.pitchX + sheet.sizeX);
+        area.bottom = clamp32(area.top - (rows - 1) * sheet.pitchY - sheet.sizeY);
     }
     const double width = std::abs(double(area.right) - area.left);
     const double height = std::abs(double(area.top) - area.bottom);
     // A margin of 16 pixels all round.
     const double roomX = std::max(1, clientSize.cx - 32);
     const double roomY = std::max(1, clientSize.cy - 32);
-    int percent = kMaxZoom;
+    double percent = kMaxZoom;
     if (width > 0)
-        percent = std::min(percent, int(std::floor(roomX * 1000.0 * 100.0 / (width * dpiX_))));
+        percent = std::min(percent, std::floor(roomX * 1000.0 * 100.0 / (width * dpiX_)));
     if (height > 0)
-        percent = std::min(percent, int(std::floor(roomY * 1000.0 * 100.0 / (height * dpiY_))));
-    percent = std::clamp(percent, kMinZoom, kMaxZoom);
-    zoom_ = percent;
-    applyZoom();
+        percent = std::min(percent, std::floor(roomY * 1000.0 * 100.0 / (height * dpiY_)));
     const Point centre{int32_t((int64_t(area.left) + area.right) / 2), int32_t((int64_t(area.top) + area.bottom) / 2)};
-    emit zoomChanged(centre, {clientSize.cx / 2, clientSize.cy / 2});
-    emit pointerChanged();
-    emit commandStateChanged();
-    invalidate();
+    zoomTo(int(std::clamp<double>(percent, kMinZoom, kMaxZoom)), centre, {clientSize.cx / 2, clientSize.cy / 2});
 }
 
 void CardView::setPointer(std::optional<Point> client)
@@ -333,12 +333,11 @@ void CardView::leftButtonUp()
     dragging = false;
     dragsObject_ = false;
     aspectDrag_ = false;
-    // A drag changes what the file stores: mark it once, at the end, and
-    // repaint: pictures drawn quickly during the drag are drawn smoothly.
-    if (std::exchange(dragMoved_, false)) {
+    // A drag changes what the file stores: mark it once, at the end. The
+    // mark repaints, and pictures drawn quickly during the drag are drawn
+    // smoothly again.
+    if (std::exchange(dragMoved_, false))
         doc_.setModified();
-        invalidate();
-    }
 }
 
 void CardView::leftDoubleClick()

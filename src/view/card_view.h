@@ -186,6 +186,8 @@ private:
     void registerCommands();
     void setHitCode(HitCode code);
     void applyZoom();
+    // Sets the zoom and scrolls pagePoint under client.
+    void zoomTo(int percent, Point pagePoint, Point client);
     void route(int command);
     const LabelOffset* labelOffset(LabelOffset& storage) const;
 

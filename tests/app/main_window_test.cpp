@@ -748,8 +748,9 @@ TEST_F(MainWindowTest, AtEveryZoomAClickHitsTheObjectPaintedThere)
         QApplication::processEvents();
         ASSERT_EQ(logic().zoom(), zoom);
         // Unless the whole page fits in the window, which then shows it from its corner.
-        if (zoom > 100)
+        if (zoom > 100) {
             EXPECT_LE((px({1500, -1500}) - middle).manhattanLength(), 3) << zoom;
+        }
         const QImage shot = viewport()->grab().toImage();
         // Just inside red's right edge, and in the gap and blue's left edge beyond it.
         const int unitsPerPixel = std::max(1, 1000 / logic().displayDpiX());
