@@ -892,3 +892,27 @@ TEST_F(MainWindowTest, ShiftKeepsAPicturesProportionsWhileACornerIsDragged)
     EXPECT_NEAR(picture.bounds.bottom, -1500, 11);
     EXPECT_NEAR(picture.bounds.right, 2600, 11);
 }
+
+TEST_F(MainWindowTest, ThePrintableAreaFrameIsWhereTheMappingPutsItAtEveryZoom)
+{
+    start();
+    logic().showPrintableArea = 1;
+    for (const int zoom : {50, 200, 400}) {
+        logic().setZoom(zoom, {0, 0});
+        QApplication::processEvents();
+        const QImage shot = viewport()->grab().toImage();
+        // The frame's top edge runs along y = 10 of the page frame; rows a
+        // few pixels above and below it are paper.
+        const auto darkIn = [&](int row) {
+            int dark = 0;
+            const int from = px({500, 10}).x();
+            for (int x = from; x < from + 100 && x < shot.width(); ++x)
+                dark += qGray(shot.pixel(x, row)) < 100;
+            return dark;
+        };
+        const int row = px({0, 10}).y();
+        EXPECT_GT(std::max({darkIn(row - 1), darkIn(row), darkIn(row + 1)}), 20) << zoom;
+        EXPECT_EQ(darkIn(row - 4), 0) << zoom;
+        EXPECT_EQ(darkIn(row + 4), 0) << zoom;
+    }
+}
