@@ -5,6 +5,13 @@
 // median should stay at or below 4 ms. The same card with the 4000 x 3000
 // photo (bench_photo.h) as its background, decoded once as a template load
 // does, should stay at or below 8 ms.
+//
+// Zoomed to 400 % (the view draws at four times the screen's resolution)
+// the same window onto the middle of the card should stay at or below
+// 6 ms. While the photo is resized, every frame draws it at a new size;
+// with the view's quick pictures during a drag a frame should stay at or
+// below 16 ms (BM_ResizePhotoSmooth is the smooth rescale of each frame,
+// for comparison).
 
 #include "bench_photo.h"
 #include "card/card_document.h"
@@ -22,6 +29,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -82,8 +90,16 @@ void fill(CCardwiseDoc& doc, const QString& picture)
 
 std::string photoPath;
 
-void repaint(benchmark::State& state, bool withPhoto)
+struct Scene {
+    bool withPhoto = false;
+    int zoom = 100;          // percent
+    bool resizePhoto = false; // the photo's size changes every frame
+    bool fastPictures = false;
+};
+
+void repaint(benchmark::State& state, Scene scene)
 {
+    const bool withPhoto = scene.withPhoto || scene.resizePhoto;
     QTemporaryDir dir;
     QImage small(320, 200, QImage::Format_RGB888);
     for (int y = 0; y < small.height(); ++y)
@@ -103,6 +119,7 @@ void repaint(benchmark::State& state, bool withPhoto)
         background->borderWidth = 0;
         doc.appendObject(std::move(background));
     }
+    CGrPicture* photo = withPhoto ? static_cast<CGrPicture*>(doc.objects()[0].get()) : nullptr;
     fill(doc, picture);
     QslData contacts(3, 7);
     QsoRecord record;
@@ -118,30 +135,66 @@ void repaint(benchmark::State& state, bool withPhoto)
     ViewDrawing drawing;
     drawing.page = {{-250, 250}, {8000, 10500}, {8500, 11000}};
     drawing.currentObject = 42;
-    drawing.deviceArea = {0, 0, 1280, 1024};
     drawing.qslData = &contacts;
 
+    // As the widget paints: the whole drawing's pixels at this zoom, the
+    // window scrolled onto the card's middle when zoomed in.
+    const int dpi = 96 * scene.zoom / 100;
+    drawing.deviceArea = {0, 0, std::max(1280, (8500 + 100) * dpi / 1000), std::max(1024, (11000 + 100) * dpi / 1000)};
+    const QPointF origin = scene.zoom > 100 ? QPointF(-2800 * dpi / 1000.0, -1800 * dpi / 1000.0) : QPointF();
+
     QImage window(1280, 1024, QImage::Format_RGB32);
-    for (auto _ : state) {
+    const auto frame = [&](bool fast) {
         QPainter painter(&window);
-        PainterDrawContext dc(painter, 96, 96, false);
+        PainterDrawContext dc(painter, dpi, dpi, false, origin);
+        dc.setFastPictures(fast);
         DrawView(dc, doc, drawing);
         painter.end();
         benchmark::DoNotOptimize(window.constBits());
+    };
+    // The view as it was when the button went down.
+    frame(false);
+    int32_t step = 0;
+    for (auto _ : state) {
+        if (scene.resizePhoto) {
+            // A corner dragged out and back, ten units a frame.
+            step = (step + 1) % 200;
+            const int32_t d = 10 * (step < 100 ? step : 200 - step);
+            photo->bounds = {0, 0, doc.cardWidth() - d, -doc.cardHeight() + d};
+        }
+        frame(scene.fastPictures);
     }
 }
 
 void BM_Repaint(benchmark::State& state)
 {
-    repaint(state, false);
+    repaint(state, {});
 }
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 void BM_RepaintWithPhoto(benchmark::State& state)
 {
-    repaint(state, true);
+    repaint(state, {.withPhoto = true});
 }
 BENCHMARK(BM_RepaintWithPhoto)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_RepaintZoom400(benchmark::State& state)
+{
+    repaint(state, {.zoom = 400});
+}
+BENCHMARK(BM_RepaintZoom400)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_ResizePhoto(benchmark::State& state)
+{
+    repaint(state, {.resizePhoto = true, .fastPictures = true});
+}
+BENCHMARK(BM_ResizePhoto)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_ResizePhotoSmooth(benchmark::State& state)
+{
+    repaint(state, {.resizePhoto = true});
+}
+BENCHMARK(BM_ResizePhotoSmooth)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -65,6 +65,12 @@ inline constexpr MenuEntry kMainMenu[] = {
     {Item, "&Status Bar", Cmd::ViewStatusBar},
     {Item, "Printable area", Cmd::PrintableArea},
     {Item, "Show contact data", Cmd::ShowContactData},
+    {Separator},
+    {Item, "Zoom In\tCtrl+=", Cmd::ZoomIn},
+    {Item, "Zoom Out\tCtrl+-", Cmd::ZoomOut},
+    {Item, "Whole Card\tCtrl+0", Cmd::ZoomFit},
+    {Item, "Actual Size (100 %)", Cmd::ZoomActual},
+    {Separator},
     {Popup, "Units"},
     {Item, "Metric (mm)", Cmd::UnitsMetric},
     {Item, "English (in.)", Cmd::UnitsEnglish},
@@ -129,6 +135,10 @@ inline constexpr CommandString kCommandStrings[] = {
     {Cmd::ViewStatusBar, "Show or hide the status bar\nToggle StatusBar"},
     {Cmd::PrintableArea, "Show Printable area\nPrintable area"},
     {Cmd::ShowContactData, "Fill the card on screen with the first contact of the queue, or a sample\nShow contact data"},
+    {Cmd::ZoomIn, "Show the card larger\nZoom In"},
+    {Cmd::ZoomOut, "Show the card smaller\nZoom Out"},
+    {Cmd::ZoomFit, "Show the whole card in the window\nWhole Card"},
+    {Cmd::ZoomActual, "Show the card at its actual size\nActual Size"},
     {Cmd::MediaQsl, "Media type: QSL\nMedia type: QSL"},
     {Cmd::MediaLabels, "Media type: labels\nMedia type: labels"},
     {Cmd::MediaPaper, "Media type: paper\nMedia type: paper"},
@@ -183,6 +193,12 @@ inline constexpr Accelerator kAccelerators[] = {
     {Qt::ALT | Qt::Key_Backspace, Cmd::EditUndo},
     {QKeyCombination(Qt::Key_F6), Cmd::NextPane},
     {Qt::SHIFT | Qt::Key_F6, Cmd::PrevPane},
+    // Zoom; Ctrl++ is Ctrl+Shift+= on most layouts, and the keypad's too.
+    {Qt::CTRL | Qt::Key_Equal, Cmd::ZoomIn},
+    {Qt::CTRL | Qt::Key_Plus, Cmd::ZoomIn},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, Cmd::ZoomIn},
+    {Qt::CTRL | Qt::Key_Minus, Cmd::ZoomOut},
+    {Qt::CTRL | Qt::Key_0, Cmd::ZoomFit},
 };
 
 // Toolbar 128, left to right; 0 is a separator.

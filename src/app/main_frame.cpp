@@ -152,7 +152,11 @@ void CMainFrame::buildStatusBar()
     queuePane_ = new QLabel;
     queuePane_->setObjectName(QStringLiteral("queuePane"));
     statusBar()->addPermanentWidget(queuePane_);
+    zoomPane_ = new QLabel;
+    zoomPane_->setObjectName(QStringLiteral("zoomPane"));
+    statusBar()->addPermanentWidget(zoomPane_);
 }
+
 
 void CMainFrame::showQueueFiles(qsizetype count)
 {
@@ -180,6 +184,13 @@ void CMainFrame::setView(CCardwiseView* view)
 {
     view_ = view;
     setCentralWidget(view);
+    const CardView& logic = view->logic();
+    const auto showZoom = [this, &logic] {
+        const QString where = logic.pointerText();
+        zoomPane_->setText(where.isEmpty() ? logic.zoomText() : logic.zoomText() + QStringLiteral("   ") + where);
+    };
+    connect(&logic, &CardView::pointerChanged, zoomPane_, showZoom);
+    showZoom();
     view->setFocus();
 }
 

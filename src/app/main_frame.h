@@ -34,6 +34,8 @@ public:
     // The permanent pane that says how many files the print queue holds.
     QLabel* queuePane() const { return queuePane_; }
     void showQueueFiles(qsizetype count);
+    // The view's zoom and the pointer's place on the card.
+    QLabel* zoomPane() const { return zoomPane_; }
     QMenu* popup(const QString& title) const;
 
     // The recent-file entries as the File menu shows them, newest first.
@@ -69,6 +71,7 @@ private:
     QLabel* messagePane_ = nullptr;
     QLabel* contactDataPane_ = nullptr;
     QLabel* queuePane_ = nullptr;
+    QLabel* zoomPane_ = nullptr;
     std::map<int, QAction*> actions_;
     std::vector<QMenu*> menus_;
     bool updatePending_ = false;

@@ -3,7 +3,10 @@
 #include "card/decoder/picture_decoder.h"
 #include "card/picture_files.h"
 #include "card/template_archive.h"
+#include "card/card_math.h"
 #include "platform/draw_context.h"
+
+#include <cmath>
 
 const RuntimeClass CGrPicture::runtimeClass{"CGrPicture", 1, [] { return std::unique_ptr<CGrBase>(std::make_unique<CGrPicture>()); }};
 
@@ -74,4 +77,46 @@ void CGrPicture::SetFileName(std::string_view path)
     fileName = std::string(path);
     image.reset();
     loadImage();
+}
+
+namespace {
+
+int64_t signOf(int64_t v, int64_t otherwise)
+{
+    return v > 0 ? 1 : v < 0 ? -1 : (otherwise < 0 ? -1 : 1);
+}
+
+} // namespace
+
+void CGrPicture::dragCorner(const Rect& start, Point offset, bool keepAspect)
+{
+    using cardmath::clamp32;
+    if (hitPart < 1 || hitPart > 4)
+        return;
+    // The corner moved, and the one across from it that stays.
+    int32_t Rect::*cornerX = hitPart == 1 || hitPart == 3 ? &Rect::left : &Rect::right;
+    int32_t Rect::*cornerY = hitPart <= 2 ? &Rect::top : &Rect::bottom;
+    int32_t Rect::*anchorX = cornerX == &Rect::left ? &Rect::right : &Rect::left;
+    int32_t Rect::*anchorY = cornerY == &Rect::top ? &Rect::bottom : &Rect::top;
+    int64_t dx = int64_t(start.*cornerX) + offset.x - start.*anchorX;
+    int64_t dy = int64_t(start.*cornerY) + offset.y - start.*anchorY;
+    if (keepAspect) {
+        const double width = image ? image->width() : std::abs(double(start.right) - start.left);
+        const double height = image ? image->height() : std::abs(double(start.top) - start.bottom);
+        if (width > 0 && height > 0) {
+            const double ratio = width / height;
+            const int64_t sx = signOf(dx, int64_t(start.*cornerX) - start.*anchorX);
+            const int64_t sy = signOf(dy, int64_t(start.*cornerY) - start.*anchorY);
+            const double ax = std::abs(double(dx));
+            const double ay = std::abs(double(dy));
+            if (ax >= ay * ratio)
+                dy = sy * std::llround(ax / ratio);
+            else
+                dx = sx * std::llround(ay * ratio);
+        }
+    }
+    bounds = start;
+    bounds.*cornerX = clamp32(int64_t(start.*anchorX) + dx);
+    bounds.*cornerY = clamp32(int64_t(start.*anchorY) + dy);
+    RefreshDialog();
 }

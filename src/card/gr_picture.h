@@ -35,7 +35,15 @@ public:
     // reload, even if the file has changed.
     void SetFileName(std::string_view path);
 
-    std::string fileName; // UTF-8, as chosen; empty: no picture
+    // A corner drag measured from where it began: `start` is the bounds
+    // then, `offset` how far the pointer has gone since. The corner that
+    // the last hit test found follows the pointer; with keepAspect the
+    // picture keeps its own width to height (the bounds' at the start
+    // when it has no image), and the corner goes as far as the longer
+    // of the pointer's two moves asks.
+    void dragCorner(const Rect& start, Point offset, bool keepAspect);
+
+        std::string fileName; // UTF-8, as chosen; empty: no picture
     std::unique_ptr<Image> image;
     // Folder of the template it was read from, where a file that is not
     // at fileName is looked for (see picture_files.h). Not stored.

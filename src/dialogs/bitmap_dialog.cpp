@@ -1,5 +1,6 @@
 #include "dialogs/bitmap_dialog.h"
 
+#include "card/decoder/picture_decoder.h"
 #include "card/gr_picture.h"
 #include "dialogs/color_controls.h"
 #include "dialogs/dialog_units.h"
@@ -73,7 +74,7 @@ void CBitmapDialog::browse()
         return;
     FileDialogRequest request;
     request.title = QStringLiteral("Open");
-    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
+    request.filters = {pictureFileFilter(), QStringLiteral("All Files (*)")};
     request.initialPath = utf8::toQString(picture_.fileName);
     request.fileMustExist = true;
     const std::optional<QString> chosen = prompts().openFileName(request);

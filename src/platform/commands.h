@@ -42,6 +42,10 @@ enum : int {
     DeleteQueue = 32815, // toolbar button "Delete the Queue"
     ImportAdif = 32816,
     ShowContactData = 32940, // View: the card on screen with the queue's first contact
+    ZoomIn = 32920,
+    ZoomOut = 32921,
+    ZoomFit = 32922,    // the whole card in the window
+    ZoomActual = 32923, // 100 %
 
     FileNew = 57600,
     FileOpen = 57601,

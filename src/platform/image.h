@@ -37,6 +37,17 @@ public:
     // A copy scaled to `size`, and mirrored as asked, for drawing on
     // screen; made once and kept until a different one is asked for.
     const QImage& scaled(QSize size, bool mirrorX = false, bool mirrorY = false) const;
+    // The copy scaled() made last (no image before the first), and which
+    // way round it was made.
+    struct ScreenCopy {
+        const QImage* image = nullptr;
+        bool mirrorX = false;
+        bool mirrorY = false;
+    };
+    ScreenCopy lastScaled() const
+    {
+        return {scaled_.isNull() ? nullptr : &scaled_, scaledMirrorX_, scaledMirrorY_};
+    }
 
 private:
     explicit Image(QImage image) : image_(std::move(image)) {}

@@ -374,6 +374,22 @@ void PainterDrawContext::stretchImage(const Image& image, const Rect& dest)
     const QSize size(std::max(1, int(std::lround(std::abs(w)))), std::max(1, int(std::lround(std::abs(h)))));
     const double x = std::round(a.x()) - (w < 0 ? size.width() : 0);
     const double y = std::round(a.y()) - (h < 0 ? size.height() : 0);
+    const Image::ScreenCopy last = image.lastScaled();
+    if (fastPictures_ && last.image
+        && (last.image->size() != size || last.mirrorX != (w < 0) || last.mirrorY != (h < 0))) {
+        // Stretched without smoothing: the cost of the pixels drawn, not of
+        // the picture's; turned about the target's centre where the copy
+        // was made the other way round.
+        const QRectF target(x, y, size.width(), size.height());
+        painter_.save();
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter_.translate(target.center());
+        painter_.scale(last.mirrorX != (w < 0) ? -1 : 1, last.mirrorY != (h < 0) ? -1 : 1);
+        painter_.translate(-target.center());
+        painter_.drawImage(target, *last.image);
+        painter_.restore();
+        return;
+    }
     painter_.drawImage(QPointF(x, y), image.scaled(size, w < 0, h < 0));
 }
 

@@ -24,6 +24,11 @@ public:
 
     QPainter& painter() { return painter_; }
 
+    // On screen, while a picture may change its size at every frame: a
+    // picture is drawn by stretching the copy it last made for the screen
+    // instead of scaling the whole picture smoothly again. Never on paper.
+    void setFastPictures(bool fast) { fastPictures_ = fast; }
+
     // Logical to device mapping of the current state.
     QPointF toDevice(Point p) const;
     QRectF toDevice(const Rect& r) const; // normalised device rectangle
@@ -65,4 +70,5 @@ private:
     int dpiY_;
     QPointF deviceOrigin_;
     std::optional<ClipRect> appliedClip_; // on top of the painter's own clip
+    bool fastPictures_ = false;
 };

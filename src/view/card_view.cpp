@@ -3,12 +3,28 @@
 #include "card/card_document.h"
 #include "card/gr_base.h"
 #include "platform/ansi_text.h"
+#include "card/card_math.h"
+#include "card/gr_picture.h"
 #include "platform/commands.h"
 #include "platform/prompts.h"
 #include "view/cardwise_state.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
+
+namespace {
+
+// The zoom steps of Zoom In and Zoom Out, in percent.
+constexpr std::array<int, 13> kZoomSteps{25, 33, 50, 67, 75, 100, 125, 150, 200, 300, 400, 600, 800};
+
+int scaledDpi(int dpi, int percent)
+{
+    return std::max(1, int(std::lround(double(dpi) * percent / 100.0)));
+}
+
+} // namespace
 
 CardView::CardView(CCardwiseDoc& doc, CardwiseState& state, IniFile* settingsFile, QObject* parent)
     : QObject(parent), settings(settingsFile), doc_(doc), state_(state),
@@ -21,8 +37,8 @@ CardView::CardView(CCardwiseDoc& doc, CardwiseState& state, IniFile* settingsFil
 {
     doc_.setUi(&ui_);
     doc_.setObjectUi(&ui_);
-    windowExtent = MappingExtents::forResolution(dpiX_, dpiY_).window;
-    viewportExtent = MappingExtents::forResolution(dpiX_, dpiY_).viewport;
+    windowExtent = MappingExtents::forResolution(displayDpiX(), displayDpiY()).window;
+    viewportExtent = MappingExtents::forResolution(displayDpiX(), displayDpiY()).viewport;
     registerCommands();
     // The document's update notification: a plain change repaints, a new
     // template or label layout first drops the contacts of the old one.
@@ -46,6 +62,105 @@ void CardView::setScreenResolution(int dpiX, int dpiY)
 {
     dpiX_ = std::max(1, dpiX);
     dpiY_ = std::max(1, dpiY);
+}
+
+int CardView::displayDpiX() const
+{
+    return scaledDpi(dpiX_, zoom_);
+}
+
+int CardView::displayDpiY() const
+{
+    return scaledDpi(dpiY_, zoom_);
+}
+
+void CardView::applyZoom()
+{
+    const MappingExtents e = MappingExtents::forResolution(displayDpiX(), displayDpiY());
+    windowExtent = e.window;
+    viewportExtent = e.viewport;
+    ComputeDrawingExtent();
+}
+
+void CardView::setZoom(int percent, Point anchor)
+{
+    percent = std::clamp(percent, kMinZoom, kMaxZoom);
+    if (percent == zoom_)
+        return;
+    zoomTo(percent, ::ClientToCard(anchor, scroll, pageGeometry(), extents()), anchor);
+}
+
+void CardView::zoomTo(int percent, Point pagePoint, Point client)
+{
+    zoom_ = percent;
+    applyZoom();
+    emit zoomChanged(pagePoint, client);
+    emit pointerChanged();
+    emit commandStateChanged();
+    invalidate();
+}
+
+void CardView::zoomIn(Point anchor)
+{
+    const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
+    setZoom(next == kZoomSteps.end() ? kMaxZoom : *next, anchor);
+}
+
+void CardView::zoomOut(Point anchor)
+{
+    const auto next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
+    setZoom(next == kZoomSteps.begin() ? kMinZoom : *std::prev(next), anchor);
+}
+
+void CardView::zoomToFit()
+{
+    // The card at the paper corner, or the labels of the sheet.
+    using cardmath::clamp32;
+    Rect area{pageOrigin.x, pageOrigin.y, clamp32(int64_t(pageOrigin.x) + doc_.cardWidth()),
+              clamp32(int64_t(pageOrigin.y) - doc_.cardHeight())};
+    if (doc_.media() == Media::Labels) {
+        const LabelGeometry sheet = doc_.labelGeometry();
+        const int64_t columns = std::max(1, sheet.numX);
+        const int64_t rows = std::max(1, sheet.numY);
+        area.left = clamp32(int64_t(pageOrigin.x) + sheet.marginX);
+        area.top = clamp32(int64_t(pageOrigin.y) - sheet.marginY);
+        area.right = clamp32(area.left + (columns - 1) * sheet.pitchX + sheet.sizeX);
+        area.bottom = clamp32(area.top - (rows - 1) * sheet.pitchY - sheet.sizeY);
+    }
+    const double width = std::abs(double(area.right) - area.left);
+    const double height = std::abs(double(area.top) - area.bottom);
+    // A margin of 16 pixels all round.
+    const double roomX = std::max(1, clientSize.cx - 32);
+    const double roomY = std::max(1, clientSize.cy - 32);
+    double percent = kMaxZoom;
+    if (width > 0)
+        percent = std::min(percent, std::floor(roomX * 1000.0 * 100.0 / (width * dpiX_)));
+    if (height > 0)
+        percent = std::min(percent, std::floor(roomY * 1000.0 * 100.0 / (height * dpiY_)));
+    const Point centre{int32_t((int64_t(area.left) + area.right) / 2), int32_t((int64_t(area.top) + area.bottom) / 2)};
+    zoomTo(int(std::clamp<double>(percent, kMinZoom, kMaxZoom)), centre, {clientSize.cx / 2, clientSize.cy / 2});
+}
+
+void CardView::setPointer(std::optional<Point> client)
+{
+    pointer = client;
+    emit pointerChanged();
+}
+
+QString CardView::zoomText() const
+{
+    return QStringLiteral("%1 %").arg(zoom_);
+}
+
+QString CardView::pointerText() const
+{
+    if (!pointer)
+        return {};
+    const Point q = ClientToCard(*pointer);
+    const DisplayUnits& units = state_.units;
+    return QStringLiteral("%1, %2 %3")
+        .arg(units.LengthToText(q.x), units.LengthToText(cardmath::clamp32(-int64_t(q.y))),
+             QString::fromLatin1(units.unitText));
 }
 
 bool CardView::RefreshPageGeometry()
@@ -123,9 +238,7 @@ void CardView::OnInitialUpdate()
     // A new or opened template starts with no current object: the old
     // index would name an object the user never pointed at.
     hitCode = HitCode::none();
-    const MappingExtents e = MappingExtents::forResolution(dpiX_, dpiY_);
-    windowExtent = e.window;
-    viewportExtent = e.viewport;
+    applyZoom();
     UpdatePageLayout(true);
     ComputeDrawingExtent();
     refreshContactPreview();
@@ -211,14 +324,27 @@ void CardView::setHitCode(HitCode code)
     emit commandStateChanged();
 }
 
-void CardView::mouseMove(Point client)
+void CardView::mouseMove(Point client, bool keepAspect)
 {
+    pointer = client;
+    emit pointerChanged();
     CGrBase* current = currentObject();
     if (dragging && dragsObject_ && current) {
         const Point q = ClientToCard(client);
         const int32_t dx = lastMousePoint.x - q.x;
         const int32_t dy = lastMousePoint.y - q.y;
-        current->MoveBy(dx, dy);
+        auto* picture = dynamic_cast<CGrPicture*>(current);
+        // Once Shift has held a picture's proportions, the corner is placed
+        // from the drag's start, so that it meets the pointer again.
+        if (picture && picture->hitPart >= 1 && picture->hitPart <= 4 && (keepAspect || aspectDrag_)) {
+            aspectDrag_ = true;
+            picture->dragCorner(dragStartBounds_,
+                                {cardmath::clamp32(int64_t(q.x) - dragStart_.x),
+                                 cardmath::clamp32(int64_t(q.y) - dragStart_.y)},
+                                keepAspect);
+        } else {
+            current->MoveBy(dx, dy);
+        }
         if (dx != 0 || dy != 0)
             dragMoved_ = true;
         lastMousePoint = q;
@@ -240,13 +366,20 @@ void CardView::leftButtonDown(Point client)
     // even when the pointer then passes over an object.
     dragsObject_ = CurrentObjectIndex() >= 0;
     lastMousePoint = ClientToCard(client);
+    dragStart_ = lastMousePoint;
+    aspectDrag_ = false;
+    if (const auto* picture = dynamic_cast<const CGrPicture*>(currentObject()))
+        dragStartBounds_ = picture->bounds;
 }
 
 void CardView::leftButtonUp()
 {
     dragging = false;
     dragsObject_ = false;
-    // A drag changes what the file stores: mark it once, at the end.
+    aspectDrag_ = false;
+    // A drag changes what the file stores: mark it once, at the end. The
+    // mark repaints, and pictures drawn quickly during the drag are drawn
+    // smoothly again.
     if (std::exchange(dragMoved_, false))
         doc_.setModified();
 }
@@ -357,6 +490,7 @@ void CardView::EnablePrint()
 void CardView::SetDisplayUnits(int mode)
 {
     state_.units.setMode(mode);
+    emit pointerChanged();
     for (size_t i = doc_.objects().size(); i-- > 0;)
         if (i < doc_.objects().size())
             doc_.objects()[i]->RefreshDialog();
@@ -433,6 +567,13 @@ void CardView::registerCommands()
     unit(Cmd::UnitsEnglish, 1);
     unit(Cmd::UnitsPrecise, 2);
     on(Cmd::CycleUnits, [this] { CycleDisplayUnits(); });
+
+    const auto centre = [this] { return Point{clientSize.cx / 2, clientSize.cy / 2}; };
+    on(Cmd::ZoomIn, [this, centre] { zoomIn(centre()); }, [this](CommandUpdate& u) { u.enabled = zoom_ < kMaxZoom; });
+    on(Cmd::ZoomOut, [this, centre] { zoomOut(centre()); }, [this](CommandUpdate& u) { u.enabled = zoom_ > kMinZoom; });
+    on(Cmd::ZoomFit, [this] { zoomToFit(); });
+    on(Cmd::ZoomActual, [this, centre] { setZoom(100, centre()); },
+       [this](CommandUpdate& u) { u.setCheck(zoom_ == 100); });
 
     on(Cmd::PrinterChanged, [this] {
         UpdatePageLayout(true);

@@ -103,6 +103,31 @@ public:
     // The screen's resolution, from which the display extents are taken.
     void setScreenResolution(int dpiX, int dpiY);
 
+    // --- Zoom: the screen's resolution times zoom() / 100 is the one
+    // resolution the view draws at and maps mouse points with.
+    static constexpr int kMinZoom = 25;
+    static constexpr int kMaxZoom = 800;
+    int zoom() const { return zoom_; }
+    int displayDpiX() const;
+    int displayDpiY() const;
+    // Sets the zoom (kept to kMinZoom ... kMaxZoom) so that the point under
+    // `anchor` (client pixels) stays where it is.
+    void setZoom(int percent, Point anchor);
+    // The next step up or down from the present zoom.
+    void zoomIn(Point anchor);
+    void zoomOut(Point anchor);
+    // The whole card (in Labels media the sheet's labels) in the window.
+    void zoomToFit();
+    // The viewport's size in pixels, kept up to date by the widget.
+    Size clientSize;
+    // Where the mouse is over the view (client pixels); none outside it.
+    std::optional<Point> pointer;
+    void setPointer(std::optional<Point> client);
+    // The zoom, and the pointer's place in the frame the objects' dialogs
+    // use (x right, y down from the origin) in the display unit.
+    QString zoomText() const;
+    QString pointerText() const;
+
     // Reads the current printer's page; "Error getting print info" and
     // false when there is none (the geometry then stays as it was).
     bool RefreshPageGeometry();
@@ -133,7 +158,8 @@ public:
     ViewDrawing drawing(Rect clientRect = {}) const;
 
     // --- Mouse, in client pixels.
-    void mouseMove(Point client);
+    // keepAspect (Shift held): a picture's corner keeps its proportions.
+    void mouseMove(Point client, bool keepAspect = false);
     void leftButtonDown(Point client);
     void leftButtonUp();
     void leftDoubleClick();
@@ -163,10 +189,19 @@ signals:
     // The current object or a setting changed: menus and buttons may
     // need a new state.
     void commandStateChanged();
+    // The zoom changed: the widget redoes its scroll area and scrolls so
+    // that pagePoint (page frame) lies under `client`.
+    void zoomChanged(Point pagePoint, Point client);
+    // The pointer moved or the zoom or the unit changed: the status bar's
+    // texts may read otherwise.
+    void pointerChanged();
 
 private:
     void registerCommands();
     void setHitCode(HitCode code);
+    void applyZoom();
+    // Sets the zoom and scrolls pagePoint under client.
+    void zoomTo(int percent, Point pagePoint, Point client);
     void route(int command);
     const LabelOffset* labelOffset(LabelOffset& storage) const;
 
@@ -180,4 +215,9 @@ private:
     int dpiY_ = 96;
     bool dragMoved_ = false;
     bool dragsObject_ = false;
+    int zoom_ = 100;
+    // A picture's corner drag: where it began, for Shift's fixed ratio.
+    Point dragStart_;
+    Rect dragStartBounds_;
+    bool aspectDrag_ = false;
 };

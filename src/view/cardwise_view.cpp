@@ -1,11 +1,13 @@
 #include "view/cardwise_view.h"
 
+#include "card/card_math.h"
 #include "card/gr_base.h"
 #include "platform/painter_draw_context.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -34,6 +36,7 @@ CCardwiseView::CCardwiseView(CCardwiseDoc& doc, CardwiseState& state, IniFile* s
         updateScrollBars();
         emit pageLayoutChanged(resize);
     });
+    connect(&view_, &CardView::zoomChanged, this, &CCardwiseView::scrollToPlace);
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, &view_, &CardView::OnTimer);
 }
@@ -75,11 +78,28 @@ void CCardwiseView::updateScrollPosition()
                     mulDiv(verticalScrollBar()->value(), e.window.cy, e.viewport.cy)};
 }
 
+void CCardwiseView::scrollToPlace(Point pagePoint, Point client)
+{
+    updateScrollBars();
+    // The inverse of ClientToCard: the scroll-area pixel of pagePoint.
+    const MappingExtents e = view_.extents();
+    const PageGeometry page = view_.pageGeometry();
+    const int32_t x = mulDiv(cardmath::clamp32(int64_t(pagePoint.x) + 50 - page.pageOrigin.x), e.viewport.cx, e.window.cx);
+    const int32_t y = mulDiv(cardmath::clamp32(int64_t(pagePoint.y) - 50 - page.pageOrigin.y), e.viewport.cy, e.window.cy);
+    horizontalScrollBar()->setValue(x - client.x);
+    verticalScrollBar()->setValue(y - client.y);
+    updateScrollPosition();
+    viewport()->update();
+}
+
 void CCardwiseView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     const QPointF origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    PainterDrawContext dc(painter, logicalDpiX(), logicalDpiY(), false, origin);
+    PainterDrawContext dc(painter, view_.displayDpiX(), view_.displayDpiY(), false, origin);
+    // A picture whose size changes at every mouse move is drawn from the
+    // copy it has; the smooth copy follows when the button is let go.
+    dc.setFastPictures(view_.dragging);
     // The client rectangle in scroll-area pixels.
     const QRect client = viewport()->rect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
     view_.DrawView(dc, {0, 0, client.right() + 1, client.bottom() + 1});
@@ -88,6 +108,7 @@ void CCardwiseView::paintEvent(QPaintEvent*)
 void CCardwiseView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    view_.clientSize = {viewport()->width(), viewport()->height()};
     updateScrollBars();
 }
 
@@ -99,7 +120,7 @@ void CCardwiseView::scrollContentsBy(int, int)
 
 void CCardwiseView::mouseMoveEvent(QMouseEvent* event)
 {
-    view_.mouseMove(pointOf(event));
+    view_.mouseMove(pointOf(event), event->modifiers() & Qt::ShiftModifier);
     updateCursor();
 }
 
@@ -129,6 +150,33 @@ void CCardwiseView::mouseDoubleClickEvent(QMouseEvent* event)
         view_.leftDoubleClick();
     else
         mousePressEvent(event);
+}
+
+void CCardwiseView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // A notch is 120; a touchpad sends smaller turns that add up to one.
+    wheelAngle_ += event->angleDelta().y();
+    const QPoint p = event->position().toPoint();
+    while (wheelAngle_ >= 120) {
+        wheelAngle_ -= 120;
+        view_.zoomIn({p.x(), p.y()});
+    }
+    while (wheelAngle_ <= -120) {
+        wheelAngle_ += 120;
+        view_.zoomOut({p.x(), p.y()});
+    }
+}
+
+bool CCardwiseView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        view_.setPointer(std::nullopt);
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CCardwiseView::updateCursor()

@@ -44,12 +44,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Ctrl+wheel zooms about the pointer; the wheel alone scrolls.
+    void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void updateScrollBars();
     void updateScrollPosition();
     void updateCursor();
+    // Scrolls so that pagePoint (page frame) lies under client.
+    void scrollToPlace(Point pagePoint, Point client);
 
     CardView view_;
     QTimer timer_;
+    int wheelAngle_ = 0; // eighths of a degree not yet turned into a step
 };

@@ -1,5 +1,6 @@
 #include "view/editor_ui.h"
 
+#include "card/decoder/picture_decoder.h"
 #include "card/gr_base.h"
 #include "platform/commands.h"
 #include "platform/prompts.h"
@@ -98,7 +99,7 @@ std::optional<QString> EditorUi::pictureFile()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Open");
-    request.filters = {QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe)"), QStringLiteral("All Files (*)")};
+    request.filters = {pictureFileFilter(), QStringLiteral("All Files (*)")};
     request.fileMustExist = true;
     return prompts().openFileName(request);
 }

@@ -38,7 +38,9 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <QWheelEvent>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -100,8 +102,8 @@ struct MainWindowTest : testing::Test {
     QPoint px(Point p)
     {
         const CardView& v = logic();
-        const int x = mulDiv(p.x + 50 - v.pageOrigin.x - v.scroll.x, viewport()->logicalDpiX(), 1000);
-        const int y = mulDiv(-(p.y - 50 - v.pageOrigin.y - v.scroll.y), viewport()->logicalDpiY(), 1000);
+        const int x = mulDiv(p.x + 50 - v.pageOrigin.x - v.scroll.x, v.displayDpiX(), 1000);
+        const int y = mulDiv(-(p.y - 50 - v.pageOrigin.y - v.scroll.y), v.displayDpiY(), 1000);
         return {x, y};
     }
 
@@ -816,4 +818,191 @@ TEST_F(MainWindowTest, EditCommandsFollowAPropertyDialogThatCloses)
     QApplication::processEvents();
     EXPECT_EQ(logic().currentObject(), nullptr);
     EXPECT_FALSE(action(Cmd::DeleteObject)->isEnabled());
+}
+
+TEST_F(MainWindowTest, AtEveryZoomAClickHitsTheObjectPaintedThere)
+{
+    start();
+    CGrRect& red = addRect(kRect, "red");
+    red.fillColor = rgb(255, 0, 0);
+    red.borderWidth = 0;
+    CGrRect& blue = addRect(kRect.offset(1100, 0), "blue"); // 100 units to the right of red
+    blue.fillColor = rgb(0, 0, 255);
+    blue.borderWidth = 0;
+    doc().updateViews();
+    for (const int zoom : {25, 200, 400, 800}) {
+        logic().setZoom(100, {0, 0});
+        // Zoomed about red's middle, which stays under that pixel.
+        const QPoint middle = px({1500, -1500});
+        logic().setZoom(zoom, {middle.x(), middle.y()});
+        QApplication::processEvents();
+        ASSERT_EQ(logic().zoom(), zoom);
+        // Unless the whole page fits in the window, which then shows it from its corner.
+        if (zoom > 100) {
+            EXPECT_LE((px({1500, -1500}) - middle).manhattanLength(), 3) << zoom;
+        }
+        const QImage shot = viewport()->grab().toImage();
+        // Just inside red's right edge, and in the gap and blue's left edge beyond it.
+        const int unitsPerPixel = std::max(1, 1000 / logic().displayDpiX());
+        for (const auto& [where, colour, object] :
+             {std::tuple{Point{1500, -1500}, QColor(255, 0, 0), &red},
+              std::tuple{Point{2000 - 2 * unitsPerPixel, -1500}, QColor(255, 0, 0), &red},
+              std::tuple{Point{2100 + 2 * unitsPerPixel, -1500}, QColor(0, 0, 255), &blue}}) {
+            const QPoint p = px(where);
+            if (!viewport()->rect().contains(p))
+                continue;
+            EXPECT_EQ(shot.pixelColor(p), colour) << zoom << ": " << where.x;
+            hover(p);
+            EXPECT_EQ(logic().currentObject(), object) << zoom << ": " << where.x;
+        }
+        if (zoom >= 200) {
+            const QPoint gap = px({2050, -1500});
+            EXPECT_EQ(shot.pixelColor(gap), QColor(255, 255, 255)) << zoom;
+            hover(gap);
+            EXPECT_EQ(logic().currentObject(), nullptr) << zoom;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ADragAtFourHundredPercentMovesByTheCardDistance)
+{
+    start();
+    CGrRect& rect = addRect(kRect);
+    logic().setZoom(400, {px({1500, -1500}).x(), px({1500, -1500}).y()});
+    QApplication::processEvents();
+    const QPoint from = px({1500, -1500});
+    const QPoint to = from + QPoint(96, -48);
+    drag(from, to);
+    // 96 pixels at four times the screen's resolution.
+    const double unitsPerPixel = 1000.0 / (view().logicalDpiX() * 4.0);
+    EXPECT_NEAR(rect.bounds.left - kRect.left, 96 * unitsPerPixel, 2);
+    EXPECT_NEAR(rect.bounds.top - kRect.top, 48 * unitsPerPixel, 2);
+    EXPECT_EQ(rect.bounds.width(), kRect.width());
+}
+
+TEST_F(MainWindowTest, ZoomKeysAndTheWholeCard)
+{
+    start();
+    EXPECT_EQ(logic().zoom(), 100);
+    EXPECT_TRUE(action(Cmd::ZoomActual)->isChecked());
+    QTest::keyClick(viewport(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(logic().zoom(), 125);
+    QTest::keyClick(viewport(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(logic().zoom(), 150);
+    QTest::keyClick(viewport(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(logic().zoom(), 100);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(viewport(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(logic().zoom(), CardView::kMinZoom);
+    QApplication::processEvents();
+    EXPECT_FALSE(action(Cmd::ZoomOut)->isEnabled());
+
+    // Ctrl+wheel zooms in about the pointer.
+    const QPoint at(200, 150);
+    QWheelEvent wheel(QPointF(at), viewport()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport(), &wheel);
+    EXPECT_EQ(logic().zoom(), 33);
+
+    // Ctrl+0: the whole card fills the window, at any zoom before.
+    for (const int before : {25, 800}) {
+        logic().setZoom(before, {0, 0});
+        QTest::keyClick(viewport(), Qt::Key_0, Qt::ControlModifier);
+        QApplication::processEvents();
+        const QPoint topLeft = px(logic().pageOrigin);
+        const QPoint bottomRight =
+            px({logic().pageOrigin.x + doc().cardWidth(), logic().pageOrigin.y - doc().cardHeight()});
+        const QRect card(topLeft, bottomRight);
+        EXPECT_TRUE(viewport()->rect().contains(card)) << before << ": " << card.x() << "," << card.y() << " "
+                                                         << card.width() << "x" << card.height();
+        EXPECT_TRUE(card.width() >= viewport()->width() - 40 || card.height() >= viewport()->height() - 40)
+            << before;
+    }
+}
+
+TEST_F(MainWindowTest, TheStatusBarShowsTheZoomAndWhereThePointerIsOnTheCard)
+{
+    start();
+    QLabel* pane = app->frame().zoomPane();
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->text(), "100 %");
+    logic().setZoom(200, {0, 0});
+    QApplication::processEvents();
+    // The left and top the dialogs would show, in millimetres, then inches.
+    const Point where{1000, -2000};
+    hover(px(where));
+    const QStringList parts = pane->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(parts.size(), 5) << pane->text().toStdString();
+    EXPECT_EQ(parts[0] + " " + parts[1], "200 %");
+    EXPECT_NEAR(parts[2].chopped(1).toDouble(), 25.4, 0.1);
+    EXPECT_NEAR(parts[3].toDouble(), 50.8, 0.1);
+    EXPECT_EQ(parts[4], "mm");
+    run(Cmd::UnitsEnglish);
+    const QStringList inches = pane->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(inches.size(), 5);
+    EXPECT_NEAR(inches[2].chopped(1).toDouble(), 1.0, 0.01);
+    EXPECT_NEAR(inches[3].toDouble(), 2.0, 0.01);
+    // Away from the view only the zoom is left.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(viewport(), &leave);
+    EXPECT_EQ(pane->text(), "200 %");
+}
+
+TEST_F(MainWindowTest, ShiftKeepsAPicturesProportionsWhileACornerIsDragged)
+{
+    start();
+    QImage pixels(40, 20, QImage::Format_RGB32);
+    pixels.fill(qRgb(0, 128, 0));
+    ASSERT_TRUE(pixels.save(dir.filePath("wide.png"), "PNG"));
+    auto& picture = static_cast<CGrPicture&>(doc().appendObject(std::make_unique<CGrPicture>(dir.filePath("wide.png").toStdString())));
+    ASSERT_TRUE(picture.image);
+    picture.bounds = {1000, -1000, 1800, -1400};
+    const Point corner{1800, -1400};
+    hover(px(corner));
+    ASSERT_EQ(logic().hitCode.raw(), 4);
+    const QPoint from = px(corner);
+    const QPoint to = px({2600, -1500}); // far to the right, a little down
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+    EXPECT_EQ(picture.bounds.left, 1000);
+    EXPECT_EQ(picture.bounds.top, -1000);
+    EXPECT_NEAR(picture.bounds.right, 2600, 11);
+    const double width = picture.bounds.right - picture.bounds.left;
+    const double height = picture.bounds.top - picture.bounds.bottom;
+    EXPECT_NEAR(width / height, 2.0, 0.01);
+    EXPECT_TRUE(doc().isModified());
+
+    // Without Shift the same drag stretches it.
+    picture.bounds = {1000, -1000, 1800, -1400};
+    hover(px(corner));
+    drag(px(corner), px({2600, -1500}));
+    EXPECT_NEAR(picture.bounds.bottom, -1500, 11);
+    EXPECT_NEAR(picture.bounds.right, 2600, 11);
+}
+
+TEST_F(MainWindowTest, ThePrintableAreaFrameIsWhereTheMappingPutsItAtEveryZoom)
+{
+    start();
+    logic().showPrintableArea = 1;
+    for (const int zoom : {50, 200, 400}) {
+        logic().setZoom(zoom, {0, 0});
+        QApplication::processEvents();
+        const QImage shot = viewport()->grab().toImage();
+        // The frame's top edge runs along y = 10 of the page frame; rows a
+        // few pixels above and below it are paper.
+        const auto darkIn = [&](int row) {
+            int dark = 0;
+            const int from = px({500, 10}).x();
+            for (int x = from; x < from + 100 && x < shot.width(); ++x)
+                dark += qGray(shot.pixel(x, row)) < 100;
+            return dark;
+        };
+        const int row = px({0, 10}).y();
+        EXPECT_GT(std::max({darkIn(row - 1), darkIn(row), darkIn(row + 1)}), 20) << zoom;
+        EXPECT_EQ(darkIn(row - 4), 0) << zoom;
+        EXPECT_EQ(darkIn(row + 4), 0) << zoom;
+    }
 }

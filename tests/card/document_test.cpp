@@ -111,7 +111,7 @@ TEST_F(DocumentTest, ACancelledBitmapDialogLeavesTheTemplateUnmodified)
     EXPECT_FALSE(doc.isModified());
     ASSERT_EQ(prompts.fileRequests.size(), 1u);
     const FileDialogRequest& r = prompts.fileRequests[0];
-    EXPECT_EQ(r.filters, (QStringList{"Pictures (*.bmp *.jpg *.jpeg *.jpe)", "All Files (*)"}));
+    EXPECT_EQ(r.filters, (QStringList{"Pictures (*.bmp *.jpg *.jpeg *.jpe *.png)", "All Files (*)"}));
     EXPECT_TRUE(r.fileMustExist);
     EXPECT_FALSE(r.title.isEmpty());
 

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <sys/inotify.h>
@@ -366,4 +368,69 @@ TEST_F(PictureTest, PicturesInACyrillicFolderShow)
     }
     EXPECT_EQ(TemplateWriter::write({}, objects), bytes);
     setPictureFolder({});
+}
+
+TEST_F(PictureTest, PngPicturesLoadAndBrokenOnesShowThePlaceholder)
+{
+    QImage pixels(4, 2, QImage::Format_RGB32);
+    pixels.fill(qRgb(10, 20, 30));
+    ASSERT_TRUE(pixels.save(dir.filePath("card.png"), "PNG"));
+    CGrPicture good(path("card.png"));
+    ASSERT_TRUE(good.image);
+    EXPECT_EQ(good.bounds, (Rect{100, -100, 140, -120}));
+    EXPECT_EQ(good.image->pixelRgb(3, 1), 0x0A141Eu);
+
+    QFile file(dir.filePath("card.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    dir.write("broken.png", bytes.left(bytes.size() - 20));
+    QImage wide(Image::kMaxSide + 1, 1, QImage::Format_RGB32);
+    wide.fill(Qt::white);
+    ASSERT_TRUE(wide.save(dir.filePath("wide.png"), "PNG"));
+    for (const char* name : {"broken.png", "wide.png"}) {
+        CGrPicture p;
+        p.bounds = {100, -136, 120, -166};
+        p.fileName = path(QString::fromLatin1(name));
+        RecordingDrawContext dc;
+        dc.setMapMode(MapMode::HiEnglish);
+        p.Draw(dc, Selection::None, nullptr);
+        EXPECT_FALSE(p.image) << name;
+        EXPECT_TRUE(dc.ops(Kind::Image).empty()) << name;
+        ASSERT_EQ(dc.ops(Kind::Text).size(), 1u) << name;
+        EXPECT_EQ(dc.ops(Kind::Text)[0].text, "No pict");
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(PictureTest, ACornerDraggedWithShiftKeepsThePicturesProportions)
+{
+    dir.write("wide.bmp", bmpFile(4, 2)); // 2 : 1
+    CGrPicture p(path("wide.bmp"));
+    ASSERT_TRUE(p.image);
+    const Rect start = p.bounds; // {100, -100, 140, -120}
+    const struct {
+        int part;
+        Point offset;
+        bool keep;
+        Rect expected;
+    } cases[] = {
+        // Right-bottom corner: the longer move wins, the other side follows.
+        {4, {60, -5}, true, {100, -100, 200, -150}},
+        {4, {5, -40}, true, {100, -100, 220, -160}},
+        // Without Shift the corner goes where the pointer goes.
+        {4, {60, -5}, false, {100, -100, 200, -125}},
+        // Left-top corner, the right-bottom one stays.
+        {1, {-40, 0}, true, {60, -80, 140, -120}},
+        // Past the corner across: the picture turns over, still 2 : 1.
+        {2, {-80, 0}, true, {100, -100, 60, -120}},
+    };
+    for (const auto& c : cases) {
+        p.hitPart = c.part;
+        p.dragCorner(start, c.offset, c.keep);
+        EXPECT_EQ(p.bounds, c.expected) << c.part << " " << c.offset.x << "," << c.offset.y << " " << c.keep;
+        const double width = std::abs(double(p.bounds.right) - p.bounds.left);
+        const double height = std::abs(double(p.bounds.top) - p.bounds.bottom);
+        if (c.keep)
+            EXPECT_DOUBLE_EQ(width / height, 2.0);
+    }
 }

@@ -524,7 +524,7 @@ TEST_F(PropertyDialogTest, BrowsingSetsThePictureAndShowsItsPath)
     click(dialog->browseButton());
     ASSERT_EQ(prompts.fileRequests.size(), 2u);
     EXPECT_EQ(prompts.fileRequests[1].initialPath, "old.bmp");
-    EXPECT_EQ(prompts.fileRequests[1].filters, (QStringList{"Pictures (*.bmp *.jpg *.jpeg *.jpe)", "All Files (*)"}));
+    EXPECT_EQ(prompts.fileRequests[1].filters, (QStringList{"Pictures (*.bmp *.jpg *.jpeg *.jpe *.png)", "All Files (*)"}));
     EXPECT_TRUE(prompts.fileRequests[1].fileMustExist);
     EXPECT_EQ(picture.fileName, file.toStdString());
     EXPECT_TRUE(picture.image);

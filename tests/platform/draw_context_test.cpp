@@ -167,6 +167,56 @@ TEST(PainterDrawContext, StretchesAndMirrorsImages)
     }
 }
 
+// While a picture is resized on screen, each frame stretches the copy it
+// has instead of scaling the picture smoothly again; the next plain
+// drawing makes the copy anew, and paper never takes the quick way.
+TEST(PainterDrawContext, FastPicturesStretchTheCopyTheyHave)
+{
+    const std::unique_ptr<Image> image = quadrants();
+    ASSERT_TRUE(image);
+    QImage target(80, 40, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    {
+        QPainter painter(&target);
+        PainterDrawContext dc(painter, 1000, 1000, false);
+        dc.setMapMode(MapMode::Text);
+        dc.stretchImage(*image, {0, 0, 20, 20});
+        const QImage* copy = image->lastScaled().image;
+        ASSERT_TRUE(copy);
+        dc.setFastPictures(true);
+        dc.stretchImage(*image, {20, 0, 40, 40}); // taller
+        dc.stretchImage(*image, {80, 0, 40, 40}); // wider and turned over
+        EXPECT_EQ(image->lastScaled().image, copy);
+        EXPECT_EQ(copy->size(), QSize(20, 20));
+    }
+    const auto at = [&](int x, int y) { return target.pixelColor(x, y); };
+    EXPECT_EQ(at(21, 1), QColor(Qt::red));
+    EXPECT_EQ(at(38, 1), QColor(Qt::blue));
+    EXPECT_EQ(at(21, 38), QColor(Qt::green));
+    EXPECT_EQ(at(78, 1), QColor(Qt::red)); // mirrored: red on the right
+    EXPECT_EQ(at(42, 1), QColor(Qt::blue));
+    {
+        QPainter painter(&target);
+        PainterDrawContext dc(painter, 1000, 1000, false);
+        dc.setMapMode(MapMode::Text);
+        dc.stretchImage(*image, {20, 0, 40, 40});
+    }
+    EXPECT_EQ(image->lastScaled().image->size(), QSize(20, 40));
+
+    QImage plain(80, 40, QImage::Format_RGB32);
+    QImage fast(80, 40, QImage::Format_RGB32);
+    for (QImage* paper : {&plain, &fast}) {
+        paper->fill(Qt::black);
+        QPainter painter(paper);
+        PainterDrawContext dc(painter, 1000, 1000, true);
+        dc.setFastPictures(paper == &fast);
+        dc.setMapMode(MapMode::Text);
+        dc.stretchImage(*image, {0, 0, 20, 20});
+        dc.stretchImage(*image, {20, 0, 80, 40});
+    }
+    EXPECT_EQ(plain, fast);
+}
+
 // A one-pixel outline on screen covers the columns and rows its edges run
 // through, every corner included, around the brush's fill.
 TEST(PainterDrawContext, ThinOutlinesOnScreenCoverTheirEdgesAndCorners)

@@ -186,6 +186,40 @@ TEST_F(CardViewTest, DraggingTheBodyMovesAndACornerReshapes)
     EXPECT_TRUE(doc.isModified());
 }
 
+TEST_F(CardViewTest, ZoomScalesTheOneMappingWithinItsBounds)
+{
+    EXPECT_EQ(view.zoom(), 100);
+    EXPECT_EQ(view.displayDpiX(), 100);
+    CGrRect& rect = addRect(kRect);
+    view.setZoom(200, {0, 0});
+    EXPECT_EQ(view.displayDpiX(), 200);
+    EXPECT_EQ(view.extents(), MappingExtents::forResolution(200, 200));
+    // Half the card distance a pixel, from the same corner.
+    EXPECT_EQ(view.ClientToCard({0, 0}), (Point{-50, 50}));
+    EXPECT_EQ(view.ClientToCard({200, 100}), (Point{950, -450}));
+    const Point inside{(1500 + 50) / 5, (50 + 1500) / 5};
+    EXPECT_EQ(view.FindHit(inside).object, 0);
+    EXPECT_TRUE(view.FindHit({(2100 + 50) / 5, inside.y}).isNone());
+    // A drag of 40 pixels is 200 units at 200 %; the release repaints.
+    view.mouseMove(inside);
+    view.leftButtonDown(inside);
+    view.mouseMove({inside.x + 40, inside.y});
+    QSignalSpy repaints(&view, &CardView::invalidated);
+    view.leftButtonUp();
+    EXPECT_EQ(rect.bounds, kRect.offset(200, 0));
+    EXPECT_FALSE(repaints.isEmpty());
+
+    for (int i = 0; i < 10; ++i)
+        view.zoomIn({0, 0});
+    EXPECT_EQ(view.zoom(), CardView::kMaxZoom);
+    view.setZoom(5, {0, 0});
+    EXPECT_EQ(view.zoom(), CardView::kMinZoom);
+    view.zoomOut({0, 0});
+    EXPECT_EQ(view.zoom(), CardView::kMinZoom);
+    view.zoomIn({0, 0});
+    EXPECT_EQ(view.zoom(), 33);
+}
+
 TEST_F(CardViewTest, DraggingOffTheCardKeepsTheObjectCurrent)
 {
     CGrRect& rect = addRect(kRect);

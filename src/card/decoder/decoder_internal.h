@@ -12,6 +12,7 @@ namespace decoder {
 
 std::unique_ptr<Image> loadJpeg(const QString& path, Prompts& prompts);
 std::unique_ptr<Image> loadBmp(const QString& path);
+std::unique_ptr<Image> loadPng(const QString& path);
 
 // Whether Image can hold a picture of this size; checked before any pixel
 // is read so that a header cannot make us allocate what it merely claims.

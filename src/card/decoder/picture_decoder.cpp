@@ -59,6 +59,16 @@ bool usesJpegDecoder(const QString& path)
     return false;
 }
 
+bool usesPngDecoder(const QString& path)
+{
+    return !usesJpegDecoder(path) && path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+}
+
+QString pictureFileFilter()
+{
+    return QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe *.png)");
+}
+
 namespace {
 
 // What tells one version of a file from the next: a file that is written
@@ -101,7 +111,9 @@ std::unique_ptr<Image> LoadPicture(const QString& path, Prompts& prompts)
     if (const auto it = failed.find(path); it != failed.end() && it->second == stamp)
         return nullptr;
     const unsigned shortagesBefore = decoder::memoryShortages;
-    std::unique_ptr<Image> image = usesJpegDecoder(path) ? decoder::loadJpeg(path, prompts) : decoder::loadBmp(path);
+    std::unique_ptr<Image> image = usesJpegDecoder(path) ? decoder::loadJpeg(path, prompts)
+                                 : usesPngDecoder(path)  ? decoder::loadPng(path)
+                                                         : decoder::loadBmp(path);
     if (image) {
         failed.erase(path);
     } else if (decoder::memoryShortages == shortagesBefore) {

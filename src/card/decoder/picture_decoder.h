@@ -12,7 +12,8 @@
 #include <span>
 
 // The file at `path` as an image: JPEG when the lower-cased path contains
-// ".jp" anywhere but at its very start, BMP otherwise. Null = no image;
+// ".jp" anywhere but at its very start, else PNG when it ends in ".png"
+// (any case), BMP otherwise. Null = no image;
 // also for anything but a regular file (or a link to one). A file that gave
 // no image is not read again until it changes. A picture that cannot have
 // the memory it needs is named once in a message through `prompts`.
@@ -25,3 +26,8 @@ std::unique_ptr<Image> PackedDibToImage(std::span<const uint8_t> block);
 
 // The decoder choice alone: true when LoadPicture would read `path` as JPEG.
 bool usesJpegDecoder(const QString& path);
+// True when LoadPicture would read `path` as PNG.
+bool usesPngDecoder(const QString& path);
+
+// The file dialogs' filter for the pictures LoadPicture reads.
+QString pictureFileFilter();
