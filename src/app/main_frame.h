@@ -30,6 +30,9 @@ public:
     QToolBar* toolBar() const { return toolBar_; }
     QLabel* messagePane() const { return messagePane_; }
     QMenu* popup(const QString& title) const;
+    // A command's name as an undo step shows it: its tooltip, else its
+    // menu text without the mnemonic and keys.
+    static QString commandName(int command);
 
     // The recent-file entries as the File menu shows them, newest first.
     void setRecentFiles(const QStringList& displayNames);
