@@ -280,6 +280,16 @@ void CardView::leftDoubleClick()
     route(Cmd::EditObject);
 }
 
+int CardView::menuOf(size_t index)
+{
+    // An object's menu acts on it: one outside the selection lets the
+    // selection go, so its commands reach the object under the pointer.
+    const std::vector<size_t> selected = selectedIndices();
+    if (!selected.empty() && std::find(selected.begin(), selected.end(), index) == selected.end())
+        clearSelection();
+    return doc_.objects()[index]->ShowContextMenu();
+}
+
 void CardView::rightButtonDown(Point client, bool alt, bool shift)
 {
     const HitCode h = FindHit(client);
@@ -290,7 +300,7 @@ void CardView::rightButtonDown(Point client, bool alt, bool shift)
         } else if (shift) {
             history_.perform(QStringLiteral("Delete object"), [&] { doc_.deleteObject(i); });
             setHitCode(HitCode::none());
-        } else if (const int chosen = doc_.objects()[i]->ShowContextMenu()) {
+        } else if (const int chosen = menuOf(i)) {
             route(chosen);
         }
     }

@@ -190,6 +190,7 @@ private:
     void recordChange();
     void selectEnclosed(const Rect& band);
     void clickObject(size_t index);
+    int menuOf(size_t index);
     void deleteSelection();
     void duplicateSelection();
     void moveSelectionToLayer(bool top);

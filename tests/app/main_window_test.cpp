@@ -801,6 +801,27 @@ TEST_F(MainWindowTest, TwoNewRectanglesAndAnUndoSaveOne)
     EXPECT_EQ(saved->objects[0]->GetRuntimeClass()->className, "CGrRect");
     app->frame().updateCommandUI();
     EXPECT_EQ(action(Cmd::EditUndo)->text(), "&Undo New Rect\tCtrl+Z");
+
+    // Media and card size are steps too; the label sheet (settings) is not.
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(doc().objects().empty());
+    run(Cmd::MediaLabels);
+    const LabelGeometry sheet = doc().labelGeometry();
+    app->frame().updateCommandUI();
+    EXPECT_EQ(action(Cmd::EditUndo)->text(), "&Undo Media type: labels\tCtrl+Z");
+    prompts.cardSizes = {Size{4000, 3000}};
+    run(Cmd::MediaQsl);
+    run(Cmd::SetupQsl);
+    EXPECT_EQ(doc().cardWidth(), 4000);
+    run(Cmd::EditUndo);
+    EXPECT_EQ(doc().cardWidth(), 5512);
+    run(Cmd::EditUndo);
+    EXPECT_EQ(doc().media(), Media::Labels);
+    run(Cmd::EditUndo);
+    EXPECT_EQ(doc().media(), Media::Qsl);
+    EXPECT_EQ(doc().labelGeometry(), sheet);
+    EXPECT_TRUE(doc().objects().empty());
+    EXPECT_FALSE(action(Cmd::EditUndo)->isEnabled());
 }
 
 TEST_F(MainWindowTest, ADragAndADialogSessionAreOneUndoStepEach)
@@ -952,13 +973,20 @@ TEST_F(MainWindowTest, ClicksChooseTheSelectionAndTheCommandsActOnAllOfIt)
     EXPECT_EQ(doc().objects().size(), 5u);
     EXPECT_EQ(logic().selectedIndices(), (std::vector<size_t>{3, 4}));
 
+    // The menu of an object outside the selection acts on that object.
+    prompts.menuChoices = {Cmd::DeleteObject};
+    rightClick(px({1500, -1500}), Qt::NoModifier);
+    EXPECT_EQ(doc().objects().size(), 4u);
+    EXPECT_TRUE(logic().selection().empty());
+    logic().selectObjects({2, 3});
+
     // A click on empty card clears; Ctrl+A takes all, and Delete them all.
     click({500, -8000});
     EXPECT_TRUE(logic().selection().empty());
     QTest::keyClick(viewport(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(logic().selection().size(), 5u);
+    EXPECT_EQ(logic().selection().size(), 4u);
     QTest::keyClick(viewport(), Qt::Key_Delete);
     EXPECT_TRUE(doc().objects().empty());
     QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(doc().objects().size(), 5u);
+    EXPECT_EQ(doc().objects().size(), 4u);
 }
