@@ -316,6 +316,7 @@ void CardView::pasteFromClipboard()
             MessageIcon::Exclamation);
         return;
     }
+    lookForPicturesBeside(pasted->objects, doc_.pathName());
     std::vector<size_t> added;
     history_.perform(QStringLiteral("Paste"), [&] {
         for (std::unique_ptr<CGrBase>& object : pasted->objects) {

@@ -42,6 +42,14 @@ private:
     bool pushed_ = false;
 };
 
+void lookForPicturesBeside(const ObjectList& objects, const QString& templatePath)
+{
+    const QString folder = templatePath.isEmpty() ? QString() : QFileInfo(templatePath).absolutePath();
+    for (const std::unique_ptr<CGrBase>& object : objects)
+        if (auto* picture = kindCast<CGrPicture>(object.get()))
+            picture->templateFolder = folder;
+}
+
 EditHistory::EditHistory(CCardwiseDoc& doc) : doc_(doc)
 {
     baseline_ = snapshot();
@@ -102,11 +110,7 @@ void EditHistory::restore(const QByteArray& bytes)
     // The bytes were written by this program a moment ago.
     if (!contents)
         return;
-    // Pictures are looked for beside the template, as when it was opened.
-    const QString folder = doc_.pathName().isEmpty() ? QString() : QFileInfo(doc_.pathName()).absolutePath();
-    for (const std::unique_ptr<CGrBase>& object : contents->objects)
-        if (auto* picture = kindCast<CGrPicture>(object.get()))
-            picture->templateFolder = folder;
+    lookForPicturesBeside(contents->objects, doc_.pathName());
     restoring_ = true;
     doc_.replaceContents(std::move(*contents));
     restoring_ = false;

@@ -14,7 +14,13 @@
 #include <QUndoStack>
 #include <functional>
 
+#include "card/template_file.h"
+
 class CCardwiseDoc;
+
+// Objects about to join the template at templatePath (empty: never saved)
+// look for their pictures beside it, as those of an opened file do.
+void lookForPicturesBeside(const ObjectList& objects, const QString& templatePath);
 
 class EditHistory {
 public:
