@@ -1,15 +1,18 @@
 // The model's own work, without drawing: a template of 10,000 objects
-// written and read back (the target: both within 20 ms), 100,000 queue
-// lines parsed, and the field codes of 10,000 labels expanded.
+// written and read back (the target: both within 20 ms), the undo of one
+// step on a template of 1,000 objects (within 20 ms), 100,000 queue lines
+// parsed, and the field codes of 10,000 labels expanded.
 
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
 #include "card/gr_picture.h"
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
+#include "card/card_document.h"
 #include "card/template_file.h"
 #include "qso/field_codes.h"
 #include "qso/log_line.h"
+#include "view/edit_history.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +90,32 @@ void BM_TemplateWriteRead(benchmark::State& state)
 }
 BENCHMARK(BM_TemplateWriteRead)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
+
+// One step undone on a template of n objects: the editor's whole undo (the
+// template read back from the step's bytes and put in place); the redo
+// that makes the next round possible is not timed.
+void BM_UndoOneStep(benchmark::State& state)
+{
+    CCardwiseDoc doc(nullptr);
+    for (std::unique_ptr<CGrBase>& object : objects(int(state.range(0))))
+        doc.appendObject(std::move(object));
+    EditHistory history(doc);
+    history.perform(QStringLiteral("Nudge"), [&] {
+        doc.objects()[0]->MoveBy(-4, 0);
+        doc.setModified();
+    });
+    for (auto _ : state) {
+        history.undo();
+        state.PauseTiming();
+        if (doc.objects().size() != size_t(state.range(0)) || !history.canRedo()) {
+            state.SkipWithError("the step did not undo");
+            break;
+        }
+        history.redo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoOneStep)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 std::vector<std::string> logLines(int n)
 {

@@ -75,6 +75,11 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     view_ = view;
     frame_->setView(view);
     router_.setChain({&view->logic(), doc_.get(), frame_.get(), this});
+    // Whatever a command changes in the template is one undo step, named
+    // as the command's tooltip or menu item.
+    router_.setRunWrapper([&logic = view->logic()](int command, const std::function<void()>& run) {
+        logic.history().perform(CMainFrame::commandName(command), run);
+    });
     view->logic().setCommandSender(send);
     view->logic().setPageSource([this] { return printer_.pageCaps(); });
     printing_ = new PrintCommands(view->logic(), printer_, view, previewPages);

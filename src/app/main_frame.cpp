@@ -39,6 +39,17 @@ PromptTip commandString(int command)
 
 } // namespace
 
+QString CMainFrame::commandName(int command)
+{
+    const PromptTip strings = commandString(command);
+    if (!strings.tip.isEmpty())
+        return strings.tip;
+    for (const ui::MenuEntry& e : ui::kMainMenu)
+        if (e.kind == ui::MenuKind::Item && e.command == command)
+            return QString::fromLatin1(e.text).section('\t', 0, 0).remove('&');
+    return {};
+}
+
 CMainFrame::CMainFrame(CommandRouter& router, QWidget* parent) : QMainWindow(parent), router_(router)
 {
     setDocumentTitle(QString::fromLatin1(ui::kNewDocumentName));
@@ -242,6 +253,11 @@ void CMainFrame::updateCommandUI()
         action->setCheckable(u.checkable);
         if (u.checkable)
             action->setChecked(u.checked);
+        if (!u.text.empty()) {
+            const QString keys = action->text().section('\t', 1);
+            const QString text = QString::fromStdString(u.text);
+            action->setText(keys.isEmpty() ? text : text + '\t' + keys);
+        }
     }
     const QString contacts = view_ ? view_->logic().contactSourceText() : QString();
     contactDataPane_->setText(contacts);

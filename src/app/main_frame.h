@@ -37,6 +37,9 @@ public:
     // The view's zoom and the pointer's place on the card.
     QLabel* zoomPane() const { return zoomPane_; }
     QMenu* popup(const QString& title) const;
+    // A command's name as an undo step shows it: its tooltip, else its
+    // menu text without the mnemonic and keys.
+    static QString commandName(int command);
 
     // The recent-file entries as the File menu shows them, newest first.
     void setRecentFiles(const QStringList& displayNames);

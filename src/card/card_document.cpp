@@ -85,6 +85,18 @@ void CCardwiseDoc::Serialize(TemplateArchive& ar)
 
 void CCardwiseDoc::adoptTemplate(TemplateContents&& contents)
 {
+    takeContents(std::move(contents));
+    updateLayout();
+}
+
+void CCardwiseDoc::replaceContents(TemplateContents&& contents)
+{
+    takeContents(std::move(contents));
+    updateViews();
+}
+
+void CCardwiseDoc::takeContents(TemplateContents&& contents)
+{
     deleteContents();
     cardWidth_ = contents.header.cardWidth;
     cardHeight_ = contents.header.cardHeight;
@@ -94,7 +106,6 @@ void CCardwiseDoc::adoptTemplate(TemplateContents&& contents)
     objects_ = std::move(contents.objects);
     for (const std::unique_ptr<CGrBase>& object : objects_)
         object->setUi(objectUi_);
-    updateLayout();
 }
 
 int CCardwiseDoc::QsosPerCard() const

@@ -62,6 +62,9 @@ public:
     // this one; a layout change. The path, title and modified flag stay:
     // opening a file is openDocument().
     void adoptTemplate(TemplateContents&& contents);
+    // The same as a plain change (an undo step going back): the views keep
+    // their contacts, and neither the flag nor the file changes.
+    void replaceContents(TemplateContents&& contents);
 
     // The template's contents in the archive's direction; loading replaces
     // them and sends a layout change (check ar.ok()).
@@ -142,6 +145,7 @@ private:
     void setupQsl();
     void setupLabels();
     void deleteContents();
+    void takeContents(TemplateContents&& contents);
     // The file's contents, or nothing after showing why.
     std::unique_ptr<TemplateContents> readTemplate(const QString& path) const;
     void setPathName(const QString& path);

@@ -45,7 +45,13 @@ bool CommandRouter::execute(int id)
             continue;
         if (!update.enabled)
             return false;
-        return target->onCommand(id);
+        bool ran = false;
+        const std::function<void()> run = [&] { ran = target->onCommand(id); };
+        if (wrapper_)
+            wrapper_(id, run);
+        else
+            run();
+        return ran;
     }
     return false;
 }

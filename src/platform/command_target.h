@@ -4,6 +4,7 @@
 // handles is disabled; a handled one is enabled unless its target says no.
 
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,9 @@ struct CommandUpdate {
     bool enabled = true;
     bool checkable = false;
     bool checked = false;
+    // A menu text that replaces the table's (UTF-8; the keys shown after
+    // its tab stay); empty keeps the table's.
+    std::string text;
 
     void setCheck(bool on)
     {
@@ -61,6 +65,12 @@ public:
     // returns whether it ran.
     bool execute(int id);
 
+    // Wraps every command that runs: the editor makes each one an undo
+    // step. The wrapper must call run exactly once.
+    using RunWrapper = std::function<void(int id, const std::function<void()>& run)>;
+    void setRunWrapper(RunWrapper wrapper) { wrapper_ = std::move(wrapper); }
+
 private:
     std::vector<CommandTarget*> chain_;
+    RunWrapper wrapper_;
 };

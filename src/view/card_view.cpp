@@ -8,6 +8,7 @@
 #include "platform/commands.h"
 #include "platform/prompts.h"
 #include "view/cardwise_state.h"
+#include "view/object_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -33,19 +34,33 @@ CardView::CardView(CCardwiseDoc& doc, CardwiseState& state, IniFile* settingsFil
       ui_([this] {
           invalidate();
           emit commandStateChanged();
-      })
+      }),
+      history_(doc)
 {
     doc_.setUi(&ui_);
     doc_.setObjectUi(&ui_);
     windowExtent = MappingExtents::forResolution(displayDpiX(), displayDpiY()).window;
     viewportExtent = MappingExtents::forResolution(displayDpiX(), displayDpiY()).viewport;
     registerCommands();
+    registerEditingCommands();
     // The document's update notification: a plain change repaints, a new
     // template or label layout first drops the contacts of the old one.
-    connect(&doc_, &CCardwiseDoc::contentsChanged, this, &CardView::invalidate);
+    // Either may take objects of the selection away, and is an undo step.
+    connect(&doc_, &CCardwiseDoc::contentsChanged, this, [this] {
+        pruneSelection();
+        recordChange();
+        invalidate();
+    });
     connect(&doc_, &CCardwiseDoc::layoutChanged, this, [this] {
+        pruneSelection();
+        recordChange();
         state_.ClearQslData();
         invalidate();
+    });
+    // Saved: undoing back to here clears the mark.
+    connect(&doc_, &CCardwiseDoc::modifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            history_.setClean();
     });
 }
 
@@ -238,6 +253,8 @@ void CardView::OnInitialUpdate()
     // A new or opened template starts with no current object: the old
     // index would name an object the user never pointed at.
     hitCode = HitCode::none();
+    selection_.clear();
+    history_.reset();
     applyZoom();
     UpdatePageLayout(true);
     ComputeDrawingExtent();
@@ -256,6 +273,9 @@ ViewDrawing CardView::drawing(Rect clientRect) const
     ViewDrawing d;
     d.page = pageGeometry();
     d.currentObject = CurrentObjectIndex();
+    for (const size_t i : selectedIndices())
+        d.selected.push_back(int(i));
+    d.rubberBand = band_;
     d.showPrintableArea = showPrintableArea != 0;
     d.qslData = state_.currentQslData();
     d.link = &state_.link;
@@ -329,6 +349,25 @@ void CardView::mouseMove(Point client, bool keepAspect)
     pointer = client;
     emit pointerChanged();
     CGrBase* current = currentObject();
+    if (dragging && band_) {
+        const Point q = ClientToCard(client);
+        band_ = Rect{pressPoint_.x, pressPoint_.y, q.x, q.y};
+        lastMousePoint = q;
+        invalidate();
+        return;
+    }
+    if (dragging && dragsSelection_) {
+        const Point q = ClientToCard(client);
+        const int32_t dx = q.x - lastMousePoint.x;
+        const int32_t dy = q.y - lastMousePoint.y;
+        for (const size_t i : selectedIndices())
+            moveObjectBy(*doc_.objects()[i], dx, dy);
+        if (dx != 0 || dy != 0)
+            dragMoved_ = true;
+        lastMousePoint = q;
+        invalidate();
+        return;
+    }
     if (dragging && dragsObject_ && current) {
         const Point q = ClientToCard(client);
         const int32_t dx = lastMousePoint.x - q.x;
@@ -358,35 +397,74 @@ void CardView::mouseMove(Point client, bool keepAspect)
     setHitCode(h);
 }
 
-void CardView::leftButtonDown(Point client)
+void CardView::leftButtonDown(Point client, bool shift)
 {
     dragging = true;
     dragMoved_ = false;
     // What is current now is dragged; a press on empty card drags nothing,
     // even when the pointer then passes over an object.
-    dragsObject_ = CurrentObjectIndex() >= 0;
+    const int current = CurrentObjectIndex();
+    dragsObject_ = current >= 0;
     lastMousePoint = ClientToCard(client);
     dragStart_ = lastMousePoint;
     aspectDrag_ = false;
     if (const auto* picture = dynamic_cast<const CGrPicture*>(currentObject()))
         dragStartBounds_ = picture->bounds;
+    pressPoint_ = lastMousePoint;
+    shiftPress_ = shift;
+    pressedObject_ = hitCode.isNone() ? -1 : hitCode.object;
+    // A selected object drags the whole selection with it; alone it moves
+    // or reshapes by the part hit, as any current object.
+    const std::vector<size_t> selected = selectedIndices();
+    dragsSelection_ = selected.size() > 1 && current >= 0 &&
+                      std::find(selected.begin(), selected.end(), size_t(current)) != selected.end();
+    // On empty card a drag draws a rubber band.
+    if (current < 0)
+        band_ = Rect{pressPoint_.x, pressPoint_.y, pressPoint_.x, pressPoint_.y};
 }
 
 void CardView::leftButtonUp()
 {
     dragging = false;
     dragsObject_ = false;
+    dragsSelection_ = false;
     aspectDrag_ = false;
+    if (const std::optional<Rect> band = std::exchange(band_, std::nullopt)) {
+        if (band->left != band->right || band->top != band->bottom)
+            selectEnclosed(*band);
+        else if (!shiftPress_)
+            clearSelection();
+        invalidate();
+        return;
+    }
     // A drag changes what the file stores: mark it once, at the end. The
     // mark repaints, and pictures drawn quickly during the drag are drawn
     // smoothly again.
-    if (std::exchange(dragMoved_, false))
-        doc_.setModified();
+    if (std::exchange(dragMoved_, false)) {
+        history_.perform(QStringLiteral("Move"), [this] { doc_.setModified(); });
+        return;
+    }
+    // A click without a move chooses the object under the pointer; one on
+    // empty card (with a dialog's object current) clears the choice.
+    if (pressedObject_ >= 0)
+        clickObject(size_t(pressedObject_));
+    else if (!shiftPress_)
+        clearSelection();
 }
 
 void CardView::leftDoubleClick()
 {
     route(Cmd::EditObject);
+}
+
+int CardView::menuOf(size_t index)
+{
+    // An object's menu acts on it: one outside the selection lets the
+    // selection go, so its commands reach the object under the pointer.
+    const std::vector<size_t> selected = selectedIndices();
+    if (!selected.empty() && std::find(selected.begin(), selected.end(), index) == selected.end())
+        clearSelection();
+    return doc_.objects()[index]->ShowContextMenu();
 }
 
 void CardView::rightButtonDown(Point client, bool alt, bool shift)
@@ -395,11 +473,11 @@ void CardView::rightButtonDown(Point client, bool alt, bool shift)
     if (!h.isNone()) {
         const size_t i = size_t(h.object);
         if (alt) {
-            doc_.moveObjectToBottom(i);
+            history_.perform(QStringLiteral("Move to the Bottom Layer"), [&] { doc_.moveObjectToBottom(i); });
         } else if (shift) {
-            doc_.deleteObject(i);
+            history_.perform(QStringLiteral("Delete object"), [&] { doc_.deleteObject(i); });
             setHitCode(HitCode::none());
-        } else if (const int chosen = doc_.objects()[i]->ShowContextMenu()) {
+        } else if (const int chosen = menuOf(i)) {
             route(chosen);
         }
     }
@@ -439,6 +517,10 @@ void CardView::EditObject()
 
 void CardView::DeleteObject()
 {
+    if (!selection_.empty()) {
+        deleteSelection();
+        return;
+    }
     const int i = CurrentObjectIndex();
     if (i < 0)
         return;
@@ -449,6 +531,10 @@ void CardView::DeleteObject()
 
 void CardView::DuplicateObject()
 {
+    if (!selection_.empty()) {
+        duplicateSelection();
+        return;
+    }
     const int i = CurrentObjectIndex();
     if (i < 0)
         return;
@@ -458,6 +544,10 @@ void CardView::DuplicateObject()
 
 void CardView::MoveToBottom()
 {
+    if (!selection_.empty()) {
+        moveSelectionToLayer(false);
+        return;
+    }
     const int i = CurrentObjectIndex();
     if (i < 0)
         return;
@@ -468,6 +558,10 @@ void CardView::MoveToBottom()
 
 void CardView::MoveToTop()
 {
+    if (!selection_.empty()) {
+        moveSelectionToLayer(true);
+        return;
+    }
     const int i = CurrentObjectIndex();
     if (i < 0)
         return;
@@ -478,6 +572,10 @@ void CardView::MoveToTop()
 
 void CardView::EnablePrint()
 {
+    if (!selection_.empty()) {
+        enablePrintSelection();
+        return;
+    }
     CGrBase* current = currentObject();
     if (!current)
         return;
@@ -519,13 +617,15 @@ void CardView::deleteQueueAsked()
 void CardView::registerCommands()
 {
     const auto hasCurrent = [this](CommandUpdate& u) { u.enabled = CurrentObjectIndex() >= 0; };
+    const auto hasTargets = [this](CommandUpdate& u) { u.enabled = !targets().empty(); };
     on(Cmd::EditObject, [this] { EditObject(); }, hasCurrent);
-    on(Cmd::DeleteObject, [this] { DeleteObject(); }, hasCurrent);
-    on(Cmd::DuplicateObject, [this] { DuplicateObject(); }, hasCurrent);
-    on(Cmd::MoveToBottom, [this] { MoveToBottom(); }, hasCurrent);
-    on(Cmd::MoveToTop, [this] { MoveToTop(); }, hasCurrent);
+    on(Cmd::DeleteObject, [this] { DeleteObject(); }, hasTargets);
+    on(Cmd::DuplicateObject, [this] { DuplicateObject(); }, hasTargets);
+    on(Cmd::MoveToBottom, [this] { MoveToBottom(); }, hasTargets);
+    on(Cmd::MoveToTop, [this] { MoveToTop(); }, hasTargets);
     on(Cmd::EnablePrint, [this] { EnablePrint(); }, [this](CommandUpdate& u) {
-        const CGrBase* current = currentObject();
+        const std::vector<size_t> on = targets();
+        const CGrBase* current = on.empty() ? nullptr : doc_.objects()[on.front()].get();
         u.enabled = current != nullptr;
         u.setCheck(current && current->printEnabled != 0);
     });

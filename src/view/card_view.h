@@ -16,6 +16,7 @@
 #include "platform/command_target.h"
 #include "view/contact_preview.h"
 #include "view/draw_view.h"
+#include "view/edit_history.h"
 #include "view/editor_ui.h"
 #include "view/hit_code.h"
 #include "view/page_geometry.h"
@@ -24,6 +25,7 @@
 #include <QObject>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CCardwiseDoc;
 struct CardwiseState;
@@ -160,7 +162,8 @@ public:
     // --- Mouse, in client pixels.
     // keepAspect (Shift held): a picture's corner keeps its proportions.
     void mouseMove(Point client, bool keepAspect = false);
-    void leftButtonDown(Point client);
+    // With shift a click adds or removes the object, a rubber band adds.
+    void leftButtonDown(Point client, bool shift = false);
     void leftButtonUp();
     void leftDoubleClick();
     void rightButtonDown(Point client, bool alt, bool shift);
@@ -182,6 +185,33 @@ public:
     // Repaint the whole view without erasing.
     void invalidate();
 
+    // --- The selection: objects chosen by click, Shift+click, rubber band
+    // or Select All. While it holds any, the Edit commands, drags of its
+    // objects and the arrow keys act on all of it; without, on the
+    // current object. Kept in layer order, dropped when its objects go.
+    const std::vector<const CGrBase*>& selection() const { return selection_; }
+    std::vector<size_t> selectedIndices() const;
+    void selectObjects(const std::vector<size_t>& indices);
+    void selectAll();
+    void clearSelection();
+    // The rubber band being drawn (card coordinates), if any.
+    std::optional<Rect> rubberBand() const { return band_; }
+    // Moves the selection, else the current object, by steps of the
+    // display unit; false when there is nothing to move.
+    bool nudge(int stepsRight, int stepsUp);
+
+    // --- Undo, redo and the clipboard.
+    EditHistory& history() { return history_; }
+    void undo();
+    void redo();
+    void copyToClipboard();
+    void cutToClipboard();
+    // The clipboard's objects on top, a little lower and to the right, as
+    // the new selection; foreign or damaged bytes are refused with a
+    // message.
+    void pasteFromClipboard();
+    static bool clipboardHasObjects();
+
 signals:
     void invalidated();
     // The scroll area changed (paper size); resize: shrink the frame to it.
@@ -198,10 +228,22 @@ signals:
 
 private:
     void registerCommands();
+    void registerEditingCommands();
     void setHitCode(HitCode code);
     void applyZoom();
     // Sets the zoom and scrolls pagePoint under client.
     void zoomTo(int percent, Point pagePoint, Point client);
+    // What the Edit commands act on: the selection, else the current object.
+    std::vector<size_t> targets() const;
+    void pruneSelection();
+    void recordChange();
+    void selectEnclosed(const Rect& band);
+    void clickObject(size_t index);
+    int menuOf(size_t index);
+    void deleteSelection();
+    void duplicateSelection();
+    void moveSelectionToLayer(bool top);
+    void enablePrintSelection();
     void route(int command);
     const LabelOffset* labelOffset(LabelOffset& storage) const;
 
@@ -220,4 +262,11 @@ private:
     Point dragStart_;
     Rect dragStartBounds_;
     bool aspectDrag_ = false;
+    EditHistory history_;
+    std::vector<const CGrBase*> selection_;
+    bool shiftPress_ = false;
+    bool dragsSelection_ = false;
+    int pressedObject_ = -1; // under the pointer at the press, -1: empty card
+    Point pressPoint_;
+    std::optional<Rect> band_;
 };

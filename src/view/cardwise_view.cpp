@@ -4,6 +4,7 @@
 #include "card/gr_base.h"
 #include "platform/painter_draw_context.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -129,7 +130,7 @@ void CCardwiseView::mousePressEvent(QMouseEvent* event)
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton) {
         // Qt keeps the mouse grabbed by the viewport while the button is down.
-        view_.leftButtonDown(pointOf(event));
+        view_.leftButtonDown(pointOf(event), event->modifiers() & Qt::ShiftModifier);
     } else if (event->button() == Qt::RightButton) {
         const Qt::KeyboardModifiers mods = event->modifiers();
         view_.rightButtonDown(pointOf(event), mods & Qt::AltModifier, mods & Qt::ShiftModifier);
@@ -177,6 +178,32 @@ bool CCardwiseView::viewportEvent(QEvent* event)
     if (event->type() == QEvent::Leave)
         view_.setPointer(std::nullopt);
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CCardwiseView::keyPressEvent(QKeyEvent* event)
+{
+    // The arrows nudge what is selected or current by a step of the display
+    // unit (ten with Shift); with nothing to move they scroll, as before.
+    const int steps = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    const Qt::KeyboardModifiers others = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    int right = 0;
+    int up = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: right = -steps; break;
+    case Qt::Key_Right: right = steps; break;
+    case Qt::Key_Up: up = steps; break;
+    case Qt::Key_Down: up = -steps; break;
+    case Qt::Key_Escape:
+        if (!view_.selection().empty()) {
+            view_.clearSelection();
+            return;
+        }
+        break;
+    default: break;
+    }
+    if ((right != 0 || up != 0) && !others && view_.nudge(right, up))
+        return;
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 void CCardwiseView::updateCursor()

@@ -47,6 +47,7 @@ protected:
     // Ctrl+wheel zooms about the pointer; the wheel alone scrolls.
     void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateScrollBars();

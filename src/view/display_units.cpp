@@ -53,6 +53,12 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix)
 
 } // namespace
 
+int32_t DisplayUnits::stepLength(int steps) const
+{
+    const UnitRow& unit = rowOf(*this);
+    return toLength(std::round(steps * std::pow(10.0, -unit.decimals) / unit.factor));
+}
+
 void DisplayUnits::setMode(int mode)
 {
     if (mode < 0 || mode > 2)

@@ -27,5 +27,9 @@ struct DisplayUnits {
     // followed by blanks and this unit's name ("12 mm"); anything else (no
     // number at all, letters, hexadecimal, inf, a doubled sign, a decimal
     // comma) gives nothing, and problem, when asked for, says what is wrong.
+    // The length of `steps` steps of the last digit this unit shows (0.1
+    // mm, 0.01 in, 1 precise unit), rounded to whole length units.
+    int32_t stepLength(int steps) const;
+
     std::optional<int32_t> TextToLength(const QString& text, bool round, QString* problem = nullptr) const;
 };

@@ -3,6 +3,7 @@
 #include "card/card_document.h"
 #include "card/gr_base.h"
 #include "qso/qsl_data.h"
+#include "view/object_geometry.h"
 #include "view/sheet_fit.h"
 
 #include <algorithm>
@@ -57,6 +58,33 @@ void drawCardOutline(DrawContext& dc, const CCardwiseDoc& doc, const PageGeometr
 // meet the paper's exactly and every pixel is filled once: a second fill
 // of the window is a sixth of a repaint. `deviceArea` is in pixels from the
 // frame's device (0, 0); the strips reach a unit past it on every side.
+// The selection's marks: a blue frame a little outside each object with
+// solid corners, apart from the red marks of the current object; and the
+// rubber band, dotted. Never clipped to the card.
+void drawSelection(DrawContext& dc, const CCardwiseDoc& doc, const ViewDrawing& drawing)
+{
+    constexpr ColorRef kBlue = rgb(0, 90, 255);
+    const std::optional<ClipRect> clip = dc.selectClip(std::nullopt);
+    const Brush oldBrush = dc.selectBrush(Brush::none());
+    const Pen oldPen = dc.selectPen(Pen{PenStyle::Solid, 0, kBlue});
+    for (const int i : drawing.selected) {
+        if (i < 0 || size_t(i) >= doc.objects().size())
+            continue;
+        const Rect r = objectBounds(*doc.objects()[size_t(i)]).inflated(40);
+        dc.rectangle(r);
+        for (const Point corner : {Point{r.left, r.top}, Point{r.right, r.top}, Point{r.left, r.bottom},
+                                   Point{r.right, r.bottom}})
+            dc.fillSolidRect({corner.x - 30, corner.y - 30, corner.x + 30, corner.y + 30}, kBlue);
+    }
+    if (drawing.rubberBand) {
+        dc.selectPen(Pen{PenStyle::Dot, 0, kBlue});
+        dc.rectangle(drawing.rubberBand->normalized());
+    }
+    dc.selectPen(oldPen);
+    dc.selectBrush(oldBrush);
+    dc.selectClip(clip);
+}
+
 void fillSurround(DrawContext& dc, const Rect& deviceArea, const Rect& paper)
 {
     const Point o = dc.windowOrigin();
@@ -151,6 +179,7 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
         }
         dc.selectClip(outside);
         if (screen) {
+            drawSelection(dc, doc, drawing);
             drawCardOutline(dc, doc, page);
             if (drawing.showPrintableArea)
                 drawPrintableArea(dc, page);
@@ -187,6 +216,8 @@ void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const Vi
                 object.Draw(dc, Selection::None, {list, drawing.link});
         }
         dc.selectClip(sheet);
+        if (screen && column == 0 && row == 0)
+            drawSelection(dc, doc, drawing);
     }
     dc.setWindowOrigin(o);
 }

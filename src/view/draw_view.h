@@ -10,6 +10,9 @@
 #include "platform/draw_context.h"
 #include "view/page_geometry.h"
 
+#include <optional>
+#include <vector>
+
 class CCardwiseDoc;
 class DdeLink;
 class QslData;
@@ -18,6 +21,10 @@ class QsoList;
 struct ViewDrawing {
     PageGeometry page;
     int currentObject = -1; // drawn selected (never on paper)
+    // Screen only: the selection's objects, marked with a blue frame and
+    // corners, and the rubber band being drawn (card coordinates).
+    std::vector<int> selected;
+    std::optional<Rect> rubberBand;
     bool showPrintableArea = true;
     // The contacts: slot 0 for a card, one slot per label. None shows the
     // template as typed (or the DDE values).

@@ -39,6 +39,7 @@ void EditorUi::openDialog(CGrBase& object)
 {
     if (hasDialog(object) || !factory_)
         return;
+    ++dialogsOpened_;
     if (std::unique_ptr<ObjectDialog> dialog = factory_->createDialog(object))
         dialogs_[&object] = std::move(dialog);
 }

@@ -41,6 +41,10 @@ public:
     void acceptDialog(CGrBase& object);
     // The object's open dialog, or null.
     ObjectDialog* dialogOf(const CGrBase& object) const;
+    // Whether any dialog is open, and a number that changes with every
+    // dialog opened: what one dialog changes is one undo step.
+    bool anyDialogOpen() const { return !dialogs_.empty(); }
+    int dialogSession() const { return dialogsOpened_; }
 
     int showContextMenu(CGrBase& object) override;
     void openDialog(CGrBase& object) override;
@@ -62,4 +66,5 @@ private:
     EditorPrompts* editorPrompts_ = nullptr;
     std::map<const CGrBase*, std::unique_ptr<ObjectDialog>> dialogs_;
     bool menuOpen_ = false;
+    int dialogsOpened_ = 0;
 };

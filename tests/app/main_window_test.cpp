@@ -21,12 +21,14 @@
 #include "view/qsl_entry.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
@@ -193,7 +195,8 @@ TEST_F(MainWindowTest, MenusShowTheKeysTheyAreBoundTo)
     for (QAction* a : app->frame().popup("&Edit")->actions())
         if (!a->isSeparator() && !a->menu())
             edit << a->text();
-    EXPECT_EQ(edit, (QStringList{"Edit Object\tDblClk", "Delete Object\tDel", "Duplicate Object\tIns",
+    EXPECT_EQ(edit, (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "Cu&t\tCtrl+X", "&Copy\tCtrl+Ins",
+                                 "&Paste\tCtrl+V", "Select &All\tCtrl+A", "Edit Object\tDblClk", "Delete Object\tDel", "Duplicate Object\tIns",
                                  "Move to the Bottom Layer\tPgDn", "Move to the Top Layer\tPgUp",
                                  "Enable Print Object\t+"}));
     EXPECT_EQ(action(Cmd::MoveToBottom)->statusTip(), "Move to the Bottom Layer");
@@ -1005,4 +1008,264 @@ TEST_F(MainWindowTest, ThePrintableAreaFrameIsWhereTheMappingPutsItAtEveryZoom)
         EXPECT_EQ(darkIn(row - 4), 0) << zoom;
         EXPECT_EQ(darkIn(row + 4), 0) << zoom;
     }
+}
+
+// --- Undo, the clipboard, the selection and nudging, by keys and mouse.
+
+namespace {
+
+std::vector<Rect> boundsOf(const CCardwiseDoc& doc)
+{
+    std::vector<Rect> all;
+    for (const std::unique_ptr<CGrBase>& object : doc.objects())
+        all.push_back(static_cast<const CGrRect&>(*object).bounds);
+    return all;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, DeleteThenUndoBringsTheObjectBackAndUndoToSavedClearsTheMark)
+{
+    start();
+    EXPECT_FALSE(action(Cmd::EditUndo)->isEnabled());
+    addRect(kRect, "a");
+    prompts.fileNames = {dir.filePath("one.qsl")};
+    QTest::keyClick(viewport(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(app->frame().isWindowModified());
+
+    hover(px({1500, -1500}));
+    QTest::keyClick(viewport(), Qt::Key_Delete);
+    ASSERT_TRUE(doc().objects().empty());
+    EXPECT_TRUE(app->frame().isWindowModified());
+    app->frame().updateCommandUI();
+    EXPECT_EQ(action(Cmd::EditUndo)->text(), "&Undo Delete object\tCtrl+Z");
+    EXPECT_FALSE(action(Cmd::EditRedo)->isEnabled());
+
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 1u);
+    EXPECT_EQ(doc().objects()[0]->tag, "a");
+    EXPECT_EQ(boundsOf(doc()), std::vector<Rect>{kRect});
+    EXPECT_FALSE(app->frame().isWindowModified());
+    app->frame().updateCommandUI();
+    EXPECT_EQ(action(Cmd::EditRedo)->text(), "&Redo Delete object\tCtrl+Y");
+
+    // Ctrl+Y and Ctrl+Shift+Z redo, Alt+Backspace undoes.
+    QTest::keyClick(viewport(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(doc().objects().empty());
+    EXPECT_TRUE(app->frame().isWindowModified());
+    QTest::keyClick(viewport(), Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(doc().objects().size(), 1u);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(doc().objects().empty());
+
+    // Opening a template starts a history of its own.
+    prompts.fileNames = {dir.filePath("one.qsl")};
+    prompts.yesNoCancel = {Answer::No};
+    run(Cmd::FileOpen);
+    EXPECT_EQ(doc().objects().size(), 1u);
+    EXPECT_FALSE(logic().history().canUndo());
+}
+
+TEST_F(MainWindowTest, TwoNewRectanglesAndAnUndoSaveOne)
+{
+    start();
+    QTest::keyClick(viewport(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    prompts.fileNames = {dir.filePath("one.qsl")};
+    QTest::keyClick(viewport(), Qt::Key_S, Qt::ControlModifier);
+    const std::unique_ptr<TemplateContents> saved = TemplateReader().readFile(dir.filePath("one.qsl"));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->objects.size(), 1u);
+    EXPECT_EQ(saved->objects[0]->GetRuntimeClass()->className, "CGrRect");
+    app->frame().updateCommandUI();
+    EXPECT_EQ(action(Cmd::EditUndo)->text(), "&Undo New Rect\tCtrl+Z");
+
+    // Media and card size are steps too; the label sheet (settings) is not.
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(doc().objects().empty());
+    run(Cmd::MediaLabels);
+    const LabelGeometry sheet = doc().labelGeometry();
+    app->frame().updateCommandUI();
+    EXPECT_EQ(action(Cmd::EditUndo)->text(), "&Undo Media type: labels\tCtrl+Z");
+    prompts.cardSizes = {Size{4000, 3000}};
+    run(Cmd::MediaQsl);
+    run(Cmd::SetupQsl);
+    EXPECT_EQ(doc().cardWidth(), 4000);
+    run(Cmd::EditUndo);
+    EXPECT_EQ(doc().cardWidth(), 5512);
+    run(Cmd::EditUndo);
+    EXPECT_EQ(doc().media(), Media::Labels);
+    run(Cmd::EditUndo);
+    EXPECT_EQ(doc().media(), Media::Qsl);
+    EXPECT_EQ(doc().labelGeometry(), sheet);
+    EXPECT_TRUE(doc().objects().empty());
+    EXPECT_FALSE(action(Cmd::EditUndo)->isEnabled());
+}
+
+TEST_F(MainWindowTest, ADragAndADialogSessionAreOneUndoStepEach)
+{
+    start();
+    CGrRect& rect = addRect(kRect);
+    const int before = logic().history().stack().count();
+    drag(px({1500, -1500}), px({2500, -2500}));
+    ASSERT_NE(rect.bounds, kRect);
+    EXPECT_EQ(logic().history().stack().count(), before + 1);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(boundsOf(doc()), std::vector<Rect>{kRect});
+
+    // Every change the dialog applies, then OK: one step.
+    hover(px({1500, -1500}));
+    ASSERT_TRUE(run(Cmd::EditObject));
+    auto* dialog = qobject_cast<CRectDialog*>(propertyDialogOf(logic().ui().dialogOf(*doc().objects()[0])));
+    ASSERT_TRUE(dialog);
+    const int opened = logic().history().stack().index();
+    dialog->leftBox()->selectAll();
+    QTest::keyClicks(dialog->leftBox(), "50.8");
+    dialog->leftBox()->selectAll();
+    QTest::keyClicks(dialog->leftBox(), "76.2");
+    dialog->okCommand();
+    QApplication::processEvents();
+    EXPECT_EQ(boundsOf(doc())[0].left, 3000);
+    EXPECT_EQ(logic().history().stack().index(), opened + 1);
+    run(Cmd::EditUndo);
+    EXPECT_EQ(boundsOf(doc()), std::vector<Rect>{kRect});
+}
+
+TEST_F(MainWindowTest, CopyAndPasteOverAnObjectSavesACopyOfIt)
+{
+    start();
+    addRect(kRect, "a");
+    hover(px({1500, -1500}));
+    QTest::keyClick(viewport(), Qt::Key_Insert, Qt::ControlModifier);
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(mime);
+    EXPECT_FALSE(QImage::fromData(mime->data("image/png"), "PNG").isNull());
+
+    QTest::keyClick(viewport(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 2u);
+    EXPECT_EQ(doc().objects()[1]->tag, "a");
+    EXPECT_EQ(boundsOf(doc())[1], kRect.offset(200, -200));
+    EXPECT_EQ(logic().selectedIndices(), std::vector<size_t>{1});
+    prompts.fileNames = {dir.filePath("one.qsl")};
+    QTest::keyClick(viewport(), Qt::Key_S, Qt::ControlModifier);
+    const std::unique_ptr<TemplateContents> saved = TemplateReader().readFile(dir.filePath("one.qsl"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->objects.size(), 2u);
+
+    // Cut takes the selection away; Shift+Insert brings it back.
+    QTest::keyClick(viewport(), Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(doc().objects().size(), 1u);
+    QTest::keyClick(viewport(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(doc().objects().size(), 2u);
+
+    // Bytes under our type that are no objects change nothing.
+    for (const QByteArray& bad : {QByteArray("not a template"), TemplateWriter::write(TemplateHeader{}, {}).left(9)}) {
+        auto* foreign = new QMimeData;
+        foreign->setData("application/x-cardwise-objects", bad);
+        QGuiApplication::clipboard()->setMimeData(foreign);
+        prompts.messages.clear();
+        const int steps = logic().history().stack().count();
+        QTest::keyClick(viewport(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(doc().objects().size(), 2u);
+        EXPECT_EQ(logic().history().stack().count(), steps);
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].startsWith("The clipboard holds no objects that can be pasted"));
+    }
+}
+
+TEST_F(MainWindowTest, ARubberBandSelectsAndTheArrowsMoveAllOfIt)
+{
+    start();
+    for (int i = 0; i < 3; ++i)
+        addRect(kRect.offset(i * 1500, 0));
+    addRect(kRect.offset(0, -3000), "outside");
+    const std::vector<Rect> start = boundsOf(doc());
+    drag(px({500, -500}), px({6000, -2500}));
+    EXPECT_EQ(logic().selectedIndices(), (std::vector<size_t>{0, 1, 2}));
+
+    // Two nudges in a row, one step; millimetres: 0.1 mm, then ten of them.
+    const int steps = logic().history().stack().count();
+    hover(px({500, -8000}));
+    QTest::keyClick(viewport(), Qt::Key_Right);
+    QTest::keyClick(viewport(), Qt::Key_Down, Qt::ShiftModifier);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(boundsOf(doc())[i], start[i].offset(4, -39));
+    EXPECT_EQ(boundsOf(doc())[3], start[3]);
+    EXPECT_EQ(logic().history().stack().count(), steps + 1);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(boundsOf(doc()), start);
+
+    // Inches step 0.01 in; precise units one.
+    run(Cmd::UnitsEnglish);
+    logic().selectObjects({0, 1, 2});
+    QTest::keyClick(viewport(), Qt::Key_Left);
+    EXPECT_EQ(boundsOf(doc())[0], start[0].offset(-10, 0));
+    run(Cmd::UnitsPrecise);
+    QTest::keyClick(viewport(), Qt::Key_Up);
+    EXPECT_EQ(boundsOf(doc())[0], start[0].offset(-10, 1));
+
+    // Dragging one of them drags them all, as a whole.
+    drag(px({1500, -1500}), px({2000, -1500}));
+    EXPECT_NEAR(boundsOf(doc())[2].left - start[2].left, 490, 12);
+    EXPECT_EQ(boundsOf(doc())[2].width(), start[2].width());
+
+    // Escape lets go; then the arrows move only the object under the pointer.
+    QTest::keyClick(viewport(), Qt::Key_Escape);
+    EXPECT_TRUE(logic().selection().empty());
+    const std::vector<Rect> now = boundsOf(doc());
+    hover(px({1500, -4500}));
+    QTest::keyClick(viewport(), Qt::Key_Right);
+    EXPECT_EQ(boundsOf(doc())[3], now[3].offset(1, 0));
+    EXPECT_EQ(boundsOf(doc())[0], now[0]);
+}
+
+TEST_F(MainWindowTest, ClicksChooseTheSelectionAndTheCommandsActOnAllOfIt)
+{
+    start();
+    addRect(kRect, "a");
+    addRect(kRect.offset(1500, 0), "b");
+    addRect(kRect.offset(3000, 0), "c");
+    const auto click = [&](Point at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        hover(px(at));
+        mouse(QEvent::MouseButtonPress, px(at), Qt::LeftButton, Qt::LeftButton, mods);
+        mouse(QEvent::MouseButtonRelease, px(at), Qt::LeftButton, Qt::NoButton, mods);
+    };
+    click({1500, -1500});
+    EXPECT_EQ(logic().selectedIndices(), std::vector<size_t>{0});
+    click({4500, -1500}, Qt::ShiftModifier);
+    EXPECT_EQ(logic().selectedIndices(), (std::vector<size_t>{0, 2}));
+    click({3000, -1500}, Qt::ShiftModifier);
+    click({1500, -1500}, Qt::ShiftModifier);
+    EXPECT_EQ(logic().selectedIndices(), (std::vector<size_t>{1, 2}));
+
+    // Page Down sends both to the bottom, in their order; + turns both off.
+    hover(px({500, -8000}));
+    QTest::keyClick(viewport(), Qt::Key_PageDown);
+    EXPECT_EQ(doc().objects()[0]->tag, "b");
+    EXPECT_EQ(doc().objects()[1]->tag, "c");
+    QTest::keyClick(viewport(), Qt::Key_Plus);
+    EXPECT_EQ(doc().objects()[0]->printEnabled, 0);
+    EXPECT_EQ(doc().objects()[1]->printEnabled, 0);
+    EXPECT_EQ(doc().objects()[2]->printEnabled, 1);
+    QTest::keyClick(viewport(), Qt::Key_Insert);
+    EXPECT_EQ(doc().objects().size(), 5u);
+    EXPECT_EQ(logic().selectedIndices(), (std::vector<size_t>{3, 4}));
+
+    // The menu of an object outside the selection acts on that object.
+    prompts.menuChoices = {Cmd::DeleteObject};
+    rightClick(px({1500, -1500}), Qt::NoModifier);
+    EXPECT_EQ(doc().objects().size(), 4u);
+    EXPECT_TRUE(logic().selection().empty());
+    logic().selectObjects({2, 3});
+
+    // A click on empty card clears; Ctrl+A takes all, and Delete them all.
+    click({500, -8000});
+    EXPECT_TRUE(logic().selection().empty());
+    QTest::keyClick(viewport(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(logic().selection().size(), 4u);
+    QTest::keyClick(viewport(), Qt::Key_Delete);
+    EXPECT_TRUE(doc().objects().empty());
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc().objects().size(), 4u);
 }

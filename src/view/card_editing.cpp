@@ -1,0 +1,349 @@
+// The view's editing beyond one object under the pointer: the selection,
+// nudging, undo and redo, and the clipboard.
+
+#include "view/card_view.h"
+
+#include "card/card_document.h"
+#include "card/gr_base.h"
+#include "card/template_file.h"
+#include "platform/commands.h"
+#include "platform/painter_draw_context.h"
+#include "platform/prompts.h"
+#include "view/cardwise_state.h"
+#include "view/object_geometry.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// The objects' template bytes: what another window or another Cardwise
+// pastes.
+const QString kObjectsMime = QStringLiteral("application/x-cardwise-objects");
+
+// Pasted objects land this far right and down of where they were copied.
+constexpr int32_t kPasteOffset = 200;
+
+// The clipboard's picture for other programs: 150 dpi, at most this wide
+// or high.
+constexpr int kPictureDpi = 150;
+constexpr int kMaxPicturePixels = 4000;
+
+// Copies of the objects at `indices` (in that order), made by writing the
+// template and reading it back: what Save would store of them, nothing else.
+ObjectList copiesOf(const CCardwiseDoc& doc, const std::vector<size_t>& indices)
+{
+    TemplateReader reader;
+    std::unique_ptr<TemplateContents> all = reader.read(TemplateWriter::write(doc.header(), doc.objects()));
+    ObjectList copies;
+    if (!all)
+        return copies;
+    for (const size_t i : indices)
+        if (i < all->objects.size())
+            copies.push_back(std::move(all->objects[i]));
+    return copies;
+}
+
+QImage pictureOf(const ObjectList& objects, const DdeLink& link)
+{
+    Rect area;
+    bool first = true;
+    for (const std::unique_ptr<CGrBase>& object : objects) {
+        const Rect b = objectBounds(*object);
+        area = first ? b
+                     : Rect{std::min(area.left, b.left), std::min(area.top, b.top), std::max(area.right, b.right),
+                            std::max(area.bottom, b.bottom)};
+        first = false;
+    }
+    area = area.inflated(50); // room for outlines drawn outside the bounds
+    const int64_t w = std::max<int64_t>(1, (int64_t(area.right) - area.left) * kPictureDpi / 1000);
+    const int64_t h = std::max<int64_t>(1, (int64_t(area.bottom) - area.top) * kPictureDpi / 1000);
+    const double shrink = std::min(1.0, double(kMaxPicturePixels) / double(std::max(w, h)));
+    const int dpi = std::max(1, int(kPictureDpi * shrink));
+    QImage image(int(std::max<int64_t>(1, int64_t(double(w) * shrink))),
+                 int(std::max<int64_t>(1, int64_t(double(h) * shrink))), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    // As on paper: no marks, only what prints.
+    PainterDrawContext dc(painter, dpi, dpi, true);
+    dc.setMapMode(MapMode::HiEnglish);
+    dc.setWindowOrigin({area.left, area.bottom});
+    for (const std::unique_ptr<CGrBase>& object : objects)
+        object->Draw(dc, Selection::None, {nullptr, &link});
+    return image;
+}
+
+} // namespace
+
+std::vector<size_t> CardView::selectedIndices() const
+{
+    std::vector<size_t> indices;
+    if (selection_.empty())
+        return indices;
+    for (size_t i = 0; i < doc_.objects().size(); ++i)
+        if (std::find(selection_.begin(), selection_.end(), doc_.objects()[i].get()) != selection_.end())
+            indices.push_back(i);
+    return indices;
+}
+
+void CardView::selectObjects(const std::vector<size_t>& indices)
+{
+    selection_.clear();
+    for (size_t i = 0; i < doc_.objects().size(); ++i)
+        if (std::find(indices.begin(), indices.end(), i) != indices.end())
+            selection_.push_back(doc_.objects()[i].get());
+    invalidate();
+    emit commandStateChanged();
+}
+
+void CardView::selectAll()
+{
+    std::vector<size_t> all(doc_.objects().size());
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = i;
+    selectObjects(all);
+}
+
+void CardView::clearSelection()
+{
+    if (selection_.empty())
+        return;
+    selection_.clear();
+    invalidate();
+    emit commandStateChanged();
+}
+
+void CardView::selectEnclosed(const Rect& band)
+{
+    std::vector<size_t> chosen = shiftPress_ ? selectedIndices() : std::vector<size_t>{};
+    for (size_t i = 0; i < doc_.objects().size(); ++i)
+        if (encloses(band, *doc_.objects()[i]))
+            chosen.push_back(i);
+    selectObjects(chosen);
+}
+
+void CardView::clickObject(size_t index)
+{
+    if (!shiftPress_) {
+        selectObjects({index});
+        return;
+    }
+    std::vector<size_t> chosen = selectedIndices();
+    const auto at = std::find(chosen.begin(), chosen.end(), index);
+    if (at == chosen.end())
+        chosen.push_back(index);
+    else
+        chosen.erase(at);
+    selectObjects(chosen);
+}
+
+void CardView::pruneSelection()
+{
+    std::erase_if(selection_, [this](const CGrBase* object) {
+        return std::none_of(doc_.objects().begin(), doc_.objects().end(),
+                            [object](const std::unique_ptr<CGrBase>& held) { return held.get() == object; });
+    });
+}
+
+void CardView::recordChange()
+{
+    // Changes made while a dialog is open are that dialog's Apply: one
+    // step for all of them.
+    if (ui_.anyDialogOpen())
+        history_.record(QStringLiteral("Edit Object"), EditHistory::kDialogMerge, ui_.dialogSession());
+    else
+        history_.record(QStringLiteral("Edit"));
+}
+
+std::vector<size_t> CardView::targets() const
+{
+    if (!selection_.empty())
+        return selectedIndices();
+    const int current = CurrentObjectIndex();
+    return current < 0 ? std::vector<size_t>{} : std::vector<size_t>{size_t(current)};
+}
+
+void CardView::deleteSelection()
+{
+    const std::vector<const CGrBase*> doomed = selection_;
+    history_.perform(QStringLiteral("Delete object"), [&] {
+        for (const CGrBase* object : doomed)
+            for (size_t i = doc_.objects().size(); i-- > 0;)
+                if (doc_.objects()[i].get() == object)
+                    doc_.deleteObject(i);
+    });
+    setHitCode(HitCode::none());
+    invalidate();
+}
+
+void CardView::duplicateSelection()
+{
+    const std::vector<size_t> originals = selectedIndices();
+    std::vector<size_t> copies;
+    history_.perform(QStringLiteral("Duplicate"), [&] {
+        for (const size_t i : originals)
+            if (doc_.duplicateObject(i))
+                copies.push_back(doc_.objects().size() - 1);
+    });
+    selectObjects(copies);
+}
+
+void CardView::moveSelectionToLayer(bool top)
+{
+    std::vector<const CGrBase*> moving;
+    for (const size_t i : selectedIndices())
+        moving.push_back(doc_.objects()[i].get());
+    // To the top in layer order, to the bottom in reverse: the selected
+    // objects keep their order among themselves.
+    if (!top)
+        std::reverse(moving.begin(), moving.end());
+    const auto indexOf = [this](const CGrBase* object) {
+        for (size_t i = 0; i < doc_.objects().size(); ++i)
+            if (doc_.objects()[i].get() == object)
+                return i;
+        return doc_.objects().size();
+    };
+    history_.perform(top ? QStringLiteral("Move to the Top Layer") : QStringLiteral("Move to the Bottom Layer"), [&] {
+        for (const CGrBase* object : moving) {
+            if (top)
+                doc_.moveObjectToTop(indexOf(object));
+            else
+                doc_.moveObjectToBottom(indexOf(object));
+        }
+    });
+    setHitCode(HitCode::none());
+    invalidate();
+}
+
+void CardView::enablePrintSelection()
+{
+    const std::vector<size_t> on = selectedIndices();
+    if (on.empty())
+        return;
+    // All take the opposite of the first, as its check mark shows.
+    const int32_t value = doc_.objects()[on.front()]->printEnabled ? 0 : 1;
+    history_.perform(QStringLiteral("Enable Print"), [&] {
+        for (const size_t i : on)
+            doc_.objects()[i]->printEnabled = value;
+        doc_.setModified();
+    });
+    emit commandStateChanged();
+}
+
+bool CardView::nudge(int stepsRight, int stepsUp)
+{
+    const std::vector<size_t> moving = targets();
+    if (moving.empty())
+        return false;
+    const int32_t dx = state_.units.stepLength(stepsRight);
+    const int32_t dy = state_.units.stepLength(stepsUp);
+    // Nudges in a row are one step.
+    history_.perform(QStringLiteral("Nudge"), [&] {
+        for (const size_t i : moving)
+            moveObjectBy(*doc_.objects()[i], dx, dy);
+        doc_.setModified();
+    }, EditHistory::kNudgeMerge, 1);
+    return true;
+}
+
+void CardView::undo()
+{
+    history_.undo();
+    setHitCode(HitCode::none());
+    invalidate();
+    emit commandStateChanged();
+}
+
+void CardView::redo()
+{
+    history_.redo();
+    setHitCode(HitCode::none());
+    invalidate();
+    emit commandStateChanged();
+}
+
+void CardView::copyToClipboard()
+{
+    const std::vector<size_t> copied = targets();
+    if (copied.empty())
+        return;
+    const ObjectList copies = copiesOf(doc_, copied);
+    auto* mime = new QMimeData;
+    mime->setData(kObjectsMime, TemplateWriter::write(doc_.header(), copies));
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (buffer.open(QIODevice::WriteOnly) && pictureOf(copies, state_.link).save(&buffer, "PNG"))
+        mime->setData(QStringLiteral("image/png"), png);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    emit commandStateChanged();
+}
+
+void CardView::cutToClipboard()
+{
+    const std::vector<size_t> cut = targets();
+    if (cut.empty())
+        return;
+    copyToClipboard();
+    history_.perform(QStringLiteral("Cut"), [&] {
+        for (size_t k = cut.size(); k-- > 0;)
+            doc_.deleteObject(cut[k]);
+    });
+    setHitCode(HitCode::none());
+    invalidate();
+}
+
+bool CardView::clipboardHasObjects()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    return mime && mime->hasFormat(kObjectsMime);
+}
+
+void CardView::pasteFromClipboard()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || !mime->hasFormat(kObjectsMime))
+        return;
+    TemplateReader reader;
+    std::unique_ptr<TemplateContents> pasted = reader.read(mime->data(kObjectsMime));
+    if (!pasted) {
+        state_.prompts().message(
+            QStringLiteral("The clipboard holds no objects that can be pasted: %1").arg(reader.errorString()),
+            MessageIcon::Exclamation);
+        return;
+    }
+    lookForPicturesBeside(pasted->objects, doc_.pathName());
+    std::vector<size_t> added;
+    history_.perform(QStringLiteral("Paste"), [&] {
+        for (std::unique_ptr<CGrBase>& object : pasted->objects) {
+            moveObjectBy(*object, kPasteOffset, -kPasteOffset);
+            doc_.appendObject(std::move(object));
+            added.push_back(doc_.objects().size() - 1);
+        }
+    });
+    selectObjects(added);
+}
+
+void CardView::registerEditingCommands()
+{
+    on(Cmd::EditUndo, [this] { undo(); }, [this](CommandUpdate& u) {
+        u.enabled = history_.canUndo();
+        u.text = (history_.canUndo() ? QStringLiteral("&Undo %1").arg(history_.undoText()) : QStringLiteral("&Undo"))
+                     .toStdString();
+    });
+    on(Cmd::EditRedo, [this] { redo(); }, [this](CommandUpdate& u) {
+        u.enabled = history_.canRedo();
+        u.text = (history_.canRedo() ? QStringLiteral("&Redo %1").arg(history_.redoText()) : QStringLiteral("&Redo"))
+                     .toStdString();
+    });
+    const auto hasTargets = [this](CommandUpdate& u) { u.enabled = !targets().empty(); };
+    on(Cmd::EditCut, [this] { cutToClipboard(); }, hasTargets);
+    on(Cmd::EditCopy, [this] { copyToClipboard(); }, hasTargets);
+    on(Cmd::EditPaste, [this] { pasteFromClipboard(); }, [](CommandUpdate& u) { u.enabled = clipboardHasObjects(); });
+    on(Cmd::EditSelectAll, [this] { selectAll(); },
+       [this](CommandUpdate& u) { u.enabled = !doc_.objects().empty(); });
+}

@@ -1,0 +1,118 @@
+#include "view/edit_history.h"
+
+#include "card/card_document.h"
+#include "card/gr_picture.h"
+#include "card/template_file.h"
+
+#include <QFileInfo>
+
+class EditHistory::Step : public QUndoCommand {
+public:
+    Step(EditHistory& history, const QString& name, QByteArray before, QByteArray after, MergeKind merge, int key)
+        : QUndoCommand(name), history_(history), before_(std::move(before)), after_(std::move(after)),
+          merge_(merge), key_(key)
+    {
+    }
+
+    void undo() override { history_.restore(before_); }
+    void redo() override
+    {
+        // Pushed after the change was made: the first redo has nothing to do.
+        if (std::exchange(pushed_, true))
+            history_.restore(after_);
+    }
+    int id() const override { return merge_ == kNoMerge ? -1 : int(merge_); }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const Step*>(other);
+        if (next->key_ != key_)
+            return false;
+        after_ = next->after_;
+        // A dialog cancelled, or nudges that came back: no step at all.
+        setObsolete(after_ == before_);
+        return true;
+    }
+
+private:
+    EditHistory& history_;
+    QByteArray before_;
+    QByteArray after_;
+    MergeKind merge_;
+    int key_;
+    bool pushed_ = false;
+};
+
+void lookForPicturesBeside(const ObjectList& objects, const QString& templatePath)
+{
+    const QString folder = templatePath.isEmpty() ? QString() : QFileInfo(templatePath).absolutePath();
+    for (const std::unique_ptr<CGrBase>& object : objects)
+        if (auto* picture = kindCast<CGrPicture>(object.get()))
+            picture->templateFolder = folder;
+}
+
+EditHistory::EditHistory(CCardwiseDoc& doc) : doc_(doc)
+{
+    baseline_ = snapshot();
+}
+
+QByteArray EditHistory::snapshot() const
+{
+    return TemplateWriter::write(doc_.header(), doc_.objects());
+}
+
+void EditHistory::perform(const QString& name, const std::function<void()>& change, MergeKind merge, int mergeKey)
+{
+    ++depth_;
+    change();
+    --depth_;
+    record(name, merge, mergeKey);
+}
+
+void EditHistory::record(const QString& name, MergeKind merge, int mergeKey)
+{
+    if (depth_ > 0 || restoring_)
+        return;
+    QByteArray now = snapshot();
+    if (now == baseline_)
+        return;
+    // The two steps share the bytes between them.
+    QByteArray before = std::exchange(baseline_, now);
+    stack_.push(new Step(*this, name, std::move(before), std::move(now), merge, mergeKey));
+}
+
+void EditHistory::reset()
+{
+    stack_.clear();
+    baseline_ = snapshot();
+    stack_.setClean();
+}
+
+void EditHistory::undo()
+{
+    if (!stack_.canUndo())
+        return;
+    stack_.undo();
+    doc_.setModifiedFlag(!stack_.isClean());
+}
+
+void EditHistory::redo()
+{
+    if (!stack_.canRedo())
+        return;
+    stack_.redo();
+    doc_.setModifiedFlag(!stack_.isClean());
+}
+
+void EditHistory::restore(const QByteArray& bytes)
+{
+    TemplateReader reader;
+    std::unique_ptr<TemplateContents> contents = reader.read(bytes);
+    // The bytes were written by this program a moment ago.
+    if (!contents)
+        return;
+    lookForPicturesBeside(contents->objects, doc_.pathName());
+    restoring_ = true;
+    doc_.replaceContents(std::move(*contents));
+    restoring_ = false;
+    baseline_ = bytes;
+}
