@@ -1,5 +1,7 @@
 #include "dialogs/labels_dialog.h"
 
+#include "card/glabels_reader.h"
+
 #include "dialogs/dialog_units.h"
 #include "dialogs/integer_text.h"
 #include "dialogs/property_panels.h"
@@ -10,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -143,7 +146,30 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, const
             lengthFields_.emplace_back(boxes_[size_t(i)], QString::fromLatin1(kLabels[i]), units);
         else
             watchIntegerBox(boxes_[size_t(i)]);
+        connect(boxes_[size_t(i)], &QLineEdit::textEdited, this, [this] {
+            chosen_.reset();
+            showChosen();
+        });
     }
+    products_ = builtInLabelProducts();
+    for (LabelProduct& p : systemGlabelsProducts())
+        if (p.usable())
+            products_.push_back(std::move(p));
+    search_ = new QLineEdit(this);
+    search_->setPlaceholderText(QStringLiteral("Find a sheet: maker, code or size, as 7160"));
+    search_->setClearButtonEnabled(true);
+    list_ = new QListWidget(this);
+    list_->setMinimumHeight(list_->fontMetrics().height() * 8);
+    chosenLabel_ = new QLabel(this);
+    layout->addWidget(search_, 5, 0, 1, 4);
+    layout->addWidget(list_, 6, 0, 1, 4);
+    layout->addWidget(chosenLabel_, 7, 0, 1, 4);
+    showProducts();
+    connect(search_, &QLineEdit::textChanged, this, &CLabelsDialog::showProducts);
+    connect(list_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { chooseProduct(size_t(item->data(Qt::UserRole).toULongLong())); });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { chooseProduct(size_t(item->data(Qt::UserRole).toULongLong())); });
     auto* unitsPanel = new UnitsPanel(36, this);
     unitsButton_ = unitsPanel->button();
     QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 45);
@@ -153,7 +179,7 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, const
     bottom->addStretch();
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
-    layout->addLayout(bottom, 5, 0, 1, 4);
+    layout->addLayout(bottom, 8, 0, 1, 4);
     connect(ok, &QPushButton::clicked, this, &CLabelsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CLabelsDialog::reject);
     connect(unitsButton_, &QPushButton::clicked, this, &CLabelsDialog::cycleUnits);
@@ -174,6 +200,58 @@ void CLabelsDialog::setSheet(const LabelGeometry& s)
 LabelGeometry CLabelsDialog::sheet() const
 {
     return {numX, numY, marginX, marginY, sizeX, sizeY, pitchX, pitchY};
+}
+
+void CLabelsDialog::setLabelSheet(const LabelSheet& s)
+{
+    setSheet(labelGeometryFromSheet(s));
+    chosen_.reset();
+    if (!s.name.isEmpty())
+        chosen_ = s;
+    showChosen();
+}
+
+LabelSheet CLabelsDialog::labelSheet() const
+{
+    if (chosen_)
+        return *chosen_;
+    LabelSheet s = labelSheetFromGeometry(sheet());
+    s.name.clear();
+    return s;
+}
+
+void CLabelsDialog::chooseProduct(size_t index)
+{
+    if (index >= products_.size())
+        return;
+    setLabelSheet(products_[index].sheet);
+    loadData();
+}
+
+void CLabelsDialog::showProducts()
+{
+    list_->clear();
+    const QString text = search_->text();
+    for (size_t i = 0; i < products_.size(); ++i) {
+        const LabelProduct& p = products_[i];
+        if (!p.matches(text))
+            continue;
+        QString line = QStringLiteral("%1 \u2014 %2").arg(p.displayName(), p.sizeText());
+        if (!p.description.isEmpty())
+            line += QStringLiteral(" \u2014 ") + p.description;
+        if (!p.source.isEmpty())
+            line += QStringLiteral(" (gLabels)");
+        auto* item = new QListWidgetItem(line, list_);
+        item->setData(Qt::UserRole, qulonglong(i));
+    }
+    if (list_->count() > 0)
+        list_->setCurrentRow(0);
+}
+
+void CLabelsDialog::showChosen()
+{
+    chosenLabel_->setText(chosen_ ? QStringLiteral("Sheet: %1").arg(chosen_->name)
+                                  : QStringLiteral("Sheet: custom"));
 }
 
 // The length fields in the order of their boxes, Width to Vertical pitch.

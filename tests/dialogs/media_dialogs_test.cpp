@@ -8,7 +8,9 @@
 #include "view/display_units.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -284,4 +286,37 @@ TEST(CardSizeDialog, UnitsDiscardsATypedWidth)
     EXPECT_EQ(dialog.unitsButton()->text(), "inch");
     EXPECT_EQ(dialog.widthBox()->text(), "5.512");
     EXPECT_EQ(dialog.heightBox()->text(), "3.543");
+}
+
+// Typing part of a code finds the product; choosing it fills every field
+// and keeps the maker's millimetres, until a field is typed into.
+TEST_F(LabelsDialogTest, TypingACodeFindsTheSheetThatFillsTheFields)
+{
+    open();
+    QTest::keyClicks(dialog.searchBox(), "7160");
+    ASSERT_GE(dialog.productList()->count(), 1);
+    QListWidgetItem* first = dialog.productList()->item(0);
+    EXPECT_TRUE(first->text().startsWith("Avery L7160, J8160 \u2014 63.5 x 38.1 mm, 3 x 7, A4")) << first->text().toStdString();
+    for (int i = 0; i < dialog.productList()->count(); ++i)
+        EXPECT_TRUE(dialog.productList()->item(i)->text().contains("7160"));
+    QTest::keyClicks(dialog.searchBox(), " letter");
+    EXPECT_EQ(dialog.productList()->count(), 0);
+    dialog.searchBox()->clear();
+    QTest::keyClicks(dialog.searchBox(), "l7160");
+    emit dialog.productList()->itemActivated(dialog.productList()->item(0));
+    EXPECT_EQ(boxTexts(dialog), (QStringList{"63.5", "38.1", "7.21", "15.14", "66.04", "38.1", "3", "7"}));
+    ok();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const LabelSheet l7160 = findLabelProduct(builtInLabelProducts(), "Avery L7160")->sheet;
+    EXPECT_EQ(dialog.labelSheet(), l7160);
+
+    CLabelsDialog again{nullptr, {}, units};
+    again.setLabelSheet(l7160);
+    again.show();
+    retype(again.box(CLabelsDialog::TopMargin), "15");
+    click(buttonWithText(&again, "OK"));
+    ASSERT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_EQ(again.labelSheet().name, QString()); // custom
+    EXPECT_EQ(again.labelSheet().topMm, 591 * kMmPerMil);
+    EXPECT_EQ(again.labelSheet().leftMm, 284 * kMmPerMil); // the field as shown
 }
