@@ -41,6 +41,18 @@ std::optional<int> parseCount(const QString& text)
     return v;
 }
 
+// Left, top, width, height, pitch x and y: the order of the catalogue's
+// columns after the counts and of the "SheetMm" setting.
+void setLengths(LabelSheet& s, const double (&mm)[6])
+{
+    s.leftMm = mm[0];
+    s.topMm = mm[1];
+    s.widthMm = mm[2];
+    s.heightMm = mm[3];
+    s.pitchXMm = mm[4];
+    s.pitchYMm = mm[5];
+}
+
 std::optional<LabelProduct> parseLine(const QString& line, QString& error)
 {
     const QStringList f = line.split(QLatin1Char('|'));
@@ -94,12 +106,7 @@ std::optional<LabelProduct> parseLine(const QString& line, QString& error)
     s.paper = *paper;
     s.columns = *columns;
     s.rows = *rows;
-    s.leftMm = lengths[0];
-    s.topMm = lengths[1];
-    s.widthMm = lengths[2];
-    s.heightMm = lengths[3];
-    s.pitchXMm = lengths[4];
-    s.pitchYMm = lengths[5];
+    setLengths(s, lengths);
     return p;
 }
 
@@ -240,12 +247,7 @@ std::optional<LabelSheet> readSettingsSheet(const IniFile& ini, const LabelGeome
     s.name = QString::fromUtf8(name->c_str());
     s.columns = geometry.numX;
     s.rows = geometry.numY;
-    s.leftMm = lengths[0];
-    s.topMm = lengths[1];
-    s.widthMm = lengths[2];
-    s.heightMm = lengths[3];
-    s.pitchXMm = lengths[4];
-    s.pitchYMm = lengths[5];
+    setLengths(s, lengths);
     if (const std::optional<std::string> paper = ini.readString(kSection, "Paper")) {
         const QStringList p = QString::fromUtf8(paper->c_str()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const std::optional<double> w = p.size() == 3 ? parseLength(p[1]) : std::nullopt;

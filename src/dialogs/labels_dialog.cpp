@@ -250,8 +250,13 @@ void CLabelsDialog::showProducts()
 
 void CLabelsDialog::showChosen()
 {
-    chosenLabel_->setText(chosen_ ? QStringLiteral("Sheet: %1").arg(chosen_->name)
-                                  : QStringLiteral("Sheet: custom"));
+    QString text = QStringLiteral("Sheet: custom");
+    if (chosen_) {
+        text = QStringLiteral("Sheet: %1").arg(chosen_->name);
+        if (!chosen_->paper.name.isEmpty())
+            text += QStringLiteral(", on %1 paper").arg(chosen_->paper.name);
+    }
+    chosenLabel_->setText(text);
 }
 
 // The length fields in the order of their boxes, Width to Vertical pitch.
