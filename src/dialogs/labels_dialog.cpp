@@ -6,6 +6,7 @@
 #include "dialogs/integer_text.h"
 #include "dialogs/property_panels.h"
 #include "platform/commands.h"
+#include "platform/prompts.h"
 #include "view/display_units.h"
 
 #include <QGridLayout>
@@ -161,9 +162,14 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, CommandSender sendCommand, const
     list_ = new QListWidget(this);
     list_->setMinimumHeight(list_->fontMetrics().height() * 8);
     chosenLabel_ = new QLabel(this);
+    glabelsButton_ = pushButton(QStringLiteral("gLabels File..."), this, false, 64);
+    auto* chosenRow = new QHBoxLayout;
+    chosenRow->addWidget(chosenLabel_, 1);
+    chosenRow->addWidget(glabelsButton_);
     layout->addWidget(search_, 5, 0, 1, 4);
     layout->addWidget(list_, 6, 0, 1, 4);
-    layout->addWidget(chosenLabel_, 7, 0, 1, 4);
+    layout->addLayout(chosenRow, 7, 0, 1, 4);
+    connect(glabelsButton_, &QPushButton::clicked, this, &CLabelsDialog::addGlabelsFile);
     showProducts();
     connect(search_, &QLineEdit::textChanged, this, &CLabelsDialog::showProducts);
     connect(list_, &QListWidget::itemActivated, this,
@@ -226,6 +232,40 @@ void CLabelsDialog::chooseProduct(size_t index)
         return;
     setLabelSheet(products_[index].sheet);
     loadData();
+}
+
+void CLabelsDialog::addGlabelsFile()
+{
+    if (!prompts_)
+        return;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open gLabels Templates");
+    request.filters = {QStringLiteral("gLabels templates (*.xml)"), QStringLiteral("All files (*)")};
+    request.fileMustExist = true;
+    const std::optional<QString> path = prompts_->openFileName(request);
+    if (!path)
+        return;
+    GlabelsTemplates file = readGlabelsTemplates(*path);
+    if (!file.ok()) {
+        prompts_->message(file.error);
+        return;
+    }
+    std::vector<LabelProduct> usable;
+    QStringList refused;
+    for (LabelProduct& p : file.products) {
+        if (p.usable())
+            usable.push_back(std::move(p));
+        else
+            refused << QStringLiteral("%1: %2").arg(p.sheet.name, p.unusable);
+    }
+    if (usable.empty()) {
+        prompts_->message(QStringLiteral("%1 holds no sheet of rectangular labels Cardwise can print on.\n%2")
+                              .arg(*path, refused.mid(0, 10).join(QLatin1Char('\n'))));
+        return;
+    }
+    products_.insert(products_.begin(), std::make_move_iterator(usable.begin()), std::make_move_iterator(usable.end()));
+    search_->clear();
+    showProducts();
 }
 
 void CLabelsDialog::showProducts()

@@ -22,6 +22,7 @@ class QLineEdit;
 class QListWidget;
 struct DisplayUnits;
 class QPainter;
+class Prompts;
 class QPushButton;
 
 // Bitmap 155: the corner of a label sheet with rounded labels and arrows
@@ -67,6 +68,11 @@ public:
     const std::vector<LabelProduct>& products() const { return products_; }
     // Fills the fields from products()[index].
     void chooseProduct(size_t index);
+    // "gLabels File...": the file dialog and messages go to `prompts`
+    // (none: the button does nothing). The file's products head the list.
+    void setPrompts(Prompts* prompts) { prompts_ = prompts; }
+    QPushButton* glabelsButton() const { return glabelsButton_; }
+    void addGlabelsFile();
 
     enum Box { Width, Height, SideMargin, TopMargin, HorizontalPitch, VerticalPitch, NumberAcross, NumberDown };
     QLineEdit* box(Box which) const { return boxes_[size_t(which)]; }
@@ -95,4 +101,6 @@ private:
     QLineEdit* search_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* chosenLabel_ = nullptr;
+    QPushButton* glabelsButton_ = nullptr;
+    Prompts* prompts_ = nullptr;
 };

@@ -197,6 +197,7 @@ std::optional<LabelSheet> QtPrompts::editLabelSheet(const LabelSheet& sheet)
 {
     CLabelsDialog dialog(settings_, sendCommand_, units_, parent_);
     dialog.setLabelSheet(sheet);
+    dialog.setPrompts(this);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.labelSheet();
