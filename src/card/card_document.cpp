@@ -5,6 +5,7 @@
 #include "card/gr_picture.h"
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
+#include "card/label_catalogue.h"
 #include "card/template_archive.h"
 #include "platform/ansi_text.h"
 #include "platform/c_runtime.h"
@@ -31,8 +32,11 @@ CCardwiseDoc::CCardwiseDoc(IniFile* settings, QObject* parent)
       SizeY(settings, "Labels", "SizeY", 1500),
       PitchX(settings, "Labels", "PitchX", 2350),
       PitchY(settings, "Labels", "PitchY", 1550),
+      settings_(settings),
       title_(kNewTitle)
 {
+    if (settings_)
+        exactSheet_ = readSettingsSheet(*settings_, labelGeometry());
     registerCommands();
 }
 
@@ -42,6 +46,8 @@ CCardwiseDoc::~CCardwiseDoc()
     // exists; the label settings write themselves back afterwards, in the
     // reverse order of their declaration.
     deleteContents();
+    if (settings_)
+        writeSettingsSheet(*settings_, labelSheet());
 }
 
 LabelGeometry CCardwiseDoc::labelGeometry() const
@@ -68,6 +74,30 @@ void CCardwiseDoc::setTemplateSheet(const std::optional<LabelSheet>& sheet)
     templateSheet_ = sheet;
     setModifiedFlag(true);
     updateLayout();
+}
+
+LabelSheet CCardwiseDoc::labelSheet() const
+{
+    const LabelGeometry g = labelGeometry();
+    if (exactSheet_) {
+        LabelSheet exact = *exactSheet_;
+        exact.columns = g.numX;
+        exact.rows = g.numY;
+        if (labelGeometryFromSheet(exact) == g)
+            return exact;
+    }
+    LabelSheet sheet = labelSheetFromGeometry(g);
+    sheet.name.clear();
+    return sheet;
+}
+
+void CCardwiseDoc::setLabelSheet(const LabelSheet& sheet)
+{
+    setLabelGeometry(labelGeometryFromSheet(sheet));
+    if (sheet.name.isEmpty())
+        exactSheet_.reset();
+    else
+        exactSheet_ = sheet;
 }
 
 void CCardwiseDoc::Serialize(TemplateArchive& ar)
@@ -380,10 +410,10 @@ void CCardwiseDoc::setupQsl()
 
 void CCardwiseDoc::setupLabels()
 {
-    const std::optional<LabelGeometry> sheet = ui().editLabelSheet(labelGeometry());
-    if (!sheet || *sheet == labelGeometry())
+    const std::optional<LabelSheet> sheet = ui().editLabelSheet(labelSheet());
+    if (!sheet || *sheet == labelSheet())
         return;
-    setLabelGeometry(*sheet);
+    setLabelSheet(*sheet);
     updateLayout();
     setModifiedFlag(true);
 }

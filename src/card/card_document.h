@@ -57,6 +57,12 @@ public:
     // Setting it neither marks the template nor tells the views.
     LabelGeometry labelGeometry() const;
     void setLabelGeometry(const LabelGeometry& sheet);
+    // The same sheet exactly: a named sheet (from the catalogue) keeps its
+    // millimetres in the settings beside the thousandths, and while the
+    // thousandths still round from them they are the layout's; otherwise
+    // the thousandths are. Setting one sets the thousandths too.
+    LabelSheet labelSheet() const;
+    void setLabelSheet(const LabelSheet& sheet);
 
     // A template read from a file replaces the objects, card and media of
     // this one; a layout change. The path, title and modified flag stay:
@@ -167,6 +173,8 @@ private:
     ProfileInt SizeY;
     ProfileInt PitchX;
     ProfileInt PitchY;
+    IniFile* settings_ = nullptr;
+    std::optional<LabelSheet> exactSheet_;
 
     DocumentUi* ui_ = nullptr;
     ObjectUi* objectUi_ = nullptr;

@@ -8,7 +8,7 @@ public:
     std::optional<QString> saveAsPath(const QString&) override { return std::nullopt; }
     std::optional<QString> pictureFile() override { return std::nullopt; }
     std::optional<Size> editCardSize(Size) override { return std::nullopt; }
-    std::optional<LabelGeometry> editLabelSheet(const LabelGeometry&) override { return std::nullopt; }
+    std::optional<LabelSheet> editLabelSheet(const LabelSheet&) override { return std::nullopt; }
     Prompts& prompts() const override { return prompts_; }
 
 private:

@@ -4,7 +4,7 @@
 // The editor installs one; without it (cardwise-cli, tests of the model)
 // every question is answered Cancel and nothing is chosen.
 
-#include "card/label_geometry.h"
+#include "card/label_sheet.h"
 #include "platform/geometry.h"
 #include "platform/prompts.h"
 
@@ -26,7 +26,7 @@ public:
     // The card size (width, height in 0.001 in) and the label sheet; the
     // new values on OK, nothing on Cancel.
     virtual std::optional<Size> editCardSize(Size size) = 0;
-    virtual std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) = 0;
+    virtual std::optional<LabelSheet> editLabelSheet(const LabelSheet& sheet) = 0;
     // Where the document reports a file it could not read or write.
     virtual Prompts& prompts() const = 0;
 

@@ -1,5 +1,6 @@
 // cardwise-cli print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf]
 // [--paper ...] [--margins ...] [--dpi N] [--skip N] [--reversed] [--keep-queue]
+// [--sheet NAME [--glabels FILE.xml]]
 //
 // The program's printing without its window: with --queue the whole queue
 // print of that folder, else one sheet of the template alone; on a CUPS
@@ -48,13 +49,14 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
-std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page)
+std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page,
+                               const std::optional<LabelSheet>& sheet)
 {
     PrintArgs p;
     for (const CliOption& option : {kPaperOption, kMarginsOption, kDpiOption})
         p.pageOptions = p.pageOptions || args.isSet(option.name);
     QString error;
-    const std::optional<PageOptions> options = pageOptions(args, error);
+    const std::optional<PageOptions> options = pageOptions(args, error, sheet);
     if (!options) {
         printError(error);
         return std::nullopt;
@@ -92,13 +94,17 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
 
 int runPrint(const QCommandLineParser& arguments)
 {
+    int status = 0;
+    const std::optional<LabelSheet> sheet = sheetOption(arguments, status);
+    if (status != 0)
+        return status;
     PageOptions page;
-    const std::optional<PrintArgs> p = parse(arguments, page);
+    const std::optional<PrintArgs> p = parse(arguments, page, sheet);
     if (!p)
         return usageError("print");
 
     QString error;
-    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(p->templatePath, error);
+    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(p->templatePath, error, sheet);
     if (!doc) {
         printError(error);
         return 1;
@@ -213,6 +219,8 @@ const CliOption kOptions[] = {
     {"skip", "N", "Labels: skip the first N labels of the first sheet (default: the program's SkipLabels)."},
     {"reversed", nullptr, "Take the queue files in reversed order."},
     {"keep-queue", nullptr, "Keep the queue files printed instead of deleting them."},
+    kSheetOption,
+    kGlabelsOption,
 };
 
 } // namespace
@@ -220,7 +228,7 @@ const CliOption kOptions[] = {
 const CliCommand printCommand{
     .name = "print",
     .usage = "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
-             "[--skip N] [--reversed] [--keep-queue]",
+             "[--skip N] [--reversed] [--keep-queue] [--sheet NAME [--glabels FILE.xml]]",
     .summary = "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
                "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "
                "SkipLabels); without it one sheet of the template. On the printer named (default: the default CUPS "

@@ -1,7 +1,7 @@
 // cardwise-cli render TEMPLATE OUT.png|OUT.pdf [--dpi N] [--paper ...]
 // [--margins L,T,R,B] [--records FILE...]: one page as the printer gets it,
 // with the QSL data filled from the queue files as Load from Queue fills it
-// (the first sheet).
+// (the first sheet). --sheet NAME lays the labels out on that sheet.
 
 #include "card/card_document.h"
 #include "command_table.h"
@@ -16,8 +16,12 @@ namespace {
 
 int runRender(const QCommandLineParser& parsed)
 {
+    int status = 0;
+    const std::optional<LabelSheet> sheet = sheetOption(parsed, status);
+    if (status != 0)
+        return status;
     QString error;
-    const std::optional<PageOptions> options = pageOptions(parsed, error);
+    const std::optional<PageOptions> options = pageOptions(parsed, error, sheet);
     if (!options) {
         printError(error);
         return usageError("render");
@@ -31,7 +35,7 @@ int runRender(const QCommandLineParser& parsed)
         return usageError("render");
     }
     const QStringList args = parsed.positionalArguments();
-    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(args[0], error);
+    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(args[0], error, sheet);
     if (!doc) {
         printError(error);
         return 1;
@@ -63,6 +67,8 @@ const CliOption kOptions[] = {
     kPaperOption,
     kMarginsOption,
     {"records", "FILE", "Fill the cards from these queue files, every argument up to the next option.", true},
+    kSheetOption,
+    kGlabelsOption,
 };
 
 } // namespace
@@ -70,7 +76,7 @@ const CliOption kOptions[] = {
 const CliCommand renderCommand{
     .name = "render",
     .usage = "render TEMPLATE OUT.png|OUT.pdf [--dpi N] [--paper A4|Letter|WxHmm] [--margins L,T,R,B] "
-             "[--records FILE...]",
+             "[--records FILE...] [--sheet NAME [--glabels FILE.xml]]",
     .summary = "Draw the page the printer would get: the paper (default Letter) with the margins (mm, default none) "
                "as the unprintable area, at N dpi (default 300); PNG or PDF by the file's extension. --records fills "
                "the cards from queue files as Load from Queue does (the first sheet).",

@@ -2,6 +2,7 @@
 
 #include "app/app_paths.h"
 #include "card/card_document.h"
+#include "card/glabels_reader.h"
 #include "card/picture_files.h"
 #include "card/template_file.h"
 #include "platform/atomic_file.h"
@@ -56,11 +57,17 @@ std::optional<QMarginsF> parseMargins(const QString& text)
     return QMarginsF(v[0], v[1], v[2], v[3]);
 }
 
-LabelGeometry readLabelGeometry(const IniFile& ini)
+LabelSheet readSettingsLabelSheet(const IniFile& ini)
 {
     const auto read = [&](const IntSetting& s) { return ini.readInt(s.section, s.key, s.defaultValue); };
-    return {read(Settings::NumX),    read(Settings::NumY),  read(Settings::MarginX), read(Settings::MarginY),
-            read(Settings::SizeX),   read(Settings::SizeY), read(Settings::PitchX),  read(Settings::PitchY)};
+    const LabelGeometry geometry{read(Settings::NumX),  read(Settings::NumY),  read(Settings::MarginX),
+                                 read(Settings::MarginY), read(Settings::SizeX), read(Settings::SizeY),
+                                 read(Settings::PitchX), read(Settings::PitchY)};
+    if (std::optional<LabelSheet> exact = readSettingsSheet(ini, geometry))
+        return *exact;
+    LabelSheet sheet = labelSheetFromGeometry(geometry);
+    sheet.name.clear();
+    return sheet;
 }
 
 } // namespace
@@ -71,9 +78,58 @@ QPageLayout PageOptions::layout() const
     return QPageLayout(size, QPageLayout::Portrait, marginsMm, QPageLayout::Millimeter, marginsMm);
 }
 
-std::optional<PageOptions> pageOptions(const QCommandLineParser& args, QString& error)
+std::optional<std::vector<LabelProduct>> cliLabelProducts(const QCommandLineParser& args, QString& error)
+{
+    std::vector<LabelProduct> products = builtInLabelProducts();
+    for (const QString& path : args.values(kGlabelsOption.name)) {
+        GlabelsTemplates file = readGlabelsTemplates(path);
+        if (!file.ok()) {
+            error = file.error;
+            return std::nullopt;
+        }
+        for (LabelProduct& p : file.products)
+            products.push_back(std::move(p));
+    }
+    for (LabelProduct& p : systemGlabelsProducts())
+        products.push_back(std::move(p));
+    return products;
+}
+
+std::optional<LabelSheet> sheetOption(const QCommandLineParser& args, int& status)
+{
+    status = 0;
+    if (!args.isSet(kSheetOption.name))
+        return std::nullopt;
+    QString error;
+    const std::optional<std::vector<LabelProduct>> products = cliLabelProducts(args, error);
+    if (!products) {
+        printError(QStringLiteral("cardwise-cli: %1").arg(error));
+        status = 1;
+        return std::nullopt;
+    }
+    const QString name = args.value(kSheetOption.name);
+    if (const LabelProduct* p = findLabelProduct(*products, name))
+        return p->sheet;
+    for (const LabelProduct& p : *products) {
+        if (p.isNamed(name)) {
+            printError(QStringLiteral("cardwise-cli: the sheet '%1' cannot be used: %2").arg(name, p.unusable));
+            status = 2;
+            return std::nullopt;
+        }
+    }
+    printError(QStringLiteral("cardwise-cli: there is no label sheet '%1' (cardwise-cli sheets --search TEXT finds "
+                              "one; name it by maker and code, as \"Avery L7160\")")
+                   .arg(name));
+    status = 2;
+    return std::nullopt;
+}
+
+std::optional<PageOptions> pageOptions(const QCommandLineParser& args, QString& error,
+                                       const std::optional<LabelSheet>& sheet)
 {
     PageOptions options;
+    if (sheet && sheet->paper.widthMm > 0)
+        options.paperMm = QSizeF(sheet->paper.widthMm, sheet->paper.heightMm);
     // Every value given is checked, in the order given.
     QHash<QString, qsizetype> taken;
     for (const QString& a : args.optionNames()) {
@@ -118,7 +174,8 @@ std::optional<PageOptions> pageOptions(const QCommandLineParser& args, QString& 
     return options;
 }
 
-std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& error)
+std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& error,
+                                                 const std::optional<LabelSheet>& sheet)
 {
     TemplateReader reader;
     std::unique_ptr<TemplateContents> contents = reader.readFile(path);
@@ -130,7 +187,7 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
     auto doc = std::make_unique<CCardwiseDoc>(nullptr);
     const AppPaths paths = currentAppPaths(QStringLiteral("cardwise"));
     const IniFile ini(paths.settingsFile);
-    doc->setLabelGeometry(readLabelGeometry(ini));
+    doc->setLabelSheet(sheet ? *sheet : readSettingsLabelSheet(ini));
     for (const QString& warning : contents->warnings)
         doc->ui().prompts().message(QStringLiteral("%1\n%2").arg(path, warning), MessageIcon::Exclamation);
     doc->adoptTemplate(std::move(*contents));

@@ -4,6 +4,7 @@
 // loads it (with the program's label sheet), and a page drawn exactly as
 // printing draws it, into a PNG (QImage) or a PDF (QPdfWriter).
 
+#include "card/label_catalogue.h"
 #include "cli_command.h"
 
 #include <QMarginsF>
@@ -35,14 +36,36 @@ inline constexpr CliOption kPaperOption{"paper", "A4|Letter|WxHmm",
 inline constexpr CliOption kMarginsOption{
     "margins", "L,T,R,B", "The unprintable margins left, top, right and bottom, in mm (default none)."};
 
-// The page those options give. Nothing, with error set, when a value is bad.
-std::optional<PageOptions> pageOptions(const QCommandLineParser& args, QString& error);
+// --sheet NAME and --glabels FILE.xml, for the commands that lay out labels.
+inline constexpr CliOption kSheetOption{
+    "sheet", "NAME",
+    "Labels: the sheet NAME, maker and code as \"Avery L7160\" (see sheets), instead of the program's; "
+    "its paper unless --paper is given."};
+inline constexpr CliOption kGlabelsOption{"glabels", "FILE.xml",
+                                          "Look for --sheet (sheets: list) among the gLabels templates of FILE.xml too."};
+
+// The products the tool knows: the built-in catalogue, those of the
+// --glabels files and the system's gLabels catalogue, in that order.
+// Nothing, with the message, when a --glabels file cannot be read.
+std::optional<std::vector<LabelProduct>> cliLabelProducts(const QCommandLineParser& args, QString& error);
+
+// The sheet --sheet names (nothing without --sheet). On a failure, the
+// message is printed and `status` holds the exit status: 2 for a name no
+// product has, 1 for a --glabels file that cannot be read.
+std::optional<LabelSheet> sheetOption(const QCommandLineParser& args, int& status);
+
+// The page those options give; the paper of `sheet` when it has one and
+// --paper is not given. Nothing, with error set, when a value is bad.
+std::optional<PageOptions> pageOptions(const QCommandLineParser& args, QString& error,
+                                       const std::optional<LabelSheet>& sheet = std::nullopt);
 
 // The template as the program would open it, with the label sheet of the
 // program's settings file (read only), its pictures looked for as the
 // editor looks for them; a picture file that cannot be found is named on
 // stderr. Nothing, with the message, when it cannot be read.
-std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& error);
+// With a sheet, the sheet instead of the settings' one.
+std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& error,
+                                                 const std::optional<LabelSheet>& sheet = std::nullopt);
 
 // One printed page (no editing aids, screen-only objects left out) with
 // `data` as the QSL data (may be null), written to out: ".pdf" as PDF,

@@ -1,15 +1,19 @@
 #include "dialogs/labels_dialog.h"
 
+#include "card/glabels_reader.h"
+
 #include "dialogs/dialog_units.h"
 #include "dialogs/integer_text.h"
 #include "dialogs/property_panels.h"
 #include "platform/commands.h"
+#include "platform/prompts.h"
 #include "view/display_units.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -143,7 +147,35 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, Prompts& prompts, CommandSender 
             lengthFields_.emplace_back(boxes_[size_t(i)], QString::fromLatin1(kLabels[i]), units);
         else
             watchIntegerBox(boxes_[size_t(i)]);
+        connect(boxes_[size_t(i)], &QLineEdit::textEdited, this, [this] {
+            chosen_.reset();
+            showChosen();
+        });
     }
+    products_ = builtInLabelProducts();
+    for (LabelProduct& p : systemGlabelsProducts())
+        if (p.usable())
+            products_.push_back(std::move(p));
+    search_ = new QLineEdit(this);
+    search_->setPlaceholderText(QStringLiteral("Find a sheet: maker, code or size, as 7160"));
+    search_->setClearButtonEnabled(true);
+    list_ = new QListWidget(this);
+    list_->setMinimumHeight(list_->fontMetrics().height() * 8);
+    chosenLabel_ = new QLabel(this);
+    glabelsButton_ = pushButton(QStringLiteral("gLabels File..."), this, false, 64);
+    auto* chosenRow = new QHBoxLayout;
+    chosenRow->addWidget(chosenLabel_, 1);
+    chosenRow->addWidget(glabelsButton_);
+    layout->addWidget(search_, 5, 0, 1, 4);
+    layout->addWidget(list_, 6, 0, 1, 4);
+    layout->addLayout(chosenRow, 7, 0, 1, 4);
+    connect(glabelsButton_, &QPushButton::clicked, this, &CLabelsDialog::addGlabelsFile);
+    showProducts();
+    connect(search_, &QLineEdit::textChanged, this, &CLabelsDialog::showProducts);
+    connect(list_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { chooseProduct(size_t(item->data(Qt::UserRole).toULongLong())); });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { chooseProduct(size_t(item->data(Qt::UserRole).toULongLong())); });
     auto* unitsPanel = new UnitsPanel(36, this);
     unitsButton_ = unitsPanel->button();
     QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 45);
@@ -153,7 +185,7 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, Prompts& prompts, CommandSender 
     bottom->addStretch();
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
-    layout->addLayout(bottom, 5, 0, 1, 4);
+    layout->addLayout(bottom, 8, 0, 1, 4);
     connect(ok, &QPushButton::clicked, this, &CLabelsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CLabelsDialog::reject);
     connect(unitsButton_, &QPushButton::clicked, this, &CLabelsDialog::cycleUnits);
@@ -174,6 +206,95 @@ void CLabelsDialog::setSheet(const LabelGeometry& s)
 LabelGeometry CLabelsDialog::sheet() const
 {
     return {numX, numY, marginX, marginY, sizeX, sizeY, pitchX, pitchY};
+}
+
+void CLabelsDialog::setLabelSheet(const LabelSheet& s)
+{
+    setSheet(labelGeometryFromSheet(s));
+    chosen_.reset();
+    if (!s.name.isEmpty())
+        chosen_ = s;
+    showChosen();
+}
+
+LabelSheet CLabelsDialog::labelSheet() const
+{
+    if (chosen_)
+        return *chosen_;
+    LabelSheet s = labelSheetFromGeometry(sheet());
+    s.name.clear();
+    return s;
+}
+
+void CLabelsDialog::chooseProduct(size_t index)
+{
+    if (index >= products_.size())
+        return;
+    setLabelSheet(products_[index].sheet);
+    loadData();
+}
+
+void CLabelsDialog::addGlabelsFile()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open gLabels Templates");
+    request.filters = {QStringLiteral("gLabels templates (*.xml)"), QStringLiteral("All files (*)")};
+    request.fileMustExist = true;
+    const std::optional<QString> path = prompts_.openFileName(request);
+    if (!path)
+        return;
+    GlabelsTemplates file = readGlabelsTemplates(*path);
+    if (!file.ok()) {
+        prompts_.message(file.error);
+        return;
+    }
+    std::vector<LabelProduct> usable;
+    QStringList refused;
+    for (LabelProduct& p : file.products) {
+        if (p.usable())
+            usable.push_back(std::move(p));
+        else
+            refused << QStringLiteral("%1: %2").arg(p.sheet.name, p.unusable);
+    }
+    if (usable.empty()) {
+        prompts_.message(QStringLiteral("%1 holds no sheet of rectangular labels Cardwise can print on.\n%2")
+                              .arg(*path, refused.mid(0, 10).join(QLatin1Char('\n'))));
+        return;
+    }
+    products_.insert(products_.begin(), std::make_move_iterator(usable.begin()), std::make_move_iterator(usable.end()));
+    search_->clear();
+    showProducts();
+}
+
+void CLabelsDialog::showProducts()
+{
+    list_->clear();
+    const QString text = search_->text();
+    for (size_t i = 0; i < products_.size(); ++i) {
+        const LabelProduct& p = products_[i];
+        if (!p.matches(text))
+            continue;
+        QString line = QStringLiteral("%1 \u2014 %2").arg(p.displayName(), p.sizeText());
+        if (!p.description.isEmpty())
+            line += QStringLiteral(" \u2014 ") + p.description;
+        if (!p.source.isEmpty())
+            line += QStringLiteral(" (gLabels)");
+        auto* item = new QListWidgetItem(line, list_);
+        item->setData(Qt::UserRole, qulonglong(i));
+    }
+    if (list_->count() > 0)
+        list_->setCurrentRow(0);
+}
+
+void CLabelsDialog::showChosen()
+{
+    QString text = QStringLiteral("Sheet: custom");
+    if (chosen_) {
+        text = QStringLiteral("Sheet: %1").arg(chosen_->name);
+        if (!chosen_->paper.name.isEmpty())
+            text += QStringLiteral(", on %1 paper").arg(chosen_->paper.name);
+    }
+    chosenLabel_->setText(text);
 }
 
 // The length fields in the order of their boxes, Width to Vertical pitch.

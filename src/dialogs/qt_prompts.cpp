@@ -193,13 +193,13 @@ std::optional<Size> QtPrompts::editCardSize(Size size)
     return Size{dialog.width, dialog.height};
 }
 
-std::optional<LabelGeometry> QtPrompts::editLabelSheet(const LabelGeometry& sheet)
+std::optional<LabelSheet> QtPrompts::editLabelSheet(const LabelSheet& sheet)
 {
     CLabelsDialog dialog(settings_, inner(), sendCommand_, units_, parent_);
-    dialog.setSheet(sheet);
+    dialog.setLabelSheet(sheet);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.sheet();
+    return dialog.labelSheet();
 }
 
 bool QtPrompts::editQslData(QslDataFields& fields)

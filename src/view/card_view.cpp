@@ -9,6 +9,7 @@
 #include "platform/prompts.h"
 #include "view/cardwise_state.h"
 #include "view/object_geometry.h"
+#include "view/sheet_fit.h"
 
 #include <algorithm>
 #include <array>
@@ -209,8 +210,9 @@ const LabelOffset* CardView::labelOffset(LabelOffset& storage) const
 {
     if (doc_.media() != Media::Labels)
         return nullptr;
-    const LabelGeometry sheet = doc_.labelGeometry();
-    storage = {sheet.marginX, sheet.marginY};
+    const LabelPlace first = labelPlace(doc_.labelSheet(), 0, 0);
+    storage = {int32_t(std::clamp<int64_t>(first.left, INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(first.top, INT32_MIN, INT32_MAX))};
     return &storage;
 }
 

@@ -16,14 +16,6 @@ namespace {
 constexpr ColorRef kSurround = rgb(128, 128, 128);
 constexpr ColorRef kPaper = rgb(255, 255, 255);
 
-int64_t sum(std::initializer_list<int64_t> values)
-{
-    int64_t s = 0;
-    for (int64_t v : values)
-        s += v;
-    return s;
-}
-
 int32_t clamp32(int64_t v)
 {
     return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -121,8 +113,8 @@ void drawPrintableArea(DrawContext& dc, const PageGeometry& page)
 
 Rect labelCell(const CCardwiseDoc& doc)
 {
-    const LabelGeometry sheet = doc.labelGeometry();
-    return {0, 0, sheet.sizeX, clamp32(-int64_t(sheet.sizeY))};
+    const LabelPlace label = labelPlace(doc.labelSheet(), 0, 0);
+    return {0, 0, clamp32(label.width), clamp32(-label.height)};
 }
 
 Rect cardCell(const CCardwiseDoc& doc, const PageGeometry& page)
@@ -148,16 +140,17 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
 
     if (doc.media() == Media::Labels) {
         const SheetGrid grid = sheetGrid(doc);
-        const LabelGeometry sheet = doc.labelGeometry();
+        const LabelSheet sheet = doc.labelSheet();
         const int columns = grid.numX;
         const int rows = grid.numY;
         for (int c = 0; c < columns; ++c) {
             for (int r = 0; r < rows; ++r) {
                 if (screen) {
-                    const int64_t left = sum({int64_t(c) * sheet.pitchX, page.pageOrigin.x, sheet.marginX});
-                    const int64_t top = int64_t(page.pageOrigin.y) - (int64_t(r) * sheet.pitchY + sheet.marginY);
+                    const LabelPlace label = labelPlace(sheet, c, r);
+                    const int64_t left = label.left + page.pageOrigin.x;
+                    const int64_t top = int64_t(page.pageOrigin.y) - label.top;
                     const Brush old = dc.selectBrush(Brush::none());
-                    dc.roundRect({clamp32(left), clamp32(top), clamp32(left + sheet.sizeX), clamp32(top - sheet.sizeY)},
+                    dc.roundRect({clamp32(left), clamp32(top), clamp32(left + label.width), clamp32(top - label.height)},
                                  100, 100);
                     dc.selectBrush(old);
                 }
@@ -194,10 +187,9 @@ void DrawLabel(int column, int row, DrawContext& dc, CCardwiseDoc& doc, const Vi
     const bool screen = !dc.isPrinting();
     const PageGeometry& page = drawing.page;
     const Point o = dc.windowOrigin();
-    const LabelGeometry sheet = doc.labelGeometry();
-    dc.setWindowOrigin(
-        {clamp32(int64_t(o.x) - int64_t(column) * sheet.pitchX - sheet.marginX - page.pageOrigin.x),
-         clamp32(int64_t(o.y) + int64_t(row) * sheet.pitchY + sheet.marginY - page.pageOrigin.y)});
+    const LabelPlace label = labelPlace(doc.labelSheet(), column, row);
+    dc.setWindowOrigin({clamp32(int64_t(o.x) - label.left - page.pageOrigin.x),
+                        clamp32(int64_t(o.y) + label.top - page.pageOrigin.y)});
 
     const QslData* data = drawing.qslData;
     const QsoList* list = data ? data->slot(column, row) : screenPreview(dc, drawing);

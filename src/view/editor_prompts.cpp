@@ -6,7 +6,7 @@ class HeadlessEditorPrompts : public EditorPrompts {
 public:
     int popupMenu(const std::vector<PopupMenuItem>&) override { return 0; }
     std::optional<Size> editCardSize(Size) override { return std::nullopt; }
-    std::optional<LabelGeometry> editLabelSheet(const LabelGeometry&) override { return std::nullopt; }
+    std::optional<LabelSheet> editLabelSheet(const LabelSheet&) override { return std::nullopt; }
     bool editQslData(QslDataFields&) override { return false; }
 };
 

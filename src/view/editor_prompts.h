@@ -4,7 +4,7 @@
 // dialog. The application hands the view the one built on its dialogs,
 // tests a scripted one; the headless one chooses nothing and cancels.
 
-#include "card/label_geometry.h"
+#include "card/label_sheet.h"
 #include "platform/geometry.h"
 
 #include <QString>
@@ -30,7 +30,7 @@ public:
     // The card size dialog (width, height in 0.001 in) and the label sheet
     // dialog; the new values on OK, nothing on Cancel.
     virtual std::optional<Size> editCardSize(Size size) = 0;
-    virtual std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) = 0;
+    virtual std::optional<LabelSheet> editLabelSheet(const LabelSheet& sheet) = 0;
     // The QSL data dialog; true when it ended with OK (fields then updated).
     virtual bool editQslData(QslDataFields& fields) = 0;
 };

@@ -110,7 +110,7 @@ std::optional<Size> EditorUi::editCardSize(Size size)
     return editorPrompts().editCardSize(size);
 }
 
-std::optional<LabelGeometry> EditorUi::editLabelSheet(const LabelGeometry& sheet)
+std::optional<LabelSheet> EditorUi::editLabelSheet(const LabelSheet& sheet)
 {
     return editorPrompts().editLabelSheet(sheet);
 }

@@ -56,7 +56,7 @@ public:
     std::optional<QString> saveAsPath(const QString& proposed) override;
     std::optional<QString> pictureFile() override;
     std::optional<Size> editCardSize(Size size) override;
-    std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) override;
+    std::optional<LabelSheet> editLabelSheet(const LabelSheet& sheet) override;
 
 private:
     std::function<void()> repaint_;

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,13 +16,16 @@ struct Span {
     int64_t to = 0;
 };
 
-// Labels 0 ... count - 1 starting at margin + i x pitch, size long each,
-// whichever way the settings make them run.
-Span labelSpan(int64_t margin, int64_t pitch, int64_t size, int count)
+// The first and the last label along one axis, size long each, whichever
+// way the settings make them run.
+Span labelSpan(int64_t first, int64_t last, int64_t size)
 {
-    const int64_t first = margin;
-    const int64_t last = margin + int64_t(count - 1) * pitch;
     return {std::min({first, first + size, last, last + size}), std::max({first, first + size, last, last + size})};
+}
+
+int64_t units(double mm)
+{
+    return std::llround(std::clamp(mm / kMmPerMil, -1e15, 1e15));
 }
 
 Span cardSpan(int64_t size)
@@ -52,6 +56,12 @@ QString overruns(const Span& x, const Span& y, const Size& paper)
 
 } // namespace
 
+LabelPlace labelPlace(const LabelSheet& sheet, int column, int row)
+{
+    return {units(sheet.leftMm + column * sheet.pitchXMm), units(sheet.topMm + row * sheet.pitchYMm),
+            units(sheet.widthMm), units(sheet.heightMm)};
+}
+
 SheetGrid sheetGrid(const CCardwiseDoc& doc)
 {
     const LabelGeometry sheet = doc.labelGeometry();
@@ -76,9 +86,11 @@ std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry&
     const QString paperText = QStringLiteral("the paper is %1 x %2 mm").arg(mm(paper.cx), mm(paper.cy));
     if (doc.media() == Media::Labels) {
         const SheetGrid grid = sheetGrid(doc);
-        const LabelGeometry sheet = doc.labelGeometry();
-        const Span x = labelSpan(sheet.marginX, sheet.pitchX, sheet.sizeX, grid.numX);
-        const Span y = labelSpan(sheet.marginY, sheet.pitchY, sheet.sizeY, grid.numY);
+        const LabelSheet sheet = doc.labelSheet();
+        const LabelPlace first = labelPlace(sheet, 0, 0);
+        const LabelPlace last = labelPlace(sheet, grid.numX - 1, grid.numY - 1);
+        const Span x = labelSpan(first.left, last.left, first.width);
+        const Span y = labelSpan(first.top, last.top, first.height);
         const QString over = overruns(x, y, paper);
         if (over.isEmpty())
             return std::nullopt;

@@ -4,6 +4,7 @@
 // paper. Every print path asks before it draws anything, so a page that
 // cannot be printed prints nothing and leaves the queue as it was.
 
+#include "card/label_sheet.h"
 #include "view/page_geometry.h"
 
 #include <QString>
@@ -21,6 +22,19 @@ struct SheetGrid {
     bool holdsLabels() const { return numX > 0 && numY > 0; }
 };
 SheetGrid sheetGrid(const CCardwiseDoc& doc);
+
+// Where the label of column c, row r lies, in length units from the
+// paper's top-left corner (x right, y down). Each corner is rounded on its
+// own from the sheet's millimetres, so a catalogue sheet's labels stay
+// within a hundredth of a millimetre of their place however many rows it
+// has; a sheet in thousandths lands exactly where its numbers say.
+struct LabelPlace {
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t width = 0;
+    int64_t height = 0;
+};
+LabelPlace labelPlace(const LabelSheet& sheet, int column, int row);
 
 // How far a label or the card may reach past an edge of the paper and still
 // count as on it, in length units (0.25 mm): a rounding hair. Lengths typed

@@ -160,7 +160,7 @@ TEST_F(DocumentTest, SetupCommandsFollowTheMediaAndTheirOwnModifiedRules)
     doc.setMedia(Media::Labels);
     doc.setModifiedFlag(false);
     QSignalSpy layout(&doc, &CCardwiseDoc::layoutChanged);
-    prompts.labelSheets = {std::nullopt, doc.labelGeometry(), kSheet};
+    prompts.labelSheets = {std::nullopt, doc.labelSheet(), labelSheetFromGeometry(kSheet)};
     router.execute(Cmd::SetupLabels);
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(layout.count(), 0);

@@ -30,11 +30,13 @@ const Takes kCommands[] = {
     {"import-adif", {"LOG"}, {"--queue DIR", "--only-requested"}},
     {"render",
      {"TEMPLATE", "OUT.png|OUT.pdf"},
-     {"--dpi N", "--paper A4|Letter|WxHmm", "--margins L,T,R,B", "--records FILE..."}},
+     {"--dpi N", "--paper A4|Letter|WxHmm", "--margins L,T,R,B", "--records FILE...", "--sheet NAME",
+      "--glabels FILE.xml"}},
     {"print",
      {"TEMPLATE"},
      {"--queue DIR", "--printer NAME", "--pdf OUT.pdf", "--paper A4|Letter|WxHmm", "--margins L,T,R,B", "--dpi N",
-      "--skip N", "--reversed", "--keep-queue"}},
+      "--skip N", "--reversed", "--keep-queue", "--sheet NAME", "--glabels FILE.xml"}},
+    {"sheets", {}, {"--search TEXT", "--glabels FILE.xml"}},
 };
 
 // The usage line of the command's help, as a bad command line shows it.

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -208,7 +209,8 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
         std::vector<QWidget*> expected;
         for (int i = CLabelsDialog::Width; i <= CLabelsDialog::NumberDown; ++i)
             expected.push_back(d.box(CLabelsDialog::Box(i)));
-        expected.insert(expected.end(), {d.unitsButton(), button(&d, "OK"), button(&d, "Cancel")});
+        expected.insert(expected.end(), {d.searchBox(), d.productList(), d.glabelsButton(), d.unitsButton(),
+                                         button(&d, "OK"), button(&d, "Cancel")});
         EXPECT_EQ(tabOrder(&d), expected);
     }
     {

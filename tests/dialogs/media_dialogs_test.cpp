@@ -5,10 +5,13 @@
 #include "dialog_test_util.h"
 #include "platform/commands.h"
 #include "scripted_prompts.h"
+#include "temp_dir.h"
 #include "view/display_units.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -286,4 +289,67 @@ TEST(CardSizeDialog, UnitsDiscardsATypedWidth)
     EXPECT_EQ(dialog.unitsButton()->text(), "inch");
     EXPECT_EQ(dialog.widthBox()->text(), "5.512");
     EXPECT_EQ(dialog.heightBox()->text(), "3.543");
+}
+
+// Typing part of a code finds the product; choosing it fills every field
+// and keeps the maker's millimetres, until a field is typed into.
+TEST_F(LabelsDialogTest, TypingACodeFindsTheSheetThatFillsTheFields)
+{
+    open();
+    QTest::keyClicks(dialog.searchBox(), "7160");
+    ASSERT_GE(dialog.productList()->count(), 1);
+    QListWidgetItem* first = dialog.productList()->item(0);
+    EXPECT_TRUE(first->text().startsWith("Avery L7160, J8160 \u2014 63.5 x 38.1 mm, 3 x 7, A4")) << first->text().toStdString();
+    for (int i = 0; i < dialog.productList()->count(); ++i)
+        EXPECT_TRUE(dialog.productList()->item(i)->text().contains("7160"));
+    QTest::keyClicks(dialog.searchBox(), " letter");
+    EXPECT_EQ(dialog.productList()->count(), 0);
+    dialog.searchBox()->clear();
+    QTest::keyClicks(dialog.searchBox(), "l7160");
+    emit dialog.productList()->itemActivated(dialog.productList()->item(0));
+    EXPECT_EQ(boxTexts(dialog), (QStringList{"63.5", "38.1", "7.21", "15.14", "66.04", "38.1", "3", "7"}));
+    ok();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const LabelSheet l7160 = findLabelProduct(builtInLabelProducts(), "Avery L7160")->sheet;
+    EXPECT_EQ(dialog.labelSheet(), l7160);
+
+    CLabelsDialog again{nullptr, {}, units};
+    again.setLabelSheet(l7160);
+    again.show();
+    retype(again.box(CLabelsDialog::TopMargin), "15");
+    click(buttonWithText(&again, "OK"));
+    ASSERT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_EQ(again.labelSheet().name, QString()); // custom
+    EXPECT_EQ(again.labelSheet().topMm, 591 * kMmPerMil);
+    EXPECT_EQ(again.labelSheet().leftMm, 284 * kMmPerMil); // the field as shown
+}
+
+// A gLabels file the user picks puts its sheets at the head of the list;
+// a file with none Cardwise can use says why.
+TEST_F(LabelsDialogTest, AGlabelsFileAddsItsSheets)
+{
+    TempDir dir;
+    const QString good = dir.write("acme.xml", R"(<Glabels-templates>
+  <Template brand="Acme" part="Q8" size="A4" _description="QSL labels">
+    <Label-rectangle id="0" width="90mm" height="60mm"><Layout nx="2" ny="4" x0="12mm" y0="20mm" dx="96mm" dy="65mm"/></Label-rectangle>
+  </Template>
+</Glabels-templates>)");
+    const QString round = dir.write("round.xml", R"(<Glabels-templates>
+  <Template brand="Acme" part="Dots" size="A4"><Label-round id="0" radius="5mm"><Layout nx="2" ny="2" x0="0" y0="0" dx="20mm" dy="20mm"/></Label-round></Template>
+</Glabels-templates>)");
+    dialog.setPrompts(&prompts);
+    open();
+    prompts.fileNames = {"", round, dir.filePath("none.xml"), good};
+    const int before = dialog.productList()->count();
+    for (int i = 0; i < 4; ++i)
+        click(dialog.glabelsButton());
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(prompts.messages[0].contains("Acme Dots: it has round labels")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[1].contains("cannot read")) << prompts.messages[1].toStdString();
+    ASSERT_EQ(dialog.productList()->count(), before + 1);
+    EXPECT_TRUE(dialog.productList()->item(0)->text().startsWith("Acme Q8 \u2014 90 x 60 mm, 2 x 4, A4"));
+    emit dialog.productList()->itemActivated(dialog.productList()->item(0));
+    ok();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.labelSheet(), (LabelSheet{"Acme Q8", {"A4", 210, 297}, 2, 4, 12, 20, 90, 60, 96, 65}));
 }

@@ -228,7 +228,7 @@ TEST_F(QtPromptsTest, MediaAndQslDialogsHandBackTheirValuesOnOk)
         retype(dialog->box(CLabelsDialog::NumberAcross), "2");
         click(buttonWithText(w, "OK"));
     });
-    EXPECT_EQ(prompts.editLabelSheet({}), (LabelGeometry{2, 7, 100, 100, 2300, 1500, 2350, 1550}));
+    EXPECT_EQ(prompts.editLabelSheet({}), labelSheetFromGeometry(LabelGeometry{2, 7, 100, 100, 2300, 1500, 2350, 1550}));
 
     whenModalOpens([](QWidget* w) { click(buttonWithText(w, "Cancel")); });
     EXPECT_EQ(prompts.editLabelSheet({}), std::nullopt);

@@ -81,9 +81,16 @@ std::optional<Size> ScriptedPrompts::editCardSize(Size)
     return take(cardSizes, "card size dialog", std::optional<Size>());
 }
 
-std::optional<LabelGeometry> ScriptedPrompts::editLabelSheet(const LabelGeometry&)
+std::optional<LabelSheet> ScriptedPrompts::editLabelSheet(const LabelSheet&)
 {
-    return take(labelSheets, "label sheet dialog", std::optional<LabelGeometry>());
+    if (labelSheets.empty()) {
+        ADD_FAILURE() << "unscripted label sheet dialog";
+        return std::nullopt;
+    }
+    std::optional<LabelSheet> sheet;
+    sheet.swap(labelSheets.front());
+    labelSheets.pop_front();
+    return sheet;
 }
 
 bool ScriptedPrompts::editQslData(QslDataFields& fields)

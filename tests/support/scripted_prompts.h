@@ -38,7 +38,7 @@ public:
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<int>> numbers;
     std::deque<std::optional<Size>> cardSizes;
-    std::deque<std::optional<LabelGeometry>> labelSheets;
+    std::deque<std::optional<LabelSheet>> labelSheets;
     std::deque<std::function<bool(QslDataFields&)>> qslEdits;
     std::deque<int> menuChoices;
     std::function<void()> whileMenuShown; // runs while a pop-up menu is open
@@ -53,7 +53,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) override;
     std::optional<Size> editCardSize(Size size) override;
-    std::optional<LabelGeometry> editLabelSheet(const LabelGeometry& sheet) override;
+    std::optional<LabelSheet> editLabelSheet(const LabelSheet& sheet) override;
     bool editQslData(QslDataFields& fields) override;
     int popupMenu(const std::vector<PopupMenuItem>& items) override;
 };
