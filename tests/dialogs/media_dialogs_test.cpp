@@ -313,7 +313,7 @@ TEST_F(LabelsDialogTest, TypingACodeFindsTheSheetThatFillsTheFields)
     const LabelSheet l7160 = findLabelProduct(builtInLabelProducts(), "Avery L7160")->sheet;
     EXPECT_EQ(dialog.labelSheet(), l7160);
 
-    CLabelsDialog again{nullptr, {}, units};
+    CLabelsDialog again{nullptr, prompts, {}, units};
     again.setLabelSheet(l7160);
     again.show();
     retype(again.box(CLabelsDialog::TopMargin), "15");
@@ -337,7 +337,6 @@ TEST_F(LabelsDialogTest, AGlabelsFileAddsItsSheets)
     const QString round = dir.write("round.xml", R"(<Glabels-templates>
   <Template brand="Acme" part="Dots" size="A4"><Label-round id="0" radius="5mm"><Layout nx="2" ny="2" x0="0" y0="0" dx="20mm" dy="20mm"/></Label-round></Template>
 </Glabels-templates>)");
-    dialog.setPrompts(&prompts);
     open();
     prompts.fileNames = {"", round, dir.filePath("none.xml"), good};
     const int before = dialog.productList()->count();
