@@ -145,6 +145,15 @@ void CMainFrame::buildStatusBar()
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     messagePane_->setMinimumWidth(1);
     statusBar()->addWidget(messagePane_, 1);
+    linkPane_ = new QLabel(QStringLiteral("Link: off"));
+    linkPane_->setObjectName(QStringLiteral("linkPane"));
+    statusBar()->addPermanentWidget(linkPane_);
+}
+
+void CMainFrame::setLinkState(const QString& text, const QString& problem)
+{
+    linkPane_->setText(text);
+    linkPane_->setToolTip(problem);
 }
 
 bool CMainFrame::event(QEvent* event)

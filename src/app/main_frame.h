@@ -29,6 +29,9 @@ public:
     QAction* action(int command) const;
     QToolBar* toolBar() const { return toolBar_; }
     QLabel* messagePane() const { return messagePane_; }
+    // The station link's state: listening, senders heard, contacts queued.
+    QLabel* linkPane() const { return linkPane_; }
+    void setLinkState(const QString& text, const QString& problem);
     QMenu* popup(const QString& title) const;
 
     // The recent-file entries as the File menu shows them, newest first.
@@ -62,6 +65,7 @@ private:
     QPointer<CCardwiseView> view_;
     QToolBar* toolBar_ = nullptr;
     QLabel* messagePane_ = nullptr;
+    QLabel* linkPane_ = nullptr;
     std::map<int, QAction*> actions_;
     std::vector<QMenu*> menus_;
     bool updatePending_ = false;

@@ -41,6 +41,7 @@ enum : int {
     ClearQsl = 32810,
     DeleteQueue = 32815, // toolbar button "Delete the Queue"
     ImportAdif = 32816,
+    StationLink = 32980, // the WSJT-X / JTDX link's settings
 
     FileNew = 57600,
     FileOpen = 57601,

@@ -687,3 +687,8 @@ ImportResult importAdifToQueue(const QString& path, const QString& queueDir, con
         return result;
     }
 }
+
+QString newQueueFileName(const QString& queueDir, const std::string& call, const QDateTime& now)
+{
+    return QFile::decodeName(namePrefix(lastQueueName(queueDir), now) + "0001-" + safeCall(call) + ".cwq");
+}
