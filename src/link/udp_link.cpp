@@ -259,6 +259,12 @@ void UdpLink::handleDatagram(QByteArrayView datagram, const QHostAddress& from, 
     }
     const WsjtxMessage& m = decoded.message;
     const int before = sendersHeard();
+    // Made-up ids in a stream of datagrams do not make the table grow
+    // without end: the one heard longest ago goes.
+    if (senders_.size() >= kMaxSenders && senders_.count(m.id) == 0)
+        senders_.erase(std::max_element(senders_.begin(), senders_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastHeard.elapsed() < b.second.lastHeard.elapsed();
+        }));
     Sender& sender = senders_[m.id];
     sender.lastHeard.start();
     sender.closed = false;

@@ -85,6 +85,7 @@ signals:
     void itemsChanged();
 
 private:
+    static constexpr size_t kMaxSenders = 64;
     struct Sender {
         QElapsedTimer lastHeard;
         bool sendsAdif = false;

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkDatagram>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -205,6 +206,32 @@ TEST_F(UdpLinkTest, AQueueThatCannotBeWrittenSaysSoAndQueuesNothing)
     link.setQueueFolder(queue.filePath("queue"));
     send(adifDatagram(3, "WSJT-X", adifText("K1ABC", kOn, "14.075200")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return queued.size() == 1; }, 5000));
+}
+
+TEST(UdpLinkHeartbeats, AnsweredOnlyWhenAsked)
+{
+    for (bool replies : {false, true}) {
+        DdeLink dde;
+        UdpLink link(dde);
+        LinkSettings s;
+        s.port = 0;
+        s.heartbeatReplies = replies;
+        ASSERT_TRUE(link.listen(s));
+        QUdpSocket wsjtx;
+        ASSERT_TRUE(wsjtx.bind(QHostAddress::LocalHost, 0));
+        const QByteArray beat = WsjtxWriter(2, 0, "WSJT-X").value(quint32(2)).utf8("2.6.1").utf8("").bytes();
+        wsjtx.writeDatagram(beat, QHostAddress::LocalHost, link.localPort());
+        const bool answered = QTest::qWaitFor([&] { return wsjtx.hasPendingDatagrams(); }, replies ? 5000 : 300);
+        ASSERT_EQ(answered, replies);
+        if (!replies)
+            continue;
+        const QByteArray reply = wsjtx.receiveDatagram().data();
+        const WsjtxDecoded d = decodeWsjtx(reply);
+        ASSERT_EQ(d.reject, WsjtxReject::None);
+        EXPECT_EQ(d.message.type, WsjtxType::Heartbeat);
+        EXPECT_EQ(d.message.schema, 2u); // the sender's highest
+        EXPECT_EQ(d.message.id, "Cardwise");
+    }
 }
 
 TEST(UdpLinkSettings, APortInUseIsAnErrorNotASharedPort)
