@@ -178,6 +178,7 @@ TEST_F(UdpLinkTest, DatagramsThatAreNoMessageAreCountedAndChangeNothing)
     send(WsjtxWriter(7, 12).bytes());
     send(WsjtxWriter(3, 2).bytes());
     send(adifDatagram(3, "WSJT-X", "<call:4>K1AB <EOR>")); // no date: no contact
+    send(adifDatagram(3, "WSJT-X", adifText("K1ABC", kOn, "14.075200") + QByteArray(kMaxWsjtxDatagram, ' ')));
     settle();
     EXPECT_TRUE(queued.empty());
     EXPECT_TRUE(queueFiles().isEmpty());
@@ -186,6 +187,7 @@ TEST_F(UdpLinkTest, DatagramsThatAreNoMessageAreCountedAndChangeNothing)
     EXPECT_EQ(link.ignored(WsjtxReject::UnknownSchema), 1);
     EXPECT_EQ(link.ignored(WsjtxReject::UnknownType), 1);
     EXPECT_EQ(link.ignored(WsjtxReject::None), 1);
+    EXPECT_EQ(link.ignored(WsjtxReject::Oversized), 1);
 
     // The listener still takes what follows.
     send(good);
