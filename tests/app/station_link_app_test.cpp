@@ -3,6 +3,7 @@
 // station being worked shows on the card, and the status bar tells all.
 
 #include "app/cardwise_app.h"
+#include "app/link_dialog.h"
 #include "app/main_frame.h"
 #include "../link/wsjtx_datagrams.h"
 #include "platform/commands.h"
@@ -12,6 +13,10 @@
 #include "temp_dir.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QLabel>
 #include <QTest>
 #include <QUdpSocket>
@@ -96,6 +101,35 @@ TEST_F(StationLinkAppTest, TheDialogsSettingsAreKeptAndTakeEffect)
     app->router().execute(Cmd::StationLink);
     EXPECT_FALSE(app->stationLink().isListening());
     EXPECT_EQ(pane(), "Link: off");
+}
+
+TEST(LinkDialog, TakesWhatTheUserSetAndRefusesWhatCannotBeUsed)
+{
+    ScriptedPrompts prompts;
+    Prompts::install(&prompts);
+    LinkSettings before;
+    before.port = 2237;
+    CLinkDialog dialog(before);
+    EXPECT_FALSE(dialog.enabledBox()->isChecked());
+    EXPECT_EQ(dialog.interfaceBox()->currentText(), "127.0.0.1");
+
+    dialog.enabledBox()->setChecked(true);
+    dialog.portBox()->setValue(2238);
+    dialog.groupBox()->setText("10.0.0.1");
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("multicast")) << prompts.messages[0].toStdString();
+
+    dialog.groupBox()->setText(" 239.255.0.1 ");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const LinkSettings after = dialog.settings();
+    EXPECT_TRUE(after.enabled);
+    EXPECT_EQ(after.port, 2238);
+    EXPECT_EQ(after.group, "239.255.0.1");
+    EXPECT_EQ(after.interfaceAddress, "127.0.0.1");
+    Prompts::install(nullptr);
 }
 
 } // namespace
