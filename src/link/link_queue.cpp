@@ -23,10 +23,12 @@ QString errnoText(int error)
 }
 
 // One contact, whichever message or program it came from: senders differ
-// in seconds and in how they spell a sub-mode, not in the minute.
+// in seconds (or leave them out) and in how they spell a sub-mode, not in
+// the minute.
 std::string contactKey(const QsoRecord& r)
 {
-    const long long minute = std::llround(r.startTime.value() * 1440.0);
+    // A whole minute held as days may come out a hair below it.
+    const long long minute = static_cast<long long>(std::floor(r.startTime.value() * 1440.0 + 1e-6));
     return r.myCall + '\n' + r.call + '\n' + std::to_string(minute) + '\n' + BandName(r.freqHz) + '\n' + r.mode;
 }
 

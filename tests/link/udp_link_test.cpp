@@ -73,11 +73,14 @@ TEST_F(UdpLinkTest, LoggedAdifBecomesAQueueLineOnce)
         SCOPED_TRACE(schema);
         queued.clear();
         const QByteArray call = schema == 2 ? "K1ABC" : "JA1QRP";
-        const QDateTime on = kOn.addSecs(600 * schema);
-        // WSJT-X sends both messages for one contact, and a repeat may follow.
+        const QDateTime on = kOn.addSecs(600 * schema + 30); // late in its minute
+        // WSJT-X sends both messages for one contact, and a repeat may
+        // follow, from a program that gives the time without seconds.
+        const QByteArray hhmmss = on.toString("HHmmss").toLatin1();
         send(loggedDatagram(schema, "WSJT-X", call, on, 14075200));
         send(adifDatagram(schema, "WSJT-X", adifText(call, on, "14.075200")));
-        send(adifDatagram(schema, "WSJT-X", adifText(call, on, "14.075200")));
+        send(adifDatagram(schema, "WSJT-X",
+                          adifText(call, on, "14.075200").replace("<time_on:6>" + hhmmss, "<time_on:4>" + hhmmss.left(4))));
         settle();
         ASSERT_EQ(queued.size(), 1u);
         const std::vector<std::string> l = lines(queued[0].file);
