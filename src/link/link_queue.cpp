@@ -5,15 +5,21 @@
 #include "qso/field_format.h"
 #include "qso/log_line.h"
 
+#include "qso/print_queue.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -75,6 +81,30 @@ bool appendToQueued(const QString& path, const std::string& text, QString& error
     return ok && ::stat(name.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
+// The last file in the queue named for the station that holds its
+// contacts and nothing else: an import's, or ours from an earlier run.
+QString queuedStationFile(const QString& folder, const QsoRecord& r)
+{
+    const QString end = queueFileNameEnd(r.call);
+    const PrintQueue queue(folder);
+    const QStringList names = queue.ListQueueFiles(true);
+    for (const QString& name : names) {
+        if (!name.endsWith(end))
+            continue;
+        // A station's file holds a few lines; a big one is someone else's.
+        if (QFileInfo(queue.queueFilePath(name)).size() > 65536)
+            continue;
+        const std::optional<std::vector<std::string>> lines = ReadQueueLines(queue.queueFilePath(name));
+        const bool ours = lines && !lines->empty() && std::all_of(lines->begin(), lines->end(), [&](const std::string& l) {
+            QsoRecord q;
+            return ParseLogLine(l, q) && q.myCall == r.myCall && q.call == r.call;
+        });
+        if (ours)
+            return name;
+    }
+    return QString();
+}
+
 // A new queue file, visible only once its line is safe on disk.
 QString writeNewQueueFile(const QString& folder, const QString& name, const std::string& text)
 {
@@ -125,11 +155,13 @@ LinkQueued LinkQueueWriter::add(const AdifRecord& adif, const QDateTime& now)
     }
     const std::string station = r.myCall + '\n' + r.call;
     const auto known = stationFiles_.find(station);
-    if (known != stationFiles_.end()) {
+    const QString waiting = known != stationFiles_.end() ? known->second : queuedStationFile(queueDir_, r);
+    if (!waiting.isEmpty()) {
         QString error;
-        if (appendToQueued(QDir(queueDir_).filePath(known->second), text, error)) {
+        if (appendToQueued(QDir(queueDir_).filePath(waiting), text, error)) {
             result.joined = true;
-            result.file = known->second;
+            result.file = waiting;
+            stationFiles_[station] = waiting;
         } else if (!error.isEmpty()) {
             result.error = error;
             return result;

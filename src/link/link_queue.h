@@ -2,8 +2,9 @@
 // Contacts that arrive one at a time (from the station link) into the
 // print queue, through the ADIF import's mapping: each worked station gets
 // a file of its own, named as the import names them, and a later contact
-// with a station whose file still waits in the queue joins that file, so
-// that the queue print can put both on one card. The same contact handed
+// with a station whose file still waits in the queue (ours, from an
+// earlier run, or an import's) joins that file, so that the queue print
+// can put both on one card. The same contact handed
 // over twice (two messages for one contact, or a repeat) is queued once.
 
 #include "qso/adif_reader.h"

@@ -690,5 +690,10 @@ ImportResult importAdifToQueue(const QString& path, const QString& queueDir, con
 
 QString newQueueFileName(const QString& queueDir, const std::string& call, const QDateTime& now)
 {
-    return QFile::decodeName(namePrefix(lastQueueName(queueDir), now) + "0001-" + safeCall(call) + ".cwq");
+    return QFile::decodeName(namePrefix(lastQueueName(queueDir), now) + "0001") + queueFileNameEnd(call);
+}
+
+QString queueFileNameEnd(const std::string& call)
+{
+    return QFile::decodeName('-' + safeCall(call) + ".cwq");
 }

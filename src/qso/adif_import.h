@@ -89,3 +89,5 @@ ImportResult importAdifToQueue(const QString& path, const QString& queueDir, con
 // names its files: it sorts after every *.cwq file now in queueDir.
 QString newQueueFileName(const QString& queueDir, const std::string& call,
                          const QDateTime& now = QDateTime::currentDateTimeUtc());
+// How such names end for the station: "-CALL.cwq".
+QString queueFileNameEnd(const std::string& call);
