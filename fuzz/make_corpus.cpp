@@ -11,6 +11,7 @@
 #include "card/gr_text.h"
 #include "card/template_file.h"
 #include "picture_files.h"
+#include "wsjtx_datagrams.h"
 
 #include <QDir>
 #include <QFile>
@@ -214,6 +215,18 @@ void adif()
         "<RECORD><CALL>OH2BH</CALL><NAME>Mart&#x00ED;</NAME></RECORD></RECORDS></ADX>\n");
 }
 
+// A datagram of each type WSJT-X sends that the listener reads.
+void wsjtx()
+{
+    const QDateTime on(QDate(2026, 12, 18), QTime(21, 30, 15), Qt::UTC);
+    put("fuzz_wsjtx", "heartbeat", WsjtxWriter(3, 0).value(quint32(3)).utf8("2.6.1").utf8(QByteArray()).bytes());
+    put("fuzz_wsjtx", "status", statusDatagram(3, "WSJT-X", "K1ABC", 14074000));
+    put("fuzz_wsjtx", "status-schema-2", statusDatagram(2, "JTDX", "DL2XYZ", 7074000));
+    put("fuzz_wsjtx", "qso-logged", loggedDatagram(3, "WSJT-X", "K1ABC", on, 14075200, "FT8", true));
+    put("fuzz_wsjtx", "logged-adif", adifDatagram(3, "WSJT-X", adifText("K1ABC", on, "14.075200")));
+    put("fuzz_wsjtx", "close", WsjtxWriter(3, 6).bytes());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -230,5 +243,6 @@ int main(int argc, char** argv)
     jpegs();
     settings();
     adif();
+    wsjtx();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/cardwise_app.h"
 
 #include "app/accelerators.h"
+#include "app/link_dialog.h"
 #include "app/main_frame.h"
 #include "app/print_switch.h"
 #include "artwork.h"
@@ -129,6 +130,26 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     });
     frame_->canClose = [this] { return doc_->SaveModified(); };
 
+    // The station link: its contacts enable the queue commands at once, the
+    // station being worked shows on the card without waiting for the timer.
+    stationLink_ = std::make_unique<UdpLink>(state_.link);
+    UdpLink* link = stationLink_.get();
+    QObject::connect(link, &UdpLink::stateChanged, frame,
+                     [frame, link] { frame->setLinkState(link->stateText(), link->lastError()); });
+    QObject::connect(link, &UdpLink::contactQueued, frame, &CMainFrame::scheduleCommandUI);
+    QObject::connect(link, &UdpLink::itemsChanged, view, [v = QPointer<CCardwiseView>(view)] {
+        if (v)
+            v->viewport()->update();
+    });
+    QObject::connect(link, &UdpLink::queueFailed, frame, [this](const QString& why) {
+        // One box at a time: contacts keep arriving while it is open.
+        if (linkErrorShown_)
+            return;
+        linkErrorShown_ = true;
+        state_.prompts().message(QString("A contact from the station link was not queued: %1.").arg(why));
+        linkErrorShown_ = false;
+    });
+
     registerCommands();
     refreshRecentMenu();
     frame_->setDocumentTitle(doc_->title());
@@ -194,6 +215,8 @@ void CCardwiseApp::initialUpdate()
         firstInitialUpdate_ = false;
         state_.queue.setQueueFolder(options_.paths.queueFolder);
         queueWatcher_.watch(state_.queue.queueFolder());
+        stationLink_->setQueueFolder(state_.queue.queueFolder());
+        startStationLink(LinkSettings::load(settings_), false);
         showQueueState();
         const QString last = GetMostRecentFile();
         // On success the opening ran the initial update for that template.
@@ -284,6 +307,41 @@ void CCardwiseApp::importAdif()
                                 result.ok ? MessageIcon::Information : MessageIcon::Exclamation);
 }
 
+void CCardwiseApp::startStationLink(const LinkSettings& settings, bool tell)
+{
+    if (!settings.enabled) {
+        stationLink_->stop();
+        frame_->setLinkState(stationLink_->stateText(), QString());
+        return;
+    }
+    QString error;
+    // At start-up a busy port shows in the status bar only.
+    if (!stationLink_->listen(settings, &error) && tell)
+        state_.prompts().message(error);
+}
+
+void CCardwiseApp::editStationLink()
+{
+    LinkSettings settings = LinkSettings::load(settings_);
+    const bool confirmed = linkSettingsDialog ? linkSettingsDialog(settings) : [&] {
+        CLinkDialog dialog(settings, state_.prompts(), frame_.get());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        settings = dialog.settings();
+        return true;
+    }();
+    if (!confirmed)
+        return;
+    if (!settings.save(settings_))
+        state_.prompts().message(QString("The settings file %1 cannot be written; the link's settings last only "
+                                         "until Cardwise ends.")
+                                     .arg(QDir::toNativeSeparators(settings_.path())));
+    // Before the first initial update there is no queue folder yet; that
+    // update starts the link.
+    if (!firstInitialUpdate_)
+        startStationLink(settings, true);
+}
+
 void CCardwiseApp::registerCommands()
 {
     on(Cmd::FileNew, [this] { OnFileNew(); });
@@ -298,6 +356,7 @@ void CCardwiseApp::registerCommands()
     });
     on(Cmd::FilePrintSetup, [this] { printSetup(); });
     on(Cmd::ImportAdif, [this] { importAdif(); });
+    on(Cmd::StationLink, [this] { editStationLink(); });
     for (int i = 0; i < RecentFileList::kSize; ++i)
         on(Cmd::FileMru1 + i, [this, i] { openRecent(i); },
            [this, i](CommandUpdate& u) { u.enabled = i < recentFiles_.entries().size(); });

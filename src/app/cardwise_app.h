@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/queue_watcher.h"
 #include "app/recent_files.h"
+#include "link/udp_link.h"
 #include "platform/command_target.h"
 #include "platform/ini_file.h"
 #include "view/cardwise_state.h"
@@ -67,6 +68,9 @@ public:
     // Print Setup's dialog on the printer; true when confirmed. Replaced
     // by tests.
     std::function<bool(QPrinter&)> printSetupDialog;
+    // The station link's settings dialog on the settings; true when
+    // confirmed. Replaced by tests.
+    std::function<bool(LinkSettings&)> linkSettingsDialog;
 
     CommandRouter& router() { return router_; }
     CCardwiseDoc& document() { return *doc_; }
@@ -82,6 +86,9 @@ public:
     // Watches the queue folder from the first initial update on; the
     // window's commands follow its changes.
     QueueWatcher& queueWatcher() { return queueWatcher_; }
+    // Listens from the first initial update on when the settings say so;
+    // feeds state().link and writes into the queue folder.
+    UdpLink& stationLink() { return *stationLink_; }
     const AppPaths& paths() const { return options_.paths; }
     int previewPages = 0; // "Settings" / "PreviewPages"
 
@@ -94,6 +101,10 @@ private:
     void openRecent(int index);
     void printSetup();
     void importAdif();
+    void editStationLink();
+    // Listens as the settings file says; tell: a port that cannot be had
+    // is a message, not only the status bar's.
+    void startStationLink(const LinkSettings& settings, bool tell);
 
     Options options_;
     IniFile settings_;
@@ -102,6 +113,7 @@ private:
     CardwiseState state_;
     CommandRouter router_;
     QueueWatcher queueWatcher_;
+    std::unique_ptr<UdpLink> stationLink_;
     std::unique_ptr<CCardwiseDoc> doc_;
     std::unique_ptr<QtPrompts> prompts_;
     std::unique_ptr<PropertyDialogHost> dialogHost_;
@@ -109,6 +121,7 @@ private:
     QPointer<CCardwiseView> view_;
     QPointer<PrintCommands> printing_;
     bool firstInitialUpdate_ = true;
+    bool linkErrorShown_ = false;
     bool reloadLast_ = true; // off when the command line names a template
     int exitCode_ = 0;
 };

@@ -166,8 +166,10 @@ void CMainFrame::buildStatusBar()
     zoomPane_ = new QLabel;
     zoomPane_->setObjectName(QStringLiteral("zoomPane"));
     statusBar()->addPermanentWidget(zoomPane_);
+    linkPane_ = new QLabel(QStringLiteral("Link: off"));
+    linkPane_->setObjectName(QStringLiteral("linkPane"));
+    statusBar()->addPermanentWidget(linkPane_);
 }
-
 
 void CMainFrame::showQueueFiles(qsizetype count)
 {
@@ -177,6 +179,12 @@ void CMainFrame::showQueueFiles(qsizetype count)
         queuePane_->setText(QStringLiteral("Queue: 1 file"));
     else
         queuePane_->setText(QStringLiteral("Queue: %1 files").arg(count));
+}
+
+void CMainFrame::setLinkState(const QString& text, const QString& problem)
+{
+    linkPane_->setText(text);
+    linkPane_->setToolTip(problem);
 }
 
 bool CMainFrame::event(QEvent* event)

@@ -36,6 +36,9 @@ public:
     void showQueueFiles(qsizetype count);
     // The view's zoom and the pointer's place on the card.
     QLabel* zoomPane() const { return zoomPane_; }
+    // The station link's state: listening, senders heard, contacts queued.
+    QLabel* linkPane() const { return linkPane_; }
+    void setLinkState(const QString& text, const QString& problem);
     QMenu* popup(const QString& title) const;
     // A command's name as an undo step shows it: its tooltip, else its
     // menu text without the mnemonic and keys.
@@ -75,6 +78,7 @@ private:
     QLabel* contactDataPane_ = nullptr;
     QLabel* queuePane_ = nullptr;
     QLabel* zoomPane_ = nullptr;
+    QLabel* linkPane_ = nullptr;
     std::map<int, QAction*> actions_;
     std::vector<QMenu*> menus_;
     bool updatePending_ = false;

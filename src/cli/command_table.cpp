@@ -5,6 +5,7 @@ namespace {
 const CliCommand* const kCommands[] = {
     &versionCommand, &recordsCommand,    &expandCommand, &fieldCommand, &dumpCommand,
     &resaveCommand,  &importAdifCommand, &renderCommand, &printCommand, &sheetsCommand,
+    &listenCommand,
 };
 
 } // namespace

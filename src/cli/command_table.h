@@ -16,6 +16,7 @@ extern const CliCommand importAdifCommand;
 extern const CliCommand renderCommand;
 extern const CliCommand printCommand;
 extern const CliCommand sheetsCommand;
+extern const CliCommand listenCommand;
 
 std::span<const CliCommand* const> cliCommands();
 

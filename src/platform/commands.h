@@ -46,6 +46,7 @@ enum : int {
     ZoomOut = 32921,
     ZoomFit = 32922,    // the whole card in the window
     ZoomActual = 32923, // 100 %
+    StationLink = 32980, // the WSJT-X / JTDX link's settings
 
     FileNew = 57600,
     FileOpen = 57601,

@@ -717,3 +717,13 @@ ImportResult importAdifToQueue(const QString& path, const QString& queueDir, con
         return result;
     }
 }
+
+QString newQueueFileName(const QString& queueDir, const std::string& call, const QDateTime& now)
+{
+    return QFile::decodeName(namePrefix(lastQueueName(queueDir), now) + "0001") + queueFileNameEnd(call);
+}
+
+QString queueFileNameEnd(const std::string& call)
+{
+    return QFile::decodeName('-' + safeCall(call) + ".cwq");
+}

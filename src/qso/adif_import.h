@@ -22,6 +22,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 // Which of the log's contacts are queued.
 enum class AdifSelection {
     All,
@@ -82,3 +84,10 @@ struct ImportResult {
 // written, leaves the queue as it was. `now` stamps the file names (UTC).
 ImportResult importAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options = {},
                                const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+// The name for a new queue file of one station's contacts, as an import
+// names its files: it sorts after every *.cwq file now in queueDir.
+QString newQueueFileName(const QString& queueDir, const std::string& call,
+                         const QDateTime& now = QDateTime::currentDateTimeUtc());
+// How such names end for the station: "-CALL.cwq".
+QString queueFileNameEnd(const std::string& call);

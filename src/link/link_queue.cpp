@@ -1,0 +1,202 @@
+#include "link/link_queue.h"
+
+#include "qso/adif_import.h"
+#include "qso/adif_mapping.h"
+#include "qso/field_format.h"
+#include "qso/log_line.h"
+
+#include "qso/print_queue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// One contact, whichever message or program it came from: senders differ
+// in seconds (or leave them out) and in how they spell a sub-mode, not in
+// the minute.
+std::string contactKey(const QsoRecord& r)
+{
+    // A whole minute held as days may come out a hair below it.
+    const long long minute = static_cast<long long>(std::floor(r.startTime.value() * 1440.0 + 1e-6));
+    return r.myCall + '\n' + r.call + '\n' + std::to_string(minute) + '\n' + BandName(r.freqHz) + '\n' + r.mode;
+}
+
+bool writeAll(int fd, const std::string& text, int& error)
+{
+    const char* data = text.data();
+    size_t size = text.size();
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// Appends to the file while it waits in the queue. False when it is gone,
+// or went while it was written to (the queue print took it away): then
+// the contact needs a file of its own. A print that read the file before
+// the line arrived sees it changed and keeps it.
+bool appendToQueued(const QString& path, const std::string& text, QString& error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    int failure = 0;
+    struct stat held {};
+    bool ok = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && writeAll(fd, text, failure);
+    if (ok && ::fsync(fd) != 0)
+        failure = errno, ok = false;
+    if (::close(fd) != 0 && ok)
+        failure = errno, ok = false;
+    if (failure != 0) {
+        error = QString("the queue file %1 cannot be written (%2)").arg(QDir::toNativeSeparators(path), errnoText(failure));
+        return false;
+    }
+    struct stat named {};
+    return ok && ::stat(name.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+// The last file in the queue named for the station that holds its
+// contacts and nothing else: an import's, or ours from an earlier run.
+QString queuedStationFile(const QString& folder, const QsoRecord& r)
+{
+    const QString end = queueFileNameEnd(r.call);
+    const PrintQueue queue(folder);
+    const QStringList names = queue.ListQueueFiles(true);
+    for (const QString& name : names) {
+        if (!name.endsWith(end))
+            continue;
+        // A station's file holds a few lines; a big one is someone else's.
+        if (QFileInfo(queue.queueFilePath(name)).size() > 65536)
+            continue;
+        const std::optional<std::vector<std::string>> lines = ReadQueueLines(queue.queueFilePath(name));
+        const bool ours = lines && !lines->empty() && std::all_of(lines->begin(), lines->end(), [&](const std::string& l) {
+            QsoRecord q;
+            return ParseLogLine(l, q) && q.myCall == r.myCall && q.call == r.call;
+        });
+        if (ours)
+            return name;
+    }
+    return QString();
+}
+
+// A new queue file, visible only once its line is safe on disk.
+QString writeNewQueueFile(const QString& folder, const QString& name, const std::string& text)
+{
+    const QByteArray temp = QFile::encodeName(QDir(folder).filePath("." + name + ".new"));
+    const QByteArray final = QFile::encodeName(QDir(folder).filePath(name));
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errnoText(errno);
+    int error = 0;
+    if (writeAll(fd, text, error) && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    // Never over a file of another writer that took the name meanwhile.
+    if (error == 0 && ::link(temp.constData(), final.constData()) != 0)
+        error = errno;
+    ::unlink(temp.constData());
+    if (error == 0) {
+        const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return error == 0 ? QString() : errnoText(error);
+}
+
+} // namespace
+
+LinkQueued LinkQueueWriter::add(const AdifRecord& adif, const QDateTime& now)
+{
+    LinkQueued result;
+    if (adifToQso(adif, result.record) != AdifSkip::None) {
+        result.outcome = LinkQueued::Outcome::Incomplete;
+        return result;
+    }
+    const QsoRecord& r = result.record;
+    const std::string key = contactKey(r);
+    if (seen_.count(key) != 0) {
+        result.outcome = LinkQueued::Outcome::Duplicate;
+        return result;
+    }
+    result.line = formatLogLine(r);
+    const std::string text = result.line + '\n';
+    if (queueDir_.isEmpty() || !QDir().mkpath(queueDir_)) {
+        result.error = QString("the queue folder %1 cannot be created").arg(QDir::toNativeSeparators(queueDir_));
+        return result;
+    }
+    const std::string station = r.myCall + '\n' + r.call;
+    const auto known = stationFiles_.find(station);
+    const QString waiting = known != stationFiles_.end() ? known->second : queuedStationFile(queueDir_, r);
+    if (!waiting.isEmpty()) {
+        QString error;
+        if (appendToQueued(QDir(queueDir_).filePath(waiting), text, error)) {
+            result.joined = true;
+            result.file = waiting;
+            stationFiles_[station] = waiting;
+        } else if (!error.isEmpty()) {
+            result.error = error;
+            return result;
+        }
+    }
+    if (result.file.isEmpty()) {
+        // A name an import or another writer took in the same second gets
+        // another try under the next one.
+        // Stamps a second apart keep the names of quick contacts in order
+        // without the import's way around a name that sorts later.
+        QDateTime stamp = now.toUTC();
+        stamp.setTime(QTime(stamp.time().hour(), stamp.time().minute(), stamp.time().second()));
+        if (lastStamp_.isValid() && stamp <= lastStamp_)
+            stamp = lastStamp_.addSecs(1);
+        QString failure;
+        for (int attempt = 0; attempt < 3 && result.file.isEmpty(); ++attempt) {
+            const QString name = newQueueFileName(queueDir_, r.call, stamp);
+            failure = writeNewQueueFile(queueDir_, name, text);
+            if (failure.isEmpty())
+                result.file = name;
+        }
+        if (result.file.isEmpty()) {
+            result.error = QString("a queue file cannot be written into %1 (%2)")
+                               .arg(QDir::toNativeSeparators(queueDir_), failure);
+            return result;
+        }
+        stationFiles_[station] = result.file;
+        lastStamp_ = stamp;
+    }
+    seen_.insert(key);
+    seenOrder_.push_back(key);
+    if (seenOrder_.size() > kRemembered) {
+        seen_.erase(seenOrder_.front());
+        seenOrder_.pop_front();
+    }
+    result.outcome = LinkQueued::Outcome::Queued;
+    return result;
+}

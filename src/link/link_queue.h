@@ -1,0 +1,55 @@
+#pragma once
+// Contacts that arrive one at a time (from the station link) into the
+// print queue, through the ADIF import's mapping: each worked station gets
+// a file of its own, named as the import names them, and a later contact
+// with a station whose file still waits in the queue (ours, from an
+// earlier run, or an import's) joins that file, so that the queue print
+// can put both on one card. The same contact handed
+// over twice (two messages for one contact, or a repeat) is queued once.
+
+#include "qso/adif_reader.h"
+#include "qso/qso_record.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+
+struct LinkQueued {
+    enum class Outcome {
+        Queued,
+        Duplicate,  // queued before
+        Incomplete, // no call, date or time: not a contact
+        Failed,     // the queue could not be written; error says why
+    };
+    Outcome outcome = Outcome::Failed;
+    QString error;
+    QString file;     // the queue file it went into (name only)
+    bool joined = false; // added to a station's file already queued
+    QsoRecord record;
+    std::string line; // the queue line
+};
+
+class LinkQueueWriter {
+public:
+    explicit LinkQueueWriter(QString queueDir = {}) : queueDir_(std::move(queueDir)) {}
+
+    QString queueFolder() const { return queueDir_; }
+    void setQueueFolder(const QString& folder) { queueDir_ = folder; }
+
+    LinkQueued add(const AdifRecord& adif, const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+    // How many contacts are remembered to catch repeats.
+    static constexpr size_t kRemembered = 512;
+
+private:
+    QString queueDir_;
+    std::set<std::string> seen_;
+    std::deque<std::string> seenOrder_;
+    // Own call and worked call -> the file their contacts went into.
+    std::map<std::string, QString> stationFiles_;
+    QDateTime lastStamp_;
+};

@@ -1,0 +1,122 @@
+#pragma once
+// The station link over UDP: listens for what WSJT-X, JTDX and the
+// programs speaking their protocol announce. A logged contact goes into
+// the print queue (LinkQueueWriter); the station being worked (Status)
+// fills the DDE link's items, so that the card on screen shows it, as a
+// DDE server would. It sends nothing but, when asked, a Heartbeat in
+// answer to a sender's.
+
+#include "link/link_queue.h"
+#include "link/wsjtx_message.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <array>
+#include <map>
+#include <vector>
+
+class DdeLink;
+class IniFile;
+
+// The "Link" section of the settings file.
+struct LinkSettings {
+    bool enabled = false;
+    quint16 port = 2237;
+    QString group;                          // a multicast group; empty for unicast
+    QString interfaceAddress = "127.0.0.1"; // the interface listened on, by its address
+    bool heartbeatReplies = false;
+
+    static LinkSettings load(const IniFile& settings);
+    bool save(IniFile& settings) const;
+    // Why these settings cannot be used; empty when they can.
+    QString problem() const;
+};
+
+class UdpLink : public QObject {
+    Q_OBJECT
+public:
+    // The DDE link that Status messages feed; it must outlive this.
+    explicit UdpLink(DdeLink& dde, QObject* parent = nullptr);
+    ~UdpLink() override;
+
+    // Listens anew; false (and why) when the port cannot be had.
+    bool listen(const LinkSettings& settings, QString* error = nullptr);
+    void stop();
+    bool isListening() const;
+    quint16 localPort() const;
+    const LinkSettings& settings() const { return settings_; }
+
+    void setQueueFolder(const QString& folder) { writer_.setQueueFolder(folder); }
+    QString queueFolder() const { return writer_.queueFolder(); }
+
+    // A sender falls silent after three of these without a word (15 s, as
+    // the senders beat).
+    void setHeartbeatInterval(int ms);
+    // How long a QSO Logged waits for the Logged ADIF of the same contact
+    // from a sender not yet known to send one.
+    void setLoggedGrace(int ms) { loggedGraceMs_ = ms; }
+
+    // Datagrams not taken, by reason (WsjtxReject; None counts contacts
+    // that were no contact: no call, date or time).
+    int ignored(WsjtxReject reason) const { return ignored_[size_t(reason)]; }
+    int ignoredTotal() const;
+    int contactsQueued() const { return queued_; }
+    int duplicates() const { return duplicates_; }
+    // Senders heard that have neither closed nor fallen silent.
+    int sendersHeard() const;
+    // "Link: listening on 127.0.0.1:2237, 1 sender, 3 contacts queued"
+    QString stateText() const;
+    QString lastError() const { return lastError_; }
+
+    // One datagram as the socket delivers it; public for tests.
+    void handleDatagram(QByteArrayView datagram, const QHostAddress& from = {}, quint16 fromPort = 0);
+
+signals:
+    void contactQueued(const LinkQueued& queued);
+    // The queue could not be written: the contact is not queued.
+    void queueFailed(const QString& error);
+    void stateChanged();
+    // The DDE items changed or the link went inactive: the card shows it.
+    void itemsChanged();
+
+private:
+    static constexpr size_t kMaxSenders = 64;
+    struct Sender {
+        QElapsedTimer lastHeard;
+        bool sendsAdif = false;
+        bool closed = false;
+    };
+    struct PendingLogged {
+        QString sender;
+        AdifRecord adif;
+        QElapsedTimer since;
+    };
+
+    void readPending();
+    void tick();
+    void take(const QString& sender, const AdifRecord& adif);
+    void applyStatus(const QString& sender, const WsjtxStatus& status);
+    void deactivate();
+    void flushLogged(bool all);
+    bool silent(const Sender& s) const;
+
+    DdeLink& dde_;
+    LinkQueueWriter writer_;
+    LinkSettings settings_;
+    QUdpSocket socket_;
+    QTimer ticker_;
+    QString lastError_;
+    int heartbeatMs_ = 15000;
+    int loggedGraceMs_ = 1000;
+    std::map<QString, Sender> senders_;
+    QString activeSender_; // whose Status the items show
+    std::vector<PendingLogged> pendingLogged_;
+    std::array<int, 6> ignored_{};
+    int queued_ = 0;
+    int duplicates_ = 0;
+};
