@@ -57,7 +57,7 @@ EditHistory::EditHistory(CCardwiseDoc& doc) : doc_(doc)
 
 QByteArray EditHistory::snapshot() const
 {
-    return TemplateWriter::write(doc_.header(), doc_.objects());
+    return TemplateWriter::write(doc_.header(), doc_.objects(), doc_.extension());
 }
 
 void EditHistory::perform(const QString& name, const std::function<void()>& change, MergeKind merge, int mergeKey)

@@ -1,8 +1,9 @@
 #pragma once
 // Undo and redo of what the template stores. Each step holds the
-// template's bytes before and after it (what Save would write: the label
-// sheet of the settings and the contacts are not part of it), so a step
-// undoes any edit, of any number of objects, exactly.
+// template's bytes before and after it (what Save would write, its
+// extension block too: the label sheet of the settings and the contacts
+// are not part of it), so a step undoes any edit, of any number of
+// objects, exactly.
 //
 // A step is what changed since the last one: perform() makes a whole
 // command one step; record() takes whatever changed on its own (a
