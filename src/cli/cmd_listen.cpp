@@ -36,8 +36,8 @@ QString describe(const LinkQueued& q)
 {
     const QsoRecord& r = q.record;
     return QString("%1 %2 %3 %4 %5 -> %6%7")
-        .arg(ansi::toQString(r.call), ansi::toQString(FormatField(r, 4)), ansi::toQString(FormatField(r, 2)),
-             ansi::toQString(BandName(r.freqHz)), ansi::toQString(r.mode), q.file,
+        .arg(utf8::toQString(r.call), utf8::toQString(FormatField(r, 4)), utf8::toQString(FormatField(r, 2)),
+             utf8::toQString(BandName(r.freqHz)), utf8::toQString(r.mode), q.file,
              q.joined ? QStringLiteral(" (joins the station's file)") : QString());
 }
 

@@ -6,6 +6,7 @@
 #include "qso/log_line.h"
 
 #include "qso/print_queue.h"
+#include "platform/ansi_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,43 @@ QString writeNewQueueFile(const QString& folder, const QString& name, const std:
     return error == 0 ? QString() : errnoText(error);
 }
 
+// A contact's line in both forms a queue file may be written in: Windows-1252
+// where the code page holds its texts (as the ADIF import writes), else
+// UTF-8.
+struct LineForms {
+    std::optional<std::string> ansi;
+    std::string utf8;
+};
+
+LineForms lineForms(const QsoRecord& r)
+{
+    LineForms forms;
+    if (const std::optional<QsoRecord> inAnsi = recordInAnsi(r))
+        forms.ansi = formatLogLine(*inAnsi);
+    forms.utf8 = formatLogLine(r, nullptr, TextEncoding::Utf8);
+    return forms;
+}
+
+// The line to add to a waiting file, in the file's own encoding; none when
+// a Windows-1252 file cannot hold the contact's letters (it goes into a
+// file of its own, so that no file mixes the two).
+std::optional<std::string> lineToAppend(const QString& path, const LineForms& forms)
+{
+    const QueueLineReader reader(path);
+    if (reader.isOpen() && reader.encoding() == TextEncoding::Utf8)
+        return forms.utf8;
+    return forms.ansi;
+}
+
+// A new file reads as the import's would: Windows-1252, or UTF-8 behind a
+// byte-order mark.
+std::string newFileText(const LineForms& forms)
+{
+    if (forms.ansi)
+        return *forms.ansi + '\n';
+    return std::string(ansi::kUtf8Bom) + forms.utf8 + '\n';
+}
+
 } // namespace
 
 LinkQueued LinkQueueWriter::add(const AdifRecord& adif, const QDateTime& now)
@@ -147,8 +185,8 @@ LinkQueued LinkQueueWriter::add(const AdifRecord& adif, const QDateTime& now)
         result.outcome = LinkQueued::Outcome::Duplicate;
         return result;
     }
-    result.line = formatLogLine(r);
-    const std::string text = result.line + '\n';
+    const LineForms forms = lineForms(r);
+    result.line = forms.utf8;
     if (queueDir_.isEmpty() || !QDir().mkpath(queueDir_)) {
         result.error = QString("the queue folder %1 cannot be created").arg(QDir::toNativeSeparators(queueDir_));
         return result;
@@ -156,9 +194,11 @@ LinkQueued LinkQueueWriter::add(const AdifRecord& adif, const QDateTime& now)
     const std::string station = r.myCall + '\n' + r.call;
     const auto known = stationFiles_.find(station);
     const QString waiting = known != stationFiles_.end() ? known->second : queuedStationFile(queueDir_, r);
-    if (!waiting.isEmpty()) {
+    const QString waitingPath = waiting.isEmpty() ? QString() : QDir(queueDir_).filePath(waiting);
+    const std::optional<std::string> appended = waiting.isEmpty() ? std::nullopt : lineToAppend(waitingPath, forms);
+    if (appended) {
         QString error;
-        if (appendToQueued(QDir(queueDir_).filePath(waiting), text, error)) {
+        if (appendToQueued(waitingPath, *appended + '\n', error)) {
             result.joined = true;
             result.file = waiting;
             stationFiles_[station] = waiting;
@@ -179,7 +219,7 @@ LinkQueued LinkQueueWriter::add(const AdifRecord& adif, const QDateTime& now)
         QString failure;
         for (int attempt = 0; attempt < 3 && result.file.isEmpty(); ++attempt) {
             const QString name = newQueueFileName(queueDir_, r.call, stamp);
-            failure = writeNewQueueFile(queueDir_, name, text);
+            failure = writeNewQueueFile(queueDir_, name, newFileText(forms));
             if (failure.isEmpty())
                 result.file = name;
         }

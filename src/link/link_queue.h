@@ -30,7 +30,7 @@ struct LinkQueued {
     QString file;     // the queue file it went into (name only)
     bool joined = false; // added to a station's file already queued
     QsoRecord record;
-    std::string line; // the queue line
+    std::string line; // the queue line, its texts in UTF-8
 };
 
 class LinkQueueWriter {

@@ -4,6 +4,7 @@
 
 #include "link/link_queue.h"
 #include "qso/adif_import.h"
+#include "platform/ansi_text.h"
 #include "qso/print_queue.h"
 #include "temp_dir.h"
 
@@ -47,6 +48,56 @@ TEST(LinkQueueWriter, AFileNamedForTheStationThatHoldsOthersIsLeftAlone)
     EXPECT_NE(q.file, named);
     EXPECT_EQ(ReadQueueLines(queue.filePath(named))->size(), 1u);
     EXPECT_EQ(PrintQueue(queue.path()).ListQueueFiles(false).size(), 3);
+}
+
+// The names of a queue file's contacts as the queue print reads them.
+std::vector<std::string> namesIn(const QString& path)
+{
+    std::vector<std::string> names;
+    QueueLineReader reader(path);
+    QueueLine line;
+    while (reader.next(line)) {
+        QsoRecord r;
+        if (parseQueueLine(line, r))
+            names.push_back(r.name);
+    }
+    return names;
+}
+
+AdifRecord named(const char* call, const char* time, const char* name)
+{
+    AdifRecord r = contact(call, time);
+    r.fields.push_back({"NAME", name});
+    return r;
+}
+
+// Each file is in one encoding, as the import writes them: Windows-1252
+// where the code page holds the letters, else UTF-8 behind a byte-order
+// mark. A contact that a waiting Windows-1252 file cannot hold goes into a
+// file of its own, so that no file mixes the two.
+TEST(LinkQueueWriter, EveryFileIsInOneEncodingAndReadsBackInItsOwnLetters)
+{
+    TempDir queue;
+    LinkQueueWriter writer(queue.path());
+    const LinkQueued jose = writer.add(named("SP9XYZ", "2100", "Jos\u00E9"));
+    ASSERT_EQ(jose.outcome, LinkQueued::Outcome::Queued);
+    EXPECT_TRUE(queue.read(jose.file).contains("Jos\xE9;")) << "Windows-1252, as the import writes";
+
+    const LinkQueued lodz = writer.add(named("SP9XYZ", "2110", "\u0141\u00F3d\u017A"));
+    ASSERT_EQ(lodz.outcome, LinkQueued::Outcome::Queued);
+    EXPECT_FALSE(lodz.joined);
+    EXPECT_NE(lodz.file, jose.file);
+    EXPECT_TRUE(queue.read(lodz.file).startsWith("\xEF\xBB\xBF"));
+
+    // A UTF-8 file takes the station's next contact in UTF-8.
+    const LinkQueued rene = writer.add(named("SP9XYZ", "2120", "Ren\u00E9"));
+    EXPECT_TRUE(rene.joined);
+    EXPECT_EQ(rene.file, lodz.file);
+
+    EXPECT_EQ(namesIn(queue.filePath(jose.file)), std::vector<std::string>{"Jos\u00E9"});
+    EXPECT_EQ(namesIn(queue.filePath(lodz.file)),
+              (std::vector<std::string>{"\u0141\u00F3d\u017A", "Ren\u00E9"}));
+    EXPECT_EQ(utf8::toQString(lodz.line).contains(QString::fromUtf8("\u0141\u00F3d\u017A")), true);
 }
 
 } // namespace
