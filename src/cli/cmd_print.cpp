@@ -1,5 +1,6 @@
 // cardwise-cli print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf]
 // [--paper ...] [--margins ...] [--dpi N] [--skip N] [--reversed] [--keep-queue]
+// [--sent-adif FILE [--sent-via B|D]]
 //
 // The program's printing without its window: with --queue the whole queue
 // print of that folder, else one sheet of the template alone; on a CUPS
@@ -11,6 +12,7 @@
 #include "page_output.h"
 #include "platform/ini_file.h"
 #include "platform/settings_table.h"
+#include "qso/cards_sent.h"
 #include "view/cardwise_state.h"
 #include "view/current_printer.h"
 #include "view/draw_view.h"
@@ -19,6 +21,7 @@
 #include "view/queue_print.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -31,6 +34,8 @@ struct PrintArgs {
     QString queue;
     QString printer;
     QString pdf;
+    QString sentAdif;
+    QslVia sentVia = QslVia::Bureau;
     std::optional<int> skip;
     bool reversed = false;
     bool keepQueue = false;
@@ -67,6 +72,15 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
     p.pdf = args.value("pdf");
     p.reversed = args.isSet("reversed");
     p.keepQueue = args.isSet("keep-queue");
+    p.sentAdif = args.value("sent-adif");
+    if (args.isSet("sent-via")) {
+        const QString via = args.value("sent-via").toUpper();
+        if (via != QLatin1String("B") && via != QLatin1String("D")) {
+            printError(QStringLiteral("--sent-via takes B (bureau) or D (direct), not '%1'").arg(args.value("sent-via")));
+            return std::nullopt;
+        }
+        p.sentVia = via == QLatin1String("D") ? QslVia::Direct : QslVia::Bureau;
+    }
     for (const QString& v : args.values("skip")) {
         bool ok = false;
         p.skip = v.toInt(&ok);
@@ -83,8 +97,16 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
         printError(QStringLiteral("--paper, --margins and --dpi are for --pdf; a printer has its own page"));
         return std::nullopt;
     }
-    if (p.queue.isEmpty() && (p.skip || p.reversed || p.keepQueue)) {
-        printError(QStringLiteral("--skip, --reversed and --keep-queue go with --queue"));
+    if (p.queue.isEmpty() && (p.skip || p.reversed || p.keepQueue || args.isSet("sent-adif"))) {
+        printError(QStringLiteral("--skip, --reversed, --keep-queue and --sent-adif go with --queue"));
+        return std::nullopt;
+    }
+    if (args.isSet("sent-adif") && p.sentAdif.isEmpty()) {
+        printError(QStringLiteral("--sent-adif needs a file name"));
+        return std::nullopt;
+    }
+    if (args.isSet("sent-via") && p.sentAdif.isEmpty()) {
+        printError(QStringLiteral("--sent-via goes with --sent-adif"));
         return std::nullopt;
     }
     return p;
@@ -121,6 +143,15 @@ int runPrint(const QCommandLineParser& arguments)
         options.reversedOrder = p->reversed;
         options.autoErase = !p->keepQueue;
         options.askSkip = false;
+        options.keepPrinted = !p->sentAdif.isEmpty();
+        // A list that could not take the contacts is refused before
+        // anything is printed, not after.
+        if (options.keepPrinted) {
+            if (const std::optional<QString> problem = cardsSentFileProblem(p->sentAdif)) {
+                printError(QStringLiteral("cardwise-cli: cannot print: %1").arg(*problem));
+                return 1;
+            }
+        }
         const int last = sheetGrid(*doc).slotCount() - 1;
         if (doc->media() == Media::Labels && p->skip && (*p->skip < 0 || *p->skip > last)) {
             printError(QStringLiteral("--skip takes 0 to %1 on this sheet of labels").arg(last));
@@ -198,7 +229,17 @@ int runPrint(const QCommandLineParser& arguments)
     if (result.skippedLines != 0)
         closing += QStringLiteral("; %1 skipped").arg(counted(result.skippedLines, "line", "lines"));
     say(closing);
-    return result.outcome == QueueResult::Outcome::Done ? 0 : 1;
+    bool listed = true;
+    if (!p->sentAdif.isEmpty()) {
+        QString why;
+        listed = appendCardsSent(p->sentAdif, result.printed, QDateTime::currentDateTimeUtc().date(), p->sentVia, &why);
+        if (listed)
+            say(QStringLiteral("cards-sent list: %1 added to %2")
+                    .arg(counted(int(result.printed.size()), "contact", "contacts"), p->sentAdif));
+        else
+            printError(QStringLiteral("cardwise-cli: the cards-sent list was not written: %1").arg(why));
+    }
+    return result.outcome == QueueResult::Outcome::Done && listed ? 0 : 1;
 }
 
 const CliArgument kArguments[] = {{"TEMPLATE", "The template file (.qsl)."}};
@@ -213,6 +254,8 @@ const CliOption kOptions[] = {
     {"skip", "N", "Labels: skip the first N labels of the first sheet (default: the program's SkipLabels)."},
     {"reversed", nullptr, "Take the queue files in reversed order."},
     {"keep-queue", nullptr, "Keep the queue files printed instead of deleting them."},
+    {"sent-adif", "FILE", "After the print, add the contacts printed to the cards-sent list FILE (ADIF)."},
+    {"sent-via", "B|D", "The cards-sent list's QSL_SENT_VIA: B bureau (default) or D direct."},
 };
 
 } // namespace
@@ -220,10 +263,10 @@ const CliOption kOptions[] = {
 const CliCommand printCommand{
     .name = "print",
     .usage = "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
-             "[--skip N] [--reversed] [--keep-queue]",
+             "[--skip N] [--reversed] [--keep-queue] [--sent-adif FILE [--sent-via B|D]]",
     .summary = "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
                "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "
-               "SkipLabels); without it one sheet of the template. On the printer named (default: the default CUPS "
+               "SkipLabels; --sent-adif adds the contacts printed, marked sent, to an ADIF file for the logger); without it one sheet of the template. On the printer named (default: the default CUPS "
                "printer), or into one PDF with a page per sheet (paper and margins as render takes them).",
     .arguments = kArguments,
     .options = kOptions,

@@ -4,7 +4,7 @@ namespace {
 
 const CliCommand* const kCommands[] = {
     &versionCommand, &recordsCommand,    &expandCommand, &fieldCommand, &dumpCommand,
-    &resaveCommand,  &importAdifCommand, &renderCommand, &printCommand,
+    &resaveCommand,  &importAdifCommand, &renderCommand, &printCommand, &exportCommand,
 };
 
 } // namespace

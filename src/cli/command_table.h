@@ -15,6 +15,7 @@ extern const CliCommand resaveCommand;
 extern const CliCommand importAdifCommand;
 extern const CliCommand renderCommand;
 extern const CliCommand printCommand;
+extern const CliCommand exportCommand;
 
 std::span<const CliCommand* const> cliCommands();
 

@@ -10,6 +10,7 @@
 #include "platform/settings_table.h"
 #include "view/draw_view.h"
 #include "view/page_geometry.h"
+#include "view/image_export.h"
 #include "view/pdf_sheet_printer.h"
 
 #include <QCommandLineParser>
@@ -159,33 +160,7 @@ bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* da
         return true;
     }
 
-    QImage image(caps.physicalWidth, caps.physicalHeight, QImage::Format_RGB32);
-    if (image.isNull()) {
-        error = QStringLiteral("Not enough memory for a page of %1 x %2 pixels.")
-                    .arg(caps.physicalWidth)
-                    .arg(caps.physicalHeight);
-        return false;
-    }
-    image.fill(Qt::white);
-    const int dotsPerMeter = int(std::lround(options.dpi / 0.0254));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    {
-        QPainter painter(&image);
-        PainterDrawContext dc(painter, caps.logPixelsX, caps.logPixelsY, true,
-                              QPointF(caps.physicalOffsetX, caps.physicalOffsetY));
-        DrawView(dc, doc, drawing);
-    }
-    AtomicFileWriter file(out);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("cannot write %1: %2").arg(out, file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, "PNG");
-    if (!writer.write(image) || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2")
-                    .arg(out, file.failed() ? file.errorString() : writer.errorString());
-        return false;
-    }
-    return true;
+    const std::optional<QImage> image =
+        drawPageImage(caps, [&](DrawContext& dc) { DrawView(dc, doc, drawing); }, error);
+    return image && writeImageFile(*image, out, "PNG", -1, error);
 }

@@ -18,9 +18,12 @@
 // wait, so that running the same import again (after a crash, or by
 // mistake) queues nothing twice.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <string>
 
 // Which of the log's contacts are queued.
 enum class AdifSelection {
@@ -82,3 +85,8 @@ struct ImportResult {
 // written, leaves the queue as it was. `now` stamps the file names (UTC).
 ImportResult importAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options = {},
                                const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+// A callsign as it goes into a file name, at most 24 characters: capitals,
+// digits and "-" as they are; "/" and everything else that a file name
+// should not hold becomes "_".
+QByteArray safeCallForFileName(const std::string& call);

@@ -232,10 +232,20 @@ private:
         ++sheet_;
         contacts_ += onSheet;
         contactsPerSheet_.push_back(onSheet);
+        if (options_.keepPrinted)
+            keepSheet(state_.currentQslData());
         eraseDelivered();
         if (progress_ && !progress_({sheet_, std::max(sheetsTotal_, sheet_), onSheet, contacts_}))
             cancelRequested_ = true;
         return true;
+    }
+
+    void keepSheet(const QslData* data)
+    {
+        std::vector<QsoRecord>& sheet = printedSheets_.emplace_back();
+        for (int i = 0; data && i < data->slotCount(); ++i)
+            for (int k = 0; k < data->slot(i)->count(); ++k)
+                sheet.push_back(data->slot(i)->at(k));
     }
 
     // The files wait in the order they were read, which is the order of
@@ -290,6 +300,10 @@ private:
         result.sheets = std::clamp(printer_.deliveredSheets(), 0, sheet_);
         for (int i = 0; i < result.sheets; ++i)
             result.contacts += contactsPerSheet_[size_t(i)];
+        // Only what surely reached the printer counts as sent.
+        for (int i = 0; i < result.sheets && size_t(i) < printedSheets_.size(); ++i)
+            for (QsoRecord& r : printedSheets_[size_t(i)])
+                result.printed.push_back(std::move(r));
         result.erased = settlement_.erased;
         result.skippedLines = skippedLines_;
         result.rejected = settlement_.rejected;
@@ -366,6 +380,7 @@ private:
     int sheet_ = 0; // sheets printed; also the index of the sheet being filled
     int contacts_ = 0;
     std::vector<int> contactsPerSheet_;
+    std::vector<std::vector<QsoRecord>> printedSheets_;
     int sheetsTotal_ = 0;
     bool failed_ = false;
     bool cancelRequested_ = false;
