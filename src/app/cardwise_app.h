@@ -67,6 +67,10 @@ public:
     // Print Setup's dialog on the printer; true when confirmed. Replaced
     // by tests.
     std::function<bool(QPrinter&)> printSetupDialog;
+    // The dialogs of the cards-sent list and of Export Cards as Images;
+    // true when confirmed. Replaced by tests.
+    std::function<bool(CardsSentOptions&)> cardsSentDialog;
+    std::function<bool(ImageExportOptions&)> exportImagesDialog;
 
     CommandRouter& router() { return router_; }
     CCardwiseDoc& document() { return *doc_; }
@@ -92,6 +96,8 @@ private:
     void openRecent(int index);
     void printSetup();
     void importAdif();
+    void editCardsSentList();
+    void exportImages();
 
     Options options_;
     IniFile settings_;

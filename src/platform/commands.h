@@ -42,6 +42,8 @@ enum : int {
     DeleteQueue = 32815, // toolbar button "Delete the Queue"
     ImportAdif = 32816,
     ShowContactData = 32940, // View: the card on screen with the queue's first contact
+    ExportImages = 33020,    // File: the queue as image files, one per card
+    CardsSentList = 33021,   // File: the cards-sent ADIF list written after a queue print
 
     FileNew = 57600,
     FileOpen = 57601,

@@ -251,6 +251,7 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const Ima
     run.askSkip = false;
     run.skipLabels = 0;
     run.paper = drawing.page;
+    run.exportsFiles = true;
     QueueResult result = PrintWholeQueue(state, doc, run, printer, progress);
     // The next free label belongs to the paper in the printer.
     result.skipLabels.reset();

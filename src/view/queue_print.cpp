@@ -330,13 +330,19 @@ private:
     void report(const QueueResult& result) const
     {
         QStringList parts;
+        const bool files = options_.exportsFiles;
         if (failed_) {
-            parts << QStringLiteral("Printing stopped: %1").arg(printer_.errorString());
+            parts << QStringLiteral("%1 stopped: %2").arg(files ? "Export" : "Printing", printer_.errorString());
         } else if (cancelled_) {
-            parts << QStringLiteral("Printing cancelled after %1 of %2 sheets.").arg(sheet_).arg(sheetsTotal_);
+            parts << QStringLiteral("%1 cancelled after %2 of %3 %4.")
+                         .arg(files ? "Export" : "Printing")
+                         .arg(sheet_)
+                         .arg(sheetsTotal_)
+                         .arg(files ? "files" : "sheets");
         }
         if ((failed_ || cancelled_) && options_.autoErase)
-            parts << QStringLiteral("Queue files whose contacts were not all printed stay in the queue.");
+            parts << QStringLiteral("Queue files whose contacts were not all %1 stay in the queue.")
+                         .arg(files ? "exported" : "printed");
         if (result.skippedLines != 0) {
             QString text = QStringLiteral("%1 of the queue could not be read as contacts; their labels stayed blank.")
                                .arg(counted(result.skippedLines, "line", "lines"));

@@ -43,6 +43,9 @@ struct QueueOptions {
     // Keep the contacts of the sheets that reached the printer, for the
     // cards-sent list.
     bool keepPrinted = false;
+    // The sheets go into files of their own (Export Cards as Images): the
+    // messages speak of exporting files.
+    bool exportsFiles = false;
 };
 
 struct QueueProgress {
