@@ -283,16 +283,26 @@ void CCardwiseApp::importAdif()
                                 result.ok ? MessageIcon::Information : MessageIcon::Exclamation);
 }
 
+namespace {
+
+// One of the queue output dialogs on options; true, with the choice in
+// options, when confirmed.
+template <class Dialog, class Options>
+bool runOptionsDialog(Options& options, QWidget* parent)
+{
+    Dialog dialog(options, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    options = dialog.options();
+    return true;
+}
+
+} // namespace
+
 void CCardwiseApp::editCardsSentList()
 {
     CardsSentOptions options = printing_->cardsSent;
-    const bool confirmed = cardsSentDialog ? cardsSentDialog(options) : [&] {
-        CardsSentDialog dialog(options, frame_.get());
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        options = dialog.options();
-        return true;
-    }();
+    const bool confirmed = cardsSentDialog ? cardsSentDialog(options) : runOptionsDialog<CardsSentDialog>(options, frame_.get());
     if (!confirmed)
         return;
     printing_->cardsSent = options;
@@ -312,13 +322,7 @@ void CCardwiseApp::exportImages()
     options.dpi = std::clamp(settings_.read(Settings::ExportDpi), 10, 2400);
     options.jpegQuality = std::clamp(settings_.read(Settings::ExportJpegQuality), 1, 100);
     options.eraseQueue = settings_.read(Settings::ExportEraseQueue) == 1;
-    const bool confirmed = exportImagesDialog ? exportImagesDialog(options) : [&] {
-        ExportImagesDialog dialog(options, frame_.get());
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        options = dialog.options();
-        return true;
-    }();
+    const bool confirmed = exportImagesDialog ? exportImagesDialog(options) : runOptionsDialog<ExportImagesDialog>(options, frame_.get());
     if (!confirmed)
         return;
     settings_.writeString("Export", "Folder", options.folder.toStdString());

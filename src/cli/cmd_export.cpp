@@ -10,26 +10,13 @@
 #include "page_output.h"
 #include "view/cardwise_state.h"
 #include "view/image_export.h"
-#include "view/sheet_fit.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstdio>
 
 namespace {
-
-QString counted(int n, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
-void say(const QString& line)
-{
-    std::printf("%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 int runExport(const QCommandLineParser& args)
 {
@@ -70,15 +57,9 @@ int runExport(const QCommandLineParser& args)
         }
     }
 
-    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(args.positionalArguments().front(), error);
-    if (!doc) {
-        printError(error);
+    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateToPrint(args.positionalArguments().front(), "export");
+    if (!doc)
         return 1;
-    }
-    if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
-        printError(QStringLiteral("cardwise-cli: cannot export: %1").arg(*refusal));
-        return 1;
-    }
     if (!QFileInfo(queue).isDir()) {
         printError(QStringLiteral("cardwise-cli: there is no queue folder '%1'").arg(queue));
         return 1;
@@ -89,17 +70,13 @@ int runExport(const QCommandLineParser& args)
     QStringList files;
     const QueueResult result = ExportQueueImages(state, *doc, options, page->layout(), {}, &files);
     for (const QString& file : files)
-        say(QDir(options.folder).filePath(file));
+        sayLine(QDir(options.folder).filePath(file));
     QString closing = QStringLiteral("exported %1, %2 into %3")
                           .arg(counted(int(files.size()), "file", "files"),
                                counted(result.contacts, "contact", "contacts"), options.folder);
-    if (!result.erased.isEmpty())
-        closing += QStringLiteral("; %1 erased").arg(counted(int(result.erased.size()), "queue file", "queue files"));
-    if (!result.rejected.isEmpty())
-        closing += QStringLiteral("; %1 moved to rejected/")
-                       .arg(counted(int(result.rejected.size()), "queue file", "queue files"));
+    closing += settledQueueText(result);
     if (result.outcome != QueueResult::Outcome::Refused)
-        say(closing);
+        sayLine(closing);
     return result.outcome == QueueResult::Outcome::Done ? 0 : 1;
 }
 

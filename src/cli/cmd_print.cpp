@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-#include <cstdio>
 
 namespace {
 
@@ -41,17 +40,6 @@ struct PrintArgs {
     bool keepQueue = false;
     bool pageOptions = false; // --paper, --margins or --dpi given
 };
-
-QString counted(int n, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
-void say(const QString& line)
-{
-    std::printf("%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page)
 {
@@ -119,17 +107,10 @@ int runPrint(const QCommandLineParser& arguments)
     if (!p)
         return usageError("print");
 
+    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateToPrint(p->templatePath, "print");
+    if (!doc)
+        return 1;
     QString error;
-    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(p->templatePath, error);
-    if (!doc) {
-        printError(error);
-        return 1;
-    }
-
-    if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
-        printError(QStringLiteral("cardwise-cli: cannot print: %1").arg(*refusal));
-        return 1;
-    }
 
     // This command's own queue folder and QSL data.
     CardwiseState state;
@@ -207,13 +188,13 @@ int runPrint(const QCommandLineParser& arguments)
             printError(QStringLiteral("cardwise-cli: printing failed: %1").arg(sheets->errorString()));
             return 1;
         }
-        say(QStringLiteral("sheet 1: 0 contacts"));
-        say(QStringLiteral("printed 1 sheet, 0 contacts on %1").arg(target));
+        sayLine(QStringLiteral("sheet 1: 0 contacts"));
+        sayLine(QStringLiteral("printed 1 sheet, 0 contacts on %1").arg(target));
         return 0;
     }
 
     const QueueResult result = PrintWholeQueue(state, *doc, options, *sheets, [](const QueueProgress& q) {
-        say(QStringLiteral("sheet %1: %2").arg(q.sheet).arg(counted(q.contactsOnSheet, "contact", "contacts")));
+        sayLine(QStringLiteral("sheet %1: %2").arg(q.sheet).arg(counted(q.contactsOnSheet, "contact", "contacts")));
         return true;
     });
     QString closing = QStringLiteral("printed %1, %2 on %3")
@@ -221,23 +202,24 @@ int runPrint(const QCommandLineParser& arguments)
                                target);
     if (result.skipLabels)
         closing += QStringLiteral("; next free label %1").arg(*result.skipLabels);
-    if (!result.erased.isEmpty())
-        closing += QStringLiteral("; %1 erased").arg(counted(int(result.erased.size()), "queue file", "queue files"));
-    if (!result.rejected.isEmpty())
-        closing += QStringLiteral("; %1 moved to rejected/")
-                       .arg(counted(int(result.rejected.size()), "queue file", "queue files"));
+    closing += settledQueueText(result);
     if (result.skippedLines != 0)
         closing += QStringLiteral("; %1 skipped").arg(counted(result.skippedLines, "line", "lines"));
-    say(closing);
+    sayLine(closing);
     bool listed = true;
     if (!p->sentAdif.isEmpty()) {
+        const QDate today = QDateTime::currentDateTimeUtc().date();
         QString why;
-        listed = appendCardsSent(p->sentAdif, result.printed, QDateTime::currentDateTimeUtc().date(), p->sentVia, &why);
-        if (listed)
-            say(QStringLiteral("cards-sent list: %1 added to %2")
-                    .arg(counted(int(result.printed.size()), "contact", "contacts"), p->sentAdif));
-        else
-            printError(QStringLiteral("cardwise-cli: the cards-sent list was not written: %1").arg(why));
+        listed = appendCardsSent(p->sentAdif, result.printed, today, p->sentVia, &why);
+        if (listed) {
+            sayLine(QStringLiteral("cards-sent list: %1 added to %2")
+                        .arg(counted(int(result.printed.size()), "contact", "contacts"), p->sentAdif));
+        } else {
+            // The queue files may be gone: the records themselves are the
+            // user's last copy.
+            printError(QStringLiteral("cardwise-cli: the cards-sent list was not written: %1 Its records:\n%2")
+                           .arg(why, QString::fromUtf8(cardsSentRecords(result.printed, today, p->sentVia))));
+        }
     }
     return result.outcome == QueueResult::Outcome::Done && listed ? 0 : 1;
 }

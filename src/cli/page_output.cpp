@@ -12,6 +12,8 @@
 #include "view/page_geometry.h"
 #include "view/image_export.h"
 #include "view/pdf_sheet_printer.h"
+#include "view/queue_print.h"
+#include "view/sheet_fit.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -163,4 +166,41 @@ bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* da
     const std::optional<QImage> image =
         drawPageImage(caps, [&](DrawContext& dc) { DrawView(dc, doc, drawing); }, error);
     return image && writeImageFile(*image, out, "PNG", -1, error);
+}
+
+std::unique_ptr<CCardwiseDoc> loadTemplateToPrint(const QString& path, const char* what)
+{
+    QString error;
+    std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(path, error);
+    if (!doc) {
+        printError(error);
+        return nullptr;
+    }
+    if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
+        printError(QStringLiteral("cardwise-cli: cannot %1: %2").arg(QLatin1String(what), *refusal));
+        return nullptr;
+    }
+    return doc;
+}
+
+QString counted(int n, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+void sayLine(const QString& line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+QString settledQueueText(const QueueResult& result)
+{
+    QString text;
+    if (!result.erased.isEmpty())
+        text += QStringLiteral("; %1 erased").arg(counted(int(result.erased.size()), "queue file", "queue files"));
+    if (!result.rejected.isEmpty())
+        text += QStringLiteral("; %1 moved to rejected/")
+                    .arg(counted(int(result.rejected.size()), "queue file", "queue files"));
+    return text;
 }

@@ -4,6 +4,7 @@
 #include "platform/atomic_file.h"
 #include "qso/adif_mapping.h"
 #include "qso/adif_reader.h"
+#include "qso/print_queue.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -186,6 +187,7 @@ bool appendCardsSent(const QString& path, const std::vector<QsoRecord>& contacts
     if (contacts.empty())
         return true;
     QString problem;
+    const std::optional<QueueFileStamp> before = queueFileStamp(path);
     std::optional<QByteArray> bytes = existingList(path, problem);
     if (!bytes) {
         if (error)
@@ -198,7 +200,16 @@ bool appendCardsSent(const QString& path, const std::vector<QsoRecord>& contacts
         *bytes += '\n';
     *bytes += cardsSentRecords(contacts, printDay, via);
     AtomicFileWriter file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size();
+    // What another program added while we wrote must not be replaced.
+    if (written && queueFileStamp(path) != before) {
+        if (error)
+            *error = QStringLiteral("%1 changed while the list was written; it stays as it is now.")
+                         .arg(QDir::toNativeSeparators(path));
+        file.cancel();
+        return false;
+    }
+    if (!written || !file.commit()) {
         if (error)
             *error = QStringLiteral("cannot write %1: %2; it stays as it was.")
                          .arg(QDir::toNativeSeparators(path), file.errorString());

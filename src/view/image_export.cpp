@@ -112,7 +112,11 @@ QString exportBaseName(const QsoRecord* r)
 {
     if (!r)
         return QStringLiteral("card");
-    QString name = QString::fromLatin1(safeCallForFileName(r->call));
+    std::string call = r->call;
+    for (char& c : call)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    QString name = QString::fromLatin1(safeCallForFileName(call));
     if (name.isEmpty())
         name = QStringLiteral("card");
     const std::string when = r->startTime.format("%Y%m%d_%H%M");

@@ -37,13 +37,14 @@ struct CliExport : testing::Test {
         return dir.write(media == Media::Labels ? "labels.qsl" : "card.qsl", TemplateWriter::write(header, objects));
     }
 
-    // Three stations, the first with two contacts; one on no band.
+    // Three stations, the first with two contacts; one on no band, its
+    // call as a logger may have typed it.
     void queueThreeStations()
     {
         dir.write("queue/1.cwq", QByteArray::fromStdString(logLine("DL1ABC", "20241201093015", "14074000", "FT8") +
                                                            logLine("DL1ABC", "20241201094500", "14074000", "FT8")));
         dir.write("queue/2.cwq", QByteArray::fromStdString(logLine("OH2/K1AB", "20241202101500", "7025000", "CW")));
-        dir.write("queue/3.cwq", QByteArray::fromStdString(logLine("G4XYZ", "20241203235900", "0", "SSB")));
+        dir.write("queue/3.cwq", QByteArray::fromStdString(logLine("g4xyz", "20241203235900", "0", "SSB")));
     }
 
     QString queueDir() const { return dir.filePath("queue"); }
