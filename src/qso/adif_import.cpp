@@ -78,6 +78,18 @@ QByteArray namePrefix(const QByteArray& last, const QDateTime& now)
     return last.left(i) + '~' + stamp;
 }
 
+// Capitals, digits and "-" as they are; "/" and everything else that a
+// file name should not hold becomes "_".
+QByteArray safeCall(const std::string& call)
+{
+    QByteArray out;
+    for (char c : call.substr(0, 24)) {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        out += keep ? c : '_';
+    }
+    return out;
+}
+
 QString plural(int n, const char* one, const char* many)
 {
     return QString("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
@@ -381,6 +393,11 @@ QString cannotImport(const QString& path, const QString& why)
 
 } // namespace
 
+QByteArray safeCallForFileName(const std::string& call)
+{
+    return safeCall(call);
+}
+
 QStringList ImportResult::report() const
 {
     if (!ok)
@@ -562,7 +579,7 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     names.reserve(count);
     for (size_t p = 0; p < count; ++p) {
         const QByteArray sequence = QByteArray::number(qulonglong(p + 1)).rightJustified(width, '0');
-        names.push_back(prefix + sequence + '-' + safeCallForFileName(store.call(groups.stations[p])) + ".cwq");
+        names.push_back(prefix + sequence + '-' + safeCall(store.call(groups.stations[p])) + ".cwq");
     }
 
     // All or nothing: the files become visible only once every one of them
@@ -674,14 +691,4 @@ ImportResult importAdifToQueue(const QString& path, const QString& queueDir, con
         result.error = cannotImport(path, "the log is too large for the memory available; nothing was imported");
         return result;
     }
-}
-
-QByteArray safeCallForFileName(const std::string& call)
-{
-    QByteArray out;
-    for (char c : call.substr(0, 24)) {
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-        out += keep ? c : '_';
-    }
-    return out;
 }

@@ -18,7 +18,6 @@
 // wait, so that running the same import again (after a crash, or by
 // mistake) queues nothing twice.
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -38,6 +37,11 @@ struct ImportOptions {
     // OPERATOR).
     QString myCall;
 };
+
+// A callsign as the import puts it into a file name, at most 24 letters:
+// capitals, digits and "-" as they are; "/" and everything else that a
+// file name should not hold becomes "_".
+QByteArray safeCallForFileName(const std::string& call);
 
 struct ImportResult {
     // False: nothing was written, and error says why.
@@ -85,8 +89,3 @@ struct ImportResult {
 // written, leaves the queue as it was. `now` stamps the file names (UTC).
 ImportResult importAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options = {},
                                const QDateTime& now = QDateTime::currentDateTimeUtc());
-
-// A callsign as it goes into a file name, at most 24 characters: capitals,
-// digits and "-" as they are; "/" and everything else that a file name
-// should not hold becomes "_".
-QByteArray safeCallForFileName(const std::string& call);
