@@ -10,6 +10,7 @@
 #include "page_output.h"
 #include "view/cardwise_state.h"
 #include "view/image_export.h"
+#include "view/sheet_fit.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -57,9 +58,15 @@ int runExport(const QCommandLineParser& args)
         }
     }
 
-    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateToPrint(args.positionalArguments().front(), "export");
-    if (!doc)
+    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(args.positionalArguments().front(), error);
+    if (!doc) {
+        printError(error);
         return 1;
+    }
+    if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
+        printError(QStringLiteral("cardwise-cli: cannot export: %1").arg(*refusal));
+        return 1;
+    }
     if (!QFileInfo(queue).isDir()) {
         printError(QStringLiteral("cardwise-cli: there is no queue folder '%1'").arg(queue));
         return 1;

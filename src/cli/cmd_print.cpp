@@ -107,10 +107,17 @@ int runPrint(const QCommandLineParser& arguments)
     if (!p)
         return usageError("print");
 
-    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateToPrint(p->templatePath, "print");
-    if (!doc)
-        return 1;
     QString error;
+    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(p->templatePath, error);
+    if (!doc) {
+        printError(error);
+        return 1;
+    }
+
+    if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
+        printError(QStringLiteral("cardwise-cli: cannot print: %1").arg(*refusal));
+        return 1;
+    }
 
     // This command's own queue folder and QSL data.
     CardwiseState state;

@@ -13,7 +13,6 @@
 #include "view/image_export.h"
 #include "view/pdf_sheet_printer.h"
 #include "view/queue_print.h"
-#include "view/sheet_fit.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -166,21 +165,6 @@ bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* da
     const std::optional<QImage> image =
         drawPageImage(caps, [&](DrawContext& dc) { DrawView(dc, doc, drawing); }, error);
     return image && writeImageFile(*image, out, "PNG", -1, error);
-}
-
-std::unique_ptr<CCardwiseDoc> loadTemplateToPrint(const QString& path, const char* what)
-{
-    QString error;
-    std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(path, error);
-    if (!doc) {
-        printError(error);
-        return nullptr;
-    }
-    if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
-        printError(QStringLiteral("cardwise-cli: cannot %1: %2").arg(QLatin1String(what), *refusal));
-        return nullptr;
-    }
-    return doc;
 }
 
 QString counted(int n, const char* one, const char* many)

@@ -52,11 +52,6 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
 bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* data, const QString& out,
                 QString& error);
 
-// The template to print or export as loadTemplateForCli loads it, refused
-// when its label sheet holds no label; the message (naming what, "print"
-// or "export") is on stderr when there is none.
-std::unique_ptr<CCardwiseDoc> loadTemplateToPrint(const QString& path, const char* what);
-
 // "1 contact", "2 contacts".
 QString counted(int n, const char* one, const char* many);
 // One line of progress on stdout, at once.
