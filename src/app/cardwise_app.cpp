@@ -10,6 +10,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/property_dialog_host.h"
 #include "dialogs/qt_prompts.h"
+#include "dialogs/queue_output_dialogs.h"
 #include "platform/ansi_text.h"
 #include "platform/commands.h"
 #include "platform/settings_table.h"
@@ -25,6 +26,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 #include <clocale>
 
 namespace {
@@ -84,6 +86,12 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     view->logic().setCommandSender(send);
     view->logic().setPageSource([this] { return printer_.pageCaps(); });
     printing_ = new PrintCommands(view->logic(), printer_, view, previewPages);
+    printing_->cardsSent.enabled = settings_.read(Settings::CardsSentList) == 1;
+    printing_->cardsSent.file =
+        QString::fromStdString(settings_.readString("PrintQueue", "CardsSentFile").value_or(std::string()));
+    printing_->cardsSent.via = settings_.readString("PrintQueue", "CardsSentVia").value_or(std::string()) == "D"
+                                   ? QslVia::Direct
+                                   : QslVia::Bureau;
     printSwitchHandler = runPrintSwitch;
 
     if (options_.installPrompts) {
@@ -342,6 +350,56 @@ void CCardwiseApp::editStationLink()
         startStationLink(settings, true);
 }
 
+namespace {
+
+// One of the queue output dialogs on options; true, with the choice in
+// options, when confirmed.
+template <class Dialog, class Options>
+bool runOptionsDialog(Options& options, QWidget* parent)
+{
+    Dialog dialog(options, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    options = dialog.options();
+    return true;
+}
+
+} // namespace
+
+void CCardwiseApp::editCardsSentList()
+{
+    CardsSentOptions options = printing_->cardsSent;
+    const bool confirmed = cardsSentDialog ? cardsSentDialog(options) : runOptionsDialog<CardsSentDialog>(options, frame_.get());
+    if (!confirmed)
+        return;
+    printing_->cardsSent = options;
+    settings_.write(Settings::CardsSentList, options.enabled ? 1 : 0);
+    settings_.writeString("PrintQueue", "CardsSentFile", options.file.toStdString());
+    settings_.writeString("PrintQueue", "CardsSentVia", options.via == QslVia::Direct ? "D" : "B");
+}
+
+void CCardwiseApp::exportImages()
+{
+    ImageExportOptions options;
+    options.folder = QString::fromStdString(settings_.readString("Export", "Folder").value_or(std::string()));
+    if (options.folder.isEmpty())
+        options.folder = QDir::home().filePath(QStringLiteral("QSL cards"));
+    const int format = settings_.read(Settings::ExportFormat);
+    options.format = format == 1 ? ImageFormat::Jpeg : format == 2 ? ImageFormat::Pdf : ImageFormat::Png;
+    options.dpi = std::clamp(settings_.read(Settings::ExportDpi), 10, 2400);
+    options.jpegQuality = std::clamp(settings_.read(Settings::ExportJpegQuality), 1, 100);
+    options.eraseQueue = settings_.read(Settings::ExportEraseQueue) == 1;
+    const bool confirmed = exportImagesDialog ? exportImagesDialog(options) : runOptionsDialog<ExportImagesDialog>(options, frame_.get());
+    if (!confirmed)
+        return;
+    settings_.writeString("Export", "Folder", options.folder.toStdString());
+    settings_.write(Settings::ExportFormat, int(options.format));
+    settings_.write(Settings::ExportDpi, options.dpi);
+    settings_.write(Settings::ExportJpegQuality, options.jpegQuality);
+    settings_.write(Settings::ExportEraseQueue, options.eraseQueue ? 1 : 0);
+    printing_->exportImages(options);
+}
+
 void CCardwiseApp::registerCommands()
 {
     on(Cmd::FileNew, [this] { OnFileNew(); });
@@ -357,6 +415,9 @@ void CCardwiseApp::registerCommands()
     on(Cmd::FilePrintSetup, [this] { printSetup(); });
     on(Cmd::ImportAdif, [this] { importAdif(); });
     on(Cmd::StationLink, [this] { editStationLink(); });
+    on(Cmd::CardsSentList, [this] { editCardsSentList(); });
+    on(Cmd::ExportImages, [this] { exportImages(); },
+       [this](CommandUpdate& u) { u.enabled = state_.queue.QueueHasFiles(); });
     for (int i = 0; i < RecentFileList::kSize; ++i)
         on(Cmd::FileMru1 + i, [this, i] { openRecent(i); },
            [this, i](CommandUpdate& u) { u.enabled = i < recentFiles_.entries().size(); });

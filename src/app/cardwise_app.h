@@ -71,6 +71,10 @@ public:
     // The station link's settings dialog on the settings; true when
     // confirmed. Replaced by tests.
     std::function<bool(LinkSettings&)> linkSettingsDialog;
+    // The dialogs of the cards-sent list and of Export Cards as Images;
+    // true when confirmed. Replaced by tests.
+    std::function<bool(CardsSentOptions&)> cardsSentDialog;
+    std::function<bool(ImageExportOptions&)> exportImagesDialog;
 
     CommandRouter& router() { return router_; }
     CCardwiseDoc& document() { return *doc_; }
@@ -105,6 +109,8 @@ private:
     // Listens as the settings file says; tell: a port that cannot be had
     // is a message, not only the status bar's.
     void startStationLink(const LinkSettings& settings, bool tell);
+    void editCardsSentList();
+    void exportImages();
 
     Options options_;
     IniFile settings_;

@@ -1,6 +1,7 @@
 // cardwise-cli print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf]
 // [--paper ...] [--margins ...] [--dpi N] [--skip N] [--reversed] [--keep-queue]
 // [--sheet NAME [--glabels FILE.xml]]
+// [--sent-adif FILE [--sent-via B|D]]
 //
 // The program's printing without its window: with --queue the whole queue
 // print of that folder, else one sheet of the template alone; on a CUPS
@@ -12,6 +13,7 @@
 #include "page_output.h"
 #include "platform/ini_file.h"
 #include "platform/settings_table.h"
+#include "qso/cards_sent.h"
 #include "view/cardwise_state.h"
 #include "view/current_printer.h"
 #include "view/draw_view.h"
@@ -20,10 +22,10 @@
 #include "view/queue_print.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPrinter>
 
-#include <cstdio>
 
 namespace {
 
@@ -32,22 +34,13 @@ struct PrintArgs {
     QString queue;
     QString printer;
     QString pdf;
+    QString sentAdif;
+    QslVia sentVia = QslVia::Bureau;
     std::optional<int> skip;
     bool reversed = false;
     bool keepQueue = false;
     bool pageOptions = false; // --paper, --margins or --dpi given
 };
-
-QString counted(int n, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
-void say(const QString& line)
-{
-    std::printf("%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page,
                                const std::optional<LabelSheet>& sheet)
@@ -69,6 +62,15 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
     p.pdf = args.value("pdf");
     p.reversed = args.isSet("reversed");
     p.keepQueue = args.isSet("keep-queue");
+    p.sentAdif = args.value("sent-adif");
+    if (args.isSet("sent-via")) {
+        const QString via = args.value("sent-via").toUpper();
+        if (via != QLatin1String("B") && via != QLatin1String("D")) {
+            printError(QStringLiteral("--sent-via takes B (bureau) or D (direct), not '%1'").arg(args.value("sent-via")));
+            return std::nullopt;
+        }
+        p.sentVia = via == QLatin1String("D") ? QslVia::Direct : QslVia::Bureau;
+    }
     for (const QString& v : args.values("skip")) {
         bool ok = false;
         p.skip = v.toInt(&ok);
@@ -85,8 +87,16 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
         printError(QStringLiteral("--paper, --margins and --dpi are for --pdf; a printer has its own page"));
         return std::nullopt;
     }
-    if (p.queue.isEmpty() && (p.skip || p.reversed || p.keepQueue)) {
-        printError(QStringLiteral("--skip, --reversed and --keep-queue go with --queue"));
+    if (p.queue.isEmpty() && (p.skip || p.reversed || p.keepQueue || args.isSet("sent-adif"))) {
+        printError(QStringLiteral("--skip, --reversed, --keep-queue and --sent-adif go with --queue"));
+        return std::nullopt;
+    }
+    if (args.isSet("sent-adif") && p.sentAdif.isEmpty()) {
+        printError(QStringLiteral("--sent-adif needs a file name"));
+        return std::nullopt;
+    }
+    if (args.isSet("sent-via") && p.sentAdif.isEmpty()) {
+        printError(QStringLiteral("--sent-via goes with --sent-adif"));
         return std::nullopt;
     }
     return p;
@@ -127,6 +137,15 @@ int runPrint(const QCommandLineParser& arguments)
         options.reversedOrder = p->reversed;
         options.autoErase = !p->keepQueue;
         options.askSkip = false;
+        options.keepPrinted = !p->sentAdif.isEmpty();
+        // A list that could not take the contacts is refused before
+        // anything is printed, not after.
+        if (options.keepPrinted) {
+            if (const std::optional<QString> problem = cardsSentFileProblem(p->sentAdif)) {
+                printError(QStringLiteral("cardwise-cli: cannot print: %1").arg(*problem));
+                return 1;
+            }
+        }
         const int last = sheetGrid(*doc).slotCount() - 1;
         if (doc->media() == Media::Labels && p->skip && (*p->skip < 0 || *p->skip > last)) {
             printError(QStringLiteral("--skip takes 0 to %1 on this sheet of labels").arg(last));
@@ -182,13 +201,13 @@ int runPrint(const QCommandLineParser& arguments)
             printError(QStringLiteral("cardwise-cli: printing failed: %1").arg(sheets->errorString()));
             return 1;
         }
-        say(QStringLiteral("sheet 1: 0 contacts"));
-        say(QStringLiteral("printed 1 sheet, 0 contacts on %1").arg(target));
+        sayLine(QStringLiteral("sheet 1: 0 contacts"));
+        sayLine(QStringLiteral("printed 1 sheet, 0 contacts on %1").arg(target));
         return 0;
     }
 
     const QueueResult result = PrintWholeQueue(state, *doc, options, *sheets, [](const QueueProgress& q) {
-        say(QStringLiteral("sheet %1: %2").arg(q.sheet).arg(counted(q.contactsOnSheet, "contact", "contacts")));
+        sayLine(QStringLiteral("sheet %1: %2").arg(q.sheet).arg(counted(q.contactsOnSheet, "contact", "contacts")));
         return true;
     });
     QString closing = QStringLiteral("printed %1, %2 on %3")
@@ -196,15 +215,26 @@ int runPrint(const QCommandLineParser& arguments)
                                target);
     if (result.skipLabels)
         closing += QStringLiteral("; next free label %1").arg(*result.skipLabels);
-    if (!result.erased.isEmpty())
-        closing += QStringLiteral("; %1 erased").arg(counted(int(result.erased.size()), "queue file", "queue files"));
-    if (!result.rejected.isEmpty())
-        closing += QStringLiteral("; %1 moved to rejected/")
-                       .arg(counted(int(result.rejected.size()), "queue file", "queue files"));
+    closing += settledQueueText(result);
     if (result.skippedLines != 0)
         closing += QStringLiteral("; %1 skipped").arg(counted(result.skippedLines, "line", "lines"));
-    say(closing);
-    return result.outcome == QueueResult::Outcome::Done ? 0 : 1;
+    sayLine(closing);
+    bool listed = true;
+    if (!p->sentAdif.isEmpty()) {
+        const QDate today = QDateTime::currentDateTimeUtc().date();
+        QString why;
+        listed = appendCardsSent(p->sentAdif, result.printed, today, p->sentVia, &why);
+        if (listed) {
+            sayLine(QStringLiteral("cards-sent list: %1 added to %2")
+                        .arg(counted(int(result.printed.size()), "contact", "contacts"), p->sentAdif));
+        } else {
+            // The queue files may be gone: the records themselves are the
+            // user's last copy.
+            printError(QStringLiteral("cardwise-cli: the cards-sent list was not written: %1 Its records:\n%2")
+                           .arg(why, QString::fromUtf8(cardsSentRecords(result.printed, today, p->sentVia))));
+        }
+    }
+    return result.outcome == QueueResult::Outcome::Done && listed ? 0 : 1;
 }
 
 const CliArgument kArguments[] = {{"TEMPLATE", "The template file (.qsl)."}};
@@ -221,6 +251,8 @@ const CliOption kOptions[] = {
     {"keep-queue", nullptr, "Keep the queue files printed instead of deleting them."},
     kSheetOption,
     kGlabelsOption,
+    {"sent-adif", "FILE", "After the print, add the contacts printed to the cards-sent list FILE (ADIF)."},
+    {"sent-via", "B|D", "The cards-sent list's QSL_SENT_VIA: B bureau (default) or D direct."},
 };
 
 } // namespace
@@ -228,10 +260,11 @@ const CliOption kOptions[] = {
 const CliCommand printCommand{
     .name = "print",
     .usage = "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
-             "[--skip N] [--reversed] [--keep-queue] [--sheet NAME [--glabels FILE.xml]]",
+             "[--skip N] [--reversed] [--keep-queue] [--sheet NAME [--glabels FILE.xml]] "
+             "[--sent-adif FILE [--sent-via B|D]]",
     .summary = "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
                "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "
-               "SkipLabels); without it one sheet of the template. On the printer named (default: the default CUPS "
+               "SkipLabels; --sent-adif adds the contacts printed, marked sent, to an ADIF file for the logger); without it one sheet of the template. On the printer named (default: the default CUPS "
                "printer), or into one PDF with a page per sheet (paper and margins as render takes them).",
     .arguments = kArguments,
     .options = kOptions,

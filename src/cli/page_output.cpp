@@ -11,7 +11,9 @@
 #include "platform/settings_table.h"
 #include "view/draw_view.h"
 #include "view/page_geometry.h"
+#include "view/image_export.h"
 #include "view/pdf_sheet_printer.h"
+#include "view/queue_print.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -218,33 +221,29 @@ bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* da
         return true;
     }
 
-    QImage image(caps.physicalWidth, caps.physicalHeight, QImage::Format_RGB32);
-    if (image.isNull()) {
-        error = QStringLiteral("Not enough memory for a page of %1 x %2 pixels.")
-                    .arg(caps.physicalWidth)
-                    .arg(caps.physicalHeight);
-        return false;
-    }
-    image.fill(Qt::white);
-    const int dotsPerMeter = int(std::lround(options.dpi / 0.0254));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    {
-        QPainter painter(&image);
-        PainterDrawContext dc(painter, caps.logPixelsX, caps.logPixelsY, true,
-                              QPointF(caps.physicalOffsetX, caps.physicalOffsetY));
-        DrawView(dc, doc, drawing);
-    }
-    AtomicFileWriter file(out);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("cannot write %1: %2").arg(out, file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, "PNG");
-    if (!writer.write(image) || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2")
-                    .arg(out, file.failed() ? file.errorString() : writer.errorString());
-        return false;
-    }
-    return true;
+    const std::optional<QImage> image =
+        drawPageImage(caps, [&](DrawContext& dc) { DrawView(dc, doc, drawing); }, error);
+    return image && writeImageFile(*image, out, "PNG", -1, error);
+}
+
+QString counted(int n, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+void sayLine(const QString& line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+QString settledQueueText(const QueueResult& result)
+{
+    QString text;
+    if (!result.erased.isEmpty())
+        text += QStringLiteral("; %1 erased").arg(counted(int(result.erased.size()), "queue file", "queue files"));
+    if (!result.rejected.isEmpty())
+        text += QStringLiteral("; %1 moved to rejected/")
+                    .arg(counted(int(result.rejected.size()), "queue file", "queue files"));
+    return text;
 }

@@ -18,6 +18,7 @@
 class CCardwiseDoc;
 class QCommandLineParser;
 class QslData;
+struct QueueResult;
 
 struct PageOptions {
     QSizeF paperMm{215.9, 279.4}; // Letter
@@ -73,3 +74,11 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
 // completely; an older file of that name then stays as it was.
 bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* data, const QString& out,
                 QString& error);
+
+// "1 contact", "2 contacts".
+QString counted(int n, const char* one, const char* many);
+// One line of progress on stdout, at once.
+void sayLine(const QString& line);
+// What became of a queue run's files, for its closing line: "; 2 queue
+// files erased; 1 queue file moved to rejected/", or nothing.
+QString settledQueueText(const QueueResult& result);

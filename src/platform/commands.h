@@ -47,6 +47,8 @@ enum : int {
     ZoomFit = 32922,    // the whole card in the window
     ZoomActual = 32923, // 100 %
     StationLink = 32980, // the WSJT-X / JTDX link's settings
+    ExportImages = 33020,    // File: the queue as image files, one per card
+    CardsSentList = 33021,   // File: the cards-sent ADIF list written after a queue print
 
     FileNew = 57600,
     FileOpen = 57601,

@@ -29,6 +29,14 @@ constexpr IntSetting SkipLabels{"PrintQueue", "SkipLabels", 0};
 // for logs that name none is the text "ImportMyCall" of the same section.
 constexpr IntSetting ImportOnlyRequested{"PrintQueue", "ImportOnlyRequested", 0};
 constexpr IntSetting ImportNotSent{"PrintQueue", "ImportNotSent", 0};
+// The cards-sent list after a queue print: on (1) or off, into the text
+// "CardsSentFile", QSL_SENT_VIA the text "CardsSentVia" (B or D).
+constexpr IntSetting CardsSentList{"PrintQueue", "CardsSentList", 0};
+// Export Cards as Images; the folder is the text "Folder" of the section.
+constexpr IntSetting ExportFormat{"Export", "Format", 0}; // 0 PNG, 1 JPEG, 2 PDF
+constexpr IntSetting ExportDpi{"Export", "Dpi", 300};
+constexpr IntSetting ExportJpegQuality{"Export", "JpegQuality", 90};
+constexpr IntSetting ExportEraseQueue{"Export", "EraseQueue", 0};
 constexpr IntSetting PrintMargin{"View", "PrintMargin", 1};
 constexpr IntSetting OpenLast{"View", "OpenLast", 1};
 // Dialogs' shared position

@@ -421,6 +421,11 @@ QString cannotImport(const QString& path, const QString& why)
 
 } // namespace
 
+QByteArray safeCallForFileName(const std::string& call)
+{
+    return safeCall(call);
+}
+
 QStringList ImportResult::report() const
 {
     if (!ok)

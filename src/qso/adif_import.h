@@ -38,6 +38,11 @@ struct ImportOptions {
     QString myCall;
 };
 
+// A callsign as the import puts it into a file name, at most 24 letters:
+// capitals, digits and "-" as they are; "/" and everything else that a
+// file name should not hold becomes "_".
+QByteArray safeCallForFileName(const std::string& call);
+
 struct ImportResult {
     // False: nothing was written, and error says why.
     bool ok = false;

@@ -105,16 +105,23 @@ OleDateTime qslDate(const AdifRecord& adif, const char* status, std::initializer
 struct Band {
     const char* name;
     uint32_t lowerEdgeHz;
+    uint32_t upperEdgeHz;
 };
 
 // The ADIF bands whose lower edge fits 32 bits of hertz.
 constexpr Band kBands[] = {
-    {"2190m", 135700},      {"630m", 472000},       {"560m", 501000},       {"160m", 1800000},
-    {"80m", 3500000},       {"60m", 5060000},       {"40m", 7000000},       {"30m", 10100000},
-    {"20m", 14000000},      {"17m", 18068000},      {"15m", 21000000},      {"12m", 24890000},
-    {"10m", 28000000},      {"8m", 40000000},       {"6m", 50000000},       {"5m", 54000001},
-    {"4m", 70000000},       {"2m", 144000000},      {"1.25m", 222000000},   {"70cm", 420000000},
-    {"33cm", 902000000},    {"23cm", 1240000000},   {"13cm", 2300000000u},  {"9cm", 3300000000u},
+    {"2190m", 135700, 137800},           {"630m", 472000, 479000},
+    {"560m", 501000, 504000},            {"160m", 1800000, 2000000},
+    {"80m", 3500000, 4000000},           {"60m", 5060000, 5450000},
+    {"40m", 7000000, 7300000},           {"30m", 10100000, 10150000},
+    {"20m", 14000000, 14350000},         {"17m", 18068000, 18168000},
+    {"15m", 21000000, 21450000},         {"12m", 24890000, 24990000},
+    {"10m", 28000000, 29700000},         {"8m", 40000000, 45000000},
+    {"6m", 50000000, 54000000},          {"5m", 54000001, 69900000},
+    {"4m", 70000000, 71000000},          {"2m", 144000000, 148000000},
+    {"1.25m", 222000000, 225000000},     {"70cm", 420000000, 450000000},
+    {"33cm", 902000000, 928000000},      {"23cm", 1240000000, 1300000000},
+    {"13cm", 2300000000u, 2450000000u},  {"9cm", 3300000000u, 3500000000u},
 };
 
 } // namespace
@@ -162,6 +169,14 @@ std::optional<uint32_t> bandEdgeHertz(QStringView band)
         if (band.compare(QLatin1String(b.name), Qt::CaseInsensitive) == 0)
             return b.lowerEdgeHz;
     return std::nullopt;
+}
+
+QString adifBandOf(uint32_t hz)
+{
+    for (const Band& b : kBands)
+        if (hz >= b.lowerEdgeHz && hz <= b.upperEdgeHz)
+            return QLatin1String(b.name);
+    return QString();
 }
 
 bool isQslRequested(const AdifRecord& adif)

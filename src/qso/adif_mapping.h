@@ -35,3 +35,7 @@ std::optional<uint32_t> megahertzToHertz(QStringView text);
 // The lower edge of an ADIF band ("20m", "70CM") in hertz; nullopt for an
 // unknown band or one above what 32 bits of hertz hold.
 std::optional<uint32_t> bandEdgeHertz(QStringView band);
+
+// The ADIF band (lower case, "20m") that holds a frequency in hertz, edges
+// included; empty when it lies in none.
+QString adifBandOf(uint32_t hz);

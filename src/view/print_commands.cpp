@@ -12,7 +12,10 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -130,6 +133,19 @@ QueueResult PrintCommands::PrintQueue()
         return {};
     }
     QueueOptions options = queueOptions();
+    options.keepPrinted = cardsSent.enabled && !cardsSent.file.isEmpty();
+    // A list that could not take the contacts is found out before the
+    // print, while nothing is lost by stopping.
+    if (options.keepPrinted) {
+        if (const std::optional<QString> problem = cardsSentFileProblem(cardsSent.file)) {
+            view_.state().prompts().message(QStringLiteral("The cards-sent list cannot be written: %1\n\nNothing was "
+                                                           "printed; the queue files stay.")
+                                                .arg(*problem));
+            QueueResult refused;
+            refused.outcome = QueueResult::Outcome::Refused;
+            return refused;
+        }
+    }
     // A PDF file's journal names the file, so that a run killed once it is
     // committed erases its contacts next time instead of printing them again.
     if (p->outputFormat() == QPrinter::PdfFormat && !p->outputFileName().isEmpty())
@@ -140,42 +156,91 @@ QueueResult PrintCommands::PrintQueue()
     const auto sheets = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
 
     std::unique_ptr<QProgressDialog> progress;
-    const QueueResult result =
-        PrintWholeQueue(view_.state(), view_.document(), options, *sheets, [&](const QueueProgress& q) {
-            if (q.sheetsTotal <= 1)
-                return true;
-            if (!progress) {
-                progress = std::make_unique<QProgressDialog>(window_);
-                progress->setWindowTitle(QStringLiteral("Cardwise"));
-                progress->setWindowModality(Qt::WindowModal);
-                progress->setAutoReset(false);
-                progress->setAutoClose(false);
-                progress->setMinimumDuration(0);
-                progress->setRange(0, q.sheetsTotal);
-            }
-            progress->setMaximum(std::max(progress->maximum(), q.sheetsTotal));
-            progress->setLabelText(QStringLiteral("Printing the queue: sheet %1 of %2, %3 contacts")
-                                       .arg(q.sheet)
-                                       .arg(q.sheetsTotal)
-                                       .arg(q.contacts));
-            if (window_ && !progress->isVisible()) {
-                // Over the main window, not wherever a child's dialog lands.
-                progress->adjustSize();
-                QRect frame(QPoint(), progress->size());
-                frame.moveCenter(window_->window()->frameGeometry().center());
-                progress->move(frame.topLeft());
-            }
-            progress->setValue(q.sheet);
-            QCoreApplication::processEvents();
-            return !progress->wasCanceled();
-        });
+    const QueueResult result = PrintWholeQueue(
+        view_.state(), view_.document(), options, *sheets, progressDialog(progress, [](const QueueProgress& q) {
+            return QStringLiteral("Printing the queue: sheet %1 of %2, %3 contacts")
+                .arg(q.sheet)
+                .arg(q.sheetsTotal)
+                .arg(q.contacts);
+        }));
     progress.reset();
 
+    QString why;
+    if (options.keepPrinted &&
+        !appendCardsSent(cardsSent.file, result.printed, QDateTime::currentDateTimeUtc().date(), cardsSent.via, &why))
+        view_.state().prompts().message(QStringLiteral("The cards printed were not added to the cards-sent list: %1")
+                                            .arg(why));
     if (result.skipLabels)
         view_.skipLabels = *result.skipLabels;
     if (result.changedQslData())
         afterPrinting();
     emit view_.commandStateChanged();
+    return result;
+}
+
+QueueProgressFn PrintCommands::progressDialog(std::unique_ptr<QProgressDialog>& progress,
+                                              std::function<QString(const QueueProgress&)> label)
+{
+    return [this, &progress, label = std::move(label)](const QueueProgress& q) {
+        if (q.sheetsTotal <= 1)
+            return true;
+        if (!progress) {
+            progress = std::make_unique<QProgressDialog>(window_);
+            progress->setWindowTitle(QStringLiteral("Cardwise"));
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setAutoReset(false);
+            progress->setAutoClose(false);
+            progress->setMinimumDuration(0);
+            progress->setRange(0, q.sheetsTotal);
+        }
+        progress->setMaximum(std::max(progress->maximum(), q.sheetsTotal));
+        progress->setLabelText(label(q));
+        if (window_ && !progress->isVisible()) {
+            // Over the main window, not wherever a child's dialog lands.
+            progress->adjustSize();
+            QRect frame(QPoint(), progress->size());
+            frame.moveCenter(window_->window()->frameGeometry().center());
+            progress->move(frame.topLeft());
+        }
+        progress->setValue(q.sheet);
+        QCoreApplication::processEvents();
+        return !progress->wasCanceled();
+    };
+}
+
+QueueResult PrintCommands::exportImages(const ImageExportOptions& options, QStringList* files)
+{
+    // Labels and paper are drawn on the sheet the printer takes; without a
+    // printer, on Letter without margins.
+    QPageLayout sheet(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+    if (QPrinter* p = printer_.printer()) {
+        const QPageLayout layout = p->pageLayout();
+        sheet = QPageLayout(layout.pageSize(), layout.orientation(), layout.minimumMargins(), layout.units(),
+                            layout.minimumMargins());
+    }
+    ImageExportOptions run = options;
+    run.reversedOrder = view_.reversedOrder != 0;
+    std::unique_ptr<QProgressDialog> progress;
+    QStringList written;
+    const QueueResult result = ExportQueueImages(view_.state(), view_.document(), run, sheet,
+                                                 progressDialog(progress, [](const QueueProgress& q) {
+                                                     return QStringLiteral("Exporting the queue: file %1 of %2")
+                                                         .arg(q.sheet)
+                                                         .arg(q.sheetsTotal);
+                                                 }),
+                                                 &written);
+    progress.reset();
+    if (result.outcome == QueueResult::Outcome::Done)
+        view_.state().prompts().message(
+            QStringLiteral("%1 written into %2.")
+                .arg(written.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(written.size()),
+                     QDir::toNativeSeparators(run.folder)),
+            MessageIcon::Information);
+    if (result.changedQslData())
+        view_.invalidate();
+    emit view_.commandStateChanged();
+    if (files)
+        *files = written;
     return result;
 }
 

@@ -6,16 +6,20 @@
 // (Qt's dialog comes up only when there is no printer at all), and shows
 // a progress dialog with Cancel while a queue of several sheets prints.
 
+#include "qso/cards_sent.h"
+#include "view/image_export.h"
 #include "view/queue_print.h"
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class CardView;
 class CurrentPrinter;
 class QPrintPreviewDialog;
 class QPrinter;
+class QProgressDialog;
 class QWidget;
 
 class PrintCommands : public QObject {
@@ -36,6 +40,10 @@ public:
     QueueResult PrintQueue();
     // 32809.
     void loadQueue();
+    // 33020, once its dialog is confirmed: the queue as image files, on
+    // labels and paper the sheet of the current printer. files gets the
+    // names written.
+    QueueResult exportImages(const ImageExportOptions& options, QStringList* files = nullptr);
     // 32780, 32781, 32806.
     void reportDisplay();
     void reportPrinter();
@@ -46,12 +54,18 @@ public:
     std::function<bool(QPrinter&)> printDialog;
     // Shows the preview dialog modally; tests replace it.
     std::function<void(QPrintPreviewDialog&)> showPreview;
+    // After a queue print, the contacts printed go to this cards-sent list.
+    CardsSentOptions cardsSent;
 
 private:
     void registerCommands();
     QPrinter* printerOrAsk();
     QueueOptions queueOptions() const;
     void afterPrinting();
+    // Shows a run of several sheets over the window, with Cancel; label
+    // says where the run is.
+    QueueProgressFn progressDialog(std::unique_ptr<QProgressDialog>& progress,
+                                   std::function<QString(const QueueProgress&)> label);
     void drawPage(QPrinter& printer);
 
     CardView& view_;

@@ -232,10 +232,20 @@ private:
         ++sheet_;
         contacts_ += onSheet;
         contactsPerSheet_.push_back(onSheet);
+        if (options_.keepPrinted)
+            keepSheet(state_.currentQslData());
         eraseDelivered();
         if (progress_ && !progress_({sheet_, std::max(sheetsTotal_, sheet_), onSheet, contacts_}))
             cancelRequested_ = true;
         return true;
+    }
+
+    void keepSheet(const QslData* data)
+    {
+        std::vector<QsoRecord>& sheet = printedSheets_.emplace_back();
+        for (int i = 0; data && i < data->slotCount(); ++i)
+            for (int k = 0; k < data->slot(i)->count(); ++k)
+                sheet.push_back(data->slot(i)->at(k));
     }
 
     // The files wait in the order they were read, which is the order of
@@ -290,6 +300,10 @@ private:
         result.sheets = std::clamp(printer_.deliveredSheets(), 0, sheet_);
         for (int i = 0; i < result.sheets; ++i)
             result.contacts += contactsPerSheet_[size_t(i)];
+        // Only what surely reached the printer counts as sent.
+        for (int i = 0; i < result.sheets && size_t(i) < printedSheets_.size(); ++i)
+            for (QsoRecord& r : printedSheets_[size_t(i)])
+                result.printed.push_back(std::move(r));
         result.erased = settlement_.erased;
         result.skippedLines = skippedLines_;
         result.rejected = settlement_.rejected;
@@ -316,13 +330,19 @@ private:
     void report(const QueueResult& result) const
     {
         QStringList parts;
+        const bool files = options_.exportsFiles;
         if (failed_) {
-            parts << QStringLiteral("Printing stopped: %1").arg(printer_.errorString());
+            parts << QStringLiteral("%1 stopped: %2").arg(files ? "Export" : "Printing", printer_.errorString());
         } else if (cancelled_) {
-            parts << QStringLiteral("Printing cancelled after %1 of %2 sheets.").arg(sheet_).arg(sheetsTotal_);
+            parts << QStringLiteral("%1 cancelled after %2 of %3 %4.")
+                         .arg(files ? "Export" : "Printing")
+                         .arg(sheet_)
+                         .arg(sheetsTotal_)
+                         .arg(files ? "files" : "sheets");
         }
         if ((failed_ || cancelled_) && options_.autoErase)
-            parts << QStringLiteral("Queue files whose contacts were not all printed stay in the queue.");
+            parts << QStringLiteral("Queue files whose contacts were not all %1 stay in the queue.")
+                         .arg(files ? "exported" : "printed");
         if (result.skippedLines != 0) {
             QString text = QStringLiteral("%1 of the queue could not be read as contacts; their labels stayed blank.")
                                .arg(counted(result.skippedLines, "line", "lines"));
@@ -366,6 +386,7 @@ private:
     int sheet_ = 0; // sheets printed; also the index of the sheet being filled
     int contacts_ = 0;
     std::vector<int> contactsPerSheet_;
+    std::vector<std::vector<QsoRecord>> printedSheets_;
     int sheetsTotal_ = 0;
     bool failed_ = false;
     bool cancelRequested_ = false;

@@ -13,6 +13,7 @@
 // queue folder (print_journal.h) lets the next run finish the erasing of a
 // run that was killed after its output was handed over.
 
+#include "qso/qso_record.h"
 #include "view/sheet_fit.h"
 
 #include <QString>
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CCardwiseDoc;
 class PrintQueue;
@@ -38,6 +40,12 @@ struct QueueOptions {
     // journal looks at it to tell whether a killed run's output was
     // committed.
     QString outputFile;
+    // Keep the contacts of the sheets that reached the printer, for the
+    // cards-sent list.
+    bool keepPrinted = false;
+    // The sheets go into files of their own (Export Cards as Images): the
+    // messages speak of exporting files.
+    bool exportsFiles = false;
 };
 
 struct QueueProgress {
@@ -70,6 +78,8 @@ struct QueueResult {
     QStringList changed;   // printed files written to during the run: they stay
     QStringList notErased; // printed files the folder would not let go
     QString eraseError;    // why, for the first of them
+    // With keepPrinted: the contacts on the sheets delivered, in print order.
+    std::vector<QsoRecord> printed;
 
     // Whether the view must repaint (the QSL data changed).
     bool changedQslData() const { return outcome != Outcome::SkipCancelled && outcome != Outcome::Refused; }

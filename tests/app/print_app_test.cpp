@@ -10,10 +10,13 @@
 #include "card/template_file.h"
 #include "platform/commands.h"
 #include "platform/ini_file.h"
+#include "qso/adif_reader.h"
+#include "qso/cards_sent.h"
 #include "qso/dde_link.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
 #include "view/cardwise_view.h"
+#include "view/image_export.h"
 #include "view/print_commands.h"
 
 #include "cups_fixture.h"
@@ -22,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
@@ -629,4 +633,113 @@ TEST_F(PrintAppTest, ImportNotSentWithMyCallForALogThatNamesNone)
     ASSERT_EQ(prompts.fileOptionsShown.size(), 2u);
     EXPECT_EQ(prompts.fileOptionsShown[1].choice, 2);
     EXPECT_EQ(prompts.fileOptionsShown[1].text, "PA3XYZ");
+}
+
+// --- The cards-sent list and Export Cards as Images.
+
+TEST_F(PrintAppTest, AQueuePrintAddsThePrintedCardsToTheCardsSentList)
+{
+    start();
+    addCallText();
+    doc().setMedia(Media::Qsl);
+    const QString sent = dir.filePath("sent.adi");
+    app->cardsSentDialog = [&](CardsSentOptions& o) {
+        EXPECT_FALSE(o.enabled);
+        o = {true, sent, QslVia::Direct};
+        return true;
+    };
+    ASSERT_TRUE(run(Cmd::CardsSentList));
+    const IniFile ini(dir.filePath("cardwise.ini"));
+    EXPECT_EQ(ini.readInt("PrintQueue", "CardsSentList", -1), 1);
+    EXPECT_EQ(ini.readString("PrintQueue", "CardsSentFile"), std::optional<std::string>(sent.toStdString()));
+    EXPECT_EQ(ini.readString("PrintQueue", "CardsSentVia"), std::optional<std::string>("D"));
+
+    queue("a.cwq", "DL", 1);
+    queue("b.cwq", "OH", 1);
+    ASSERT_TRUE(run(Cmd::PrintQueue));
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    const AdifReadResult adif = readAdifFile(sent);
+    ASSERT_EQ(adif.records.size(), 2u);
+    EXPECT_EQ(adif.records[0].value("CALL"), "DL1");
+    EXPECT_EQ(adif.records[1].value("CALL"), "OH1");
+    EXPECT_EQ(adif.records[1].value("QSL_SENT"), "Y");
+    EXPECT_EQ(adif.records[1].value("QSL_SENT_VIA"), "D");
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('\n').toStdString();
+
+    // The next start keeps the choice; a list that is no log stops the
+    // print before anything is printed.
+    app.reset();
+    start();
+    addCallText();
+    EXPECT_TRUE(app->printing().cardsSent.enabled);
+    EXPECT_EQ(app->printing().cardsSent.via, QslVia::Direct);
+    dir.write("sent.adi", "not a log\n");
+    queue("c.cwq", "G", 1);
+    QFile::remove(pdf);
+    ASSERT_TRUE(run(Cmd::PrintQueue));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("PrintQueue/c.cwq")));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("cannot be written")) << prompts.messages[0].toStdString();
+    EXPECT_EQ(dir.read("sent.adi"), "not a log\n");
+}
+
+TEST_F(PrintAppTest, ExportCardsAsImagesWritesOneFilePerCardAndCancelStopsIt)
+{
+    start();
+    addCallText();
+    doc().setMedia(Media::Qsl);
+    EXPECT_FALSE(state(Cmd::ExportImages).enabled);
+    queue("a.cwq", "DL", 1);
+    queue("b.cwq", "OH", 1);
+    queue("c.cwq", "PA", 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(state(Cmd::ExportImages).enabled);
+    const QString out = dir.filePath("cards");
+    ImageExportOptions shown;
+    app->exportImagesDialog = [&](ImageExportOptions& o) {
+        shown = o;
+        o.folder = out;
+        o.format = ImageFormat::Jpeg;
+        o.dpi = 50;
+        o.jpegQuality = 60;
+        return true;
+    };
+    ASSERT_TRUE(run(Cmd::ExportImages));
+    EXPECT_EQ(shown.dpi, 300);
+    EXPECT_FALSE(shown.eraseQueue);
+    const QStringList names = {"DL1_20241201_0930_20m.jpg", "OH1_20241201_0930_20m.jpg", "PA1_20241201_0930_20m.jpg"};
+    EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name), names);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("3 files written")) << prompts.messages[0].toStdString();
+    // Not asked to erase: the queue stays.
+    EXPECT_EQ(app->state().queue.ListQueueFiles(false).size(), 3);
+
+    // Asked to erase, and cancelled after the first card: only its queue
+    // file goes.
+    app->exportImagesDialog = [&](ImageExportOptions& o) {
+        shown = o;
+        o.eraseQueue = true;
+        return true;
+    };
+    QString label;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(w)) {
+                label = progress->labelText();
+                progress->cancel();
+            }
+    });
+    ASSERT_TRUE(run(Cmd::ExportImages));
+    // The choices of the last export are offered again.
+    EXPECT_EQ(shown.folder, out);
+    EXPECT_EQ(shown.format, ImageFormat::Jpeg);
+    EXPECT_EQ(shown.dpi, 50);
+    EXPECT_EQ(shown.jpegQuality, 60);
+    EXPECT_EQ(label, "Exporting the queue: file 1 of 3");
+    EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 4);
+    EXPECT_TRUE(QFileInfo::exists(QDir(out).filePath("DL1_20241201_0930_20m_2.jpg")));
+    EXPECT_EQ(app->state().queue.ListQueueFiles(false), (QStringList{"b.cwq", "c.cwq"}));
+    EXPECT_TRUE(prompts.messages.last().contains("Export cancelled after 1 of 3 files")) << prompts.messages.last().toStdString();
+    EXPECT_TRUE(app->frame().findChildren<QProgressDialog*>().isEmpty());
 }

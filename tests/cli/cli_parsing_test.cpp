@@ -35,8 +35,13 @@ const Takes kCommands[] = {
     {"print",
      {"TEMPLATE"},
      {"--queue DIR", "--printer NAME", "--pdf OUT.pdf", "--paper A4|Letter|WxHmm", "--margins L,T,R,B", "--dpi N",
-      "--skip N", "--reversed", "--keep-queue", "--sheet NAME", "--glabels FILE.xml"}},
+      "--skip N", "--reversed", "--keep-queue", "--sheet NAME", "--glabels FILE.xml", "--sent-adif FILE",
+      "--sent-via B|D"}},
     {"sheets", {}, {"--search TEXT", "--glabels FILE.xml"}},
+    {"export",
+     {"TEMPLATE"},
+     {"--queue DIR", "--out DIR", "--format png|jpg|pdf", "--dpi N", "--quality N", "--paper A4|Letter|WxHmm",
+      "--margins L,T,R,B", "--reversed", "--keep-queue"}},
 };
 
 // The usage line of the command's help, as a bad command line shows it.

@@ -3,6 +3,7 @@
 
 #include "card/gr_text.h"
 #include "card/template_file.h"
+#include "qso/adif_reader.h"
 
 #include "cups_fixture.h"
 #include "cli_run.h"
@@ -10,6 +11,7 @@
 #include "small_tmpfs.h"
 #include "temp_dir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,6 +180,86 @@ TEST_F(CliPrint, RefusesWhatItCannotDo)
     }
     EXPECT_FALSE(QFileInfo::exists(pdf));
     // The failed PDF took nothing from the queue.
+    EXPECT_EQ(queueFiles(), QStringList{"1.cwq"});
+}
+
+// The cards-sent list of a two-sheet run reads back, through our own ADIF
+// reader, as exactly the contacts printed, marked sent today.
+TEST_F(CliPrint, TheCardsSentListHoldsThePrintedContactsMarkedSent)
+{
+    const QString labels = writeTemplate(Media::Labels);
+    queue("1.cwq", "DL", 20);
+    queue("2.cwq", "OH", 5);
+    const QString pdf = dir.filePath("labels.pdf");
+    const QString sent = dir.filePath("sent.adi");
+
+    const CliRun run = cli({"print", labels, "--queue", queueDir(), "--pdf", pdf, "--skip", "3", "--sent-adif", sent,
+                            "--sent-via", "d"});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("printed 2 sheets, 25 contacts")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith(("cards-sent list: 25 contacts added to " + sent + "\n").toUtf8()))
+        << run.out.toStdString();
+    const AdifReadResult adif = readAdifFile(sent);
+    ASSERT_TRUE(adif.ok()) << adif.error.toStdString();
+    EXPECT_EQ(adif.incomplete, 0);
+    QStringList calls;
+    const QString today = QDateTime::currentDateTimeUtc().date().toString("yyyyMMdd");
+    for (const AdifRecord& r : adif.records) {
+        calls << r.value("CALL");
+        EXPECT_EQ(r.value("QSL_SENT"), "Y");
+        EXPECT_EQ(r.value("QSL_SENT_VIA"), "D");
+        EXPECT_EQ(r.value("QSLSDATE"), today);
+        EXPECT_EQ(r.value("STATION_CALLSIGN"), "PA3XYZ");
+        EXPECT_EQ(r.value("QSO_DATE"), "20241201");
+        EXPECT_EQ(r.value("TIME_ON"), "093015");
+        EXPECT_EQ(r.value("BAND"), "20m");
+        EXPECT_EQ(r.value("MODE"), "CW");
+    }
+    QStringList expected;
+    for (int i = 1; i <= 20; ++i)
+        expected << QString("DL%1").arg(i);
+    for (int i = 1; i <= 5; ++i)
+        expected << QString("OH%1").arg(i);
+    EXPECT_EQ(calls, expected);
+
+    // A list that cannot be written after the print fails the command and
+    // leaves its records on stderr, the user's copy of what was sent.
+    queue("3.cwq", "G", 1);
+    const CliRun lost = cli({"print", labels, "--queue", queueDir(), "--pdf", pdf, "--skip", "0", "--sent-adif",
+                             dir.filePath("no/such/dir/sent.adi")});
+    EXPECT_EQ(lost.exitCode, 1);
+    EXPECT_TRUE(lost.err.contains("the cards-sent list was not written")) << lost.err.toStdString();
+    EXPECT_TRUE(lost.err.contains("<CALL:2>G1 ")) << lost.err.toStdString();
+}
+
+// A list that could not take the contacts stops the print before anything
+// is printed or erased; the file stays as it was.
+TEST_F(CliPrint, ACardsSentListThatIsNoLogRefusesThePrint)
+{
+    const QString card = writeTemplate(Media::Qsl);
+    queue("1.cwq", "DL", 2);
+    const QString pdf = dir.filePath("cards.pdf");
+    const QString notes = dir.write("notes.txt", "my notes\n");
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {{"print", card, "--queue", queueDir(), "--pdf", pdf, "--sent-adif", notes}, 1, "not an ADI log"},
+        {{"print", card, "--queue", queueDir(), "--pdf", pdf, "--sent-adif", dir.path()}, 1, "is not a file"},
+        {{"print", card, "--queue", queueDir(), "--pdf", pdf, "--sent-adif", "x.adi", "--sent-via", "E"}, 2,
+         "--sent-via takes B"},
+        {{"print", card, "--queue", queueDir(), "--pdf", pdf, "--sent-via", "B"}, 2, "goes with --sent-adif"},
+        {{"print", card, "--pdf", pdf, "--sent-adif", "x.adi"}, 2, "go with --queue"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+    }
+    EXPECT_EQ(dir.read("notes.txt"), "my notes\n");
+    EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_EQ(queueFiles(), QStringList{"1.cwq"});
 }
 

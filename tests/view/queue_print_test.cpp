@@ -833,3 +833,41 @@ TEST_F(QueueTest, LoadFromQueueRefusesASheetWithoutLabels)
     EXPECT_EQ(state.currentQslData()->slotCount(), 21);
     EXPECT_TRUE(exists("a.cwq"));
 }
+
+// --- The contacts kept for the cards-sent list: only those on sheets that
+// surely reached the printer.
+
+TEST_F(QueueTest, ThePrintedContactsAreThoseOfTheSheetsDelivered)
+{
+    const struct {
+        const char* what;
+        int failAtSheet;
+        bool deliverAtFinish;
+        bool failAtFinish;
+        std::vector<std::string> printed;
+    } cases[] = {
+        {"every sheet", 0, false, false, {"A1", "B1", "B2", "C1"}},
+        {"a run that fails after the first sheet", 2, false, false, {"A1"}},
+        {"one job that is taken", 0, true, false, {"A1", "B1", "B2", "C1"}},
+        {"one job that fails at its end", 0, true, true, {}},
+    };
+    for (const auto& c : cases) {
+        write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1", "B2"}}, {"c.cwq", {"C1"}}});
+        RecordingSheetPrinter sheets{state};
+        sheets.failAtSheet = c.failAtSheet;
+        sheets.deliverAtFinish = c.deliverAtFinish;
+        sheets.failAtFinish = c.failAtFinish;
+        options.keepPrinted = true;
+        const QueueResult result = PrintWholeQueue(state, doc, options, sheets);
+        std::vector<std::string> printed;
+        for (const QsoRecord& r : result.printed)
+            printed.push_back(r.call);
+        EXPECT_EQ(printed, c.printed) << c.what;
+        EXPECT_EQ(int(result.printed.size()), result.contacts) << c.what;
+        EraseQueue(state.queue);
+    }
+    // Not asked for, nothing is kept.
+    write({{"a.cwq", {"A1"}}});
+    options.keepPrinted = false;
+    EXPECT_TRUE(PrintWholeQueue(state, doc, options, printer).printed.empty());
+}

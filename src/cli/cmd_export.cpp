@@ -1,0 +1,120 @@
+// cardwise-cli export TEMPLATE --queue DIR --out DIR [--format png|jpg|pdf]
+// [--dpi N] [--quality N] [--paper ...] [--margins ...] [--reversed] [--keep-queue]
+//
+// The queue as image files, one per card (one per sheet on labels and
+// paper), drawn as the print draws them; the queue files are settled as a
+// print settles them unless --keep-queue.
+
+#include "card/card_document.h"
+#include "command_table.h"
+#include "page_output.h"
+#include "view/cardwise_state.h"
+#include "view/image_export.h"
+#include "view/sheet_fit.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+
+namespace {
+
+int runExport(const QCommandLineParser& args)
+{
+    QString error;
+    const std::optional<PageOptions> page = pageOptions(args, error);
+    if (!page) {
+        printError(error);
+        return usageError("export");
+    }
+    ImageExportOptions options;
+    options.dpi = page->dpi;
+    options.folder = args.value("out");
+    options.eraseQueue = !args.isSet("keep-queue");
+    options.reversedOrder = args.isSet("reversed");
+    const QString queue = args.value("queue");
+    if (queue.isEmpty() || options.folder.isEmpty()) {
+        printError(QStringLiteral("export needs --queue DIR and --out DIR"));
+        return usageError("export");
+    }
+    if (args.isSet("format")) {
+        const std::optional<ImageFormat> format = imageFormatFromName(args.value("format"));
+        if (!format) {
+            printError(QStringLiteral("--format takes png, jpg or pdf, not '%1'").arg(args.value("format")));
+            return usageError("export");
+        }
+        options.format = *format;
+    }
+    if (args.isSet("quality")) {
+        bool ok = false;
+        options.jpegQuality = args.value("quality").toInt(&ok);
+        if (!ok || options.jpegQuality < 1 || options.jpegQuality > 100) {
+            printError(QStringLiteral("--quality takes a number from 1 to 100, not '%1'").arg(args.value("quality")));
+            return usageError("export");
+        }
+        if (options.format != ImageFormat::Jpeg) {
+            printError(QStringLiteral("--quality is for --format jpg"));
+            return usageError("export");
+        }
+    }
+
+    const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(args.positionalArguments().front(), error);
+    if (!doc) {
+        printError(error);
+        return 1;
+    }
+    if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
+        printError(QStringLiteral("cardwise-cli: cannot export: %1").arg(*refusal));
+        return 1;
+    }
+    if (!QFileInfo(queue).isDir()) {
+        printError(QStringLiteral("cardwise-cli: there is no queue folder '%1'").arg(queue));
+        return 1;
+    }
+    CardwiseState state;
+    state.queue.setQueueFolder(queue);
+
+    QStringList files;
+    const QueueResult result = ExportQueueImages(state, *doc, options, page->layout(), {}, &files);
+    for (const QString& file : files)
+        sayLine(QDir(options.folder).filePath(file));
+    QString closing = QStringLiteral("exported %1, %2 into %3")
+                          .arg(counted(int(files.size()), "file", "files"),
+                               counted(result.contacts, "contact", "contacts"), options.folder);
+    closing += settledQueueText(result);
+    if (result.outcome != QueueResult::Outcome::Refused)
+        sayLine(closing);
+    return result.outcome == QueueResult::Outcome::Done ? 0 : 1;
+}
+
+const CliArgument kArguments[] = {{"TEMPLATE", "The template file (.qsl)."}};
+
+const CliOption kOptions[] = {
+    {"queue", "DIR", "The queue folder whose contacts become cards."},
+    {"out", "DIR", "The folder the files go into (made when missing)."},
+    {"format", "png|jpg|pdf", "The kind of file (default png)."},
+    kDpiOption,
+    {"quality", "N", "JPEG quality, 1 to 100 (default 90)."},
+    kPaperOption,
+    kMarginsOption,
+    {"reversed", nullptr, "Take the queue files in reversed order."},
+    {"keep-queue", nullptr, "Keep the queue files exported instead of deleting them."},
+};
+
+} // namespace
+
+const CliCommand exportCommand{
+    .name = "export",
+    .usage = "export TEMPLATE --queue DIR --out DIR [--format png|jpg|pdf] [--dpi N] [--quality N] "
+             "[--paper ...] [--margins ...] [--reversed] [--keep-queue]",
+    .summary = "Write the queue as image files, one per card (QSL media: the card alone; labels and paper: one per "
+               "sheet on the page --paper and --margins give), named CALL_YYYYMMDD_HHMM_BAND after the first contact "
+               "and never over a file, drawn as printing draws them; the queue files are settled as a print settles "
+               "them unless --keep-queue.",
+    .arguments = kArguments,
+    .options = kOptions,
+    .run = runExport,
+    .unexpected = "unexpected '%1'",
+    .needsValue = "%1 needs a value",
+    .needsArgument = "name the template to export",
+};

@@ -1,0 +1,187 @@
+#include "dialogs/queue_output_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// A line edit with a "Browse..." button beside it.
+QHBoxLayout* withBrowse(QLineEdit* edit, QPushButton* browse)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    row->addWidget(browse);
+    return row;
+}
+
+// Said in the dialog itself, so that nothing modal stands over it.
+QLabel* newProblemLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #b00020"));
+    label->hide();
+    return label;
+}
+
+void showProblem(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->show();
+}
+
+QDialogButtonBox* okCancel(QDialog* dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+} // namespace
+
+CardsSentDialog::CardsSentDialog(const CardsSentOptions& options, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Cards-sent List"));
+    enabled_ = new QCheckBox(QStringLiteral("After each queue print, add the contacts printed to this ADIF file"), this);
+    enabled_->setChecked(options.enabled);
+    file_ = new QLineEdit(options.file, this);
+    browse_ = new QPushButton(QStringLiteral("Browse..."), this);
+    bureau_ = new QRadioButton(QStringLiteral("Bureau (B)"), this);
+    direct_ = new QRadioButton(QStringLiteral("Direct (D)"), this);
+    (options.via == QslVia::Direct ? direct_ : bureau_)->setChecked(true);
+
+    auto* via = new QHBoxLayout;
+    via->addWidget(bureau_);
+    via->addWidget(direct_);
+    via->addStretch();
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("File:"), withBrowse(file_, browse_));
+    form->addRow(QStringLiteral("Cards sent via:"), via);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(enabled_);
+    layout->addLayout(form);
+    layout->addWidget(new QLabel(QStringLiteral("An existing file is added to, never replaced; your logger's import "
+                                                "marks these cards sent."),
+                                 this));
+    problem_ = newProblemLabel(this);
+    layout->addWidget(problem_);
+    layout->addWidget(okCancel(this));
+
+    connect(enabled_, &QCheckBox::toggled, this, &CardsSentDialog::updateEnabled);
+    connect(browse_, &QPushButton::clicked, this, [this] {
+        // The list is added to, so choosing an existing file asks nothing.
+        const QString path = QFileDialog::getSaveFileName(this, windowTitle(), file_->text(),
+                                                          QStringLiteral("ADIF files (*.adi *.adif);;All Files (*)"),
+                                                          nullptr, QFileDialog::DontConfirmOverwrite);
+        if (!path.isEmpty())
+            file_->setText(path);
+    });
+    updateEnabled();
+}
+
+CardsSentOptions CardsSentDialog::options() const
+{
+    CardsSentOptions o;
+    o.enabled = enabled_->isChecked();
+    o.file = file_->text().trimmed();
+    o.via = direct_->isChecked() ? QslVia::Direct : QslVia::Bureau;
+    return o;
+}
+
+void CardsSentDialog::accept()
+{
+    const CardsSentOptions o = options();
+    if (o.enabled) {
+        const std::optional<QString> problem =
+            o.file.isEmpty() ? std::optional<QString>(QStringLiteral("Please name the file.")) : cardsSentFileProblem(o.file);
+        if (problem) {
+            showProblem(problem_, *problem);
+            file_->setFocus();
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+void CardsSentDialog::updateEnabled()
+{
+    const bool on = enabled_->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(file_), static_cast<QWidget*>(browse_), static_cast<QWidget*>(bureau_),
+                       static_cast<QWidget*>(direct_)})
+        w->setEnabled(on);
+}
+
+ExportImagesDialog::ExportImagesDialog(const ImageExportOptions& options, QWidget* parent)
+    : QDialog(parent), given_(options)
+{
+    setWindowTitle(QStringLiteral("Export Cards as Images"));
+    folder_ = new QLineEdit(options.folder, this);
+    auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
+    format_ = new QComboBox(this);
+    format_->addItem(QStringLiteral("PNG"), int(ImageFormat::Png));
+    format_->addItem(QStringLiteral("JPEG"), int(ImageFormat::Jpeg));
+    format_->addItem(QStringLiteral("PDF"), int(ImageFormat::Pdf));
+    format_->setCurrentIndex(format_->findData(int(options.format)));
+    dpi_ = new QSpinBox(this);
+    dpi_->setRange(10, 2400);
+    dpi_->setSuffix(QStringLiteral(" dpi"));
+    dpi_->setValue(options.dpi);
+    quality_ = new QSpinBox(this);
+    quality_->setRange(1, 100);
+    quality_->setValue(options.jpegQuality);
+    erase_ = new QCheckBox(QStringLiteral("Erase the queue files once their cards are written"), this);
+    erase_->setChecked(options.eraseQueue);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Folder:"), withBrowse(folder_, browse));
+    form->addRow(QStringLiteral("Format:"), format_);
+    form->addRow(QStringLiteral("Resolution:"), dpi_);
+    form->addRow(QStringLiteral("JPEG quality:"), quality_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(erase_);
+    problem_ = newProblemLabel(this);
+    layout->addWidget(problem_);
+    layout->addWidget(okCancel(this));
+
+    const auto jpegOnly = [this] { quality_->setEnabled(format_->currentData().toInt() == int(ImageFormat::Jpeg)); };
+    connect(format_, &QComboBox::currentIndexChanged, this, jpegOnly);
+    jpegOnly();
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString dir = QFileDialog::getExistingDirectory(this, windowTitle(), folder_->text());
+        if (!dir.isEmpty())
+            folder_->setText(dir);
+    });
+}
+
+ImageExportOptions ExportImagesDialog::options() const
+{
+    ImageExportOptions o = given_;
+    o.folder = folder_->text().trimmed();
+    o.format = ImageFormat(format_->currentData().toInt());
+    o.dpi = dpi_->value();
+    o.jpegQuality = quality_->value();
+    o.eraseQueue = erase_->isChecked();
+    return o;
+}
+
+void ExportImagesDialog::accept()
+{
+    if (folder_->text().trimmed().isEmpty()) {
+        showProblem(problem_, QStringLiteral("Please name the folder the cards go into."));
+        folder_->setFocus();
+        return;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// Cards as image files, for sending by e-mail: the queue print's run, with
+// a sheet printer that writes every sheet into a file of its own in a
+// folder (PNG, JPEG or PDF), drawn exactly as printing draws it. In QSL
+// media the file is the card alone (a page of the card's size without
+// margins); on labels and paper it is the whole sheet.
+//
+// A file is named after the first contact it shows,
+// CALL_YYYYMMDD_HHMM_BAND.ext, and never replaces a file: a name that is
+// taken gets a suffix (_2, _3 ...). Each file is complete on the disk
+// before it counts as delivered, so the queue files, when they are to be
+// erased, go only once every card holding their contacts is written.
+
+#include "view/page_geometry.h"
+#include "view/queue_print.h"
+#include "view/sheet_printer.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class CCardwiseDoc;
+struct CardwiseState;
+struct QsoRecord;
+
+enum class ImageFormat { Png, Jpeg, Pdf };
+
+struct ImageExportOptions {
+    QString folder;            // made when missing
+    ImageFormat format = ImageFormat::Png;
+    int dpi = 300;             // 10 to 2400
+    int jpegQuality = 90;      // 1 to 100
+    bool eraseQueue = false;   // settle the queue files as a print does
+    bool reversedOrder = false;
+};
+
+// "png", "jpg", "pdf".
+QString imageFormatSuffix(ImageFormat format);
+std::optional<ImageFormat> imageFormatFromName(const QString& name);
+
+// The file name without its suffix for a card whose first contact is r
+// (null: "card").
+QString exportBaseName(const QsoRecord* r);
+
+// The page a file shows: the card alone in QSL media, else sheetPage.
+QPageLayout exportPageLayout(const CCardwiseDoc& doc, const QPageLayout& sheetPage);
+
+// One page as the printer gets it, drawn into an image of the page's full
+// size at its resolution; nothing, with the message, when no memory.
+std::optional<QImage> drawPageImage(const DeviceCaps& caps, const PageDrawer& drawer, QString& error);
+
+// The image into path through a checked atomic write; format "PNG" or
+// "JPEG" (quality 1 to 100, -1 for the writer's default).
+bool writeImageFile(const QImage& image, const QString& path, const char* format, int quality, QString& error);
+
+class ImageSheetPrinter : public SheetPrinter {
+public:
+    // Names each file after the first contact of the state's QSL data.
+    ImageSheetPrinter(const CardwiseState& state, const ImageExportOptions& options, const QPageLayout& layout,
+                      PageDrawer drawer);
+
+    bool printSheet() override;
+    bool finish() override { return !failed_; }
+    int deliveredSheets() const override { return int(files_.size()); }
+    QString errorString() const override { return error_; }
+
+    // The names written, in order.
+    const QStringList& files() const { return files_; }
+
+private:
+    bool writeSheet(const QString& path);
+    bool stop(const QString& error);
+
+    const CardwiseState& state_;
+    ImageExportOptions options_;
+    QPageLayout layout_;
+    PageDrawer drawer_;
+    DeviceCaps caps_;
+    QStringList files_;
+    bool failed_ = false;
+    QString error_;
+};
+
+// Export Cards as Images: the queue into files, one per card or sheet, with
+// the queue print's grouping; erasing the queue files only when asked.
+// files gets the names written.
+QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const ImageExportOptions& options,
+                              const QPageLayout& sheetPage, const QueueProgressFn& progress = {},
+                              QStringList* files = nullptr);
