@@ -215,13 +215,13 @@ void TemplateArchive::string(std::string& text)
     }
     const uint8_t* p = take(size_t(bytes));
     if (!wide) {
-        text = utf8::fromAnsi(std::string_view(reinterpret_cast<const char*>(p), size_t(length)));
+        text = ansi::toUtf8(std::string_view(reinterpret_cast<const char*>(p), size_t(length)));
         return;
     }
     std::u16string units(size_t(length), u'\0');
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = char16_t(p[2 * i] | p[2 * i + 1] << 8);
-    text = utf8::fromQString(QString::fromUtf16(units.data(), qsizetype(units.size())));
+    text = utf8::fromUtf16(units);
 }
 
 void TemplateArchive::logFont(LogFont& font)

@@ -11,15 +11,26 @@
 
 namespace {
 
-// Delivers the value as the link's advise data would.
+// Delivers the value as the link's advise data would: ANSI text, or
+// UTF-16 for a value that the code page cannot hold.
 void adviseDde(DdeLink& link, const QString& assignment)
 {
     const qsizetype eq = assignment.indexOf('=');
     const std::string item = ansi::fromQString(assignment.left(eq));
-    const std::string value = ansi::toText(assignment.mid(eq + 1));
+    const QString text = assignment.mid(eq + 1);
     DdeTransaction t;
     t.type = XTYP_ADVDATA;
-    t.format = 1; // CF_TEXT
+    std::string value;
+    if (ansi::holds(text)) {
+        t.format = CF_TEXT;
+        value = ansi::fromQString(text);
+    } else {
+        t.format = CF_UNICODETEXT;
+        for (const QChar c : text) {
+            value.push_back(char(c.unicode() & 0xFF));
+            value.push_back(char(c.unicode() >> 8));
+        }
+    }
     t.itemName = queriedItemName(item);
     t.data = std::string_view(value);
     if (ddeItemIndex(*t.itemName) < 0)
@@ -47,8 +58,8 @@ int runExpand(const QCommandLineParser& args)
             if (accepted)
                 list.append(record);
         });
-    const std::string expanded = ExpandFieldCodes(ansi::toText(text), {files.isEmpty() ? nullptr : &list, &link});
-    printOut(ansi::textToQString(expanded).toUtf8() + '\n');
+    const std::string expanded = ExpandFieldCodes(utf8::fromQString(text), {files.isEmpty() ? nullptr : &list, &link});
+    printOut(QByteArray::fromStdString(expanded) + '\n');
     return allRead ? 0 : 1;
 }
 

@@ -1,7 +1,6 @@
 // cardwise-cli field CODE FILE...: one field of every accepted record.
 
 #include "command_table.h"
-#include "platform/ansi_text.h"
 #include "qso/field_format.h"
 #include "queue_input.h"
 

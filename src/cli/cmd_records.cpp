@@ -13,7 +13,7 @@ namespace {
 
 QJsonValue toJson(const std::string& text)
 {
-    return QString::fromStdString(text);
+    return utf8::toQString(text);
 }
 
 QJsonValue toJson(const OleDateTime& t)

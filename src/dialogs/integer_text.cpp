@@ -7,7 +7,7 @@
 
 std::optional<int> parseInteger(const QString& text)
 {
-    const std::string bytes = ansi::fromQString(text);
+    const std::string bytes = utf8::fromQString(text);
     std::string_view s = crt::trimRight(crt::trimLeft(bytes));
     // from_chars takes a minus sign but no plus: one sign, whichever it is.
     if (!s.empty() && s.front() == '+') {

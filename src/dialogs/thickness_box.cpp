@@ -14,7 +14,7 @@ ThicknessBox::ThicknessBox(const DisplayUnits& units, QWidget* parent) : QAbstra
 
 void ThicknessBox::stepBy(int steps)
 {
-    const double shown = crt::atof(ansi::fromQString(lineEdit()->text()));
+    const double shown = crt::atof(utf8::fromQString(lineEdit()->text()));
     const std::string next = crt::format(units_.numberFormat, shown + steps);
     lineEdit()->setText(QString::fromStdString(next));
 }

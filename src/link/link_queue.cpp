@@ -167,7 +167,7 @@ std::string newFileText(const LineForms& forms)
 {
     if (forms.ansi)
         return *forms.ansi + '\n';
-    return std::string(ansi::kUtf8Bom) + forms.utf8 + '\n';
+    return std::string(utf8::kBom) + forms.utf8 + '\n';
 }
 
 } // namespace

@@ -340,10 +340,10 @@ void UdpLink::flushLogged(bool all)
 void UdpLink::applyStatus(const QString& sender, const WsjtxStatus& s)
 {
     QsoRecord r;
-    r.call = ansi::fromQString(s.dxCall.trimmed().toUpper());
-    r.loc = ansi::fromQString(s.dxGrid.trimmed());
-    r.mode = ansi::fromQString(s.mode.trimmed());
-    r.rstSent = ansi::fromQString(s.report.trimmed());
+    r.call = utf8::fromQString(s.dxCall.trimmed().toUpper());
+    r.loc = utf8::fromQString(s.dxGrid.trimmed());
+    r.mode = utf8::fromQString(s.mode.trimmed());
+    r.rstSent = utf8::fromQString(s.report.trimmed());
     const quint64 hz = s.dialHz + s.txDf;
     r.freqHz = hz > UINT32_MAX ? 0 : uint32_t(hz);
     const QDateTime now = QDateTime::currentDateTimeUtc();

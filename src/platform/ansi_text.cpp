@@ -1,7 +1,5 @@
 #include "ansi_text.h"
 
-#include <QStringDecoder>
-
 #include <array>
 #include <optional>
 
@@ -39,6 +37,14 @@ char encode(char16_t u)
     return encodeExact(u).value_or('?');
 }
 
+bool hasNonAscii(std::string_view bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
+}
+
 } // namespace
 
 namespace ansi {
@@ -66,7 +72,51 @@ std::string fromQString(const QString& text)
     return out;
 }
 
-size_t utf8Sequence(std::string_view d)
+bool holds(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isSurrogate() || !encodeExact(c.unicode()))
+            return false;
+    return true;
+}
+
+std::string toUtf8(std::string_view bytes)
+{
+    if (!hasNonAscii(bytes))
+        return std::string(bytes);
+    return utf8::fromQString(toQString(bytes));
+}
+
+std::optional<std::string> fromUtf8(std::string_view text)
+{
+    if (!hasNonAscii(text))
+        return std::string(text);
+    const QString unicode = utf8::toQString(text);
+    if (!holds(unicode))
+        return std::nullopt;
+    return fromQString(unicode);
+}
+
+} // namespace ansi
+
+namespace utf8 {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string fromQString(const QString& text)
+{
+    return text.toStdString();
+}
+
+std::string fromUtf16(std::u16string_view units)
+{
+    return fromQString(QString::fromUtf16(units.data(), qsizetype(units.size())));
+}
+
+size_t sequenceLength(std::string_view d)
 {
     const auto b = static_cast<unsigned char>(d[0]);
     if (b < 0x80)
@@ -100,10 +150,10 @@ size_t utf8Sequence(std::string_view d)
     return n;
 }
 
-bool isUtf8(std::string_view bytes)
+bool isValid(std::string_view bytes)
 {
     for (size_t pos = 0; pos < bytes.size();) {
-        const size_t n = utf8Sequence(bytes.substr(pos));
+        const size_t n = sequenceLength(bytes.substr(pos));
         if (n == 0)
             return false;
         pos += n;
@@ -111,102 +161,19 @@ bool isUtf8(std::string_view bytes)
     return true;
 }
 
-bool hasNonAscii(std::string_view bytes)
-{
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    return false;
-}
-
-QString textToQString(std::string_view bytes)
-{
-    if (hasNonAscii(bytes) && isUtf8(bytes))
-        return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-    return toQString(bytes);
-}
-
-std::string toText(const QString& text)
-{
-    std::string utf8 = text.toStdString();
-    std::optional<std::string> ansiBytes = utf8ToAnsi(utf8);
-    if (ansiBytes && !(hasNonAscii(*ansiBytes) && isUtf8(*ansiBytes)))
-        return std::move(*ansiBytes);
-    return utf8;
-}
-
-std::string toUtf8(std::string_view ansiBytes)
-{
-    if (!hasNonAscii(ansiBytes))
-        return std::string(ansiBytes);
-    return toQString(ansiBytes).toStdString();
-}
-
-std::optional<std::string> utf8ToAnsi(std::string_view utf8)
-{
-    if (!hasNonAscii(utf8))
-        return std::string(utf8);
-    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    std::string out;
-    out.reserve(utf8.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text.at(i).unicode();
-        const char b = encode(u);
-        // '?' stands only for itself here.
-        if (b == '?' && u != u'?')
-            return std::nullopt;
-        out.push_back(b);
-    }
-    return out;
-}
-
-std::string_view withoutCutSequence(std::string_view utf8)
+std::string_view withoutCutSequence(std::string_view text)
 {
     // A sequence is at most four bytes: look back at most three.
-    for (size_t back = 1; back <= 3 && back <= utf8.size(); ++back) {
-        const auto b = static_cast<unsigned char>(utf8[utf8.size() - back]);
+    for (size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+        const auto b = static_cast<unsigned char>(text[text.size() - back]);
         if (b < 0x80)
-            return utf8;
+            return text;
         if (b >= 0xC0) {
-            const size_t start = utf8.size() - back;
-            return utf8Sequence(utf8.substr(start)) == back ? utf8 : utf8.substr(0, start);
+            const size_t start = text.size() - back;
+            return sequenceLength(text.substr(start)) == back ? text : text.substr(0, start);
         }
     }
-    return utf8;
-}
-
-std::string fromUtf16(std::u16string_view text)
-{
-    return fromQString(QString::fromUtf16(text.data(), qsizetype(text.size())));
-}
-
-bool holds(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.isSurrogate() || !encodeExact(c.unicode()))
-            return false;
-    return true;
-}
-
-} // namespace ansi
-
-namespace utf8 {
-
-QString toQString(std::string_view text)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString decoded = decoder(QByteArrayView(text.data(), qsizetype(text.size())));
-    return decoder.hasError() ? ansi::toQString(text) : decoded;
-}
-
-std::string fromQString(const QString& text)
-{
-    return text.toStdString();
-}
-
-std::string fromAnsi(std::string_view bytes)
-{
-    return fromQString(ansi::toQString(bytes));
+    return text;
 }
 
 } // namespace utf8

@@ -88,7 +88,7 @@ QByteArray safeCall(const std::string& call)
         const char c = call[pos];
         const bool keep = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
         out += keep ? c : '_';
-        pos += std::max<size_t>(1, ansi::utf8Sequence(std::string_view(call).substr(pos)));
+        pos += std::max<size_t>(1, utf8::sequenceLength(std::string_view(call).substr(pos)));
     }
     return out;
 }
@@ -401,7 +401,7 @@ std::string fileText(const ContactStore& store, const Grouping& g, size_t p)
     bool utf8 = false;
     for (size_t k = g.first[p]; k < g.first[p + 1] && !utf8; ++k)
         utf8 = store.contact(g.contacts[k]).utf8;
-    std::string text(utf8 ? ansi::kUtf8Bom : std::string_view());
+    std::string text(utf8 ? utf8::kBom : std::string_view());
     for (size_t k = g.first[p]; k < g.first[p + 1]; ++k) {
         const ContactStore::Contact& c = store.contact(g.contacts[k]);
         const std::string_view line(store.line(c), c.length);

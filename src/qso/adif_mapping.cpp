@@ -39,11 +39,6 @@ QString firstOf(const AdifRecord& adif, std::initializer_list<const char*> names
     return QString();
 }
 
-std::string utf8Text(const QString& value)
-{
-    return value.toStdString();
-}
-
 struct Date {
     int year = 0, month = 0, day = 0;
 };
@@ -210,8 +205,8 @@ AdifSkip adifToQso(const AdifRecord& adif, QsoRecord& r, const QString& myCall, 
     QString own = firstOf(adif, {"STATION_CALLSIGN", "OPERATOR"});
     if (own.isEmpty())
         own = myCall.trimmed();
-    r.myCall = utf8Text(own.toUpper());
-    r.call = utf8Text(call.toUpper());
+    r.myCall = utf8::fromQString(own.toUpper());
+    r.call = utf8::fromQString(call.toUpper());
 
     const std::optional<Date> dateOff = parseDate(text(adif, "QSO_DATE_OFF"));
     const Date& startDate = offAsStart && dateOff ? *dateOff : *date;
@@ -251,20 +246,20 @@ AdifSkip adifToQso(const AdifRecord& adif, QsoRecord& r, const QString& myCall, 
     // SUBMODE names the mode more closely (FT4 of MFSK), except that a
     // card says SSB, not which sideband.
     const QString mode = text(adif, "MODE");
-    r.mode = utf8Text(mode.compare(QLatin1String("SSB"), Qt::CaseInsensitive) == 0 ? mode
+    r.mode = utf8::fromQString(mode.compare(QLatin1String("SSB"), Qt::CaseInsensitive) == 0 ? mode
                                                                                     : firstOf(adif, {"SUBMODE", "MODE"}));
-    r.rstSent = utf8Text(text(adif, "RST_SENT"));
-    r.rstRcvd = utf8Text(text(adif, "RST_RCVD"));
-    r.exchSent = utf8Text(firstOf(adif, {"STX_STRING", "STX"}));
-    r.exchRcvd = utf8Text(firstOf(adif, {"SRX_STRING", "SRX"}));
+    r.rstSent = utf8::fromQString(text(adif, "RST_SENT"));
+    r.rstRcvd = utf8::fromQString(text(adif, "RST_RCVD"));
+    r.exchSent = utf8::fromQString(firstOf(adif, {"STX_STRING", "STX"}));
+    r.exchRcvd = utf8::fromQString(firstOf(adif, {"SRX_STRING", "SRX"}));
     // The _INTL fields of ADX carry the same text in any script.
-    r.name = utf8Text(firstOf(adif, {"NAME", "NAME_INTL"}));
-    r.qth = utf8Text(firstOf(adif, {"QTH", "QTH_INTL"}));
-    r.notes = utf8Text(firstOf(adif, {"COMMENT", "COMMENT_INTL"}));
-    r.qslInfo = utf8Text(firstOf(adif, {"QSLMSG", "QSLMSG_INTL"}));
-    r.manager = utf8Text(text(adif, "QSL_VIA"));
-    r.country = utf8Text(firstOf(adif, {"COUNTRY", "COUNTRY_INTL"}));
-    r.iota = utf8Text(text(adif, "IOTA").toUpper());
-    r.loc = utf8Text(text(adif, "GRIDSQUARE"));
+    r.name = utf8::fromQString(firstOf(adif, {"NAME", "NAME_INTL"}));
+    r.qth = utf8::fromQString(firstOf(adif, {"QTH", "QTH_INTL"}));
+    r.notes = utf8::fromQString(firstOf(adif, {"COMMENT", "COMMENT_INTL"}));
+    r.qslInfo = utf8::fromQString(firstOf(adif, {"QSLMSG", "QSLMSG_INTL"}));
+    r.manager = utf8::fromQString(text(adif, "QSL_VIA"));
+    r.country = utf8::fromQString(firstOf(adif, {"COUNTRY", "COUNTRY_INTL"}));
+    r.iota = utf8::fromQString(text(adif, "IOTA").toUpper());
+    r.loc = utf8::fromQString(text(adif, "GRIDSQUARE"));
     return AdifSkip::None;
 }

@@ -54,9 +54,7 @@ bool startsWithIgnoreCase(std::string_view s, std::string_view prefix)
 // as Windows-1252, which also holds every Latin-1 letter.
 QString decodeValue(std::string_view bytes)
 {
-    if (!ansi::isUtf8(bytes))
-        return ansi::toQString(bytes);
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    return utf8::isValid(bytes) ? utf8::toQString(bytes) : ansi::toQString(bytes);
 }
 
 QString upperName(std::string_view name)
@@ -288,7 +286,7 @@ private:
             if (!has(pos))
                 return npos;
             has(pos + 3); // a whole sequence in the window, if the file has it
-            const size_t n = ansi::utf8Sequence(std::string_view(buf_).substr(pos));
+            const size_t n = utf8::sequenceLength(std::string_view(buf_).substr(pos));
             pos += n ? n : 1;
         }
         return pos;

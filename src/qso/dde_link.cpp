@@ -1,5 +1,26 @@
 #include "qso/dde_link.h"
 
+#include "platform/ansi_text.h"
+
+namespace {
+
+// The text of advise data, up to its terminator, as UTF-8.
+std::string adviseText(uint32_t format, std::string_view bytes)
+{
+    if (format != CF_UNICODETEXT)
+        return ansi::toUtf8(bytes.substr(0, bytes.find('\0')));
+    std::u16string units;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const char16_t u = char16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8);
+        if (u == 0)
+            break;
+        units.push_back(u);
+    }
+    return utf8::fromUtf16(units);
+}
+
+} // namespace
+
 const std::array<const char*, kDdeItemCount> kDdeItemNames = {
     "Call",       "Date",    "Time",    "Mhz",     "Mode",    "Name",     "Qth",     "Domain",
     "IOTA",       "Loc",     "County",  "Manager", "RstRcv",  "RstSnt",   "ExchRcv", "ExchSnt",
@@ -43,8 +64,7 @@ uint32_t DdeLink::DdeCallback(const DdeTransaction& t)
     // The name arrives through a 20-byte buffer whatever the caller passed.
     const int item = t.itemName ? ddeItemIndex(queriedItemName(*t.itemName)) : -1;
     if (item >= 0) {
-        const std::string_view bytes = *t.data;
-        DdeItemValues[size_t(item)] = std::string(bytes.substr(0, bytes.find('\0')));
+        DdeItemValues[size_t(item)] = adviseText(t.format, *t.data);
         ddeChanged = 1;
     }
     return DDE_FACK;

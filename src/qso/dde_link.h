@@ -14,6 +14,8 @@ constexpr uint32_t XTYP_ADVDATA = 0x4010;
 constexpr uint32_t XTYP_DISCONNECT = 0x80C2;
 constexpr uint32_t DDE_FACK = 0x8000;
 constexpr uint32_t CBF_FAIL_ALLSVRXACTIONS = 0x3F000;
+constexpr uint32_t CF_TEXT = 1;
+constexpr uint32_t CF_UNICODETEXT = 13;
 
 constexpr int kDdeItemCount = 31;
 
@@ -30,7 +32,9 @@ struct DdeTransaction {
     // The item name as the query into a 20-byte buffer gives it (see
     // queriedItemName); none when the query fails.
     std::optional<std::string> itemName;
-    // The transaction's data; none when it cannot be accessed.
+    // The transaction's data; none when it cannot be accessed. Text in the
+    // ANSI code page (Windows-1252) ended by a zero byte, or, in the format
+    // CF_UNICODETEXT, UTF-16 (little-endian) ended by a zero unit.
     std::optional<std::string_view> data;
 };
 
@@ -43,12 +47,13 @@ std::string queriedItemName(std::string_view name);
 class DdeLink {
 public:
     uint32_t ddeInstance = 0;
-    std::array<std::string, kDdeItemCount> DdeItemValues;
+    std::array<std::string, kDdeItemCount> DdeItemValues; // UTF-8
     int32_t ddeActive = 0;  // while set, the plain text codes show DDE values
     int32_t ddeChanged = 0; // set when a value arrived; the view's timer clears it
 
     // Handles one transaction and returns the reply: DDE_FACK for advise
-    // data (recognised or not), 0 for everything else.
+    // data (recognised or not), 0 for everything else. An item's value is
+    // kept as UTF-8, converted from the transaction's format.
     uint32_t DdeCallback(const DdeTransaction& transaction);
 
     // The value of the item with that name, or null for an unknown name.

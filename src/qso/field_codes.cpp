@@ -2,7 +2,6 @@
 
 #include "qso/dde_link.h"
 #include "qso/field_format.h"
-#include "platform/ansi_text.h"
 
 namespace {
 
@@ -49,35 +48,14 @@ std::string replaceFrom(std::string_view source, size_t first, std::string_view 
     return result;
 }
 
-// A template's text may be Windows-1252 bytes and a contact's UTF-8: when
-// they meet, the Windows-1252 side becomes UTF-8, so that the drawing
-// (ansi::textToQString) reads both. Text and values in one form stay as
-// they are.
-void joinEncodings(std::string& text, std::string& value)
-{
-    if (!ansi::hasNonAscii(value))
-        return;
-    const bool textPlain = !ansi::hasNonAscii(text);
-    if (textPlain)
-        return;
-    const bool valueUtf8 = ansi::isUtf8(value);
-    const bool textUtf8 = ansi::isUtf8(text);
-    if (valueUtf8 && !textUtf8)
-        text = ansi::toUtf8(text);
-    else if (!valueUtf8 && textUtf8)
-        value = ansi::toUtf8(value);
-}
-
 // Leaves text untouched (and allocates nothing) when the tag is absent.
-void replaceInPlace(std::string& text, std::string_view tag, std::string value)
+void replaceInPlace(std::string& text, std::string_view tag, std::string_view value)
 {
     if (tag == value)
         return;
     size_t at = text.find(tag);
     if (at == std::string::npos)
         return;
-    joinEncodings(text, value);
-    at = text.find(tag);
     text = replaceFrom(text, at, tag, value);
 }
 

@@ -212,7 +212,7 @@ bool fitTexts(std::array<std::string, 18>& texts, size_t budget, TextEncoding en
             continue;
         t.resize(lo);
         if (encoding == TextEncoding::Utf8)
-            t.resize(ansi::withoutCutSequence(t).size());
+            t.resize(utf8::withoutCutSequence(t).size());
     }
     return true;
 }

@@ -216,7 +216,7 @@ void QueueLineReader::detectEncoding()
             break;
         std::string_view data(block_.get(), size_t(n));
         if (first)
-            bom = data.substr(0, 3) == ansi::kUtf8Bom;
+            bom = data.substr(0, 3) == utf8::kBom;
         first = false;
         if (!wellFormed)
             continue;
@@ -233,9 +233,9 @@ void QueueLineReader::detectEncoding()
                 continue;
             }
             nonAscii = true;
-            const size_t len = ansi::utf8Sequence(data.substr(pos));
+            const size_t len = utf8::sequenceLength(data.substr(pos));
             if (len == 0) {
-                if (data.size() - pos < 4 && ansi::withoutCutSequence(data.substr(pos)).empty()) {
+                if (data.size() - pos < 4 && utf8::withoutCutSequence(data.substr(pos)).empty()) {
                     carry.assign(data.substr(pos));
                     break;
                 }

@@ -10,11 +10,17 @@ QsoRecord::QsoRecord()
 void textsToUtf8(QsoRecord& record, TextEncoding from)
 {
     forEachText(record, [from](std::string& text) {
-        if (from == TextEncoding::Windows1252)
-            text = ansi::toUtf8(text);
-        else
+        if (from == TextEncoding::Utf8) {
             // A long line is cut at its byte limit, which may fall inside a letter.
-            text.resize(ansi::withoutCutSequence(text).size());
+            const std::string_view whole = utf8::withoutCutSequence(text);
+            if (utf8::isValid(whole)) {
+                text.resize(whole.size());
+                return;
+            }
+            // A file marked as UTF-8 that still holds its logger's code page
+            // here. (A stray lead byte at the very end reads as a cut.)
+        }
+        text = ansi::toUtf8(text);
     });
 }
 
@@ -25,7 +31,7 @@ std::optional<QsoRecord> recordInAnsi(const QsoRecord& record)
     forEachText(*out, [&representable](std::string& text) {
         if (!representable)
             return;
-        std::optional<std::string> ansiText = ansi::utf8ToAnsi(text);
+        std::optional<std::string> ansiText = ansi::fromUtf8(text);
         if (ansiText)
             text = std::move(*ansiText);
         else

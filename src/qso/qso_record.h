@@ -59,7 +59,9 @@ void forEachText(Record& r, Visit visit)
         visit(*text);
 }
 
-// Texts read from a line in `from` into the record's UTF-8.
+// Texts read from a line in `from` into the record's UTF-8. A text that is
+// no UTF-8 in a file that says it is (its byte-order mark) is taken as
+// Windows-1252, so that the record holds UTF-8 whatever the file held.
 void textsToUtf8(QsoRecord& record, TextEncoding from);
 
 // The record with its texts in Windows-1252, as a log line in a Windows-1252

@@ -104,7 +104,7 @@ OleDateTime parseQslDateTime(const QString& date, const QString& time, const QLo
 
 uint32_t frequencyFromText(const QString& mhz)
 {
-    const double hz = crt::atof(ansi::fromQString(mhz)) * 1000000.0;
+    const double hz = crt::atof(utf8::fromQString(mhz)) * 1000000.0;
     if (!(hz > 0))
         return 0;
     if (hz >= double(std::numeric_limits<uint32_t>::max()))
@@ -137,27 +137,27 @@ QslDataFields newQslFields(const OleDateTime& now)
 QslDataFields qslFieldsFromRecord(const QsoRecord& record)
 {
     QslDataFields f;
-    f.call = QString::fromStdString(record.call);
-    f.via = QString::fromStdString(record.manager);
+    f.call = utf8::toQString(record.call);
+    f.via = utf8::toQString(record.manager);
     f.date = qslDateText(record.startTime);
     f.utc = qslTimeText(record.startTime);
     f.freq = frequencyText(record.freqHz);
-    f.mode = QString::fromStdString(FormatField(record, kFieldMode));
-    f.rst = QString::fromStdString(record.rstSent);
-    f.comments = QString::fromStdString(record.qslInfo);
+    f.mode = utf8::toQString(FormatField(record, kFieldMode));
+    f.rst = utf8::toQString(record.rstSent);
+    f.comments = utf8::toQString(record.qslInfo);
     return f;
 }
 
 void applyQslFields(const QslDataFields& fields, QsoRecord& record)
 {
-    record.call = fields.call.toStdString();
+    record.call = utf8::fromQString(fields.call);
     record.startTime = parseQslDateTime(fields.date, fields.utc);
     record.freqHz = frequencyFromText(fields.freq);
     record.freq2Hz = record.freqHz;
-    record.mode = fields.mode.toStdString();
-    record.rstSent = fields.rst.toStdString();
-    record.manager = fields.via.toStdString();
-    record.qslInfo = fields.comments.toStdString();
+    record.mode = utf8::fromQString(fields.mode);
+    record.rstSent = utf8::fromQString(fields.rst);
+    record.manager = utf8::fromQString(fields.via);
+    record.qslInfo = utf8::fromQString(fields.comments);
 }
 
 bool NewQsl(CardwiseState& state, const CCardwiseDoc& doc, EditorPrompts& prompts)

@@ -3,6 +3,9 @@
 #include "card/template_file.h"
 #include "platform/painter_draw_context.h"
 #include "platform/recording_draw_context.h"
+#include "platform/ansi_text.h"
+#include "qso/dde_link.h"
+#include "qso/print_queue.h"
 #include "qso/qso_record.h"
 
 #include <QByteArray>
@@ -132,5 +135,82 @@ TEST(TemplateUnicode, EveryScriptPaints)
             for (int x = 0; x < image.width(); ++x)
                 ink += image.pixel(x, y) != qRgb(255, 255, 255);
         EXPECT_GT(ink, 20);
+    }
+}
+
+// A template's text, contacts from queue files and a DDE value are each read
+// in their own encoding and meet as one UTF-8 text: the card shows every
+// part as it was written, even where its bytes would also make sense in the
+// other encoding ("\xC3\xA9" is "Ã©" in Windows-1252 and "é" in UTF-8).
+TEST(TemplateUnicode, TemplateTextsContactsAndDdeValuesMeetAsOneText)
+{
+    struct TemplateText {
+        const char* text; // UTF-8, as typed
+        const char* ansi; // the bytes the archive writes; null: the wide form
+    };
+    const TemplateText texts[] = {
+        {"Caf\u00E9 ", "Caf\xE9 "},
+        {"\u00C3\u00A9 ", "\xC3\xA9 "},
+        {"\u0141\u00F3d\u017A ", nullptr},
+        {"", ""},
+    };
+    struct Contact {
+        std::string bytes; // the name in the queue file
+        TextEncoding file;
+        const char* shown;
+    };
+    const Contact contacts[] = {
+        {"Jos\xE9", TextEncoding::Windows1252, "José"},
+        {"\xC3\xA9", TextEncoding::Windows1252, "Ã©"}, // a file with other bytes that are no UTF-8
+        {"\xD0\x9C\xD0\xB8\xD1\x80", TextEncoding::Utf8, "Мир"},
+        {"\xC3\xA9", TextEncoding::Utf8, "é"},
+    };
+    struct Dde {
+        uint32_t format; // 0: no link
+        std::string data;
+        const char* shown;
+    };
+    const Dde ddes[] = {
+        {0, "", nullptr},
+        {CF_TEXT, std::string("Jos\xE9\0", 5), "José"},
+        {CF_TEXT, std::string("\xC3\xA9\0", 3), "Ã©"},
+        {CF_UNICODETEXT, std::string("\x1C\x04\x38\x04\x40\x04\0\0", 8), "Мир"},
+    };
+
+    for (const TemplateText& t : texts) {
+        const std::string typed = std::string(t.text) + "<NAME>|<MYCALL>";
+        const QByteArray bytes = TemplateWriter::write({}, oneText(typed));
+        const QString unicode = QString::fromUtf8(typed);
+        const QByteArray stored = t.ansi ? char(unicode.size()) + QByteArray(t.ansi) + "<NAME>|<MYCALL>"
+                                         : QByteArray::fromHex("FFFEFF") + char(unicode.size()) + utf16le(unicode);
+        ASSERT_TRUE(bytes.contains(stored)) << t.text;
+        TemplateReader reader;
+        auto contents = reader.read(bytes);
+        ASSERT_TRUE(contents) << reader.errorString().toStdString();
+        CGrText& text = *kindCast<CGrText>(contents->objects.at(0).get());
+        for (const Contact& c : contacts) {
+            QsoRecord contact;
+            // The own call too, which the link never fills.
+            ASSERT_TRUE(parseQueueLine(
+                {1, c.bytes + ";SP5XYZ;20030412153000;5;;;14025000;;;CW;599;599;;;" + c.bytes + ";;;;;", c.file},
+                contact));
+            QsoList list;
+            list.append(contact);
+            for (const Dde& d : ddes) {
+                SCOPED_TRACE(std::string(t.text) + " / " + c.shown + " / " + (d.shown ? d.shown : "no link"));
+                DdeLink link;
+                if (d.shown) {
+                    link.DdeCallback({XTYP_ADVDATA, d.format, std::string("Name"), std::string_view(d.data)});
+                    link.ddeActive = 1;
+                }
+                RecordingDrawContext dc;
+                text.Draw(dc, Selection::None, FieldContext{&list, &link});
+                const auto drawn = dc.ops(RecordedOp::Kind::Text);
+                ASSERT_EQ(drawn.size(), 1u);
+                const QString expected = QString::fromUtf8(t.text) + QString::fromUtf8(d.shown ? d.shown : c.shown) +
+                                         '|' + QString::fromUtf8(c.shown);
+                EXPECT_EQ(utf8::toQString(drawn[0].text), expected);
+            }
+        }
     }
 }

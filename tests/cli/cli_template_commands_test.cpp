@@ -68,9 +68,9 @@ TEST(CliTemplateCommands, DumpShowsEveryKindsStoredFields)
     circle->fillColor = kNoColor;
     objects.push_back(std::move(circle));
     auto text = std::make_unique<CGrText>();
-    text->text = "Jos\xE9 <CALL>";
+    text->text = "Jos\u00E9 <CALL>";
     objects.push_back(std::move(text));
-    objects.push_back(std::make_unique<CGrPicture>("C:\\Pictures\\caf\xE9.jpg"));
+    objects.push_back(std::make_unique<CGrPicture>("C:\\Pictures\\caf\u00E9.jpg"));
     TempDir dir;
     const QString path = dir.write("kinds.qsl", TemplateWriter::write({6000, 4000, Media::Labels, 9}, objects));
 

@@ -95,7 +95,7 @@ TEST_F(CliUnicode, ContactsInEveryScriptPrintWithTheirOwnLetters)
 
     // A Latin-1 word beside the field code: the template's own bytes meet
     // the contact's UTF-8 on the card.
-    const QString card = writeTemplate("<NAME> \xB7 <QTH>");
+    const QString card = writeTemplate("<NAME> \u00B7 <QTH>");
     const QString pdf = dir.filePath("cards.pdf");
     const CliRun run = cli({"print", card, "--queue", queue, "--pdf", pdf, "--keep-queue"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

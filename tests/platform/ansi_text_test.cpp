@@ -8,6 +8,7 @@ TEST(AnsiText, RoundTripsEveryByte)
     for (int b = 1; b < 256; ++b)
         all.push_back(char(b));
     EXPECT_EQ(ansi::fromQString(ansi::toQString(all)), all);
+    EXPECT_EQ(ansi::fromUtf8(ansi::toUtf8(all)), all);
 }
 
 TEST(AnsiText, MapsTheWindows1252Range)
@@ -20,26 +21,37 @@ TEST(AnsiText, MapsTheWindows1252Range)
 TEST(AnsiText, UnmappableCharactersBecomeQuestionMarks)
 {
     EXPECT_EQ(ansi::fromQString(QString::fromUtf8("Ж😀x")), "??x");
-    EXPECT_EQ(ansi::fromUtf16(u"A\u0416"), "A?");
+    EXPECT_EQ(ansi::fromUtf8("Łódź"), std::nullopt);
+    EXPECT_EQ(ansi::fromUtf8("Jörg €5 ?"), "J\xF6rg \x80" "5 ?");
 }
 
-TEST(AnsiText, TextIsUtf8OnlyWhenItIsWellFormedUtf8BeyondAscii)
+// Windows-1252 bytes always read as Windows-1252, even when they happen to
+// form UTF-8; the model's UTF-8 always reads as UTF-8.
+TEST(AnsiText, EachFormReadsAsItselfWhateverItsBytesLookLike)
 {
-    EXPECT_EQ(ansi::textToQString("\xC5\x81\xC3\xB3\x64\xC5\xBA"), QString::fromUtf8("Łódź"));
-    EXPECT_EQ(ansi::textToQString("Jos\xE9"), QString::fromUtf8("José"));
-    EXPECT_EQ(ansi::textToQString("\xE6\x9D"), QString::fromUtf8("æ\u009D")); // a cut letter is no UTF-8
-    // toText gives every text back, in Windows-1252 where the code page holds it.
-    for (const char* utf8 : {"José", "Łódź", "Ã©", "東京", "plain"})
-        EXPECT_EQ(ansi::textToQString(ansi::toText(QString::fromUtf8(utf8))), QString::fromUtf8(utf8)) << utf8;
-    EXPECT_EQ(ansi::toText(QString::fromUtf8("José")), "Jos\xE9");
-    EXPECT_EQ(ansi::utf8ToAnsi("Łódź"), std::nullopt);
-    EXPECT_EQ(ansi::utf8ToAnsi("Jörg €5 ?"), "J\xF6rg \x80" "5 ?");
+    EXPECT_EQ(ansi::toUtf8("\xC3\xA9"), "Ã©");
+    EXPECT_EQ(ansi::toQString("\xC3\xA9"), QString::fromUtf8("Ã©"));
+    EXPECT_EQ(utf8::toQString("\xC3\xA9"), QString::fromUtf8("é"));
+    EXPECT_EQ(utf8::toQString("\xC5\x81\xC3\xB3\x64\xC5\xBA"), QString::fromUtf8("Łódź"));
+    for (const char* text : {"José", "Łódź", "Ã©", "東京", "😀", "plain"})
+        EXPECT_EQ(utf8::fromQString(utf8::toQString(text)), text) << text;
+    EXPECT_EQ(utf8::fromUtf16(u"A\u0416\U0001F600"), "AЖ😀");
+}
+
+// Nothing relies on it, but bytes that are no UTF-8 show as a replacement
+// mark, never as another code page's letters.
+TEST(AnsiText, BytesThatAreNoUtf8ShowAsReplacementMarks)
+{
+    EXPECT_EQ(utf8::toQString("Jos\xE9"), QString::fromUtf8("Jos\uFFFD"));
+    EXPECT_FALSE(utf8::isValid("Jos\xE9"));
+    EXPECT_FALSE(utf8::isValid("\xE6\x9D")); // a cut letter
+    EXPECT_TRUE(utf8::isValid("Łódź"));
 }
 
 TEST(AnsiText, ACutAtTheEndOfAUtf8TextDropsTheLetterItSplit)
 {
     const std::string tokyo = "東京"; // three bytes each
     for (size_t cut = 0; cut <= tokyo.size(); ++cut)
-        EXPECT_EQ(ansi::withoutCutSequence(std::string_view(tokyo).substr(0, cut)), tokyo.substr(0, cut / 3 * 3)) << cut;
-    EXPECT_EQ(ansi::withoutCutSequence("ab"), "ab");
+        EXPECT_EQ(utf8::withoutCutSequence(std::string_view(tokyo).substr(0, cut)), tokyo.substr(0, cut / 3 * 3)) << cut;
+    EXPECT_EQ(utf8::withoutCutSequence("ab"), "ab");
 }

@@ -597,7 +597,7 @@ TEST_F(AdifImport, AFileIsUtf8OnlyWhenOneOfItsContactsNeedsIt)
 
     const QByteArray sp9 = bytesOf(result.files[1]);
     EXPECT_TRUE(sp9.startsWith("\xEF\xBB\xBF"));
-    EXPECT_TRUE(ansi::isUtf8(sp9.toStdString()));
+    EXPECT_TRUE(utf8::isValid(sp9.toStdString()));
     const auto lines = readNumberedQueueLines(QDir(queue()).filePath(result.files[1]));
     ASSERT_TRUE(lines && lines->size() == 2);
     QsoRecord rene, lodz;

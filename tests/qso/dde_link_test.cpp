@@ -66,6 +66,33 @@ TEST_F(DdeLinkState, AdviseDataStoresKnownItemsOnly)
     }
 }
 
+// The value arrives in the peer's encoding and is kept as UTF-8.
+TEST_F(DdeLinkState, ValuesAreKeptAsUtf8WhateverTheFormat)
+{
+    struct Case {
+        uint32_t format;
+        std::string data;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {CF_TEXT, std::string("Jos\xE9\0junk", 9), "José"},
+        {CF_TEXT, "\xC3\xA9", "Ã©"}, // ANSI bytes that would also be UTF-8
+        {0, "\x80 5", "€ 5"},
+        {CF_UNICODETEXT, std::string("\x1C\x04\x38\x04\x40\x04\0\0x\0", 10), "Мир"},
+        {CF_UNICODETEXT, std::string("A\0\x3D\xD8\x00\xDE", 6), "A😀"}, // no terminator
+        {CF_UNICODETEXT, std::string("A\0B", 3), "A"},                     // an odd byte is no unit
+    };
+    for (const Case& c : cases) {
+        DdeTransaction t;
+        t.type = XTYP_ADVDATA;
+        t.format = c.format;
+        t.itemName = "Name";
+        t.data = std::string_view(c.data);
+        EXPECT_EQ(link.DdeCallback(t), DDE_FACK);
+        EXPECT_EQ(*link.ddeItemValue("Name"), c.kept) << c.kept;
+    }
+}
+
 TEST_F(DdeLinkState, OnlyTheLow16BitsOfTheTypeCount)
 {
     DdeTransaction t;

@@ -1,6 +1,5 @@
 #include "qso/dde_link.h"
 #include "qso/field_codes.h"
-#include "platform/ansi_text.h"
 
 #include <gtest/gtest.h>
 
@@ -144,32 +143,17 @@ TEST(ReplaceAll, ReplacesLeftToRightWithoutOverlapOrRescan)
         EXPECT_EQ(ReplaceAll(c.source, c.find, c.replacement), c.result) << c.source << " " << c.find;
 }
 
-// A template's text in Windows-1252 meets a contact's UTF-8: what comes out
-// is one text the drawing reads whole; with nothing beyond ASCII to insert
-// the template's bytes stay exactly as they were.
-TEST(FieldCodesEncodings, TheTemplatesBytesAndTheContactsUtf8MeetAsOneText)
+// The template's texts and the contacts' are UTF-8 alike: expansion puts
+// the bytes together as they are, whatever they look like.
+TEST(FieldCodesEncodings, ExpansionJoinsTheUtf8BytesAsTheyAre)
 {
     QsoRecord moscow;
     moscow.qth = "Москва";
     moscow.call = "UA3ABC";
     QsoList list;
     list.append(moscow);
-    struct Case {
-        std::string text;
-        std::string shown; // as drawn
-        std::string bytes; // empty: not checked
-    };
-    const Case cases[] = {
-        {"Caf\xE9 <QTH>", "Café Москва", "Caf\xC3\xA9 Москва"},
-        {"Caf\xE9 <CALL>", "Café UA3ABC", "Caf\xE9 UA3ABC"},
-        {"Caf\xC3\xA9 <QTH>", "Café Москва", ""},
-        {"<QTH> \xB7 <CALL>", "Москва · UA3ABC", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::string expanded = ExpandFieldCodes(c.text, {&list});
-        EXPECT_EQ(ansi::textToQString(expanded), QString::fromStdString(c.shown));
-        if (!c.bytes.empty())
-            EXPECT_EQ(expanded, c.bytes);
+    for (const char* text : {"Café <QTH>", "Ã© <QTH>", "<QTH> · <CALL>"}) {
+        std::string expected = ReplaceAll(ReplaceAll(text, "<QTH>", moscow.qth), "<CALL>", moscow.call);
+        EXPECT_EQ(ExpandFieldCodes(text, {&list}), expected) << text;
     }
 }

@@ -252,6 +252,10 @@ TEST_F(QueueStore, AFileIsReadAsUtf8OnlyWhenItSaysSoOrIsWellFormedUtf8)
         {"UTF-8 without one", namedLine("UA3ABC", "Дмитрий", "Москва") + "\r\n" + namedLine("SV1ABC", "Γιώργος", "Αθήνα"),
          {"Дмитрий|Москва", "Γιώργος|Αθήνα"}},
         {"a byte-order mark and nothing beyond ASCII", bom + namedLine("G4XYZ", "Bob", "York"), {"Bob|York"}},
+        // The mark decides, but a text that is no UTF-8 still reads as the
+        // code page: the record holds UTF-8 either way.
+        {"a byte-order mark on a Windows-1252 text", bom + namedLine("F5ABC", "Łukasz", "Orl\xE9\x61ns") + "\n",
+         {"Łukasz|Orléans"}},
         {"Windows-1252, as loggers write", namedLine("F5ABC", "Jos\xE9", "Orl\xE9\x61ns") + "\n", {"José|Orléans"}},
         // One byte that is no UTF-8 makes the whole file Windows-1252, the
         // line before it too: a logger's file reads as it always did.
@@ -290,7 +294,7 @@ TEST(LogLineUtf8, ALongUtf8TextIsShortenedBetweenLetters)
     const std::string line = formatLogLine(r, &shortened, TextEncoding::Utf8);
     EXPECT_TRUE(shortened);
     EXPECT_LE(line.size(), kMaxLogLine);
-    EXPECT_TRUE(ansi::isUtf8(line));
+    EXPECT_TRUE(utf8::isValid(line));
     QsoRecord back;
     ASSERT_TRUE(ParseLogLine(line, back));
     EXPECT_EQ(back.name, r.name.substr(0, back.name.size()));
