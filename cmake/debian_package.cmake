@@ -4,7 +4,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME cardwise)
 set(CPACK_PACKAGE_VENDOR "Cardwise")
-set(CPACK_PACKAGE_CONTACT "Cardwise developers <cardwise@localhost>")
+# Debian wants a real address here: -DCARDWISE_MAINTAINER="Name <mail>".
+set(CARDWISE_MAINTAINER "Cardwise developers <cardwise@localhost>" CACHE STRING "The package's Maintainer field")
+set(CPACK_PACKAGE_CONTACT "${CARDWISE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design and print QSL cards for radio amateurs")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Cardwise lays out QSL cards from rectangles, circles, lines, texts and
