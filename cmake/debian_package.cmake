@@ -26,5 +26,4 @@ set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion, cups")
 # Only what `install` names: the programs and the files for the desktop.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_SOURCE_IGNORE_FILES "/build.*/;/\\\\.git/")
 include(CPack)
