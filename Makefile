@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD?= build-bench
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench install clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench install package check-package clean
 
 all: build
 
@@ -48,6 +48,18 @@ bench:
 
 install: build
 	cmake --install $(BUILD)
+
+# cardwise_VERSION_ARCH.deb in this folder, from the build tree (stripped;
+# the tests are not in it). check-package installs it, tries it, removes it.
+package: build
+	@scripts/install-deps package
+	@rm -f $(BUILD)/package/cardwise_*.deb
+	@cd $(BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/package >/dev/null
+	@cp $(BUILD)/package/cardwise_*.deb .
+	@ls cardwise_*.deb
+
+check-package: package
+	scripts/check-package
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -15,6 +15,16 @@ QString withSlash(QString folder)
     return folder;
 }
 
+// The folders a system package installs programs into. Root may write to
+// them, yet a settings file or queue does not belong there.
+bool isSystemProgramFolder(const QString& folder)
+{
+    for (const char* system : {"/usr/bin/", "/bin/", "/usr/local/bin/", "/usr/games/"})
+        if (folder == QLatin1String(system))
+            return true;
+    return false;
+}
+
 } // namespace
 
 AppPaths resolveAppPaths(const QString& programFile, bool programFolderWritable, const QString& configHome,
@@ -23,7 +33,7 @@ AppPaths resolveAppPaths(const QString& programFile, bool programFolderWritable,
     const QFileInfo program(programFile);
     AppPaths paths;
     paths.programFolder = withSlash(program.absolutePath());
-    paths.installed = !programFolderWritable;
+    paths.installed = !programFolderWritable || isSystemProgramFolder(paths.programFolder);
     if (paths.installed) {
         paths.settingsFile = withSlash(configHome) + "cardwise/cardwise.ini";
         paths.queueFolder = withSlash(dataHome) + "cardwise/PrintQueue/";

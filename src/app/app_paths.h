@@ -3,8 +3,9 @@
 //
 // Beside the program when its folder is writable (a build tree, a portable
 // install): programFolder + base name + ".ini" and programFolder +
-// "PrintQueue/". For an installed program (folder not writable) they move to
-// the user's folders: $XDG_CONFIG_HOME/cardwise/cardwise.ini and
+// "PrintQueue/". For an installed program (folder not writable, or a system
+// program folder such as /usr/bin, which root may write to) they move to the
+// user's folders: $XDG_CONFIG_HOME/cardwise/cardwise.ini and
 // $XDG_DATA_HOME/cardwise/PrintQueue/.
 
 #include <QString>

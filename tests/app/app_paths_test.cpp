@@ -20,3 +20,16 @@ TEST(AppPaths, InstalledProgramUsesTheUsersFolders)
     EXPECT_EQ(p.queueFolder, "/home/op/.local/share/cardwise/PrintQueue/");
     EXPECT_TRUE(p.installed);
 }
+
+// Root may write to /usr/bin, but the package's program still keeps its
+// files in the user's folders, not beside itself.
+TEST(AppPaths, SystemProgramFolderCountsAsInstalledEvenWhenWritable)
+{
+    for (const char* program : {"/usr/bin/cardwise-cli", "/usr/local/bin/cardwise", "/bin/cardwise"}) {
+        const AppPaths p = resolveAppPaths(program, true, "/root/.config", "/root/.local/share");
+        EXPECT_TRUE(p.installed) << program;
+        EXPECT_EQ(p.settingsFile, "/root/.config/cardwise/cardwise.ini") << program;
+        EXPECT_EQ(p.queueFolder, "/root/.local/share/cardwise/PrintQueue/") << program;
+    }
+    EXPECT_FALSE(resolveAppPaths("/usr/bin/sub/cardwise", true, "", "").installed);
+}

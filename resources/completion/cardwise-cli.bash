@@ -1,0 +1,74 @@
+# bash completion for cardwise-cli
+# The commands and each one's options, as `cardwise-cli COMMAND --help`
+# lists them; tests/packaging checks that none is missing.
+
+_cardwise_cli()
+{
+    local cur prev words cword
+    _init_completion -n = || return
+
+    local commands="version records expand field dump resave import-adif render print sheets listen export help"
+    local command="" i
+    for ((i = 1; i < cword; i++)); do
+        if [[ ${words[i]} != -* ]]; then
+            command=${words[i]}
+            break
+        fi
+    done
+
+    if [[ -z $command ]]; then
+        COMPREPLY=($(compgen -W "$commands --help" -- "$cur"))
+        return
+    fi
+
+    local options="" files=""
+    case $command in
+        version)     options="" ;;
+        records)     options=""; files=cwq ;;
+        expand)      options="--dde"; files=cwq ;;
+        field)       options=""; files=cwq ;;
+        dump)        options=""; files=qsl ;;
+        resave)      options=""; files=qsl ;;
+        import-adif) options="--queue --only-requested --not-sent --my-call"; files=adif ;;
+        render)      options="--dpi --paper --margins --records --sheet --glabels"; files=qsl ;;
+        print)       options="--queue --printer --pdf --paper --margins --dpi --skip --reversed --keep-queue --sheet --glabels --sent-adif --sent-via"; files=qsl ;;
+        sheets)      options="--search --glabels" ;;
+        listen)      options="--port --group --interface --queue --max" ;;
+        export)      options="--queue --out --format --dpi --quality --paper --margins --reversed --keep-queue"; files=qsl ;;
+        help)        COMPREPLY=($(compgen -W "${commands% help}" -- "$cur")); return ;;
+        *)           return ;;
+    esac
+
+    # The value of the option before the cursor.
+    case $prev in
+        --queue | --out) _filedir -d; return ;;
+        --glabels) _filedir xml; return ;;
+        --sent-adif) _filedir adi; return ;;
+        --format) COMPREPLY=($(compgen -W "png jpg pdf" -- "$cur")); return ;;
+        --sent-via) COMPREPLY=($(compgen -W "B D" -- "$cur")); return ;;
+        --pdf) _filedir pdf; return ;;
+        --records) _filedir cwq; return ;;
+        --printer)
+            COMPREPLY=($(compgen -W "$(lpstat -e 2>/dev/null)" -- "$cur"))
+            return ;;
+        --paper) COMPREPLY=($(compgen -W "A4 Letter" -- "$cur")); return ;;
+        --dpi | --skip | --margins | --my-call | --dde | --sheet | --search | --port | --group | --interface | --max | --quality) return ;;
+    esac
+    # A gathering option takes files until the next option.
+    for ((i = cword - 1; i > 0; i--)); do
+        [[ ${words[i]} == --* ]] || continue
+        [[ ${words[i]} == --records && $cur != -* ]] && { _filedir cwq; return; }
+        break
+    done
+
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$options --help" -- "$cur"))
+        return
+    fi
+    case $files in
+        cwq) _filedir cwq ;;
+        qsl) [[ $command == render ]] && _filedir '@(qsl|png|pdf)' || _filedir qsl ;;
+        adif) _filedir '@(adi|adx|ADI|ADX)' ;;
+    esac
+}
+complete -F _cardwise_cli cardwise-cli

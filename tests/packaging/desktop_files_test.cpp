@@ -1,0 +1,91 @@
+// The files a desktop reads: the scalable icon draws what the program's
+// icon does, and the MIME types know a template by its name and by its
+// first object record.
+
+#include "artwork.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSource = QStringLiteral(CARDWISE_SOURCE_DIR);
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    return file.readAll();
+}
+
+} // namespace
+
+TEST(DesktopFiles, ScalableIconDrawsTheProgramIcon)
+{
+    QImageReader reader(kSource + "/resources/cardwise.svg");
+    reader.setScaledSize(QSize(64, 64));
+    const QImage svg = reader.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(svg.isNull()) << "Qt's SVG plugin (libqt6svg6) cannot read the icon: "
+                               << qPrintable(reader.errorString());
+    const QImage drawn = ui::programIconImage(64).convertToFormat(QImage::Format_ARGB32);
+
+    // The two renderers smooth edges differently; a shape, colour or place
+    // that differs shows as many pixels far apart.
+    int far = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb a = svg.pixel(x, y), b = drawn.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            if (d > 96)
+                ++far;
+        }
+    EXPECT_LT(far, 64 * 64 / 50) << far << " pixels differ between cardwise.svg and programIconImage";
+}
+
+TEST(DesktopFiles, MimeTypesKnowTemplatesAndQueueFiles)
+{
+    // Our MIME file alone, as the only shared-MIME-info folder, read before
+    // this process asks for any type.
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    ASSERT_TRUE(QDir(data.path()).mkpath("mime/packages"));
+    ASSERT_TRUE(QFile::copy(kSource + "/resources/cardwise-mime.xml", data.filePath("mime/packages/cardwise.xml")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.filePath("home")));
+    const QMimeDatabase db;
+    const QString templateType = QStringLiteral("application/x-cardwise-template");
+    ASSERT_TRUE(db.mimeTypeForName(templateType).isValid());
+
+    EXPECT_EQ(db.mimeTypeForFile("card.qsl", QMimeDatabase::MatchExtension).name(), templateType);
+    EXPECT_EQ(db.mimeTypeForFile("0001.cwq", QMimeDatabase::MatchExtension).name(),
+              QStringLiteral("application/x-cardwise-queue"));
+    EXPECT_EQ(db.mimeTypeForName("application/x-cardwise-qsl").name(), templateType);
+
+    // By content: the newer form (card size first) and the older one (the
+    // object count first, here the same file without its four header
+    // numbers before the count).
+    const QByteArray newer = fileBytes(kSource + "/examples/labels.qsl");
+    const QByteArray older = newer.mid(16);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool isTemplate;
+    };
+    const Case cases[] = {
+        {"a template", newer, true},
+        {"a template of the older form", older, true},
+        {"another template", fileBytes(kSource + "/examples/qsl-card.qsl"), true},
+        {"a queue file", fileBytes(kSource + "/examples/queue/20241201-0930.cwq"), false},
+        {"an ADIF log", fileBytes(kSource + "/examples/logs/sample.adi"), false},
+        {"the class name at another place", QByteArray(20, '\0') + "\xff\xff\x01\x00\x07\x00xCGrRect", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(db.mimeTypeForData(c.bytes).name() == templateType, c.isTemplate) << c.what;
+}
