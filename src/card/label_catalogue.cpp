@@ -119,10 +119,14 @@ QString LabelProduct::displayName() const
 
 QString LabelProduct::sizeText() const
 {
-    const double scale = unit == QLatin1String("in") ? 1 / kMmPerInch : 1;
+    // Inches keep the makers' fractions (0.1875); millimetres show to
+    // 0.01 mm, so a gLabels size in points reads 63.99, not 63.9939.
+    const bool inches = unit == QLatin1String("in");
+    const double scale = inches ? 1 / kMmPerInch : 1;
+    const double places = inches ? 1e4 : 1e2;
     QString text = QStringLiteral("%1 x %2 %3, %4 x %5")
-                       .arg(number(std::round(sheet.widthMm * scale * 1e4) / 1e4),
-                            number(std::round(sheet.heightMm * scale * 1e4) / 1e4), unit)
+                       .arg(number(std::round(sheet.widthMm * scale * places) / places),
+                            number(std::round(sheet.heightMm * scale * places) / places), unit)
                        .arg(sheet.columns)
                        .arg(sheet.rows);
     if (!sheet.paper.name.isEmpty())

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -170,6 +171,7 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, Prompts& prompts, CommandSender 
     layout->addWidget(list_, 6, 0, 1, 4);
     layout->addLayout(chosenRow, 7, 0, 1, 4);
     connect(glabelsButton_, &QPushButton::clicked, this, &CLabelsDialog::addGlabelsFile);
+    fitListToProducts();
     showProducts();
     connect(search_, &QLineEdit::textChanged, this, &CLabelsDialog::showProducts);
     connect(list_, &QListWidget::itemActivated, this,
@@ -262,9 +264,27 @@ void CLabelsDialog::addGlabelsFile()
         return;
     }
     products_.insert(products_.begin(), std::make_move_iterator(usable.begin()), std::make_move_iterator(usable.end()));
+    fitListToProducts();
     search_->clear();
     showProducts();
 }
+
+namespace {
+
+// The mark comes right after the name, so that a gLabels product is told
+// from the catalogue's one of the same name even where the line is cut.
+QString productLine(const LabelProduct& p)
+{
+    QString line = p.displayName();
+    if (!p.source.isEmpty())
+        line += QStringLiteral(" (gLabels)");
+    line += QStringLiteral(" \u2014 ") + p.sizeText();
+    if (!p.description.isEmpty())
+        line += QStringLiteral(" \u2014 ") + p.description;
+    return line;
+}
+
+} // namespace
 
 void CLabelsDialog::showProducts()
 {
@@ -274,20 +294,42 @@ void CLabelsDialog::showProducts()
         const LabelProduct& p = products_[i];
         if (!p.matches(text))
             continue;
-        QString line = QStringLiteral("%1 \u2014 %2").arg(p.displayName(), p.sizeText());
-        if (!p.description.isEmpty())
-            line += QStringLiteral(" \u2014 ") + p.description;
-        if (!p.source.isEmpty())
-            line += QStringLiteral(" (gLabels)");
-        auto* item = new QListWidgetItem(line, list_);
+        auto* item = new QListWidgetItem(productLine(p), list_);
+        item->setToolTip(item->text());
         item->setData(Qt::UserRole, qulonglong(i));
     }
-    if (list_->count() > 0)
-        list_->setCurrentRow(0);
+    markChosen();
+}
+
+void CLabelsDialog::fitListToProducts()
+{
+    // Wide enough for a line of the catalogue, short of stretching the
+    // fields across the screen; a longer line shows whole as its tooltip.
+    const QFontMetrics metrics = list_->fontMetrics();
+    int widest = 0;
+    for (const LabelProduct& p : products_)
+        widest = std::max(widest, metrics.horizontalAdvance(productLine(p)));
+    widest = std::min(widest, metrics.averageCharWidth() * 96);
+    list_->setMinimumWidth(widest + list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth() + 8);
+}
+
+// Only the sheet the fields hold is highlighted: none while they are custom.
+void CLabelsDialog::markChosen()
+{
+    int row = -1;
+    for (int i = 0; chosen_ && i < list_->count(); ++i)
+        if (products_[size_t(list_->item(i)->data(Qt::UserRole).toULongLong())].sheet == *chosen_) {
+            row = i;
+            break;
+        }
+    list_->setCurrentRow(row);
+    if (row < 0)
+        list_->clearSelection();
 }
 
 void CLabelsDialog::showChosen()
 {
+    markChosen();
     QString text = QStringLiteral("Sheet: custom");
     if (chosen_) {
         text = QStringLiteral("Sheet: %1").arg(chosen_->name);

@@ -97,6 +97,8 @@ private:
     QPushButton* unitsButton_;
     void showProducts();
     void showChosen();
+    void markChosen();
+    void fitListToProducts();
 
     std::vector<LabelProduct> products_;
     std::optional<LabelSheet> chosen_;

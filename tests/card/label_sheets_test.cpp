@@ -133,6 +133,20 @@ TEST(GlabelsReader, LengthsInEveryUnit)
     }
 }
 
+// A size in points lists as the millimetres a user reads, not 63.9939.
+TEST(GlabelsReader, ASizeInPointsListsToAHundredthOfAMillimetre)
+{
+    const GlabelsTemplates file = parseGlabelsTemplates(R"(<Glabels-templates>
+  <Template brand="Acme" part="P1" size="A4">
+    <Label-rectangle id="0" width="181.4" height="108pt"><Layout nx="3" ny="7" x0="21.2" y0="43.9" dx="187.2" dy="108"/></Label-rectangle>
+  </Template>
+</Glabels-templates>)",
+                                                        QStringLiteral("acme.xml"));
+    ASSERT_TRUE(file.ok()) << file.error.toStdString();
+    ASSERT_EQ(file.products.size(), 1u);
+    EXPECT_EQ(file.products[0].sizeText(), "63.99 x 38.1 mm, 3 x 7, A4");
+}
+
 TEST(GlabelsReader, OneRectangularLayoutIsASheetAndTheRestSayWhyNot)
 {
     const QByteArray xml = R"(<?xml version="1.0"?>

@@ -159,6 +159,37 @@ TEST(TemplateExtension, ADamagedBlockOpensTheObjectsWithAWarning)
     }
 }
 
+// One bad record loses only what it held, and its warning says so.
+TEST(TemplateExtension, ABadRecordWarnsOfWhatItHeldAlone)
+{
+    const ObjectList objects = threeObjects(10);
+    const QByteArray plain = TemplateWriter::write({}, objects);
+    const QByteArray sheetBody = TemplateWriter::write({}, objects, {averyL7160()}).mid(plain.size() + 10 + 6);
+    const QByteArray badBorders = record(1, le32(1) + le32(0) + le32(40)); // object 0 is a line
+    const QByteArray badSheet = record(2, sheetBody.left(20));
+    const struct {
+        QByteArray records;
+        bool keepsSheet;
+        int keptWidth;
+        const char* says;
+        const char* never;
+    } cases[] = {
+        {badBorders + record(2, sheetBody), true, 10, "circles' border widths", "label sheet"},
+        {record(1, le32(1) + le32(1) + le32(40)) + badSheet, false, 40, "label sheet", "border"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        TemplateReader reader;
+        auto contents = reader.read(plain + block(1, c.records));
+        ASSERT_TRUE(contents);
+        EXPECT_EQ(contents->extension.sheet.has_value(), c.keepsSheet);
+        EXPECT_EQ(circleWidth(*contents), c.keptWidth);
+        ASSERT_EQ(contents->warnings.size(), 1);
+        EXPECT_TRUE(contents->warnings[0].contains(c.says)) << contents->warnings[0].toStdString();
+        EXPECT_FALSE(contents->warnings[0].contains(c.never)) << contents->warnings[0].toStdString();
+    }
+}
+
 TEST(TemplateExtension, ANewerBlockKeepsTheRecordsItKnows)
 {
     const ObjectList objects = threeObjects(10);
@@ -211,5 +242,6 @@ TEST(TemplateExtension, TheDocumentKeepsItsSheetAcrossNewOpenAndSave)
     EXPECT_EQ(doc.objects().size(), 1u);
     EXPECT_FALSE(doc.templateSheet());
     ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_TRUE(prompts.messages[0].contains("extension block is damaged")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].contains("Part of this template is damaged")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].contains("the label sheet of the settings")) << prompts.messages[0].toStdString();
 }

@@ -324,6 +324,25 @@ TEST_F(LabelsDialogTest, TypingACodeFindsTheSheetThatFillsTheFields)
     EXPECT_EQ(again.labelSheet().leftMm, 284 * kMmPerMil); // the field as shown
 }
 
+// The list highlights the sheet the fields hold, or none while they are
+// custom, and is wide enough to read a catalogue line whole.
+TEST_F(LabelsDialogTest, TheListShowsTheChosenSheetAndWholeLines)
+{
+    open();
+    QListWidget* list = dialog.productList();
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    const LabelSheet l7160 = findLabelProduct(builtInLabelProducts(), "Avery L7160")->sheet;
+    dialog.setLabelSheet(l7160);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_TRUE(list->selectedItems()[0]->text().startsWith("Avery L7160, J8160 \u2014"));
+    QTest::keyClicks(dialog.searchBox(), "7160");
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_TRUE(list->selectedItems()[0]->text().startsWith("Avery L7160, J8160 \u2014"));
+    EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(list->selectedItems()[0]->text()));
+    retype(dialog.box(CLabelsDialog::TopMargin), "15");
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+}
+
 // A gLabels file the user picks puts its sheets at the head of the list;
 // a file with none Cardwise can use says why.
 TEST_F(LabelsDialogTest, AGlabelsFileAddsItsSheets)
@@ -346,7 +365,7 @@ TEST_F(LabelsDialogTest, AGlabelsFileAddsItsSheets)
     EXPECT_TRUE(prompts.messages[0].contains("Acme Dots: it has round labels")) << prompts.messages[0].toStdString();
     EXPECT_TRUE(prompts.messages[1].contains("cannot read")) << prompts.messages[1].toStdString();
     ASSERT_EQ(dialog.productList()->count(), before + 1);
-    EXPECT_TRUE(dialog.productList()->item(0)->text().startsWith("Acme Q8 \u2014 90 x 60 mm, 2 x 4, A4"));
+    EXPECT_TRUE(dialog.productList()->item(0)->text().startsWith("Acme Q8 (gLabels) \u2014 90 x 60 mm, 2 x 4, A4"));
     emit dialog.productList()->itemActivated(dialog.productList()->item(0));
     ok();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
