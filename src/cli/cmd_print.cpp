@@ -109,6 +109,9 @@ int runPrint(const QCommandLineParser& arguments)
         printError(error);
         return 1;
     }
+    // The paper of the template's own sheet, unless --paper says otherwise.
+    if (!sheet && doc->templateSheet())
+        page = pageOptions(arguments, error, doc->templateSheet()).value_or(page);
 
     if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
         printError(QStringLiteral("cardwise-cli: cannot print: %1").arg(*refusal));

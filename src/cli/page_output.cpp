@@ -188,6 +188,9 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
     const AppPaths paths = currentAppPaths(QStringLiteral("cardwise"));
     const IniFile ini(paths.settingsFile);
     doc->setLabelSheet(sheet ? *sheet : readSettingsLabelSheet(ini));
+    // --sheet outdoes the template's own sheet too.
+    if (sheet)
+        contents->extension.sheet = *sheet;
     for (const QString& warning : contents->warnings)
         doc->ui().prompts().message(QStringLiteral("%1\n%2").arg(path, warning), MessageIcon::Exclamation);
     doc->adoptTemplate(std::move(*contents));

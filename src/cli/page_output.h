@@ -63,7 +63,8 @@ std::optional<PageOptions> pageOptions(const QCommandLineParser& args, QString& 
 // program's settings file (read only), its pictures looked for as the
 // editor looks for them; a picture file that cannot be found is named on
 // stderr. Nothing, with the message, when it cannot be read.
-// With a sheet, the sheet instead of the settings' one.
+// A template that carries a sheet of its own is laid out on it; a sheet
+// given here replaces both.
 std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& error,
                                                  const std::optional<LabelSheet>& sheet = std::nullopt);
 
