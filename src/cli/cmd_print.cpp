@@ -1,6 +1,6 @@
 // cardwise-cli print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf]
 // [--paper ...] [--margins ...] [--dpi N] [--skip N] [--reversed] [--keep-queue]
-// [--sheet NAME [--glabels FILE.xml]]
+// [--sheet NAME [--glabels FILE.xml]] [--offset X,Y]
 //
 // The program's printing without its window: with --queue the whole queue
 // print of that folder, else one sheet of the template alone; on a CUPS
@@ -33,6 +33,7 @@ struct PrintArgs {
     QString printer;
     QString pdf;
     std::optional<int> skip;
+    std::optional<QPointF> offsetMm;
     bool reversed = false;
     bool keepQueue = false;
     bool pageOptions = false; // --paper, --margins or --dpi given
@@ -62,6 +63,10 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
         return std::nullopt;
     }
     page = *options;
+    if (!offsetOption(args, p.offsetMm, error)) {
+        printError(error);
+        return std::nullopt;
+    }
 
     p.templatePath = args.positionalArguments().front();
     p.queue = args.value("queue");
@@ -156,6 +161,7 @@ int runPrint(const QCommandLineParser& arguments)
         drawing.page = pageGeometryFromCaps(deviceCapsForLayout(layout, page.dpi, page.dpi));
         auto pdf = std::make_unique<PdfSheetPrinter>(p->pdf, layout, draw, page.dpi);
         pdf->setTitle(QFileInfo(p->templatePath).completeBaseName());
+        pdf->setOffsetMm(p->offsetMm.value_or(QPointF()));
         sheets = std::move(pdf);
         target = p->pdf;
         options.outputFile = QFileInfo(p->pdf).absoluteFilePath();
@@ -167,7 +173,9 @@ int runPrint(const QCommandLineParser& arguments)
         }
         qprinter->setDocName(QFileInfo(p->templatePath).completeBaseName());
         drawing.page = pageGeometryFromCaps(deviceCapsForPrinter(*qprinter));
-        sheets = std::make_unique<PrinterSheetPrinter>(*qprinter, draw);
+        auto printed = std::make_unique<PrinterSheetPrinter>(*qprinter, draw);
+        printed->setOffsetMm(p->offsetMm ? *p->offsetMm : cliPrinterOffsetMm(qprinter->printerName()));
+        sheets = std::move(printed);
         target = qprinter->printerName();
     }
 
@@ -224,6 +232,7 @@ const CliOption kOptions[] = {
     {"keep-queue", nullptr, "Keep the queue files printed instead of deleting them."},
     kSheetOption,
     kGlabelsOption,
+    kOffsetOption,
 };
 
 } // namespace
@@ -231,11 +240,12 @@ const CliOption kOptions[] = {
 const CliCommand printCommand{
     .name = "print",
     .usage = "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
-             "[--skip N] [--reversed] [--keep-queue] [--sheet NAME [--glabels FILE.xml]]",
+             "[--skip N] [--reversed] [--keep-queue] [--sheet NAME [--glabels FILE.xml]] [--offset X,Y]",
     .summary = "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
                "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "
                "SkipLabels); without it one sheet of the template. On the printer named (default: the default CUPS "
-               "printer), or into one PDF with a page per sheet (paper and margins as render takes them).",
+               "printer, moved back by the offset Print Setup keeps for it), or into one PDF with a page per sheet (paper and "
+               "margins as render takes them).",
     .arguments = kArguments,
     .options = kOptions,
     .run = runPrint,

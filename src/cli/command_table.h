@@ -17,6 +17,7 @@ extern const CliCommand renderCommand;
 extern const CliCommand printCommand;
 extern const CliCommand sheetsCommand;
 extern const CliCommand listenCommand;
+extern const CliCommand calibrationPageCommand;
 
 std::span<const CliCommand* const> cliCommands();
 

@@ -12,6 +12,7 @@
 #include "view/draw_view.h"
 #include "view/page_geometry.h"
 #include "view/pdf_sheet_printer.h"
+#include "view/printer_offset.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -122,6 +123,25 @@ std::optional<LabelSheet> sheetOption(const QCommandLineParser& args, int& statu
                    .arg(name));
     status = 2;
     return std::nullopt;
+}
+
+bool offsetOption(const QCommandLineParser& args, std::optional<QPointF>& offsetMm, QString& error)
+{
+    if (!args.isSet(kOffsetOption.name))
+        return true;
+    const QString value = args.value(kOffsetOption.name);
+    offsetMm = parseOffsetMm(value);
+    if (!offsetMm)
+        error = QStringLiteral("--offset takes X,Y in mm, each from -%1 to %1, not '%2'")
+                    .arg(kMaxPrinterOffsetMm)
+                    .arg(value);
+    return offsetMm.has_value();
+}
+
+QPointF cliPrinterOffsetMm(const QString& printerName)
+{
+    const IniFile ini(currentAppPaths(QStringLiteral("cardwise")).settingsFile);
+    return printerOffsetMm(ini, printerName);
 }
 
 std::optional<PageOptions> pageOptions(const QCommandLineParser& args, QString& error,

@@ -8,6 +8,7 @@
 #include "cli_command.h"
 
 #include <QMarginsF>
+#include <QPointF>
 #include <QPageLayout>
 #include <QSizeF>
 #include <QString>
@@ -43,6 +44,19 @@ inline constexpr CliOption kSheetOption{
     "its paper unless --paper is given."};
 inline constexpr CliOption kGlabelsOption{"glabels", "FILE.xml",
                                           "Look for --sheet (sheets: list) among the gLabels templates of FILE.xml too."};
+
+// --offset X,Y, for the commands that print.
+inline constexpr CliOption kOffsetOption{
+    "offset", "X,Y",
+    "How far the printer puts the print from where it should be, in mm to the right and down (negative: left and "
+    "up); the print is moved back by it. Default: the offset Print Setup keeps for the printer; none for --pdf."};
+
+// The --offset given, if any. False, with error set, when its value is bad.
+bool offsetOption(const QCommandLineParser& args, std::optional<QPointF>& offsetMm, QString& error);
+
+// The offset the program's Print Setup keeps for that printer (its
+// settings file, read only); (0, 0) when none is kept.
+QPointF cliPrinterOffsetMm(const QString& printerName);
 
 // The products the tool knows: the built-in catalogue, those of the
 // --glabels files and the system's gLabels catalogue, in that order.

@@ -47,6 +47,8 @@ enum : int {
     ZoomFit = 32922,    // the whole card in the window
     ZoomActual = 32923, // 100 %
     StationLink = 32980, // the WSJT-X / JTDX link's settings
+    PrintCalibration = 33000, // rulers and crosshairs, for the printer's offset
+    PreviewQueue = 33001,     // every sheet of a queue print, before it prints
 
     FileNew = 57600,
     FileOpen = 57601,
