@@ -31,6 +31,21 @@ const QByteArray kAcme = R"(<?xml version="1.0"?>
 </Glabels-templates>
 )";
 
+// The layout of kAcme's QSL-2x4.
+LabelSheet acmeSheet()
+{
+    LabelSheet acme;
+    acme.columns = 2;
+    acme.rows = 4;
+    acme.leftMm = 12;
+    acme.topMm = 20.5;
+    acme.widthMm = 90;
+    acme.heightMm = 60;
+    acme.pitchXMm = 96;
+    acme.pitchYMm = 63.5;
+    return acme;
+}
+
 struct Box {
     double left, top, right, bottom; // pt
 };
@@ -130,16 +145,7 @@ TEST_F(CliSheets, RendersOnASheetOfAGlabelsFile)
     info.start("pdfinfo", {pdf});
     info.waitForFinished();
     EXPECT_TRUE(info.readAllStandardOutput().contains("(A4)"));
-    LabelSheet acme;
-    acme.columns = 2;
-    acme.rows = 4;
-    acme.leftMm = 12;
-    acme.topMm = 20.5;
-    acme.widthMm = 90;
-    acme.heightMm = 60;
-    acme.pitchXMm = 96;
-    acme.pitchYMm = 63.5;
-    expectEveryCallInItsOwnLabel(pdf, acme);
+    expectEveryCallInItsOwnLabel(pdf, acmeSheet());
 }
 
 TEST_F(CliSheets, ListsAndSearchesTheProducts)
@@ -213,14 +219,5 @@ TEST_F(CliSheets, ATemplateWithItsOwnSheetPrintsOnIt)
     const CliRun named = runProgram(program, {"render", own, other, "--records", dir.filePath("queue/1.cwq"),
                                               "--sheet", "Acme QSL-2x4", "--glabels", acme});
     ASSERT_EQ(named.exitCode, 0) << named.err.toStdString();
-    LabelSheet s = l7160;
-    s.columns = 2;
-    s.rows = 4;
-    s.leftMm = 12;
-    s.topMm = 20.5;
-    s.widthMm = 90;
-    s.heightMm = 60;
-    s.pitchXMm = 96;
-    s.pitchYMm = 63.5;
-    expectEveryCallInItsOwnLabel(other, s);
+    expectEveryCallInItsOwnLabel(other, acmeSheet());
 }
