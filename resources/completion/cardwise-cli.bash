@@ -7,7 +7,7 @@ _cardwise_cli()
     local cur prev words cword
     _init_completion -n = || return
 
-    local commands="version records expand field dump resave import-adif render print sheets listen export help"
+    local commands="version records expand field dump resave import-adif render print calibration-page sheets listen export help"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         if [[ ${words[i]} != -* ]]; then
@@ -31,7 +31,8 @@ _cardwise_cli()
         resave)      options=""; files=qsl ;;
         import-adif) options="--queue --only-requested --not-sent --my-call"; files=adif ;;
         render)      options="--dpi --paper --margins --records --sheet --glabels"; files=qsl ;;
-        print)       options="--queue --printer --pdf --paper --margins --dpi --skip --reversed --keep-queue --sheet --glabels --sent-adif --sent-via"; files=qsl ;;
+        print)       options="--queue --printer --pdf --paper --margins --dpi --skip --reversed --keep-queue --sheet --glabels --offset --sent-adif --sent-via"; files=qsl ;;
+        calibration-page) options="--printer --pdf --paper --margins --dpi --offset" ;;
         sheets)      options="--search --glabels" ;;
         listen)      options="--port --group --interface --queue --max" ;;
         export)      options="--queue --out --format --dpi --quality --paper --margins --reversed --keep-queue"; files=qsl ;;
@@ -52,7 +53,7 @@ _cardwise_cli()
             COMPREPLY=($(compgen -W "$(lpstat -e 2>/dev/null)" -- "$cur"))
             return ;;
         --paper) COMPREPLY=($(compgen -W "A4 Letter" -- "$cur")); return ;;
-        --dpi | --skip | --margins | --my-call | --dde | --sheet | --search | --port | --group | --interface | --max | --quality) return ;;
+        --dpi | --skip | --margins | --my-call | --dde | --sheet | --search | --port | --group | --interface | --max | --quality | --offset) return ;;
     esac
     # A gathering option takes files until the next option.
     for ((i = cword - 1; i > 0; i--)); do

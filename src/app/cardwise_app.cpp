@@ -4,6 +4,7 @@
 #include "app/link_dialog.h"
 #include "app/main_frame.h"
 #include "app/print_switch.h"
+#include "app/printer_offset_dialog.h"
 #include "artwork.h"
 #include "card/card_document.h"
 #include "card/picture_files.h"
@@ -18,6 +19,7 @@
 #include "qso/print_queue.h"
 #include "view/cardwise_view.h"
 #include "view/print_commands.h"
+#include "view/printer_offset.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -85,6 +87,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     });
     view->logic().setCommandSender(send);
     view->logic().setPageSource([this] { return printer_.pageCaps(); });
+    printer_.setSettings(&settings_);
     printing_ = new PrintCommands(view->logic(), printer_, view, previewPages);
     printing_->cardsSent.enabled = settings_.read(Settings::CardsSentList) == 1;
     printing_->cardsSent.file =
@@ -277,10 +280,32 @@ void CCardwiseApp::printSetup()
     QPrinter& printer = printer_.printerForSetup();
     const bool confirmed =
         printSetupDialog ? printSetupDialog(printer) : runPrintSetupDialog(printer, frame_.get());
-    if (confirmed)
+    if (confirmed) {
         printer_.choose();
+        // A real printer's offset is asked next; output into a file has none.
+        if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
+            editPrinterOffset(printer.printerName());
+    }
     // Confirmed or not, the view reads the printer again.
     router_.execute(Cmd::PrinterChanged);
+}
+
+void CCardwiseApp::editPrinterOffset(const QString& printerName)
+{
+    QPointF offset = printerOffsetMm(settings_, printerName);
+    const bool confirmed = printerOffsetDialog ? printerOffsetDialog(printerName, offset) : [&] {
+        CPrinterOffsetDialog dialog(printerName, offset, state_.units, frame_.get());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        offset = dialog.offsetMm();
+        return true;
+    }();
+    if (!confirmed)
+        return;
+    if (!writePrinterOffsetMm(settings_, printerName, offset))
+        state_.prompts().message(QStringLiteral("The settings file %1 cannot be written; the printer's offset is not "
+                                                "kept.")
+                                     .arg(QDir::toNativeSeparators(settings_.path())));
 }
 
 void CCardwiseApp::importAdif()

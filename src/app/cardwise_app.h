@@ -68,6 +68,9 @@ public:
     // Print Setup's dialog on the printer; true when confirmed. Replaced
     // by tests.
     std::function<bool(QPrinter&)> printSetupDialog;
+    // Print Setup's offset dialog for a printer, on its offset in mm; true
+    // when confirmed. Replaced by tests.
+    std::function<bool(const QString& printer, QPointF& offsetMm)> printerOffsetDialog;
     // The station link's settings dialog on the settings; true when
     // confirmed. Replaced by tests.
     std::function<bool(LinkSettings&)> linkSettingsDialog;
@@ -104,6 +107,7 @@ private:
     void refreshRecentMenu();
     void openRecent(int index);
     void printSetup();
+    void editPrinterOffset(const QString& printerName);
     void importAdif();
     void editStationLink();
     // Listens as the settings file says; tell: a port that cannot be had

@@ -36,7 +36,7 @@ CCardwiseDoc::CCardwiseDoc(IniFile* settings, QObject* parent)
       title_(kNewTitle)
 {
     if (settings_)
-        exactSheet_ = readSettingsSheet(*settings_, labelGeometry());
+        exactSheet_ = readSettingsSheet(*settings_, settingsGeometry());
     registerCommands();
 }
 
@@ -47,10 +47,15 @@ CCardwiseDoc::~CCardwiseDoc()
     // reverse order of their declaration.
     deleteContents();
     if (settings_)
-        writeSettingsSheet(*settings_, labelSheet());
+        writeSettingsSheet(*settings_, settingsSheet());
 }
 
 LabelGeometry CCardwiseDoc::labelGeometry() const
+{
+    return templateSheet_ ? labelGeometryFromSheet(*templateSheet_) : settingsGeometry();
+}
+
+LabelGeometry CCardwiseDoc::settingsGeometry() const
 {
     return {NumX, NumY, MarginX, MarginY, SizeX, SizeY, PitchX, PitchY};
 }
@@ -78,7 +83,12 @@ void CCardwiseDoc::setTemplateSheet(const std::optional<LabelSheet>& sheet)
 
 LabelSheet CCardwiseDoc::labelSheet() const
 {
-    const LabelGeometry g = labelGeometry();
+    return templateSheet_ ? *templateSheet_ : settingsSheet();
+}
+
+LabelSheet CCardwiseDoc::settingsSheet() const
+{
+    const LabelGeometry g = settingsGeometry();
     if (exactSheet_) {
         LabelSheet exact = *exactSheet_;
         exact.columns = g.numX;
@@ -413,9 +423,10 @@ void CCardwiseDoc::setupLabels()
     const std::optional<LabelSheet> sheet = ui().editLabelSheet(labelSheet());
     if (!sheet || *sheet == labelSheet())
         return;
+    // The template keeps the sheet it was laid out for; the settings keep
+    // it as the default for templates that carry none.
     setLabelSheet(*sheet);
-    updateLayout();
-    setModifiedFlag(true);
+    setTemplateSheet(*sheet);
 }
 
 void CCardwiseDoc::registerCommands()

@@ -53,16 +53,22 @@ public:
     void setTemplateSheet(const std::optional<LabelSheet>& sheet);
     TemplateExtension extension() const { return {templateSheet_}; }
 
-    // The label sheet of the installation ("Labels" in the settings).
-    // Setting it neither marks the template nor tells the views.
+    // The label sheet the template is laid out and printed on: its own,
+    // else the installation's ("Labels" in the settings). The setters set
+    // the installation's; setting it neither marks the template nor tells
+    // the views.
     LabelGeometry labelGeometry() const;
     void setLabelGeometry(const LabelGeometry& sheet);
-    // The same sheet exactly: a named sheet (from the catalogue) keeps its
-    // millimetres in the settings beside the thousandths, and while the
-    // thousandths still round from them they are the layout's; otherwise
-    // the thousandths are. Setting one sets the thousandths too.
+    // The same sheet exactly. The installation's: a named sheet (from the
+    // catalogue) keeps its millimetres in the settings beside the
+    // thousandths, and while the thousandths still round from them they
+    // are the layout's; otherwise the thousandths are. Setting one sets the
+    // thousandths too.
     LabelSheet labelSheet() const;
     void setLabelSheet(const LabelSheet& sheet);
+    // The installation's sheet alone, whatever the template carries.
+    LabelGeometry settingsGeometry() const;
+    LabelSheet settingsSheet() const;
 
     // A template read from a file replaces the objects, card and media of
     // this one; a layout change. The path, title and modified flag stay:

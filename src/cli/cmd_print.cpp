@@ -1,6 +1,6 @@
 // cardwise-cli print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf]
 // [--paper ...] [--margins ...] [--dpi N] [--skip N] [--reversed] [--keep-queue]
-// [--sheet NAME [--glabels FILE.xml]]
+// [--sheet NAME [--glabels FILE.xml]] [--offset X,Y]
 // [--sent-adif FILE [--sent-via B|D]]
 //
 // The program's printing without its window: with --queue the whole queue
@@ -37,6 +37,7 @@ struct PrintArgs {
     QString sentAdif;
     QslVia sentVia = QslVia::Bureau;
     std::optional<int> skip;
+    std::optional<QPointF> offsetMm;
     bool reversed = false;
     bool keepQueue = false;
     bool pageOptions = false; // --paper, --margins or --dpi given
@@ -55,6 +56,10 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
         return std::nullopt;
     }
     page = *options;
+    if (!offsetOption(args, p.offsetMm, error)) {
+        printError(error);
+        return std::nullopt;
+    }
 
     p.templatePath = args.positionalArguments().front();
     p.queue = args.value("queue");
@@ -119,6 +124,9 @@ int runPrint(const QCommandLineParser& arguments)
         printError(error);
         return 1;
     }
+    // The paper of the template's own sheet, unless --paper says otherwise.
+    if (!sheet && doc->templateSheet())
+        page = pageOptions(arguments, error, doc->templateSheet()).value_or(page);
 
     if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
         printError(QStringLiteral("cardwise-cli: cannot print: %1").arg(*refusal));
@@ -172,6 +180,7 @@ int runPrint(const QCommandLineParser& arguments)
         drawing.page = pageGeometryFromCaps(deviceCapsForLayout(layout, page.dpi, page.dpi));
         auto pdf = std::make_unique<PdfSheetPrinter>(p->pdf, layout, draw, page.dpi);
         pdf->setTitle(QFileInfo(p->templatePath).completeBaseName());
+        pdf->setOffsetMm(p->offsetMm.value_or(QPointF()));
         sheets = std::move(pdf);
         target = p->pdf;
         options.outputFile = QFileInfo(p->pdf).absoluteFilePath();
@@ -183,7 +192,9 @@ int runPrint(const QCommandLineParser& arguments)
         }
         qprinter->setDocName(QFileInfo(p->templatePath).completeBaseName());
         drawing.page = pageGeometryFromCaps(deviceCapsForPrinter(*qprinter));
-        sheets = std::make_unique<PrinterSheetPrinter>(*qprinter, draw);
+        auto printed = std::make_unique<PrinterSheetPrinter>(*qprinter, draw);
+        printed->setOffsetMm(p->offsetMm ? *p->offsetMm : cliPrinterOffsetMm(qprinter->printerName()));
+        sheets = std::move(printed);
         target = qprinter->printerName();
     }
 
@@ -251,6 +262,7 @@ const CliOption kOptions[] = {
     {"keep-queue", nullptr, "Keep the queue files printed instead of deleting them."},
     kSheetOption,
     kGlabelsOption,
+    kOffsetOption,
     {"sent-adif", "FILE", "After the print, add the contacts printed to the cards-sent list FILE (ADIF)."},
     {"sent-via", "B|D", "The cards-sent list's QSL_SENT_VIA: B bureau (default) or D direct."},
 };
@@ -260,12 +272,14 @@ const CliOption kOptions[] = {
 const CliCommand printCommand{
     .name = "print",
     .usage = "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
-             "[--skip N] [--reversed] [--keep-queue] [--sheet NAME [--glabels FILE.xml]] "
+             "[--skip N] [--reversed] [--keep-queue] [--sheet NAME [--glabels FILE.xml]] [--offset X,Y] "
              "[--sent-adif FILE [--sent-via B|D]]",
     .summary = "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
                "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "
-               "SkipLabels; --sent-adif adds the contacts printed, marked sent, to an ADIF file for the logger); without it one sheet of the template. On the printer named (default: the default CUPS "
-               "printer), or into one PDF with a page per sheet (paper and margins as render takes them).",
+               "SkipLabels; --sent-adif adds the contacts printed, marked sent, to an ADIF file for the logger); "
+               "without it one sheet of the template. On the printer named (default: the default CUPS printer, moved "
+               "back by the offset Print Setup keeps for it), or into one PDF with a page per sheet (paper and "
+               "margins as render takes them).",
     .arguments = kArguments,
     .options = kOptions,
     .run = runPrint,

@@ -40,6 +40,10 @@ int runRender(const QCommandLineParser& parsed)
         printError(error);
         return 1;
     }
+    // The paper of the template's own sheet, unless --paper says otherwise.
+    PageOptions page = *options;
+    if (!sheet && doc->templateSheet())
+        page = pageOptions(parsed, error, doc->templateSheet()).value_or(page);
     CardwiseState state;
     if (records) {
         for (const QString& file : *records) {
@@ -50,7 +54,7 @@ int runRender(const QCommandLineParser& parsed)
         }
         loadQslDataFromFiles(state, *doc, *records, 0, /*firstSheetOnly=*/true);
     }
-    if (!renderPage(*doc, *options, state.currentQslData(), args[1], error)) {
+    if (!renderPage(*doc, page, state.currentQslData(), args[1], error)) {
         printError(error);
         return 1;
     }

@@ -5,7 +5,7 @@ namespace {
 const CliCommand* const kCommands[] = {
     &versionCommand, &recordsCommand,    &expandCommand, &fieldCommand, &dumpCommand,
     &resaveCommand,  &importAdifCommand, &renderCommand, &printCommand, &sheetsCommand,
-    &listenCommand,  &exportCommand,
+    &listenCommand,  &exportCommand, &calibrationPageCommand,
 };
 
 } // namespace

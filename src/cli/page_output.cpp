@@ -14,6 +14,7 @@
 #include "view/image_export.h"
 #include "view/pdf_sheet_printer.h"
 #include "view/queue_print.h"
+#include "view/printer_offset.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -127,6 +128,25 @@ std::optional<LabelSheet> sheetOption(const QCommandLineParser& args, int& statu
     return std::nullopt;
 }
 
+bool offsetOption(const QCommandLineParser& args, std::optional<QPointF>& offsetMm, QString& error)
+{
+    if (!args.isSet(kOffsetOption.name))
+        return true;
+    const QString value = args.value(kOffsetOption.name);
+    offsetMm = parseOffsetMm(value);
+    if (!offsetMm)
+        error = QStringLiteral("--offset takes X,Y in mm, each from -%1 to %1, not '%2'")
+                    .arg(kMaxPrinterOffsetMm)
+                    .arg(value);
+    return offsetMm.has_value();
+}
+
+QPointF cliPrinterOffsetMm(const QString& printerName)
+{
+    const IniFile ini(currentAppPaths(QStringLiteral("cardwise")).settingsFile);
+    return printerOffsetMm(ini, printerName);
+}
+
 std::optional<PageOptions> pageOptions(const QCommandLineParser& args, QString& error,
                                        const std::optional<LabelSheet>& sheet)
 {
@@ -191,6 +211,9 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
     const AppPaths paths = currentAppPaths(QStringLiteral("cardwise"));
     const IniFile ini(paths.settingsFile);
     doc->setLabelSheet(sheet ? *sheet : readSettingsLabelSheet(ini));
+    // --sheet outdoes the template's own sheet too.
+    if (sheet)
+        contents->extension.sheet = *sheet;
     for (const QString& warning : contents->warnings)
         doc->ui().prompts().message(QStringLiteral("%1\n%2").arg(path, warning), MessageIcon::Exclamation);
     doc->adoptTemplate(std::move(*contents));

@@ -8,6 +8,7 @@
 #include "cli_command.h"
 
 #include <QMarginsF>
+#include <QPointF>
 #include <QPageLayout>
 #include <QSizeF>
 #include <QString>
@@ -40,10 +41,23 @@ inline constexpr CliOption kMarginsOption{
 // --sheet NAME and --glabels FILE.xml, for the commands that lay out labels.
 inline constexpr CliOption kSheetOption{
     "sheet", "NAME",
-    "Labels: the sheet NAME, maker and code as \"Avery L7160\" (see sheets), instead of the program's; "
+    "Labels: the sheet NAME, maker and code as \"Avery L7160\" (see sheets), instead of the template's own or the program's; "
     "its paper unless --paper is given."};
 inline constexpr CliOption kGlabelsOption{"glabels", "FILE.xml",
                                           "Look for --sheet (sheets: list) among the gLabels templates of FILE.xml too."};
+
+// --offset X,Y, for the commands that print.
+inline constexpr CliOption kOffsetOption{
+    "offset", "X,Y",
+    "How far the printer puts the print from where it should be, in mm to the right and down (negative: left and "
+    "up); the print is moved back by it. Default: the offset Print Setup keeps for the printer; none for --pdf."};
+
+// The --offset given, if any. False, with error set, when its value is bad.
+bool offsetOption(const QCommandLineParser& args, std::optional<QPointF>& offsetMm, QString& error);
+
+// The offset the program's Print Setup keeps for that printer (its
+// settings file, read only); (0, 0) when none is kept.
+QPointF cliPrinterOffsetMm(const QString& printerName);
 
 // The products the tool knows: the built-in catalogue, those of the
 // --glabels files and the system's gLabels catalogue, in that order.
@@ -64,7 +78,8 @@ std::optional<PageOptions> pageOptions(const QCommandLineParser& args, QString& 
 // program's settings file (read only), its pictures looked for as the
 // editor looks for them; a picture file that cannot be found is named on
 // stderr. Nothing, with the message, when it cannot be read.
-// With a sheet, the sheet instead of the settings' one.
+// A template that carries a sheet of its own is laid out on it; a sheet
+// given here replaces both.
 std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& error,
                                                  const std::optional<LabelSheet>& sheet = std::nullopt);
 

@@ -1,5 +1,7 @@
 #include "view/current_printer.h"
 
+#include "view/printer_offset.h"
+
 #include <QLocale>
 #include <QPageLayout>
 #include <QPrinter>
@@ -38,6 +40,13 @@ void CurrentPrinter::choose(std::unique_ptr<QPrinter> printer)
 {
     printer_ = std::move(printer);
     chosen_ = printer_ != nullptr;
+}
+
+QPointF CurrentPrinter::offsetMm(const QPrinter& printer) const
+{
+    if (!settings_ || printer.outputFormat() != QPrinter::NativeFormat)
+        return {};
+    return printerOffsetMm(*settings_, printer.printerName());
 }
 
 std::optional<DeviceCaps> CurrentPrinter::deviceCaps()

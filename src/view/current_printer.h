@@ -6,10 +6,12 @@
 #include "view/page_geometry.h"
 
 #include <QPageSize>
+#include <QPointF>
 #include <QString>
 #include <memory>
 #include <optional>
 
+class IniFile;
 class QLocale;
 class QPrinter;
 
@@ -36,6 +38,14 @@ public:
     void choose(std::unique_ptr<QPrinter> printer);
     bool chosen() const { return chosen_; }
 
+    // The settings file that keeps each printer's offset (may be null:
+    // none), which outlives this.
+    void setSettings(IniFile* settings) { settings_ = settings; }
+    // How far `printer` puts the print from where it should be (mm, x
+    // right, y down), as Print Setup keeps it; (0, 0) for output into a
+    // file and without settings.
+    QPointF offsetMm(const QPrinter& printer) const;
+
     // The capabilities of the current printer's page (printable area =
     // inside the printer's minimum margins); nothing without a printer.
     std::optional<DeviceCaps> deviceCaps();
@@ -49,6 +59,7 @@ public:
 private:
     std::unique_ptr<QPrinter> printer_;
     bool chosen_ = false;
+    IniFile* settings_ = nullptr;
 };
 
 // A printer's page as GetDeviceCaps would report it, at its resolution.

@@ -24,6 +24,12 @@ void PdfSheetPrinter::setTitle(const QString& title)
     title_ = title;
 }
 
+void PdfSheetPrinter::setOffsetMm(QPointF offsetMm)
+{
+    const DeviceCaps caps = deviceCapsForLayout(layout_, dpi_, dpi_);
+    origin_ = QPointF(caps.physicalOffsetX, caps.physicalOffsetY) - offsetMm * dpi_ / 25.4;
+}
+
 bool PdfSheetPrinter::printSheet()
 {
     if (failed_)

@@ -23,6 +23,9 @@ public:
     ~PdfSheetPrinter() override;
 
     void setTitle(const QString& title);
+    // Draws every sheet offsetMm (x right, y down) the other way, as on a
+    // printer with that offset; none by default.
+    void setOffsetMm(QPointF offsetMm);
 
     bool printSheet() override;
     bool finish() override;

@@ -3,6 +3,7 @@
 #include "card/card_document.h"
 #include "platform/commands.h"
 #include "platform/prompts.h"
+#include "view/calibration_page.h"
 #include "view/card_view.h"
 #include "view/cardwise_state.h"
 #include "view/current_printer.h"
@@ -87,7 +88,8 @@ bool PrintCommands::PrintSheet()
             view_.state().prompts().message(*refusal + QStringLiteral("\n\nNothing was printed."));
         } else {
             p->setDocName(doc.title());
-            const auto sheet = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
+            const auto sheet =
+                sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); }, printer_.offsetMm(*p));
             printed = sheet->printSheet() && sheet->finish();
             if (!printed)
                 view_.state().prompts().message(QStringLiteral("Printing failed: %1").arg(sheet->errorString()));
@@ -112,6 +114,7 @@ void PrintCommands::PrintPreview()
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         view_.RefreshPageGeometry();
         PrinterSheetPrinter sheet(*target, [this](DrawContext& dc) { view_.DrawView(dc); });
+        sheet.setOffsetMm(printer_.offsetMm(*target));
         if (sheet.printSheet())
             sheet.finish();
     });
@@ -153,7 +156,7 @@ QueueResult PrintCommands::PrintQueue()
     if (view_.RefreshPageGeometry())
         options.paper = view_.pageGeometry();
     p->setDocName(QStringLiteral("%1 - queue").arg(view_.document().title()));
-    const auto sheets = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
+    const auto sheets = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); }, printer_.offsetMm(*p));
 
     std::unique_ptr<QProgressDialog> progress;
     const QueueResult result = PrintWholeQueue(
@@ -244,6 +247,58 @@ QueueResult PrintCommands::exportImages(const ImageExportOptions& options, QStri
     return result;
 }
 
+QueueResult PrintCommands::PreviewQueue()
+{
+    QueueResult shown;
+    QPrinter* p = printerOrAsk();
+    if (!p) {
+        afterPrinting();
+        return shown;
+    }
+    QueueOptions options = queueOptions();
+    if (view_.RefreshPageGeometry())
+        options.paper = view_.pageGeometry();
+    // Asked once: every repaint of the preview, and the print from it, is the same run.
+    const std::optional<int> start = askQueueStart(view_.state(), view_.document(), options);
+    if (!start)
+        return shown;
+    options.skipLabels = *start;
+    p->setDocName(QStringLiteral("%1 - queue").arg(view_.document().title()));
+
+    QPrintPreviewDialog dialog(p, window_);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
+        view_.RefreshPageGeometry();
+        PrinterSheetPrinter sheets(*target, [this](DrawContext& dc) { view_.DrawView(dc); });
+        sheets.setOffsetMm(printer_.offsetMm(*target));
+        shown = PreviewWholeQueue(view_.state(), view_.document(), options, sheets);
+        dialog.setWindowTitle(QStringLiteral("Preview Vorn2 Queue: %1 %2, %3 %4")
+                                  .arg(shown.sheets)
+                                  .arg(QLatin1String(shown.sheets == 1 ? "sheet" : "sheets"))
+                                  .arg(shown.contacts)
+                                  .arg(QLatin1String(shown.contacts == 1 ? "contact" : "contacts")));
+    });
+    if (showPreview)
+        showPreview(dialog);
+    afterPrinting();
+    return shown;
+}
+
+bool PrintCommands::PrintCalibrationPage()
+{
+    bool printed = false;
+    if (QPrinter* p = printerOrAsk()) {
+        p->setDocName(QStringLiteral("Calibration page"));
+        const DeviceCaps caps = deviceCapsForPrinter(*p);
+        const auto sheet = sheetPrinterFor(
+            *p, [caps](DrawContext& dc) { drawCalibrationPage(dc, caps); }, printer_.offsetMm(*p));
+        printed = sheet->printSheet() && sheet->finish();
+        if (!printed)
+            view_.state().prompts().message(QStringLiteral("Printing failed: %1").arg(sheet->errorString()));
+    }
+    afterPrinting();
+    return printed;
+}
+
 void PrintCommands::loadQueue()
 {
     const QueueResult result = LoadFromQueue(view_.state(), view_.document(), queueOptions());
@@ -294,6 +349,8 @@ void PrintCommands::registerCommands()
     v.on(Cmd::FilePrintPreview, [this] { PrintPreview(); });
 
     v.on(Cmd::PrintQueue, [this] { PrintQueue(); }, queueFiles);
+    v.on(Cmd::PreviewQueue, [this] { PreviewQueue(); }, queueFiles);
+    v.on(Cmd::PrintCalibration, [this] { PrintCalibrationPage(); });
     v.on(Cmd::ReversedOrder,
          [&v] {
              v.reversedOrder = v.reversedOrder ? 0 : 1;

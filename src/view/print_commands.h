@@ -38,12 +38,20 @@ public:
     void PrintPreview();
     // 32790.
     QueueResult PrintQueue();
+    // 33001: every sheet a queue print would print now, in Qt's preview
+    // (the labels to skip asked first, once). Printing from the preview
+    // prints exactly those sheets and erases nothing; the preview itself
+    // changes nothing. The result of the last run the preview drew.
+    QueueResult PreviewQueue();
     // 32809.
     void loadQueue();
     // 33020, once its dialog is confirmed: the queue as image files, on
     // labels and paper the sheet of the current printer. files gets the
     // names written.
     QueueResult exportImages(const ImageExportOptions& options, QStringList* files = nullptr);
+    // 33000: the calibration page on the current printer, with its
+    // offset. False when nothing was printed.
+    bool PrintCalibrationPage();
     // 32780, 32781, 32806.
     void reportDisplay();
     void reportPrinter();

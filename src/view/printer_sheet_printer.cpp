@@ -39,7 +39,7 @@ bool PrinterSheetPrinter::printSheet()
             failed_ = true;
             return false;
         }
-        origin_ = printableOrigin(printer_);
+        origin_ = printableOrigin(printer_) - offsetMm_ * printer_.resolution() / 25.4;
     } else if (!printer_.newPage()) {
         error_ = QStringLiteral("the printer \"%1\" did not take another page").arg(printer_.printerName());
         failed_ = true;
@@ -70,7 +70,7 @@ bool PrinterSheetPrinter::finish()
     return true;
 }
 
-std::unique_ptr<SheetPrinter> sheetPrinterFor(QPrinter& printer, PageDrawer drawer)
+std::unique_ptr<SheetPrinter> sheetPrinterFor(QPrinter& printer, PageDrawer drawer, QPointF offsetMm)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         auto pdf = std::make_unique<PdfSheetPrinter>(printer.outputFileName(), printer.pageLayout(), std::move(drawer),
@@ -78,7 +78,9 @@ std::unique_ptr<SheetPrinter> sheetPrinterFor(QPrinter& printer, PageDrawer draw
         pdf->setTitle(printer.docName());
         return pdf;
     }
-    return std::make_unique<PrinterSheetPrinter>(printer, std::move(drawer));
+    auto sheets = std::make_unique<PrinterSheetPrinter>(printer, std::move(drawer));
+    sheets->setOffsetMm(offsetMm);
+    return sheets;
 }
 
 std::unique_ptr<QPrinter> openPrinter(const QString& name, QString& error)

@@ -24,6 +24,10 @@ public:
     int deliveredSheets() const override { return delivered_; }
     QString errorString() const override { return error_; }
 
+    // How far this printer puts the print from where it should be (mm,
+    // x right, y down): every sheet is drawn that much the other way.
+    void setOffsetMm(QPointF offsetMm) { offsetMm_ = offsetMm; }
+
     // The printable-area corner in device pixels of a full-page printer.
     static QPointF printableOrigin(const QPrinter& printer);
 
@@ -32,6 +36,7 @@ private:
     PageDrawer drawer_;
     QPainter painter_;
     QPointF origin_;
+    QPointF offsetMm_;
     int pages_ = 0;
     int delivered_ = 0;
     bool failed_ = false;
@@ -42,8 +47,9 @@ private:
 // file (the print dialog's choice when there is no printer) gets the PDF
 // sheet printer with its page and resolution: Qt's own PDF output does not
 // notice a full disk and overwrites the file as it goes. Any other prints
-// through QPrinter. (Print preview draws on the printer itself.)
-std::unique_ptr<SheetPrinter> sheetPrinterFor(QPrinter& printer, PageDrawer drawer);
+// through QPrinter, moved back by offsetMm, the printer's offset (a PDF file
+// has none). (Print preview draws on the printer itself.)
+std::unique_ptr<SheetPrinter> sheetPrinterFor(QPrinter& printer, PageDrawer drawer, QPointF offsetMm = {});
 
 // A printer for a CUPS queue by name, or the system's default printer for
 // an empty name; null (with the reason) when there is no such printer.

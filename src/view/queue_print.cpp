@@ -84,6 +84,12 @@ std::optional<int> skipFromUser(Prompts& prompts, const CCardwiseDoc& doc, const
     return std::clamp(*answer, 0, last);
 }
 
+// Why a run on this paper must not start, if it must not.
+std::optional<QString> runRefusal(const CCardwiseDoc& doc, const QueueOptions& options)
+{
+    return options.paper ? printRefusal(doc, *options.paper) : labelCountRefusal(doc);
+}
+
 QueueResult skipCancelled()
 {
     QueueResult result;
@@ -408,8 +414,7 @@ QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const
                             SheetPrinter& printer, const QueueProgressFn& progress)
 {
     // Before anything is asked, printed or erased.
-    const std::optional<QString> refusal =
-        options.paper ? printRefusal(doc, *options.paper) : labelCountRefusal(doc);
+    const std::optional<QString> refusal = runRefusal(doc, options);
     if (refusal)
         return refused(state.prompts(), *refusal + QStringLiteral("\n\nNothing was printed; the queue files stay."));
     Settlement earlier;
@@ -425,6 +430,37 @@ QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const
         startLabel = *skip;
     }
     return QueueRun(state, doc, options, printer, progress).run(files, startLabel, std::move(earlier));
+}
+
+QueueResult PreviewWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options,
+                              SheetPrinter& printer)
+{
+    if (const std::optional<QString> refusal = runRefusal(doc, options))
+        return refused(state.prompts(), *refusal);
+    QueueOptions preview = options;
+    preview.autoErase = false;
+    preview.outputFile.clear();
+    const QStringList files = state.queue.ListQueueFiles(options.reversedOrder);
+    const int startLabel = doc.media() == Media::Labels ? clampSkipLabels(doc, options.skipLabels) : 0;
+    // The run fills QSL data of its own; the view's comes back after it.
+    std::unique_ptr<QslData> shown = std::move(state.qslData);
+    Settlement none;
+    none.queue = &state.queue;
+    QueueResult result = QueueRun(state, doc, preview, printer, {}).run(files, startLabel, std::move(none));
+    state.qslData = std::move(shown);
+    result.skipLabels.reset();
+    return result;
+}
+
+std::optional<int> askQueueStart(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options)
+{
+    if (const std::optional<QString> refusal = runRefusal(doc, options)) {
+        state.prompts().message(*refusal + QStringLiteral("\n\nNothing was printed; the queue files stay."));
+        return std::nullopt;
+    }
+    if (doc.media() != Media::Labels)
+        return 0;
+    return skipFromUser(state.prompts(), doc, options);
 }
 
 QueueResult LoadFromQueue(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options)

@@ -94,6 +94,20 @@ int clampSkipLabels(const CCardwiseDoc& doc, int skipLabels);
 QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options,
                             SheetPrinter& printer, const QueueProgressFn& progress = {});
 
+// What the queue print does before it reads the queue: refuses a sheet
+// printRefusal turns down (with a message) and, in Labels media, asks the
+// labels to skip as it would. The label the run starts on, or nothing when
+// it must not start.
+std::optional<int> askQueueStart(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options);
+
+// Preview Vorn2 Queue: prints into `printer` the sheets the queue print
+// would print now, from label options.skipLabels on (asked for already),
+// in options.reversedOrder. Nothing is erased or journaled whatever
+// options.autoErase says, and the QSL data stays as it was; the result has
+// no skipLabels. Refused, with a message, as the queue print refuses.
+QueueResult PreviewWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options,
+                              SheetPrinter& printer);
+
 // Load from Queue: fills the QSL data as the queue print would, up to one
 // sheet per file, printing and deleting nothing. A sheet that holds no
 // label is refused with a message.

@@ -326,6 +326,48 @@ TEST_F(PrintAppTest, TheQueuePrintsAsOneJobAndRemembersTheNextLabel)
     EXPECT_TRUE(app->frame().findChildren<QProgressDialog*>().isEmpty());
 }
 
+// The queue's preview shows every sheet with its contacts (the skip asked
+// once, reversed order honoured); printing from it prints those sheets;
+// neither erases anything or moves the next free label.
+TEST_F(PrintAppTest, TheQueuePreviewShowsEverySheetAndPrintingFromItErasesNothing)
+{
+    start();
+    addCallText();
+    doc().setMedia(Media::Labels);
+    queue("a.cwq", "DL", 30);
+    queue("b.cwq", "OH", 3);
+    run(Cmd::ReversedOrder);
+    prompts.numbers.push_back(4);
+    ASSERT_TRUE(state(Cmd::PreviewQueue).enabled);
+
+    int pages = 0;
+    QString title;
+    app->printing().showPreview = [&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        title = dialog.windowTitle();
+        EXPECT_FALSE(QFileInfo::exists(pdf)) << "the preview printed";
+        preview->print();
+    };
+    ASSERT_TRUE(run(Cmd::PreviewQueue));
+
+    EXPECT_EQ(prompts.numberRequests.size(), 1u);
+    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(title, "Preview Vorn2 Queue: 2 sheets, 33 contacts");
+    // b.cwq first: OH1 to OH3 on labels 4 to 6, then DL1 to DL14; DL15 to DL30 on the second sheet.
+    ASSERT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_TRUE(pdfText(pdf, 1).contains("OH1"));
+    EXPECT_TRUE(pdfText(pdf, 1).contains("DL14"));
+    EXPECT_FALSE(pdfText(pdf, 1).contains("DL15"));
+    EXPECT_TRUE(pdfText(pdf, 2).contains("DL15"));
+    EXPECT_TRUE(pdfText(pdf, 2).contains("DL30"));
+    EXPECT_EQ(app->state().queue.ListQueueFiles(false), (QStringList{"a.cwq", "b.cwq"}));
+    EXPECT_EQ(view().skipLabels, 0);
+    EXPECT_EQ(app->state().currentQslData(), nullptr);
+}
+
 // Avery L7160 is an A4 sheet: on the Letter printer its last row runs off
 // the paper. Neither the queue nor a single page prints, and the queue
 // stays; a sheet without labels is refused the same way.
@@ -455,6 +497,48 @@ TEST_F(PrintAppTest, TheTestCommandsReportTheDevices)
 }
 
 // --- On the CUPS printers of the fixture, and the print switches.
+
+// Print Setup asks the chosen printer's offset and keeps it under its name;
+// every print on that printer then moves back by exactly that much.
+TEST_F(PrintAppTest, PrintSetupKeepsThePrintersOffsetAndPrintsMoveBackByIt)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    const auto printedBox = [&] {
+        const QStringList pdfs = cups.waitForPdfs(cups.defaultPrinter, 1);
+        EXPECT_EQ(pdfs.size(), 1);
+        for (const PdfWord& w : pdfWords(pdfs.value(0)))
+            if (w.text == "Offset")
+                return w.box;
+        return QRectF();
+    };
+    createApp();
+    ASSERT_TRUE(app->InitInstance({}));
+    ASSERT_TRUE(app->OpenDocumentFile(templateFile("Offset")));
+    ASSERT_TRUE(run(Cmd::FilePrint));
+    const QRectF was = printedBox();
+    ASSERT_FALSE(was.isNull());
+
+    QString asked;
+    app->printSetupDialog = [](QPrinter&) { return true; };
+    app->printerOffsetDialog = [&](const QString& printer, QPointF& offsetMm) {
+        asked = printer;
+        EXPECT_EQ(offsetMm, QPointF());
+        offsetMm = {2.0, -1.5};
+        return true;
+    };
+    ASSERT_TRUE(run(Cmd::FilePrintSetup));
+    EXPECT_EQ(asked, cups.defaultPrinter);
+    EXPECT_EQ(app->settings().readString("PrinterOffset", cups.defaultPrinter.toStdString()), "2,-1.5");
+
+    cups.clearOutput();
+    ASSERT_TRUE(run(Cmd::FilePrint));
+    const QRectF is = printedBox();
+    ASSERT_FALSE(is.isNull());
+    const double pt = 72 / 25.4;
+    EXPECT_NEAR(is.left() - was.left(), -2.0 * pt, 0.1);
+    EXPECT_NEAR(is.top() - was.top(), 1.5 * pt, 0.1);
+}
 
 TEST_F(PrintAppTest, PrintSwitchPrintsOnTheDefaultPrinterWithoutAWindow)
 {

@@ -6,6 +6,9 @@
 #include "card/template_archive.h"
 #include "card/template_extension.h"
 #include "card/template_file.h"
+#include "platform/command_target.h"
+#include "platform/commands.h"
+#include "platform/ini_file.h"
 #include "platform/recording_draw_context.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
@@ -244,4 +247,42 @@ TEST(TemplateExtension, TheDocumentKeepsItsSheetAcrossNewOpenAndSave)
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains("Part of this template is damaged")) << prompts.messages[0].toStdString();
     EXPECT_TRUE(prompts.messages[0].contains("the label sheet of the settings")) << prompts.messages[0].toStdString();
+}
+
+// The Labels dialog's sheet goes into the template and the settings; a
+// template that carries a sheet is laid out on it whatever the settings
+// hold, and one without takes the settings' sheet.
+TEST(TemplateExtension, ATemplateIsLaidOutOnItsOwnSheet)
+{
+    TempDir dir;
+    ScriptedPrompts prompts;
+    EditorUi ui{{}};
+    ui.setPrompts(&prompts, &prompts);
+    IniFile ini(dir.filePath("cardwise.ini"));
+    const QString path = dir.filePath("l7160.qsl");
+    {
+        CCardwiseDoc doc(&ini);
+        doc.setUi(&ui);
+        doc.setMedia(Media::Labels);
+        CommandRouter router;
+        router.setChain({&doc});
+        prompts.labelSheets = {averyL7160()};
+        ASSERT_TRUE(router.execute(Cmd::SetupLabels));
+        EXPECT_EQ(doc.templateSheet(), averyL7160());
+        EXPECT_EQ(doc.settingsSheet(), averyL7160());
+        ASSERT_TRUE(doc.saveToFile(path));
+    }
+    EXPECT_EQ(ini.readInt("Labels", "MarginY", 0), 596) << "the settings' default is the sheet chosen";
+
+    // Another machine, whose settings hold another sheet.
+    LabelGeometry other{2, 4, 500, 700, 3500, 2200, 3600, 2300};
+    CCardwiseDoc doc(nullptr);
+    doc.setUi(&ui);
+    doc.setLabelGeometry(other);
+    ASSERT_TRUE(doc.openDocument(path));
+    EXPECT_EQ(doc.labelSheet(), averyL7160());
+    EXPECT_EQ(doc.labelGeometry(), labelGeometryFromSheet(averyL7160()));
+    EXPECT_EQ(doc.settingsGeometry(), other);
+    ASSERT_TRUE(doc.newDocument());
+    EXPECT_EQ(doc.labelGeometry(), other);
 }

@@ -7,6 +7,8 @@
 #include "cli_run.h"
 #include "temp_dir.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -29,6 +31,21 @@ const QByteArray kAcme = R"(<?xml version="1.0"?>
 </Glabels-templates>
 )";
 
+// The layout of kAcme's QSL-2x4.
+LabelSheet acmeSheet()
+{
+    LabelSheet acme;
+    acme.columns = 2;
+    acme.rows = 4;
+    acme.leftMm = 12;
+    acme.topMm = 20.5;
+    acme.widthMm = 90;
+    acme.heightMm = 60;
+    acme.pitchXMm = 96;
+    acme.pitchYMm = 63.5;
+    return acme;
+}
+
 struct Box {
     double left, top, right, bottom; // pt
 };
@@ -37,7 +54,7 @@ struct CliSheets : testing::Test {
     TempDir dir;
     bool poppler = !QStandardPaths::findExecutable("pdftotext").isEmpty();
 
-    QString labelTemplate()
+    QString labelTemplate(const TemplateExtension& extension = {}, const QString& name = "labels.qsl")
     {
         ObjectList objects;
         auto text = std::make_unique<CGrText>();
@@ -47,7 +64,7 @@ struct CliSheets : testing::Test {
         objects.push_back(std::move(text));
         TemplateHeader header;
         header.media = Media::Labels;
-        return dir.write("labels.qsl", TemplateWriter::write(header, objects));
+        return dir.write(name, TemplateWriter::write(header, objects, extension));
     }
 
     QString queue(int n)
@@ -128,16 +145,7 @@ TEST_F(CliSheets, RendersOnASheetOfAGlabelsFile)
     info.start("pdfinfo", {pdf});
     info.waitForFinished();
     EXPECT_TRUE(info.readAllStandardOutput().contains("(A4)"));
-    LabelSheet acme;
-    acme.columns = 2;
-    acme.rows = 4;
-    acme.leftMm = 12;
-    acme.topMm = 20.5;
-    acme.widthMm = 90;
-    acme.heightMm = 60;
-    acme.pitchXMm = 96;
-    acme.pitchYMm = 63.5;
-    expectEveryCallInItsOwnLabel(pdf, acme);
+    expectEveryCallInItsOwnLabel(pdf, acmeSheet());
 }
 
 TEST_F(CliSheets, ListsAndSearchesTheProducts)
@@ -179,4 +187,37 @@ TEST_F(CliSheets, AnUnknownOrUnusableSheetAndAMissingFileAreErrors)
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.pdf")));
+}
+
+// A template saved with its own sheet prints on it, paper and all, whatever
+// sheet the settings beside the program hold; --sheet still outdoes it.
+TEST_F(CliSheets, ATemplateWithItsOwnSheetPrintsOnIt)
+{
+    if (!poppler)
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
+    const QString program = dir.filePath("bin/cardwise-cli");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")));
+    ASSERT_TRUE(QFile::copy(CARDWISE_CLI, program));
+    dir.write("bin/cardwise.ini", "[Labels]\nNumX=2\nNumY=4\nMarginX=500\nMarginY=700\nSizeX=3500\nSizeY=2200\n"
+                                  "PitchX=3600\nPitchY=2300\n");
+    const LabelSheet l7160 = findLabelProduct(builtInLabelProducts(), "Avery L7160")->sheet;
+    const QString own = labelTemplate(TemplateExtension{l7160}, "own.qsl");
+
+    const QString pdf = dir.filePath("own.pdf");
+    const CliRun run = runProgram(program, {"print", own, "--queue", queue(21), "--pdf", pdf, "--skip", "0"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("printed 1 sheet, 21 contacts")) << run.out.toStdString();
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished();
+    EXPECT_TRUE(info.readAllStandardOutput().contains("(A4)"));
+    expectEveryCallInItsOwnLabel(pdf, l7160);
+
+    const QString acme = dir.write("acme.xml", kAcme);
+    const QString other = dir.filePath("other.pdf");
+    queue(8);
+    const CliRun named = runProgram(program, {"render", own, other, "--records", dir.filePath("queue/1.cwq"),
+                                              "--sheet", "Acme QSL-2x4", "--glabels", acme});
+    ASSERT_EQ(named.exitCode, 0) << named.err.toStdString();
+    expectEveryCallInItsOwnLabel(other, acmeSheet());
 }

@@ -208,6 +208,38 @@ TEST_P(QueueScenario, PrintsTheSheetsAndErasesTheQueue)
     }
 }
 
+// The preview draws exactly the sheets the print would, and leaves the
+// queue, its folder, the QSL data and the skip as they were.
+TEST_P(QueueScenario, ThePreviewDrawsTheSameSheetsAndChangesNothing)
+{
+    const Scenario& s = GetParam();
+    doc.setMedia(s.media);
+    setPerCard(s.perCard);
+    write(s.files);
+    options.reversedOrder = s.reversed;
+    options.skipLabels = s.skipAnswer.value_or(0);
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    std::map<QString, QByteArray> bytes;
+    for (const QString& name : before)
+        bytes[name] = dir.read(name);
+    state.AllocateQslData(1, 1);
+    const QslData* shown = state.currentQslData();
+
+    const QueueResult result = PreviewWholeQueue(state, doc, options, printer);
+
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
+    EXPECT_EQ(describeAll(printer), s.sheets);
+    EXPECT_EQ(result.sheets, int(s.sheets.size()));
+    EXPECT_FALSE(result.skipLabels);
+    EXPECT_TRUE(result.erased.isEmpty());
+    EXPECT_TRUE(prompts.numberPrompts.empty());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("|").toStdString();
+    EXPECT_EQ(state.currentQslData(), shown);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
+    for (const QString& name : before)
+        EXPECT_EQ(dir.read(name), bytes[name]) << name.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Queue, QueueScenario, testing::ValuesIn(scenarios()),
                          [](const testing::TestParamInfo<Scenario>& info) { return "case" + std::to_string(info.index); });
 
