@@ -10,12 +10,10 @@
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
 #include "view/cardwise_view.h"
+#include "screenshot_app.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -27,19 +25,8 @@ int main(int argc, char** argv)
         return 2;
     }
     QTemporaryDir dir;
-    CCardwiseApp::Options options;
-    options.paths.programFolder = dir.path() + "/";
-    options.paths.settingsFile = dir.filePath("cardwise.ini");
-    options.paths.queueFolder = dir.filePath("PrintQueue/");
-    options.startFolder = dir.path();
-    options.changeFolder = false;
-    CCardwiseApp app(options);
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    const QMarginsF quarterInch(6.35, 6.35, 6.35, 6.35);
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, quarterInch,
-                                       QPageLayout::Millimeter, quarterInch));
-    app.currentPrinter().choose(std::move(printer));
+    CCardwiseApp app(optionsInFolder(dir.path()));
+    app.currentPrinter().choose(letterPdfPrinter(QMarginsF(6.35, 6.35, 6.35, 6.35)));
     if (!app.InitInstance({}))
         return 1;
 
