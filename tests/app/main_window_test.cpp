@@ -3,6 +3,7 @@
 #include "card/card_document.h"
 #include "card/gr_picture.h"
 #include "card/gr_rect.h"
+#include "card/gr_text.h"
 #include "card/template_file.h"
 #include "command_tables.h"
 #include "dialogs/color_controls.h"
@@ -1268,4 +1269,41 @@ TEST_F(MainWindowTest, ClicksChooseTheSelectionAndTheCommandsActOnAllOfIt)
     EXPECT_TRUE(doc().objects().empty());
     QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(doc().objects().size(), 4u);
+}
+
+// A text's box is measured again wherever it is drawn: at each zoom, on
+// the printer, with the contact preview. None of that is an edit to undo.
+TEST_F(MainWindowTest, ZoomPrintAndThePreviewMakeNoUndoStep)
+{
+    start();
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL> de <MYCALL>";
+    text->refPoint = {-1000, 1000};
+    text->bounds = {0, 0, 10, -10};
+    doc().appendObject(std::move(text));
+    prompts.fileNames = {dir.filePath("one.qsl")};
+    QTest::keyClick(viewport(), Qt::Key_S, Qt::ControlModifier);
+    viewport()->grab();
+    const int steps = logic().history().stack().count();
+    const QString lastStep = logic().history().undoText();
+    const QString pdf = dir.filePath("printed.pdf");
+    std::unique_ptr<QPrinter> printer = pdfPrinter(QPageSize(QPageSize::Letter), QMarginsF(6.35, 6.35, 6.35, 6.35));
+    printer->setOutputFileName(pdf);
+    app->currentPrinter().choose(std::move(printer));
+    const std::function<void()> looks[] = {
+        [&] { QTest::keyClick(viewport(), Qt::Key_Equal, Qt::ControlModifier); },
+        [&] { QTest::keyClick(viewport(), Qt::Key_0, Qt::ControlModifier); },
+        [&] { run(Cmd::ShowContactData); },
+        [&] { QTest::keyClick(viewport(), Qt::Key_P, Qt::ControlModifier); },
+        [&] { run(Cmd::ShowContactData); },
+    };
+    for (const std::function<void()>& look : looks) {
+        look();
+        viewport()->grab();
+    }
+    QTest::keyClick(viewport(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(logic().history().stack().count(), steps);
+    EXPECT_EQ(logic().history().undoText(), lastStep);
+    EXPECT_FALSE(app->frame().isWindowModified());
 }
