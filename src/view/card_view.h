@@ -266,6 +266,7 @@ private:
     std::vector<const CGrBase*> selection_;
     bool shiftPress_ = false;
     bool dragsSelection_ = false;
+    bool reshapes_ = false; // the press took a corner, rim or line end
     int pressedObject_ = -1; // under the pointer at the press, -1: empty card
     Point pressPoint_;
     std::optional<Rect> band_;

@@ -1307,3 +1307,57 @@ TEST_F(MainWindowTest, ZoomPrintAndThePreviewMakeNoUndoStep)
     EXPECT_EQ(logic().history().undoText(), lastStep);
     EXPECT_FALSE(app->frame().isWindowModified());
 }
+
+// In a selection of several, a corner reshapes its own object (Shift keeps
+// a picture's proportions) and the inside moves them all; Shift+click
+// without a move still adds or removes.
+TEST_F(MainWindowTest, ASelectedObjectsCornerReshapesItAndShiftClickStillToggles)
+{
+    start();
+    QImage pixels(40, 20, QImage::Format_RGB32);
+    pixels.fill(qRgb(0, 128, 0));
+    ASSERT_TRUE(pixels.save(dir.filePath("wide.png"), "PNG"));
+    CGrRect& rect = addRect(kRect);
+    auto& picture = static_cast<CGrPicture&>(
+        doc().appendObject(std::make_unique<CGrPicture>(dir.filePath("wide.png").toStdString())));
+    picture.bounds = {3000, -1000, 3800, -1400};
+    const Rect pictureAt = picture.bounds;
+    const auto press = [&](Point at, Qt::KeyboardModifiers mods, std::optional<Point> to) {
+        hover(px(at));
+        mouse(QEvent::MouseButtonPress, px(at), Qt::LeftButton, Qt::LeftButton, mods);
+        if (to) {
+            mouse(QEvent::MouseMove, (px(at) + px(*to)) / 2, Qt::NoButton, Qt::LeftButton, mods);
+            mouse(QEvent::MouseMove, px(*to), Qt::NoButton, Qt::LeftButton, mods);
+        }
+        mouse(QEvent::MouseButtonRelease, px(to.value_or(at)), Qt::LeftButton, Qt::NoButton, mods);
+    };
+    QTest::keyClick(viewport(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(logic().selection().size(), 2u);
+
+    press({3800, -1400}, Qt::ShiftModifier, Point{4600, -1500});
+    EXPECT_EQ(rect.bounds, kRect);
+    EXPECT_EQ(picture.bounds.left, pictureAt.left);
+    EXPECT_EQ(picture.bounds.top, pictureAt.top);
+    EXPECT_NEAR(picture.bounds.right, 4600, 11);
+    EXPECT_NEAR(double(picture.bounds.right - picture.bounds.left) / (picture.bounds.top - picture.bounds.bottom), 2.0,
+                0.01);
+    EXPECT_EQ(logic().selection().size(), 2u);
+    app->frame().updateCommandUI();
+    EXPECT_EQ(action(Cmd::EditUndo)->text(), "&Undo Reshape\tCtrl+Z");
+
+    press({2000, -2000}, Qt::NoModifier, Point{2500, -2500});
+    EXPECT_EQ(rect.bounds.left, kRect.left);
+    EXPECT_NEAR(rect.bounds.right, 2500, 12);
+    EXPECT_EQ(picture.bounds.left, pictureAt.left);
+
+    const Rect rectNow = rect.bounds;
+    press({1200, -1200}, Qt::NoModifier, Point{1300, -1200});
+    EXPECT_NEAR(rect.bounds.left - rectNow.left, 100, 12);
+    EXPECT_NEAR(picture.bounds.left - pictureAt.left, 100, 12);
+    app->frame().updateCommandUI();
+    EXPECT_EQ(action(Cmd::EditUndo)->text(), "&Undo Move\tCtrl+Z");
+
+    // Shift on the picture's corner without a move takes it out.
+    press({picture.bounds.right, picture.bounds.bottom}, Qt::ShiftModifier, std::nullopt);
+    EXPECT_EQ(logic().selectedIndices(), std::vector<size_t>{0});
+}
