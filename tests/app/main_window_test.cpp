@@ -10,14 +10,17 @@
 #include "dialogs/property_dialog.h"
 #include "dialogs/property_dialog_host.h"
 #include "dialogs/rect_dialog.h"
+#include "dialogs/text_dialog.h"
 #include "platform/commands.h"
 #include "platform/ini_file.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
+#include "cups_fixture.h"
 #include "scripted_prompts.h"
 #include "foreign_files.h"
 #include "temp_dir.h"
 #include "view/cardwise_view.h"
+#include "view/object_geometry.h"
 #include "view/print_commands.h"
 #include "view/qsl_entry.h"
 
@@ -33,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -1360,4 +1364,137 @@ TEST_F(MainWindowTest, ASelectedObjectsCornerReshapesItAndShiftClickStillToggles
     // Shift on the picture's corner without a move takes it out.
     press({picture.bounds.right, picture.bounds.bottom}, Qt::ShiftModifier, std::nullopt);
     EXPECT_EQ(logic().selectedIndices(), std::vector<size_t>{0});
+}
+
+// Typed in the text dialog with Enter between the lines, undone and redone
+// as one step, printed by Ctrl+P: three lines, each centred on the others.
+TEST_F(MainWindowTest, AThreeLineTextTypedInItsDialogPrintsThreeCentredLines)
+{
+    start();
+    const QString pdf = dir.filePath("printed.pdf");
+    std::unique_ptr<QPrinter> printer = pdfPrinter(QPageSize(QPageSize::Letter), QMarginsF(6.35, 6.35, 6.35, 6.35));
+    printer->setOutputFileName(pdf);
+    app->currentPrinter().choose(std::move(printer));
+    QTest::keyClick(viewport(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 1u);
+    viewport()->grab();
+    CGrBase& text = *doc().objects()[0];
+    const Rect box = objectBounds(text);
+    const QPoint middle = px({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    hover(middle);
+    ASSERT_EQ(logic().currentObject(), &text);
+    mouse(QEvent::MouseButtonDblClick, middle, Qt::LeftButton, Qt::LeftButton);
+    auto* dialog = qobject_cast<CTextDialog*>(propertyDialogOf(logic().ui().dialogOf(text)));
+    ASSERT_TRUE(dialog);
+    const int steps = logic().history().stack().count();
+    const std::string typed = static_cast<CGrText&>(text).text;
+    dialog->textBox()->selectAll();
+    QTest::keyClicks(dialog->textBox(), "DL1ABC");
+    QTest::keyClick(dialog->textBox(), Qt::Key_Return);
+    QTest::keyClicks(dialog->textBox(), "TNX QSO");
+    QTest::keyClick(dialog->textBox(), Qt::Key_Return);
+    QTest::keyClicks(dialog->textBox(), "73");
+    QTest::keyClick(dialog->textBox(), Qt::Key_Return, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_FALSE(logic().ui().anyDialogOpen());
+    // Back in the main window, as the desktop makes it once the dialog goes.
+    QApplication::setActiveWindow(&app->frame());
+    const std::string lines = static_cast<const CGrText&>(*doc().objects()[0]).text;
+    EXPECT_EQ(lines, "DL1ABC\r\nTNX QSO\r\n73");
+    EXPECT_EQ(logic().history().stack().count(), steps + 1);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(static_cast<const CGrText&>(*doc().objects()[0]).text, typed);
+    QTest::keyClick(viewport(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(static_cast<const CGrText&>(*doc().objects()[0]).text, lines);
+
+    QTest::keyClick(viewport(), Qt::Key_P, Qt::ControlModifier);
+    std::vector<std::pair<QString, QRectF>> printed;
+    for (const PdfWord& word : pdfWords(pdf)) {
+        if (!printed.empty() && std::abs(printed.back().second.top() - word.box.top()) < 1) {
+            printed.back().first += " " + word.text;
+            printed.back().second |= word.box;
+        } else {
+            printed.push_back({word.text, word.box});
+        }
+    }
+    ASSERT_EQ(printed.size(), 3u);
+    EXPECT_EQ(printed[0].first, "DL1ABC");
+    EXPECT_EQ(printed[1].first, "TNX QSO");
+    EXPECT_EQ(printed[2].first, "73");
+    for (const auto& [words, where] : printed)
+        EXPECT_NEAR(where.center().x(), printed[1].second.center().x(), 1.0) << words.toStdString();
+    EXPECT_LT(printed[0].second.top(), printed[1].second.top());
+    EXPECT_LT(printed[1].second.top(), printed[2].second.top());
+}
+
+// The selection, undo and paste at other zooms than 100 %.
+TEST_F(MainWindowTest, RubberBandUndoAndPasteKeepToTheZoom)
+{
+    start();
+    for (int i = 0; i < 3; ++i)
+        addRect(kRect.offset(i * 1500, 0));
+    // At 200 % a band around the first two takes those two, and their
+    // blue corners are painted where the mapping puts them.
+    logic().setZoom(200, {0, 0});
+    QApplication::processEvents();
+    drag(px({800, -800}), px({3700, -2200}));
+    EXPECT_EQ(logic().selectedIndices(), (std::vector<size_t>{0, 1}));
+    hover(px({500, -5000}));
+    const QImage shot = viewport()->grab().toImage();
+    const QPoint corner = px({kRect.left - 40, kRect.top - 40});
+    EXPECT_EQ(shot.pixelColor(corner), QColor(0, 90, 255));
+    EXPECT_EQ(shot.pixelColor(px({kRect.left - 40 + 1500 * 2, kRect.top - 40})), QColor(255, 255, 255));
+
+    // At 400 % a nudge and its undo leave the zoom and the scroll as they are.
+    logic().setZoom(400, {px({1500, -1500}).x(), px({1500, -1500}).y()});
+    QApplication::processEvents();
+    const Point scroll = logic().scroll;
+    QTest::keyClick(viewport(), Qt::Key_Right);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(logic().zoom(), 400);
+    EXPECT_EQ(logic().scroll, scroll);
+    EXPECT_EQ(boundsOf(doc())[0], kRect);
+    hover(px({1500, -1500}));
+    EXPECT_EQ(logic().currentObject(), doc().objects()[0].get());
+
+    // Copied here, pasted after Ctrl+0: the copy is on the window.
+    QTest::keyClick(viewport(), Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_0, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 4u);
+    const Rect pasted = boundsOf(doc())[3];
+    EXPECT_TRUE(viewport()->rect().contains(QRect(px({pasted.left, pasted.top}), px({pasted.right, pasted.bottom}))));
+}
+
+// 800 pixels wide, the preview on with a file as the import names them and
+// the station link listening: the prompt, the queue and the zoom stay
+// whole, the longer panes give way and keep their text in a tooltip.
+TEST_F(MainWindowTest, TheStatusBarFitsEightHundredPixelsWithEveryPaneShown)
+{
+    start();
+    view().timer().stop();
+    dir.write("PrintQueue/20241201-093000-0001-DL1ABC.cwq",
+              "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+    run(Cmd::ShowContactData);
+    app->frame().updateCommandUI();
+    app->frame().setLinkState("Link: 127.0.0.1:2237, 1 sender, 12 queued", {});
+    app->frame().resize(800, 600);
+    hover(px({1500, -1500}));
+    QApplication::processEvents();
+    QStatusBar* bar = app->frame().statusBar();
+    ASSERT_LE(app->frame().width(), 800);
+    const CMainFrame& frame = app->frame();
+    for (QLabel* pane : {frame.messagePane(), frame.contactDataPane(), frame.queuePane(), frame.zoomPane(),
+                         frame.linkPane()}) {
+        EXPECT_TRUE(pane->isVisible()) << pane->objectName().toStdString();
+        EXPECT_LE(pane->geometry().right(), bar->width()) << pane->objectName().toStdString();
+    }
+    for (QLabel* whole : {frame.messagePane(), frame.queuePane(), frame.zoomPane()})
+        EXPECT_GE(whole->contentsRect().width(), whole->fontMetrics().horizontalAdvance(whole->text()))
+            << whole->objectName().toStdString() << ": " << whole->text().toStdString();
+    EXPECT_EQ(frame.contactDataPane()->toolTip(), frame.contactDataPane()->text());
+    EXPECT_EQ(frame.linkPane()->toolTip(), frame.linkPane()->text());
 }
