@@ -5,7 +5,10 @@
 
 #include "card/card_document.h"
 #include "card/gr_base.h"
+#include "card/gr_picture.h"
+#include "card/picture_files.h"
 #include "card/template_file.h"
+#include "platform/ansi_text.h"
 #include "platform/commands.h"
 #include "platform/painter_draw_context.h"
 #include "platform/prompts.h"
@@ -14,6 +17,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -35,7 +39,9 @@ constexpr int kPictureDpi = 150;
 constexpr int kMaxPicturePixels = 4000;
 
 // Copies of the objects at `indices` (in that order), made by writing the
-// template and reading it back: what Save would store of them, nothing else.
+// template and reading it back: what Save would store of them, nothing else,
+// but for a picture found beside the template, which names the file found:
+// pasted into a template elsewhere it would not find it again.
 ObjectList copiesOf(const CCardwiseDoc& doc, const std::vector<size_t>& indices)
 {
     TemplateReader reader;
@@ -43,9 +49,14 @@ ObjectList copiesOf(const CCardwiseDoc& doc, const std::vector<size_t>& indices)
     ObjectList copies;
     if (!all)
         return copies;
-    for (const size_t i : indices)
-        if (i < all->objects.size())
-            copies.push_back(std::move(all->objects[i]));
+    const QString folder = doc.pathName().isEmpty() ? QString() : QFileInfo(doc.pathName()).absolutePath();
+    for (const size_t i : indices) {
+        if (i >= all->objects.size())
+            continue;
+        if (auto* picture = kindCast<CGrPicture>(all->objects[i].get()))
+            picture->fileName = utf8::fromQString(resolvePicturePath(picture->fileName, folder));
+        copies.push_back(std::move(all->objects[i]));
+    }
     return copies;
 }
 

@@ -1498,3 +1498,63 @@ TEST_F(MainWindowTest, TheStatusBarFitsEightHundredPixelsWithEveryPaneShown)
     EXPECT_EQ(frame.contactDataPane()->toolTip(), frame.contactDataPane()->text());
     EXPECT_EQ(frame.linkPane()->toolTip(), frame.linkPane()->text());
 }
+
+// A picture found beside its template (the two moved together) pastes into
+// a template elsewhere with its picture, not as "No pict".
+TEST_F(MainWindowTest, APicturePastedIntoANewTemplateKeepsItsFile)
+{
+    start();
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("moved")));
+    QImage pixels(40, 20, QImage::Format_RGB32);
+    pixels.fill(qRgb(0, 128, 0));
+    ASSERT_TRUE(pixels.save(dir.filePath("moved/logo.png"), "PNG"));
+    ObjectList objects;
+    auto picture = std::make_unique<CGrPicture>();
+    picture->fileName = dir.filePath("gone/logo.png").toStdString();
+    picture->bounds = {1000, -1000, 1800, -1400};
+    objects.push_back(std::move(picture));
+    const QString card = dir.write("moved/card.qsl", TemplateWriter::write(TemplateHeader{}, objects));
+    prompts.fileNames = {card};
+    run(Cmd::FileOpen);
+    ASSERT_EQ(doc().objects().size(), 1u);
+    viewport()->grab();
+    ASSERT_TRUE(static_cast<CGrPicture&>(*doc().objects()[0]).image);
+
+    hover(px({1400, -1200}));
+    QTest::keyClick(viewport(), Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(doc().objects().empty());
+    QTest::keyClick(viewport(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 1u);
+    viewport()->grab();
+    const auto& pasted = static_cast<const CGrPicture&>(*doc().objects()[0]);
+    EXPECT_TRUE(pasted.image);
+    EXPECT_EQ(QString::fromStdString(pasted.fileName), dir.filePath("moved/logo.png"));
+}
+
+// With the preview on, a nudged text still shows the contact and moves by
+// one step; its undo changes nothing else.
+TEST_F(MainWindowTest, NudgingWhileTheCardShowsContactData)
+{
+    start();
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL>";
+    text->refPoint = {-1000, 1000};
+    text->font.height = -200;
+    CGrBase& object = doc().appendObject(std::move(text));
+    run(Cmd::ShowContactData);
+    viewport()->grab();
+    const Rect before = objectBounds(object);
+    hover(px({before.left + 20, (before.top + before.bottom) / 2}));
+    ASSERT_EQ(logic().currentObject(), &object);
+    const int steps = logic().history().stack().count();
+    QTest::keyClick(viewport(), Qt::Key_Right, Qt::ShiftModifier);
+    viewport()->grab();
+    EXPECT_EQ(logic().contactSource(), CardView::ContactSource::Sample);
+    EXPECT_EQ(objectBounds(*doc().objects()[0]), before.offset(39, 0));
+    EXPECT_EQ(logic().history().stack().count(), steps + 1);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    viewport()->grab();
+    EXPECT_EQ(objectBounds(*doc().objects()[0]), before);
+    EXPECT_TRUE(logic().showContactData);
+}
