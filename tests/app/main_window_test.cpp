@@ -1408,23 +1408,15 @@ TEST_F(MainWindowTest, AThreeLineTextTypedInItsDialogPrintsThreeCentredLines)
     EXPECT_EQ(static_cast<const CGrText&>(*doc().objects()[0]).text, lines);
 
     QTest::keyClick(viewport(), Qt::Key_P, Qt::ControlModifier);
-    std::vector<std::pair<QString, QRectF>> printed;
-    for (const PdfWord& word : pdfWords(pdf)) {
-        if (!printed.empty() && std::abs(printed.back().second.top() - word.box.top()) < 1) {
-            printed.back().first += " " + word.text;
-            printed.back().second |= word.box;
-        } else {
-            printed.push_back({word.text, word.box});
-        }
-    }
+    const std::vector<PdfWord> printed = pdfLines(pdf);
     ASSERT_EQ(printed.size(), 3u);
-    EXPECT_EQ(printed[0].first, "DL1ABC");
-    EXPECT_EQ(printed[1].first, "TNX QSO");
-    EXPECT_EQ(printed[2].first, "73");
-    for (const auto& [words, where] : printed)
-        EXPECT_NEAR(where.center().x(), printed[1].second.center().x(), 1.0) << words.toStdString();
-    EXPECT_LT(printed[0].second.top(), printed[1].second.top());
-    EXPECT_LT(printed[1].second.top(), printed[2].second.top());
+    EXPECT_EQ(printed[0].text, "DL1ABC");
+    EXPECT_EQ(printed[1].text, "TNX QSO");
+    EXPECT_EQ(printed[2].text, "73");
+    for (const PdfWord& line : printed)
+        EXPECT_NEAR(line.box.center().x(), printed[1].box.center().x(), 1.0) << line.text.toStdString();
+    EXPECT_LT(printed[0].box.top(), printed[1].box.top());
+    EXPECT_LT(printed[1].box.top(), printed[2].box.top());
 }
 
 // The selection, undo and paste at other zooms than 100 %.
