@@ -253,12 +253,17 @@ bool CardView::nudge(int stepsRight, int stepsUp)
         return false;
     const int32_t dx = state_.units.stepLength(stepsRight);
     const int32_t dy = state_.units.stepLength(stepsUp);
-    // Nudges in a row are one step.
+    // Nudges of the same objects in a row are one step; other objects
+    // start the next.
+    if (moving != nudged_) {
+        nudged_ = moving;
+        ++nudgeRun_;
+    }
     history_.perform(QStringLiteral("Nudge"), [&] {
         for (const size_t i : moving)
             moveObjectBy(*doc_.objects()[i], dx, dy);
         doc_.setModified();
-    }, EditHistory::kNudgeMerge, 1);
+    }, EditHistory::kNudgeMerge, nudgeRun_);
     return true;
 }
 

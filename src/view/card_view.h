@@ -270,4 +270,7 @@ private:
     int pressedObject_ = -1; // under the pointer at the press, -1: empty card
     Point pressPoint_;
     std::optional<Rect> band_;
+    // The objects the last nudge moved, and the merge key of their run.
+    std::vector<size_t> nudged_;
+    int nudgeRun_ = 0;
 };

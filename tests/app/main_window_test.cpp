@@ -1550,3 +1550,21 @@ TEST_F(MainWindowTest, NudgingWhileTheCardShowsContactData)
     EXPECT_EQ(objectBounds(*doc().objects()[0]), before);
     EXPECT_TRUE(logic().showContactData);
 }
+
+// Nudges of one object in a row are one step; nudging another starts the
+// next, so that undo takes back only the last object's.
+TEST_F(MainWindowTest, NudgesOfAnotherObjectAreAStepOfTheirOwn)
+{
+    start();
+    addRect(kRect, "a");
+    addRect(kRect.offset(1500, 0), "b");
+    hover(px({1500, -1500}));
+    QTest::keyClick(viewport(), Qt::Key_Right);
+    QTest::keyClick(viewport(), Qt::Key_Right);
+    hover(px({3000, -1500}));
+    QTest::keyClick(viewport(), Qt::Key_Up);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(boundsOf(doc()), (std::vector<Rect>{kRect.offset(8, 0), kRect.offset(1500, 0)}));
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(boundsOf(doc()), (std::vector<Rect>{kRect, kRect.offset(1500, 0)}));
+}
