@@ -4,6 +4,7 @@
 #include "view/card_view.h"
 
 #include "card/card_document.h"
+#include "card/card_math.h"
 #include "card/gr_base.h"
 #include "card/gr_picture.h"
 #include "card/picture_files.h"
@@ -333,10 +334,25 @@ void CardView::pasteFromClipboard()
         return;
     }
     lookForPicturesBeside(pasted->objects, doc_.pathName());
+    // Pasted again, the copies step on past the last paste, so that each
+    // one shows instead of covering the one before.
+    int32_t offset = kPasteOffset;
+    if (!pasted->objects.empty()) {
+        const CGrBase& first = *pasted->objects.front();
+        const Rect from = objectBounds(first);
+        const auto covered = [&](int32_t d) {
+            const Rect at = cardmath::offset(from, d, -int64_t(d));
+            return std::any_of(doc_.objects().begin(), doc_.objects().end(), [&](const std::unique_ptr<CGrBase>& held) {
+                return held->GetRuntimeClass() == first.GetRuntimeClass() && objectBounds(*held) == at;
+            });
+        };
+        for (int tries = 0; tries < 100 && covered(offset); ++tries)
+            offset += kPasteOffset;
+    }
     std::vector<size_t> added;
     history_.perform(QStringLiteral("Paste"), [&] {
         for (std::unique_ptr<CGrBase>& object : pasted->objects) {
-            moveObjectBy(*object, kPasteOffset, -kPasteOffset);
+            moveObjectBy(*object, offset, -offset);
             doc_.appendObject(std::move(object));
             added.push_back(doc_.objects().size() - 1);
         }

@@ -1152,6 +1152,13 @@ TEST_F(MainWindowTest, CopyAndPasteOverAnObjectSavesACopyOfIt)
     EXPECT_EQ(doc().objects()[1]->tag, "a");
     EXPECT_EQ(boundsOf(doc())[1], kRect.offset(200, -200));
     EXPECT_EQ(logic().selectedIndices(), std::vector<size_t>{1});
+    // Pasted again, it lands past the first copy instead of on it.
+    QTest::keyClick(viewport(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 3u);
+    EXPECT_EQ(boundsOf(doc())[2], kRect.offset(400, -400));
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 2u);
+    logic().selectObjects({1});
     prompts.fileNames = {dir.filePath("one.qsl")};
     QTest::keyClick(viewport(), Qt::Key_S, Qt::ControlModifier);
     const std::unique_ptr<TemplateContents> saved = TemplateReader().readFile(dir.filePath("one.qsl"));
