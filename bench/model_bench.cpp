@@ -91,7 +91,8 @@ void BM_TemplateWriteRead(benchmark::State& state)
 BENCHMARK(BM_TemplateWriteRead)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
-// One step undone on a template of n objects: the editor's whole undo (the
+// One step undone on a template of n objects: the editor's whole undo (run
+// as its command is, inside a step of its own that must find no change; the
 // template read back from the step's bytes and put in place); the redo
 // that makes the next round possible is not timed.
 void BM_UndoOneStep(benchmark::State& state)
@@ -105,7 +106,7 @@ void BM_UndoOneStep(benchmark::State& state)
         doc.setModified();
     });
     for (auto _ : state) {
-        history.undo();
+        history.perform(QStringLiteral("Undo"), [&] { history.undo(); });
         state.PauseTiming();
         if (doc.objects().size() != size_t(state.range(0)) || !history.canRedo()) {
             state.SkipWithError("the step did not undo");

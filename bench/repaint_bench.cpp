@@ -12,6 +12,10 @@
 // with the view's quick pictures during a drag a frame should stay at or
 // below 16 ms (BM_ResizePhotoSmooth is the smooth rescale of each frame,
 // for comparison).
+//
+// BM_DragSelection and BM_DragSelectionZoom400 are the drag of a selection
+// of a quarter of the objects: each frame moves them and draws their marks
+// too, within the same 4 ms and 6 ms.
 
 #include "bench_photo.h"
 #include "card/card_document.h"
@@ -23,6 +27,7 @@
 #include "platform/painter_draw_context.h"
 #include "qso/qsl_data.h"
 #include "view/draw_view.h"
+#include "view/object_geometry.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -95,6 +100,7 @@ struct Scene {
     int zoom = 100;          // percent
     bool resizePhoto = false; // the photo's size changes every frame
     bool fastPictures = false;
+    bool dragSelection = false; // every fourth object selected and moved
 };
 
 void repaint(benchmark::State& state, Scene scene)
@@ -136,6 +142,9 @@ void repaint(benchmark::State& state, Scene scene)
     drawing.page = {{-250, 250}, {8000, 10500}, {8500, 11000}};
     drawing.currentObject = 42;
     drawing.qslData = &contacts;
+    if (scene.dragSelection)
+        for (int i = 0; i < int(doc.objects().size()); i += 4)
+            drawing.selected.push_back(i);
 
     // As the widget paints: the whole drawing's pixels at this zoom, the
     // window scrolled onto the card's middle when zoomed in.
@@ -162,6 +171,13 @@ void repaint(benchmark::State& state, Scene scene)
             const int32_t d = 10 * (step < 100 ? step : 200 - step);
             photo->bounds = {0, 0, doc.cardWidth() - d, -doc.cardHeight() + d};
         }
+        if (scene.dragSelection) {
+            // Out and back, ten units a frame, as the mouse drags them.
+            step = (step + 1) % 200;
+            const int32_t d = step < 100 ? 10 : -10;
+            for (const int i : drawing.selected)
+                moveObjectBy(*doc.objects()[size_t(i)], d, -d);
+        }
         frame(scene.fastPictures);
     }
 }
@@ -183,6 +199,18 @@ void BM_RepaintZoom400(benchmark::State& state)
     repaint(state, {.zoom = 400});
 }
 BENCHMARK(BM_RepaintZoom400)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_DragSelection(benchmark::State& state)
+{
+    repaint(state, {.dragSelection = true});
+}
+BENCHMARK(BM_DragSelection)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_DragSelectionZoom400(benchmark::State& state)
+{
+    repaint(state, {.zoom = 400, .dragSelection = true});
+}
+BENCHMARK(BM_DragSelectionZoom400)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 void BM_ResizePhoto(benchmark::State& state)
 {

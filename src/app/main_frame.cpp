@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -36,6 +37,39 @@ PromptTip commandString(int command)
     }
     return {};
 }
+
+} // namespace
+
+namespace {
+
+// A status-bar pane that gives way when the bar is short of room: its text
+// ends in "…" instead of being cut or pushing the other panes out, and its
+// tooltip holds all of it. It keeps `keep` whole.
+class ElidedPane : public QLabel {
+public:
+    explicit ElidedPane(const QString& keep, const QString& text = {}) : QLabel(text), keep_(keep) {}
+
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QLabel::minimumSizeHint();
+        const QFontMetrics metrics = fontMetrics();
+        // A pixel to spare: elidedText cuts what does not fit exactly.
+        const int least = std::min(metrics.horizontalAdvance(keep_), metrics.horizontalAdvance(text())) + 1;
+        size.setWidth(least + contentsMargins().left() + contentsMargins().right());
+        return size;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.drawText(area, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+
+private:
+    QString keep_;
+};
 
 } // namespace
 
@@ -152,11 +186,12 @@ void CMainFrame::buildToolBar()
 
 void CMainFrame::buildStatusBar()
 {
-    messagePane_ = new QLabel(QString::fromLatin1(ui::kReady));
+    // Short of room, the prompt keeps "Ready", the contact and link panes
+    // a word; the queue and the zoom stay whole.
+    messagePane_ = new ElidedPane(QString::fromLatin1(ui::kReady), QString::fromLatin1(ui::kReady));
     messagePane_->setObjectName(QStringLiteral("messagePane"));
-    messagePane_->setMinimumWidth(1);
     statusBar()->addWidget(messagePane_, 1);
-    contactDataPane_ = new QLabel;
+    contactDataPane_ = new ElidedPane(QStringLiteral("Contact data…"));
     contactDataPane_->setObjectName(QStringLiteral("contactDataPane"));
     contactDataPane_->setVisible(false);
     statusBar()->addPermanentWidget(contactDataPane_);
@@ -166,7 +201,7 @@ void CMainFrame::buildStatusBar()
     zoomPane_ = new QLabel;
     zoomPane_->setObjectName(QStringLiteral("zoomPane"));
     statusBar()->addPermanentWidget(zoomPane_);
-    linkPane_ = new QLabel(QStringLiteral("Link: off"));
+    linkPane_ = new ElidedPane(QStringLiteral("Link: off"), QStringLiteral("Link: off"));
     linkPane_->setObjectName(QStringLiteral("linkPane"));
     statusBar()->addPermanentWidget(linkPane_);
 }
@@ -184,7 +219,7 @@ void CMainFrame::showQueueFiles(qsizetype count)
 void CMainFrame::setLinkState(const QString& text, const QString& problem)
 {
     linkPane_->setText(text);
-    linkPane_->setToolTip(problem);
+    linkPane_->setToolTip(problem.isEmpty() ? text : problem);
 }
 
 bool CMainFrame::event(QEvent* event)
@@ -269,6 +304,7 @@ void CMainFrame::updateCommandUI()
     }
     const QString contacts = view_ ? view_->logic().contactSourceText() : QString();
     contactDataPane_->setText(contacts);
+    contactDataPane_->setToolTip(contacts);
     contactDataPane_->setVisible(!contacts.isEmpty());
 }
 

@@ -4,8 +4,12 @@
 #include "view/card_view.h"
 
 #include "card/card_document.h"
+#include "card/card_math.h"
 #include "card/gr_base.h"
+#include "card/gr_picture.h"
+#include "card/picture_files.h"
 #include "card/template_file.h"
+#include "platform/ansi_text.h"
 #include "platform/commands.h"
 #include "platform/painter_draw_context.h"
 #include "platform/prompts.h"
@@ -14,6 +18,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -35,7 +40,9 @@ constexpr int kPictureDpi = 150;
 constexpr int kMaxPicturePixels = 4000;
 
 // Copies of the objects at `indices` (in that order), made by writing the
-// template and reading it back: what Save would store of them, nothing else.
+// template and reading it back: what Save would store of them, nothing else,
+// but for a picture found beside the template, which names the file found:
+// pasted into a template elsewhere it would not find it again.
 ObjectList copiesOf(const CCardwiseDoc& doc, const std::vector<size_t>& indices)
 {
     TemplateReader reader;
@@ -43,9 +50,14 @@ ObjectList copiesOf(const CCardwiseDoc& doc, const std::vector<size_t>& indices)
     ObjectList copies;
     if (!all)
         return copies;
-    for (const size_t i : indices)
-        if (i < all->objects.size())
-            copies.push_back(std::move(all->objects[i]));
+    const QString folder = doc.pathName().isEmpty() ? QString() : QFileInfo(doc.pathName()).absolutePath();
+    for (const size_t i : indices) {
+        if (i >= all->objects.size())
+            continue;
+        if (auto* picture = kindCast<CGrPicture>(all->objects[i].get()))
+            picture->fileName = utf8::fromQString(resolvePicturePath(picture->fileName, folder));
+        copies.push_back(std::move(all->objects[i]));
+    }
     return copies;
 }
 
@@ -242,12 +254,17 @@ bool CardView::nudge(int stepsRight, int stepsUp)
         return false;
     const int32_t dx = state_.units.stepLength(stepsRight);
     const int32_t dy = state_.units.stepLength(stepsUp);
-    // Nudges in a row are one step.
+    // Nudges of the same objects in a row are one step; other objects
+    // start the next.
+    if (moving != nudged_) {
+        nudged_ = moving;
+        ++nudgeRun_;
+    }
     history_.perform(QStringLiteral("Nudge"), [&] {
         for (const size_t i : moving)
             moveObjectBy(*doc_.objects()[i], dx, dy);
         doc_.setModified();
-    }, EditHistory::kNudgeMerge, 1);
+    }, EditHistory::kNudgeMerge, nudgeRun_);
     return true;
 }
 
@@ -317,10 +334,25 @@ void CardView::pasteFromClipboard()
         return;
     }
     lookForPicturesBeside(pasted->objects, doc_.pathName());
+    // Pasted again, the copies step on past the last paste, so that each
+    // one shows instead of covering the one before.
+    int32_t offset = kPasteOffset;
+    if (!pasted->objects.empty()) {
+        const CGrBase& first = *pasted->objects.front();
+        const Rect from = objectBounds(first);
+        const auto covered = [&](int32_t d) {
+            const Rect at = cardmath::offset(from, d, -int64_t(d));
+            return std::any_of(doc_.objects().begin(), doc_.objects().end(), [&](const std::unique_ptr<CGrBase>& held) {
+                return held->GetRuntimeClass() == first.GetRuntimeClass() && objectBounds(*held) == at;
+            });
+        };
+        for (int tries = 0; tries < 100 && covered(offset); ++tries)
+            offset += kPasteOffset;
+    }
     std::vector<size_t> added;
     history_.perform(QStringLiteral("Paste"), [&] {
         for (std::unique_ptr<CGrBase>& object : pasted->objects) {
-            moveObjectBy(*object, kPasteOffset, -kPasteOffset);
+            moveObjectBy(*object, offset, -offset);
             doc_.appendObject(std::move(object));
             added.push_back(doc_.objects().size() - 1);
         }

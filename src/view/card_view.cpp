@@ -415,10 +415,12 @@ void CardView::leftButtonDown(Point client, bool shift)
     pressPoint_ = lastMousePoint;
     shiftPress_ = shift;
     pressedObject_ = hitCode.isNone() ? -1 : hitCode.object;
-    // A selected object drags the whole selection with it; alone it moves
-    // or reshapes by the part hit, as any current object.
+    // A selected object taken by its inside drags the whole selection with
+    // it; by a corner, rim or end it reshapes alone, as any current object
+    // (the pointer shows which).
     const std::vector<size_t> selected = selectedIndices();
-    dragsSelection_ = selected.size() > 1 && current >= 0 &&
+    reshapes_ = current >= 0 && doc_.objects()[size_t(current)]->QueryCursor() == DragEffect::Reshape;
+    dragsSelection_ = selected.size() > 1 && current >= 0 && !reshapes_ &&
                       std::find(selected.begin(), selected.end(), size_t(current)) != selected.end();
     // On empty card a drag draws a rubber band.
     if (current < 0)
@@ -443,7 +445,8 @@ void CardView::leftButtonUp()
     // mark repaints, and pictures drawn quickly during the drag are drawn
     // smoothly again.
     if (std::exchange(dragMoved_, false)) {
-        history_.perform(QStringLiteral("Move"), [this] { doc_.setModified(); });
+        const QString name = reshapes_ ? QStringLiteral("Reshape") : QStringLiteral("Move");
+        history_.perform(name, [this] { doc_.setModified(); });
         return;
     }
     // A click without a move chooses the object under the pointer; one on

@@ -266,7 +266,11 @@ private:
     std::vector<const CGrBase*> selection_;
     bool shiftPress_ = false;
     bool dragsSelection_ = false;
+    bool reshapes_ = false; // the press took a corner, rim or line end
     int pressedObject_ = -1; // under the pointer at the press, -1: empty card
     Point pressPoint_;
     std::optional<Rect> band_;
+    // The objects the last nudge moved, and the merge key of their run.
+    std::vector<size_t> nudged_;
+    int nudgeRun_ = 0;
 };

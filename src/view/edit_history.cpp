@@ -2,6 +2,7 @@
 
 #include "card/card_document.h"
 #include "card/gr_picture.h"
+#include "card/gr_text.h"
 #include "card/template_file.h"
 
 #include <QFileInfo>
@@ -53,11 +54,31 @@ void lookForPicturesBeside(const ObjectList& objects, const QString& templatePat
 EditHistory::EditHistory(CCardwiseDoc& doc) : doc_(doc)
 {
     baseline_ = snapshot();
+    baselineKey_ = contentKey();
 }
 
 QByteArray EditHistory::snapshot() const
 {
     return TemplateWriter::write(doc_.header(), doc_.objects(), doc_.extension());
+}
+
+QByteArray EditHistory::contentKey() const
+{
+    // A text's box is measured again wherever it is drawn (at each zoom, on
+    // the printer, with the contact preview): its size is no edit. The
+    // bytes are written with every text box empty at its corner.
+    std::vector<std::pair<CGrText*, Rect>> measured;
+    for (const std::unique_ptr<CGrBase>& object : doc_.objects()) {
+        if (auto* text = kindCast<CGrText>(object.get())) {
+            measured.emplace_back(text, text->bounds);
+            text->bounds.right = text->bounds.left;
+            text->bounds.bottom = text->bounds.top;
+        }
+    }
+    QByteArray key = snapshot();
+    for (const auto& [text, bounds] : measured)
+        text->bounds = bounds;
+    return key;
 }
 
 void EditHistory::perform(const QString& name, const std::function<void()>& change, MergeKind merge, int mergeKey)
@@ -72,9 +93,11 @@ void EditHistory::record(const QString& name, MergeKind merge, int mergeKey)
 {
     if (depth_ > 0 || restoring_)
         return;
-    QByteArray now = snapshot();
-    if (now == baseline_)
+    QByteArray key = contentKey();
+    if (key == baselineKey_)
         return;
+    baselineKey_ = std::move(key);
+    QByteArray now = snapshot();
     // The two steps share the bytes between them.
     QByteArray before = std::exchange(baseline_, now);
     stack_.push(new Step(*this, name, std::move(before), std::move(now), merge, mergeKey));
@@ -84,6 +107,7 @@ void EditHistory::reset()
 {
     stack_.clear();
     baseline_ = snapshot();
+    baselineKey_ = contentKey();
     stack_.setClean();
 }
 
@@ -115,4 +139,5 @@ void EditHistory::restore(const QByteArray& bytes)
     doc_.replaceContents(std::move(*contents));
     restoring_ = false;
     baseline_ = bytes;
+    baselineKey_ = contentKey();
 }

@@ -56,11 +56,14 @@ public:
 private:
     class Step;
     QByteArray snapshot() const;
+    // The snapshot without what drawing measures: equal keys, no step.
+    QByteArray contentKey() const;
     void restore(const QByteArray& bytes);
 
     CCardwiseDoc& doc_;
     QUndoStack stack_;
     QByteArray baseline_; // the template as the last step left it
+    QByteArray baselineKey_; // its contentKey()
     int depth_ = 0;
     bool restoring_ = false;
 };

@@ -3,20 +3,24 @@
 #include "card/card_document.h"
 #include "card/gr_picture.h"
 #include "card/gr_rect.h"
+#include "card/gr_text.h"
 #include "card/template_file.h"
 #include "command_tables.h"
 #include "dialogs/color_controls.h"
 #include "dialogs/property_dialog.h"
 #include "dialogs/property_dialog_host.h"
 #include "dialogs/rect_dialog.h"
+#include "dialogs/text_dialog.h"
 #include "platform/commands.h"
 #include "platform/ini_file.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
+#include "cups_fixture.h"
 #include "scripted_prompts.h"
 #include "foreign_files.h"
 #include "temp_dir.h"
 #include "view/cardwise_view.h"
+#include "view/object_geometry.h"
 #include "view/print_commands.h"
 #include "view/qsl_entry.h"
 
@@ -32,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -1147,6 +1152,13 @@ TEST_F(MainWindowTest, CopyAndPasteOverAnObjectSavesACopyOfIt)
     EXPECT_EQ(doc().objects()[1]->tag, "a");
     EXPECT_EQ(boundsOf(doc())[1], kRect.offset(200, -200));
     EXPECT_EQ(logic().selectedIndices(), std::vector<size_t>{1});
+    // Pasted again, it lands past the first copy instead of on it.
+    QTest::keyClick(viewport(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 3u);
+    EXPECT_EQ(boundsOf(doc())[2], kRect.offset(400, -400));
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 2u);
+    logic().selectObjects({1});
     prompts.fileNames = {dir.filePath("one.qsl")};
     QTest::keyClick(viewport(), Qt::Key_S, Qt::ControlModifier);
     const std::unique_ptr<TemplateContents> saved = TemplateReader().readFile(dir.filePath("one.qsl"));
@@ -1268,4 +1280,298 @@ TEST_F(MainWindowTest, ClicksChooseTheSelectionAndTheCommandsActOnAllOfIt)
     EXPECT_TRUE(doc().objects().empty());
     QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(doc().objects().size(), 4u);
+}
+
+// A text's box is measured again wherever it is drawn: at each zoom, on
+// the printer, with the contact preview. None of that is an edit to undo.
+TEST_F(MainWindowTest, ZoomPrintAndThePreviewMakeNoUndoStep)
+{
+    start();
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL> de <MYCALL>";
+    text->refPoint = {-1000, 1000};
+    text->bounds = {0, 0, 10, -10};
+    doc().appendObject(std::move(text));
+    prompts.fileNames = {dir.filePath("one.qsl")};
+    QTest::keyClick(viewport(), Qt::Key_S, Qt::ControlModifier);
+    viewport()->grab();
+    const int steps = logic().history().stack().count();
+    const QString lastStep = logic().history().undoText();
+    const QString pdf = dir.filePath("printed.pdf");
+    std::unique_ptr<QPrinter> printer = pdfPrinter(QPageSize(QPageSize::Letter), QMarginsF(6.35, 6.35, 6.35, 6.35));
+    printer->setOutputFileName(pdf);
+    app->currentPrinter().choose(std::move(printer));
+    const std::function<void()> looks[] = {
+        [&] { QTest::keyClick(viewport(), Qt::Key_Equal, Qt::ControlModifier); },
+        [&] { QTest::keyClick(viewport(), Qt::Key_0, Qt::ControlModifier); },
+        [&] { run(Cmd::ShowContactData); },
+        [&] { QTest::keyClick(viewport(), Qt::Key_P, Qt::ControlModifier); },
+        [&] { run(Cmd::ShowContactData); },
+    };
+    for (const std::function<void()>& look : looks) {
+        look();
+        viewport()->grab();
+    }
+    QTest::keyClick(viewport(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(logic().history().stack().count(), steps);
+    EXPECT_EQ(logic().history().undoText(), lastStep);
+    EXPECT_FALSE(app->frame().isWindowModified());
+}
+
+// In a selection of several, a corner reshapes its own object (Shift keeps
+// a picture's proportions) and the inside moves them all; Shift+click
+// without a move still adds or removes.
+TEST_F(MainWindowTest, ASelectedObjectsCornerReshapesItAndShiftClickStillToggles)
+{
+    start();
+    QImage pixels(40, 20, QImage::Format_RGB32);
+    pixels.fill(qRgb(0, 128, 0));
+    ASSERT_TRUE(pixels.save(dir.filePath("wide.png"), "PNG"));
+    CGrRect& rect = addRect(kRect);
+    auto& picture = static_cast<CGrPicture&>(
+        doc().appendObject(std::make_unique<CGrPicture>(dir.filePath("wide.png").toStdString())));
+    picture.bounds = {3000, -1000, 3800, -1400};
+    const Rect pictureAt = picture.bounds;
+    const auto press = [&](Point at, Qt::KeyboardModifiers mods, std::optional<Point> to) {
+        hover(px(at));
+        mouse(QEvent::MouseButtonPress, px(at), Qt::LeftButton, Qt::LeftButton, mods);
+        if (to) {
+            mouse(QEvent::MouseMove, (px(at) + px(*to)) / 2, Qt::NoButton, Qt::LeftButton, mods);
+            mouse(QEvent::MouseMove, px(*to), Qt::NoButton, Qt::LeftButton, mods);
+        }
+        mouse(QEvent::MouseButtonRelease, px(to.value_or(at)), Qt::LeftButton, Qt::NoButton, mods);
+    };
+    QTest::keyClick(viewport(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(logic().selection().size(), 2u);
+
+    press({3800, -1400}, Qt::ShiftModifier, Point{4600, -1500});
+    EXPECT_EQ(rect.bounds, kRect);
+    EXPECT_EQ(picture.bounds.left, pictureAt.left);
+    EXPECT_EQ(picture.bounds.top, pictureAt.top);
+    EXPECT_NEAR(picture.bounds.right, 4600, 11);
+    EXPECT_NEAR(double(picture.bounds.right - picture.bounds.left) / (picture.bounds.top - picture.bounds.bottom), 2.0,
+                0.01);
+    EXPECT_EQ(logic().selection().size(), 2u);
+    app->frame().updateCommandUI();
+    EXPECT_EQ(action(Cmd::EditUndo)->text(), "&Undo Reshape\tCtrl+Z");
+
+    press({2000, -2000}, Qt::NoModifier, Point{2500, -2500});
+    EXPECT_EQ(rect.bounds.left, kRect.left);
+    EXPECT_NEAR(rect.bounds.right, 2500, 12);
+    EXPECT_EQ(picture.bounds.left, pictureAt.left);
+
+    const Rect rectNow = rect.bounds;
+    press({1200, -1200}, Qt::NoModifier, Point{1300, -1200});
+    EXPECT_NEAR(rect.bounds.left - rectNow.left, 100, 12);
+    EXPECT_NEAR(picture.bounds.left - pictureAt.left, 100, 12);
+    app->frame().updateCommandUI();
+    EXPECT_EQ(action(Cmd::EditUndo)->text(), "&Undo Move\tCtrl+Z");
+
+    // Shift on the picture's corner without a move takes it out.
+    press({picture.bounds.right, picture.bounds.bottom}, Qt::ShiftModifier, std::nullopt);
+    EXPECT_EQ(logic().selectedIndices(), std::vector<size_t>{0});
+}
+
+// Typed in the text dialog with Enter between the lines, undone and redone
+// as one step, printed by Ctrl+P: three lines, each centred on the others.
+TEST_F(MainWindowTest, AThreeLineTextTypedInItsDialogPrintsThreeCentredLines)
+{
+    start();
+    const QString pdf = dir.filePath("printed.pdf");
+    std::unique_ptr<QPrinter> printer = pdfPrinter(QPageSize(QPageSize::Letter), QMarginsF(6.35, 6.35, 6.35, 6.35));
+    printer->setOutputFileName(pdf);
+    app->currentPrinter().choose(std::move(printer));
+    QTest::keyClick(viewport(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 1u);
+    viewport()->grab();
+    CGrBase& text = *doc().objects()[0];
+    const Rect box = objectBounds(text);
+    const QPoint middle = px({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    hover(middle);
+    ASSERT_EQ(logic().currentObject(), &text);
+    mouse(QEvent::MouseButtonDblClick, middle, Qt::LeftButton, Qt::LeftButton);
+    auto* dialog = qobject_cast<CTextDialog*>(propertyDialogOf(logic().ui().dialogOf(text)));
+    ASSERT_TRUE(dialog);
+    const int steps = logic().history().stack().count();
+    const std::string typed = static_cast<CGrText&>(text).text;
+    dialog->textBox()->selectAll();
+    QTest::keyClicks(dialog->textBox(), "DL1ABC");
+    QTest::keyClick(dialog->textBox(), Qt::Key_Return);
+    QTest::keyClicks(dialog->textBox(), "TNX QSO");
+    QTest::keyClick(dialog->textBox(), Qt::Key_Return);
+    QTest::keyClicks(dialog->textBox(), "73");
+    QTest::keyClick(dialog->textBox(), Qt::Key_Return, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_FALSE(logic().ui().anyDialogOpen());
+    // Back in the main window, as the desktop makes it once the dialog goes.
+    QApplication::setActiveWindow(&app->frame());
+    const std::string lines = static_cast<const CGrText&>(*doc().objects()[0]).text;
+    EXPECT_EQ(lines, "DL1ABC\r\nTNX QSO\r\n73");
+    EXPECT_EQ(logic().history().stack().count(), steps + 1);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(static_cast<const CGrText&>(*doc().objects()[0]).text, typed);
+    QTest::keyClick(viewport(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(static_cast<const CGrText&>(*doc().objects()[0]).text, lines);
+
+    QTest::keyClick(viewport(), Qt::Key_P, Qt::ControlModifier);
+    const std::vector<PdfWord> printed = pdfLines(pdf);
+    ASSERT_EQ(printed.size(), 3u);
+    EXPECT_EQ(printed[0].text, "DL1ABC");
+    EXPECT_EQ(printed[1].text, "TNX QSO");
+    EXPECT_EQ(printed[2].text, "73");
+    for (const PdfWord& line : printed)
+        EXPECT_NEAR(line.box.center().x(), printed[1].box.center().x(), 1.0) << line.text.toStdString();
+    EXPECT_LT(printed[0].box.top(), printed[1].box.top());
+    EXPECT_LT(printed[1].box.top(), printed[2].box.top());
+}
+
+// The selection, undo and paste at other zooms than 100 %.
+TEST_F(MainWindowTest, RubberBandUndoAndPasteKeepToTheZoom)
+{
+    start();
+    for (int i = 0; i < 3; ++i)
+        addRect(kRect.offset(i * 1500, 0));
+    // At 200 % a band around the first two takes those two, and their
+    // blue corners are painted where the mapping puts them.
+    logic().setZoom(200, {0, 0});
+    QApplication::processEvents();
+    drag(px({800, -800}), px({3700, -2200}));
+    EXPECT_EQ(logic().selectedIndices(), (std::vector<size_t>{0, 1}));
+    hover(px({500, -5000}));
+    const QImage shot = viewport()->grab().toImage();
+    const QPoint corner = px({kRect.left - 40, kRect.top - 40});
+    EXPECT_EQ(shot.pixelColor(corner), QColor(0, 90, 255));
+    EXPECT_EQ(shot.pixelColor(px({kRect.left - 40 + 1500 * 2, kRect.top - 40})), QColor(255, 255, 255));
+
+    // At 400 % a nudge and its undo leave the zoom and the scroll as they are.
+    logic().setZoom(400, {px({1500, -1500}).x(), px({1500, -1500}).y()});
+    QApplication::processEvents();
+    const Point scroll = logic().scroll;
+    QTest::keyClick(viewport(), Qt::Key_Right);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(logic().zoom(), 400);
+    EXPECT_EQ(logic().scroll, scroll);
+    EXPECT_EQ(boundsOf(doc())[0], kRect);
+    hover(px({1500, -1500}));
+    EXPECT_EQ(logic().currentObject(), doc().objects()[0].get());
+
+    // Copied here, pasted after Ctrl+0: the copy is on the window.
+    QTest::keyClick(viewport(), Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_0, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 4u);
+    const Rect pasted = boundsOf(doc())[3];
+    EXPECT_TRUE(viewport()->rect().contains(QRect(px({pasted.left, pasted.top}), px({pasted.right, pasted.bottom}))));
+}
+
+// 800 pixels wide, the preview on with a file as the import names them and
+// the station link listening: the prompt, the queue and the zoom stay
+// whole, the longer panes give way and keep their text in a tooltip.
+TEST_F(MainWindowTest, TheStatusBarFitsEightHundredPixelsWithEveryPaneShown)
+{
+    start();
+    view().timer().stop();
+    dir.write("PrintQueue/20241201-093000-0001-DL1ABC.cwq",
+              "PA3XYZ;DL1ABC;20241201093015;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+    run(Cmd::ShowContactData);
+    app->frame().updateCommandUI();
+    app->frame().setLinkState("Link: 127.0.0.1:2237, 1 sender, 12 queued", {});
+    app->frame().resize(800, 600);
+    hover(px({1500, -1500}));
+    QApplication::processEvents();
+    QStatusBar* bar = app->frame().statusBar();
+    ASSERT_LE(app->frame().width(), 800);
+    const CMainFrame& frame = app->frame();
+    for (QLabel* pane : {frame.messagePane(), frame.contactDataPane(), frame.queuePane(), frame.zoomPane(),
+                         frame.linkPane()}) {
+        EXPECT_TRUE(pane->isVisible()) << pane->objectName().toStdString();
+        EXPECT_LE(pane->geometry().right(), bar->width()) << pane->objectName().toStdString();
+    }
+    for (QLabel* whole : {frame.messagePane(), frame.queuePane(), frame.zoomPane()})
+        EXPECT_GE(whole->contentsRect().width(), whole->fontMetrics().horizontalAdvance(whole->text()))
+            << whole->objectName().toStdString() << ": " << whole->text().toStdString();
+    EXPECT_EQ(frame.contactDataPane()->toolTip(), frame.contactDataPane()->text());
+    EXPECT_EQ(frame.linkPane()->toolTip(), frame.linkPane()->text());
+}
+
+// A picture found beside its template (the two moved together) pastes into
+// a template elsewhere with its picture, not as "No pict".
+TEST_F(MainWindowTest, APicturePastedIntoANewTemplateKeepsItsFile)
+{
+    start();
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("moved")));
+    QImage pixels(40, 20, QImage::Format_RGB32);
+    pixels.fill(qRgb(0, 128, 0));
+    ASSERT_TRUE(pixels.save(dir.filePath("moved/logo.png"), "PNG"));
+    ObjectList objects;
+    auto picture = std::make_unique<CGrPicture>();
+    picture->fileName = dir.filePath("gone/logo.png").toStdString();
+    picture->bounds = {1000, -1000, 1800, -1400};
+    objects.push_back(std::move(picture));
+    const QString card = dir.write("moved/card.qsl", TemplateWriter::write(TemplateHeader{}, objects));
+    prompts.fileNames = {card};
+    run(Cmd::FileOpen);
+    ASSERT_EQ(doc().objects().size(), 1u);
+    viewport()->grab();
+    ASSERT_TRUE(static_cast<CGrPicture&>(*doc().objects()[0]).image);
+
+    hover(px({1400, -1200}));
+    QTest::keyClick(viewport(), Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClick(viewport(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(doc().objects().empty());
+    QTest::keyClick(viewport(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc().objects().size(), 1u);
+    viewport()->grab();
+    const auto& pasted = static_cast<const CGrPicture&>(*doc().objects()[0]);
+    EXPECT_TRUE(pasted.image);
+    EXPECT_EQ(QString::fromStdString(pasted.fileName), dir.filePath("moved/logo.png"));
+}
+
+// With the preview on, a nudged text still shows the contact and moves by
+// one step; its undo changes nothing else.
+TEST_F(MainWindowTest, NudgingWhileTheCardShowsContactData)
+{
+    start();
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL>";
+    text->refPoint = {-1000, 1000};
+    text->font.height = -200;
+    CGrBase& object = doc().appendObject(std::move(text));
+    run(Cmd::ShowContactData);
+    viewport()->grab();
+    const Rect before = objectBounds(object);
+    hover(px({before.left + 20, (before.top + before.bottom) / 2}));
+    ASSERT_EQ(logic().currentObject(), &object);
+    const int steps = logic().history().stack().count();
+    QTest::keyClick(viewport(), Qt::Key_Right, Qt::ShiftModifier);
+    viewport()->grab();
+    EXPECT_EQ(logic().contactSource(), CardView::ContactSource::Sample);
+    EXPECT_EQ(objectBounds(*doc().objects()[0]), before.offset(39, 0));
+    EXPECT_EQ(logic().history().stack().count(), steps + 1);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    viewport()->grab();
+    EXPECT_EQ(objectBounds(*doc().objects()[0]), before);
+    EXPECT_TRUE(logic().showContactData);
+}
+
+// Nudges of one object in a row are one step; nudging another starts the
+// next, so that undo takes back only the last object's.
+TEST_F(MainWindowTest, NudgesOfAnotherObjectAreAStepOfTheirOwn)
+{
+    start();
+    addRect(kRect, "a");
+    addRect(kRect.offset(1500, 0), "b");
+    hover(px({1500, -1500}));
+    QTest::keyClick(viewport(), Qt::Key_Right);
+    QTest::keyClick(viewport(), Qt::Key_Right);
+    hover(px({3000, -1500}));
+    QTest::keyClick(viewport(), Qt::Key_Up);
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(boundsOf(doc()), (std::vector<Rect>{kRect.offset(8, 0), kRect.offset(1500, 0)}));
+    QTest::keyClick(viewport(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(boundsOf(doc()), (std::vector<Rect>{kRect, kRect.offset(1500, 0)}));
 }

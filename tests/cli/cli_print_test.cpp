@@ -305,26 +305,19 @@ TEST_F(CliPrint, RenderDrawsEachLineOfAMultiLineTextCentred)
 
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     // One box per line (its words joined), top to bottom.
-    std::vector<std::pair<QString, QRectF>> lines;
-    for (const PdfWord& word : pdfWords(pdf)) {
-        if (!lines.empty() && std::abs(lines.back().second.top() - word.box.top()) < 1) {
-            lines.back().first += " " + word.text;
-            lines.back().second |= word.box;
-        } else {
-            lines.push_back({word.text, word.box});
-        }
-    }
+    const std::vector<PdfWord> lines = pdfLines(pdf);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].first, "DL1");
-    EXPECT_EQ(lines[1].first, "TNX QSO");
-    EXPECT_EQ(lines[2].first, "73");
-    EXPECT_LT(lines[2].second.width(), lines[1].second.width() / 2);
-    const double spacing = lines[1].second.top() - lines[0].second.top();
+    EXPECT_EQ(lines[0].text, "DL1");
+    EXPECT_EQ(lines[1].text, "TNX QSO");
+    EXPECT_EQ(lines[2].text, "73");
+    EXPECT_LT(lines[2].box.width(), lines[1].box.width() / 2);
+    const double spacing = lines[1].box.top() - lines[0].box.top();
     EXPECT_GT(spacing, 5);
-    for (const auto& [words, box] : lines) {
-        EXPECT_NEAR(box.center().x(), lines[1].second.center().x(), 1.0) << words.toStdString() << " is not centred";
+    for (const PdfWord& line : lines) {
+        EXPECT_NEAR(line.box.center().x(), lines[1].box.center().x(), 1.0)
+            << line.text.toStdString() << " is not centred";
     }
-    EXPECT_NEAR(lines[2].second.top() - lines[1].second.top(), spacing, 1.0);
+    EXPECT_NEAR(lines[2].box.top() - lines[1].box.top(), spacing, 1.0);
 }
 
 QByteArray readAll(const QString& path)

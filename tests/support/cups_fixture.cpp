@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <cmath>
 
 std::optional<CupsFixture> CupsFixture::find(const char* fixtureDir, QString& reason)
 {
@@ -134,4 +135,18 @@ std::vector<PdfWord> pdfWords(const QString& path, int page)
                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     }
     return words;
+}
+
+std::vector<PdfWord> pdfLines(const QString& path, int page)
+{
+    std::vector<PdfWord> lines;
+    for (const PdfWord& word : pdfWords(path, page)) {
+        if (!lines.empty() && std::abs(lines.back().box.top() - word.box.top()) < 1) {
+            lines.back().text += " " + word.text;
+            lines.back().box |= word.box;
+        } else {
+            lines.push_back(word);
+        }
+    }
+    return lines;
 }

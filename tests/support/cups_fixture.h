@@ -52,6 +52,9 @@ struct PdfWord {
     QRectF box;
 };
 std::vector<PdfWord> pdfWords(const QString& path, int page = 1);
+// The words of one page joined into lines, top to bottom: a word whose top
+// is within a point of the line before joins it, after a space.
+std::vector<PdfWord> pdfLines(const QString& path, int page = 1);
 // The bounding box of the dark pixels of one page (1-based) rendered at
 // 72 dpi, so that one pixel is one point; empty when it cannot be rendered.
 // The rendering goes to scratchFolder.
