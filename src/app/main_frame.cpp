@@ -6,6 +6,7 @@
 #include "view/cardwise_view.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -30,11 +31,20 @@ PromptTip commandString(int command)
     for (const ui::CommandString& s : ui::kCommandStrings) {
         if (s.command != command)
             continue;
-        const QString text = QString::fromLatin1(s.text);
+        const QString text = QCoreApplication::translate("CommandStrings", s.text);
         const qsizetype nl = text.indexOf('\n');
         return nl < 0 ? PromptTip{text, QString()} : PromptTip{text.left(nl), text.mid(nl + 1)};
     }
     return {};
+}
+
+// A menu table's text in the user's language; the keys shown after the
+// tab are the bound ones, whatever the translation holds there.
+QString menuText(const char* source)
+{
+    const QString text = QCoreApplication::translate("MainMenu", source).section('\t', 0, 0);
+    const QString keys = QString::fromLatin1(source).section('\t', 1);
+    return keys.isEmpty() ? text : text + '\t' + keys;
 }
 
 } // namespace
@@ -46,7 +56,7 @@ QString CMainFrame::commandName(int command)
         return strings.tip;
     for (const ui::MenuEntry& e : ui::kMainMenu)
         if (e.kind == ui::MenuKind::Item && e.command == command)
-            return QString::fromLatin1(e.text).section('\t', 0, 0).remove('&');
+            return menuText(e.text).section('\t', 0, 0).remove('&');
     return {};
 }
 
@@ -96,9 +106,10 @@ void CMainFrame::buildMenus()
     for (const ui::MenuEntry& e : ui::kMainMenu) {
         switch (e.kind) {
         case ui::MenuKind::Popup: {
-            const QString title = QString::fromLatin1(e.text);
+            // Found by its English title (popup()), shown in the user's language.
+            const QString title = menuText(e.text);
             QMenu* menu = stack.empty() ? menuBar()->addMenu(title) : stack.back()->addMenu(title);
-            menu->setObjectName(title);
+            menu->setObjectName(QString::fromLatin1(e.text));
             connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandUI);
             menus_.push_back(menu);
             stack.push_back(menu);
@@ -106,7 +117,7 @@ void CMainFrame::buildMenus()
         }
         case ui::MenuKind::Item:
             if (!stack.empty())
-                stack.back()->addAction(makeAction(e.command, QString::fromLatin1(e.text)));
+                stack.back()->addAction(makeAction(e.command, menuText(e.text)));
             if (e.command == Cmd::FileMru1) {
                 // Room for the other three recent files, shown when listed.
                 for (int id = Cmd::FileMru2; id <= Cmd::FileMru4; ++id) {
@@ -130,7 +141,7 @@ void CMainFrame::buildMenus()
 
 void CMainFrame::buildToolBar()
 {
-    toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolBar_ = new QToolBar(tr("Toolbar"), this);
     toolBar_->setObjectName(QStringLiteral("Toolbar"));
     toolBar_->setIconSize(QSize(16, 15));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
@@ -152,7 +163,7 @@ void CMainFrame::buildToolBar()
 
 void CMainFrame::buildStatusBar()
 {
-    messagePane_ = new QLabel(QString::fromLatin1(ui::kReady));
+    messagePane_ = new QLabel(QCoreApplication::translate("CommandStrings", ui::kReady));
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     messagePane_->setMinimumWidth(1);
     statusBar()->addWidget(messagePane_, 1);
@@ -166,7 +177,7 @@ void CMainFrame::buildStatusBar()
     zoomPane_ = new QLabel;
     zoomPane_->setObjectName(QStringLiteral("zoomPane"));
     statusBar()->addPermanentWidget(zoomPane_);
-    linkPane_ = new QLabel(QStringLiteral("Link: off"));
+    linkPane_ = new QLabel(tr("Link: off"));
     linkPane_->setObjectName(QStringLiteral("linkPane"));
     statusBar()->addPermanentWidget(linkPane_);
 }
@@ -174,11 +185,11 @@ void CMainFrame::buildStatusBar()
 void CMainFrame::showQueueFiles(qsizetype count)
 {
     if (count == 0)
-        queuePane_->setText(QStringLiteral("Queue: empty"));
+        queuePane_->setText(tr("Queue: empty"));
     else if (count == 1)
-        queuePane_->setText(QStringLiteral("Queue: 1 file"));
+        queuePane_->setText(tr("Queue: 1 file"));
     else
-        queuePane_->setText(QStringLiteral("Queue: %1 files").arg(count));
+        queuePane_->setText(tr("Queue: %1 files").arg(count));
 }
 
 void CMainFrame::setLinkState(const QString& text, const QString& problem)
@@ -193,7 +204,7 @@ bool CMainFrame::event(QEvent* event)
     // falls back to "Ready".
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        messagePane_->setText(tip.isEmpty() ? QString::fromLatin1(ui::kReady) : tip);
+        messagePane_->setText(tip.isEmpty() ? QCoreApplication::translate("CommandStrings", ui::kReady) : tip);
         return true;
     }
     return QMainWindow::event(event);
@@ -245,7 +256,7 @@ void CMainFrame::setRecentFiles(const QStringList& displayNames)
             entry->setVisible(true);
         } else {
             // The first keeps its place as the greyed "Recent File".
-            entry->setText(i == 0 ? QStringLiteral("Recent File") : QString());
+            entry->setText(i == 0 ? QCoreApplication::translate("MainMenu", "Recent File") : QString());
             entry->setVisible(i == 0);
         }
     }
