@@ -6,6 +6,15 @@
 #include <cmath>
 #include <cstring>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(TemplateExtension)
+};
+} // namespace
+
 using namespace extension;
 
 namespace {
@@ -79,8 +88,8 @@ bool sheetOk(const LabelSheet& s)
 
 QString damaged(const QString& why)
 {
-    return QStringLiteral("The template's extension block is damaged (%1); what it held was ignored, "
-                          "the objects open as stored.")
+    return Msg::tr("The template's extension block is damaged (%1); what it held was ignored, "
+                   "the objects open as stored.")
         .arg(why);
 }
 
@@ -177,17 +186,17 @@ BlockInfo loadExtension(std::span<const uint8_t> rest, std::vector<std::unique_p
         return info;
     info.present = true;
     if (rest.size() < kBlockHeader) {
-        warnings << damaged(QStringLiteral("it ends inside its header"));
+        warnings << damaged(Msg::tr("it ends inside its header"));
         return info;
     }
     info.version = le16(rest.data() + 4);
     const uint64_t length = le32(rest.data() + 6);
     if (info.version == 0) {
-        warnings << damaged(QStringLiteral("version 0"));
+        warnings << damaged(Msg::tr("version 0"));
         return info;
     }
     if (length > rest.size() - kBlockHeader) {
-        warnings << damaged(QStringLiteral("it ends early"));
+        warnings << damaged(Msg::tr("it ends early"));
         return info;
     }
 
@@ -201,13 +210,13 @@ BlockInfo loadExtension(std::span<const uint8_t> rest, std::vector<std::unique_p
     std::span<const uint8_t> left = rest.subspan(kBlockHeader, size_t(length));
     while (!left.empty()) {
         if (left.size() < kRecordHeader) {
-            warnings << damaged(QStringLiteral("a record ends inside its header"));
+            warnings << damaged(Msg::tr("a record ends inside its header"));
             return info;
         }
         const uint16_t id = le16(left.data());
         const uint64_t size = le32(left.data() + 2);
         if (size > left.size() - kRecordHeader) {
-            warnings << damaged(QStringLiteral("a record runs past the block"));
+            warnings << damaged(Msg::tr("a record runs past the block"));
             return info;
         }
         records.push_back({id, left.subspan(kRecordHeader, size_t(size))});
@@ -223,7 +232,7 @@ BlockInfo loadExtension(std::span<const uint8_t> rest, std::vector<std::unique_p
         default: break; // a later version's: skipped
         }
         if (!good)
-            warnings << damaged(QStringLiteral("record %1").arg(r.id));
+            warnings << damaged(Msg::tr("record %1").arg(r.id));
     }
     return info;
 }

@@ -84,13 +84,13 @@ bool PrintCommands::PrintSheet()
         const std::optional<QString> refusal =
             view_.RefreshPageGeometry() ? printRefusal(doc, view_.pageGeometry()) : labelCountRefusal(doc);
         if (refusal) {
-            view_.state().prompts().message(*refusal + QStringLiteral("\n\nNothing was printed."));
+            view_.state().prompts().message(*refusal + tr("\n\nNothing was printed."));
         } else {
             p->setDocName(doc.title());
             const auto sheet = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
             printed = sheet->printSheet() && sheet->finish();
             if (!printed)
-                view_.state().prompts().message(QStringLiteral("Printing failed: %1").arg(sheet->errorString()));
+                view_.state().prompts().message(tr("Printing failed: %1").arg(sheet->errorString()));
         }
     }
     afterPrinting();
@@ -138,7 +138,7 @@ QueueResult PrintCommands::PrintQueue()
     // print, while nothing is lost by stopping.
     if (options.keepPrinted) {
         if (const std::optional<QString> problem = cardsSentFileProblem(cardsSent.file)) {
-            view_.state().prompts().message(QStringLiteral("The cards-sent list cannot be written: %1\n\nNothing was "
+            view_.state().prompts().message(tr("The cards-sent list cannot be written: %1\n\nNothing was "
                                                            "printed; the queue files stay.")
                                                 .arg(*problem));
             QueueResult refused;
@@ -152,13 +152,13 @@ QueueResult PrintCommands::PrintQueue()
         options.outputFile = QFileInfo(p->outputFileName()).absoluteFilePath();
     if (view_.RefreshPageGeometry())
         options.paper = view_.pageGeometry();
-    p->setDocName(QStringLiteral("%1 - queue").arg(view_.document().title()));
+    p->setDocName(tr("%1 - queue").arg(view_.document().title()));
     const auto sheets = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); });
 
     std::unique_ptr<QProgressDialog> progress;
     const QueueResult result = PrintWholeQueue(
         view_.state(), view_.document(), options, *sheets, progressDialog(progress, [](const QueueProgress& q) {
-            return QStringLiteral("Printing the queue: sheet %1 of %2, %3 contacts")
+            return tr("Printing the queue: sheet %1 of %2, %3 contacts")
                 .arg(q.sheet)
                 .arg(q.sheetsTotal)
                 .arg(q.contacts);
@@ -168,7 +168,7 @@ QueueResult PrintCommands::PrintQueue()
     QString why;
     if (options.keepPrinted &&
         !appendCardsSent(cardsSent.file, result.printed, QDateTime::currentDateTimeUtc().date(), cardsSent.via, &why))
-        view_.state().prompts().message(QStringLiteral("The cards printed were not added to the cards-sent list: %1")
+        view_.state().prompts().message(tr("The cards printed were not added to the cards-sent list: %1")
                                             .arg(why));
     if (result.skipLabels)
         view_.skipLabels = *result.skipLabels;
@@ -224,7 +224,7 @@ QueueResult PrintCommands::exportImages(const ImageExportOptions& options, QStri
     QStringList written;
     const QueueResult result = ExportQueueImages(view_.state(), view_.document(), run, sheet,
                                                  progressDialog(progress, [](const QueueProgress& q) {
-                                                     return QStringLiteral("Exporting the queue: file %1 of %2")
+                                                     return tr("Exporting the queue: file %1 of %2")
                                                          .arg(q.sheet)
                                                          .arg(q.sheetsTotal);
                                                  }),
@@ -232,8 +232,8 @@ QueueResult PrintCommands::exportImages(const ImageExportOptions& options, QStri
     progress.reset();
     if (result.outcome == QueueResult::Outcome::Done)
         view_.state().prompts().message(
-            QStringLiteral("%1 written into %2.")
-                .arg(written.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(written.size()),
+            tr("%1 written into %2.")
+                .arg(written.size() == 1 ? tr("1 file") : tr("%1 files").arg(written.size()),
                      QDir::toNativeSeparators(run.folder)),
             MessageIcon::Information);
     if (result.changedQslData())
@@ -268,7 +268,7 @@ void PrintCommands::reportPrinter()
 {
     const std::optional<DeviceCaps> caps = printer_.deviceCaps();
     if (!caps) {
-        view_.state().prompts().message(QStringLiteral("Error getting print info"), MessageIcon::None);
+        view_.state().prompts().message(tr("Error getting print info"), MessageIcon::None);
         return;
     }
     view_.state().prompts().message(capabilityReport(*caps), MessageIcon::None);
