@@ -406,11 +406,11 @@ Abstand</translation>
     </message>
     <message>
         <source>Number across</source>
-        <translation>Anzahl waagerecht</translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Number down</source>
-        <translation>Anzahl senkrecht</translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Labels</source>
@@ -1496,7 +1496,7 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...	Alt+S</source>
-        <translation>Drucker&amp;einrichtung...	Alt+S</translation>
+        <translation>D&amp;ruckereinrichtung...	Alt+S</translation>
     </message>
     <message>
         <source>Print Vorn2 Queue	Alt+Q</source>
