@@ -7,7 +7,7 @@
 set(CARDWISE_TRANSLATIONS de es)
 # The languages whose .ts must translate every string of the code (the
 # ctest translations_complete); a language joins when its file is done.
-set(CARDWISE_COMPLETE_TRANSLATIONS de)
+set(CARDWISE_COMPLETE_TRANSLATIONS de es)
 
 find_program(CARDWISE_LRELEASE NAMES lrelease lrelease-qt6 REQUIRED
              HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin)

@@ -101,15 +101,15 @@
     </message>
     <message>
         <source>%1 long texts shortened to fit the queue&apos;s lines of 1023 characters.</source>
-        <translation>%1 lange Texte gekürzt, damit sie in die Zeilen der Warteschlange (1023 Zeichen) passen.</translation>
+        <translation>%1 zu langen Texten; sie wurden auf die 1023 Zeichen einer Warteschlangenzeile gekürzt.</translation>
     </message>
     <message>
         <source>contact had its</source>
-        <translation>Verbindung hatte ihre</translation>
+        <translation>Verbindung mit</translation>
     </message>
     <message>
         <source>contacts had their</source>
-        <translation>Verbindungen hatten ihre</translation>
+        <translation>Verbindungen mit</translation>
     </message>
     <message>
         <source>the file cannot be opened (%1)</source>
@@ -473,6 +473,16 @@ Abstand</translation>
     <message>
         <source>There must be at least one label across and one down.</source>
         <translation>Es muss mindestens ein Etikett waagerecht und eines senkrecht geben.</translation>
+    </message>
+    <message>
+        <source>Side margin</source>
+        <comment>the diagram: little room</comment>
+        <translation>Seitenrand</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <comment>the diagram: little room</comment>
+        <translation>Oberer Rand</translation>
     </message>
 </context>
 <context>

@@ -110,8 +110,8 @@ void drawLabelSheetDiagram(QPainter& p, const QRectF& target)
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
     text(QRectF(left, 0, pitchX, 14), Qt::AlignCenter, Msg::tr("Horizontal pitch"));
-    text(QRectF(0, 28, 96, 16), right, Msg::tr("Side margin"));
-    text(QRectF(0, 52, 86, 16), right, Msg::tr("Top margin"));
+    text(QRectF(0, 28, 96, 16), right, Msg::tr("Side margin", "the diagram: little room"));
+    text(QRectF(0, 52, 86, 16), right, Msg::tr("Top margin", "the diagram: little room"));
     text(QRectF(0, top + pitchY / 2 - 16, 66, 32), right, Msg::tr("Vertical\npitch"));
     text(QRectF(left, top + h - 30, w, 16), Qt::AlignCenter, Msg::tr("Width"));
     text(QRectF(left + 18, top + 6, 90, 16), leftAligned, Msg::tr("Height"));

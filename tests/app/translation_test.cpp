@@ -16,6 +16,7 @@ TEST(TranslationTest, MenusAndQtDialogsFollowTheSystemLanguage)
 {
     const LanguageCase cases[] = {
         {"de_DE.UTF-8", "Da&tei", "Abbrechen"},
+        {"es_ES.UTF-8", "&Archivo", "Cancelar"},
         {"C", "&File", "Cancel"},
         {"C.UTF-8", "&File", "Cancel"},
     };
