@@ -2039,6 +2039,13 @@ Es wurde nichts gedruckt; die Warteschlangendateien bleiben.</translation>
     </message>
 </context>
 <context>
+    <name>TemplateArchive</name>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Unerwartetes Dateiformat.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateExtension</name>
     <message>
         <source>The template&apos;s extension block is damaged (%1); what it held was ignored, the objects open as stored.</source>

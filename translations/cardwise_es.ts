@@ -2039,6 +2039,13 @@ No se imprimió nada; los archivos de la cola se quedan.</translation>
     </message>
 </context>
 <context>
+    <name>TemplateArchive</name>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Formato de archivo inesperado.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateExtension</name>
     <message>
         <source>The template&apos;s extension block is damaged (%1); what it held was ignored, the objects open as stored.</source>
