@@ -22,6 +22,7 @@
 #include "view/printer_offset.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -32,19 +33,23 @@
 #include <clocale>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(CCardwiseApp)
+};
 
 // Print Setup: Qt's print dialog, which chooses the printer and its paper,
 // confirmed with OK rather than Print.
 bool runPrintSetupDialog(QPrinter& printer, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(Msg::tr("Print Setup"));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(Msg::tr("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -157,7 +162,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
         if (linkErrorShown_)
             return;
         linkErrorShown_ = true;
-        state_.prompts().message(QString("A contact from the station link was not queued: %1.").arg(why));
+        state_.prompts().message(Msg::tr("A contact from the station link was not queued: %1.").arg(why));
         linkErrorShown_ = false;
     });
 
@@ -193,7 +198,7 @@ bool CCardwiseApp::InitInstance(const QStringList& args)
         if (printSwitchHandler) {
             exitCode_ = printSwitchHandler(*this, line);
         } else {
-            state_.prompts().message(QStringLiteral("Printing from the command line is not available."));
+            state_.prompts().message(Msg::tr("Printing from the command line is not available."));
             exitCode_ = 1;
         }
         return false;
@@ -311,17 +316,16 @@ void CCardwiseApp::editPrinterOffset(const QString& printerName)
 void CCardwiseApp::importAdif()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Import ADIF into Queue");
-    request.filters = {QStringLiteral("ADIF logs (*.adi *.adif *.adx)"), QStringLiteral("All Files (*)")};
+    request.title = Msg::tr("Import ADIF into Queue");
+    request.filters = {Msg::tr("ADIF logs (*.adi *.adif *.adx)"), Msg::tr("All Files (*)")};
     request.fileMustExist = true;
     Prompts::FileOptions options;
-    options.choices = {QStringLiteral("All contacts"),
-                       QStringLiteral("Only contacts whose QSL is requested (QSL_SENT R or Q)"),
-                       QStringLiteral("Only contacts whose QSL is not sent yet (QSL_SENT not Y or I)")};
+    options.choices = {Msg::tr("All contacts"), Msg::tr("Only contacts whose QSL is requested (QSL_SENT R or Q)"),
+                       Msg::tr("Only contacts whose QSL is not sent yet (QSL_SENT not Y or I)")};
     options.choice = settings_.read(Settings::ImportOnlyRequested) != 0 ? 1
                      : settings_.read(Settings::ImportNotSent) != 0     ? 2
                                                                         : 0;
-    options.textLabel = QStringLiteral("My call, for logs that do not name it:");
+    options.textLabel = Msg::tr("My call, for logs that do not name it:");
     options.text = ansi::toQString(settings_.readString("PrintQueue", "ImportMyCall").value_or(std::string()));
     const std::optional<QString> path = state_.prompts().openFileNameWithOptions(request, options);
     if (!path || path->isEmpty())
@@ -366,7 +370,7 @@ void CCardwiseApp::editStationLink()
     if (!confirmed)
         return;
     if (!settings.save(settings_))
-        state_.prompts().message(QString("The settings file %1 cannot be written; the link's settings last only "
+        state_.prompts().message(Msg::tr("The settings file %1 cannot be written; the link's settings last only "
                                          "until Cardwise ends.")
                                      .arg(QDir::toNativeSeparators(settings_.path())));
     // Before the first initial update there is no queue folder yet; that
@@ -430,8 +434,8 @@ void CCardwiseApp::registerCommands()
     on(Cmd::FileNew, [this] { OnFileNew(); });
     on(Cmd::FileOpen, [this] {
         FileDialogRequest request;
-        request.title = QStringLiteral("Open");
-        request.filters = {QStringLiteral("Cardwise files (*.qsl)"), QStringLiteral("All Files (*)")};
+        request.title = Msg::tr("Open");
+        request.filters = {Msg::tr("Cardwise files (*.qsl)"), Msg::tr("All Files (*)")};
         request.fileMustExist = true;
         const std::optional<QString> path = state_.prompts().openFileName(request);
         if (path && !path->isEmpty())

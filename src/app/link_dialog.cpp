@@ -15,7 +15,7 @@
 CLinkDialog::CLinkDialog(const LinkSettings& settings, Prompts& prompts, QWidget* parent)
     : QDialog(parent), settings_(settings), prompts_(prompts)
 {
-    setWindowTitle(QStringLiteral("Station Link"));
+    setWindowTitle(tr("Station Link"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(QStringLiteral(
         "WSJT-X, JTDX and the programs speaking their protocol announce every logged contact over UDP. Set the "
@@ -23,7 +23,7 @@ CLinkDialog::CLinkDialog(const LinkSettings& settings, Prompts& prompts, QWidget
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
-    enabled_ = new QCheckBox(QStringLiteral("&Listen for logged contacts and the station being worked"));
+    enabled_ = new QCheckBox(tr("&Listen for logged contacts and the station being worked"));
     enabled_->setChecked(settings.enabled);
     layout->addWidget(enabled_);
 
@@ -31,10 +31,10 @@ CLinkDialog::CLinkDialog(const LinkSettings& settings, Prompts& prompts, QWidget
     port_ = new QSpinBox;
     port_->setRange(1, 65535);
     port_->setValue(settings.port == 0 ? 2237 : settings.port);
-    form->addRow(QStringLiteral("UDP &port:"), port_);
+    form->addRow(tr("UDP &port:"), port_);
     group_ = new QLineEdit(settings.group);
-    group_->setPlaceholderText(QStringLiteral("empty: unicast; or a group such as 239.255.0.1"));
-    form->addRow(QStringLiteral("Multicast &group:"), group_);
+    group_->setPlaceholderText(tr("empty: unicast; or a group such as 239.255.0.1"));
+    form->addRow(tr("Multicast &group:"), group_);
     interface_ = new QComboBox;
     interface_->setEditable(true);
     // The loopback interface first: only programs on this machine reach it.
@@ -44,10 +44,10 @@ CLinkDialog::CLinkDialog(const LinkSettings& settings, Prompts& prompts, QWidget
             addresses << a.toString();
     interface_->addItems(addresses);
     interface_->setCurrentText(settings.interfaceAddress.isEmpty() ? addresses.front() : settings.interfaceAddress);
-    form->addRow(QStringLiteral("&Interface:"), interface_);
+    form->addRow(tr("&Interface:"), interface_);
     layout->addLayout(form);
 
-    replies_ = new QCheckBox(QStringLiteral("&Answer the senders' heartbeats"));
+    replies_ = new QCheckBox(tr("&Answer the senders' heartbeats"));
     replies_->setChecked(settings.heartbeatReplies);
     layout->addWidget(replies_);
 

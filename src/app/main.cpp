@@ -1,6 +1,7 @@
 // cardwise: the QSL card editor.
 
 #include "app/cardwise_app.h"
+#include "app/translations.h"
 
 #include <QApplication>
 
@@ -9,6 +10,9 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cardwise"));
     QApplication::setDesktopFileName(QStringLiteral("cardwise"));
+    // Only the program itself: the tests, which build the window without
+    // main, compare its English texts.
+    installTranslations();
     int status = 0;
     {
         CCardwiseApp app;

@@ -6,6 +6,7 @@
 #include "view/cardwise_view.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -31,11 +32,20 @@ PromptTip commandString(int command)
     for (const ui::CommandString& s : ui::kCommandStrings) {
         if (s.command != command)
             continue;
-        const QString text = QString::fromLatin1(s.text);
+        const QString text = QCoreApplication::translate("CommandStrings", s.text);
         const qsizetype nl = text.indexOf('\n');
         return nl < 0 ? PromptTip{text, QString()} : PromptTip{text.left(nl), text.mid(nl + 1)};
     }
     return {};
+}
+
+// A menu table's text in the user's language; the keys shown after the
+// tab are the bound ones, whatever the translation holds there.
+QString menuText(const char* source)
+{
+    const QString text = QCoreApplication::translate("MainMenu", source).section('\t', 0, 0);
+    const QString keys = QString::fromLatin1(source).section('\t', 1);
+    return keys.isEmpty() ? text : text + '\t' + keys;
 }
 
 } // namespace
@@ -80,7 +90,7 @@ QString CMainFrame::commandName(int command)
         return strings.tip;
     for (const ui::MenuEntry& e : ui::kMainMenu)
         if (e.kind == ui::MenuKind::Item && e.command == command)
-            return QString::fromLatin1(e.text).section('\t', 0, 0).remove('&');
+            return menuText(e.text).section('\t', 0, 0).remove('&');
     return {};
 }
 
@@ -130,9 +140,10 @@ void CMainFrame::buildMenus()
     for (const ui::MenuEntry& e : ui::kMainMenu) {
         switch (e.kind) {
         case ui::MenuKind::Popup: {
-            const QString title = QString::fromLatin1(e.text);
+            // Found by its English title (popup()), shown in the user's language.
+            const QString title = menuText(e.text);
             QMenu* menu = stack.empty() ? menuBar()->addMenu(title) : stack.back()->addMenu(title);
-            menu->setObjectName(title);
+            menu->setObjectName(QString::fromLatin1(e.text));
             connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandUI);
             menus_.push_back(menu);
             stack.push_back(menu);
@@ -140,7 +151,7 @@ void CMainFrame::buildMenus()
         }
         case ui::MenuKind::Item:
             if (!stack.empty())
-                stack.back()->addAction(makeAction(e.command, QString::fromLatin1(e.text)));
+                stack.back()->addAction(makeAction(e.command, menuText(e.text)));
             if (e.command == Cmd::FileMru1) {
                 // Room for the other three recent files, shown when listed.
                 for (int id = Cmd::FileMru2; id <= Cmd::FileMru4; ++id) {
@@ -164,7 +175,7 @@ void CMainFrame::buildMenus()
 
 void CMainFrame::buildToolBar()
 {
-    toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolBar_ = new QToolBar(tr("Toolbar"), this);
     toolBar_->setObjectName(QStringLiteral("Toolbar"));
     toolBar_->setIconSize(QSize(16, 15));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
@@ -188,10 +199,11 @@ void CMainFrame::buildStatusBar()
 {
     // Short of room, the prompt keeps "Ready", the contact and link panes
     // a word; the queue and the zoom stay whole.
-    messagePane_ = new ElidedPane(QString::fromLatin1(ui::kReady), QString::fromLatin1(ui::kReady));
+    const QString ready = QCoreApplication::translate("CommandStrings", ui::kReady);
+    messagePane_ = new ElidedPane(ready, ready);
     messagePane_->setObjectName(QStringLiteral("messagePane"));
     statusBar()->addWidget(messagePane_, 1);
-    contactDataPane_ = new ElidedPane(QStringLiteral("Contact data…"));
+    contactDataPane_ = new ElidedPane(tr("Contact data…"));
     contactDataPane_->setObjectName(QStringLiteral("contactDataPane"));
     contactDataPane_->setVisible(false);
     statusBar()->addPermanentWidget(contactDataPane_);
@@ -201,7 +213,8 @@ void CMainFrame::buildStatusBar()
     zoomPane_ = new QLabel;
     zoomPane_->setObjectName(QStringLiteral("zoomPane"));
     statusBar()->addPermanentWidget(zoomPane_);
-    linkPane_ = new ElidedPane(QStringLiteral("Link: off"), QStringLiteral("Link: off"));
+    const QString linkOff = tr("Link: off");
+    linkPane_ = new ElidedPane(linkOff, linkOff);
     linkPane_->setObjectName(QStringLiteral("linkPane"));
     statusBar()->addPermanentWidget(linkPane_);
 }
@@ -209,11 +222,11 @@ void CMainFrame::buildStatusBar()
 void CMainFrame::showQueueFiles(qsizetype count)
 {
     if (count == 0)
-        queuePane_->setText(QStringLiteral("Queue: empty"));
+        queuePane_->setText(tr("Queue: empty"));
     else if (count == 1)
-        queuePane_->setText(QStringLiteral("Queue: 1 file"));
+        queuePane_->setText(tr("Queue: 1 file"));
     else
-        queuePane_->setText(QStringLiteral("Queue: %1 files").arg(count));
+        queuePane_->setText(tr("Queue: %1 files").arg(count));
 }
 
 void CMainFrame::setLinkState(const QString& text, const QString& problem)
@@ -228,7 +241,7 @@ bool CMainFrame::event(QEvent* event)
     // falls back to "Ready".
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        messagePane_->setText(tip.isEmpty() ? QString::fromLatin1(ui::kReady) : tip);
+        messagePane_->setText(tip.isEmpty() ? QCoreApplication::translate("CommandStrings", ui::kReady) : tip);
         return true;
     }
     return QMainWindow::event(event);
@@ -280,7 +293,7 @@ void CMainFrame::setRecentFiles(const QStringList& displayNames)
             entry->setVisible(true);
         } else {
             // The first keeps its place as the greyed "Recent File".
-            entry->setText(i == 0 ? QStringLiteral("Recent File") : QString());
+            entry->setText(i == 0 ? QCoreApplication::translate("MainMenu", "Recent File") : QString());
             entry->setVisible(i == 0);
         }
     }

@@ -5,7 +5,15 @@
 #include "view/print_commands.h"
 #include "view/printer_sheet_printer.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
+
+namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(PrintSwitch)
+};
+} // namespace
 
 int runPrintSwitch(CCardwiseApp& app, const CommandLine& line)
 {
@@ -14,14 +22,14 @@ int runPrintSwitch(CCardwiseApp& app, const CommandLine& line)
         std::unique_ptr<QPrinter> printer = line.printer.isEmpty() ? nullptr : openPrinter(line.printer, error);
         if (!printer) {
             app.state().prompts().message(line.printer.isEmpty()
-                                            ? QStringLiteral("Name the printer to print on after the template.")
-                                            : QStringLiteral("Cannot print: %1.").arg(error));
+                                              ? Msg::tr("Name the printer to print on after the template.")
+                                              : Msg::tr("Cannot print: %1.").arg(error));
             return 1;
         }
         app.currentPrinter().choose(std::move(printer));
     }
     if (line.file.isEmpty()) {
-        app.state().prompts().message(QStringLiteral("Name the template to print."));
+        app.state().prompts().message(Msg::tr("Name the template to print."));
         return 1;
     }
     // The opening has shown why it failed.

@@ -1,5 +1,6 @@
 #include "card/glabels_reader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,10 @@
 #include <cmath>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(GLabelsReader)
+};
 
 // No gLabels catalogue file comes near this; a bigger file is not one.
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
@@ -35,7 +40,7 @@ bool lengthAttribute(const Attributes& a, const char* name, double& mm, QString&
     }
     const std::optional<double> v = glabelsLengthMm(a[name]);
     if (!v) {
-        why = QStringLiteral("its %1 \"%2\" is not a length").arg(QLatin1String(name), a[name]);
+        why = Msg::tr("its %1 \"%2\" is not a length").arg(QLatin1String(name), a[name]);
         return false;
     }
     mm = *v;
@@ -47,7 +52,7 @@ bool countAttribute(const Attributes& a, const char* name, int& count, QString& 
     bool ok = false;
     count = a.has(name) ? a[name].toInt(&ok) : 1;
     if (a.has(name) && (!ok || count < 1 || count > 256)) {
-        why = QStringLiteral("its %1 \"%2\" is not a count of labels").arg(QLatin1String(name), a[name]);
+        why = Msg::tr("its %1 \"%2\" is not a count of labels").arg(QLatin1String(name), a[name]);
         return false;
     }
     return true;
@@ -56,14 +61,14 @@ bool countAttribute(const Attributes& a, const char* name, int& count, QString& 
 QString labelKind(QStringView element)
 {
     if (element == QLatin1String("Label-round"))
-        return QStringLiteral("round labels");
+        return Msg::tr("round labels");
     if (element == QLatin1String("Label-ellipse"))
-        return QStringLiteral("elliptical labels");
+        return Msg::tr("elliptical labels");
     if (element == QLatin1String("Label-cd"))
-        return QStringLiteral("CD/DVD labels");
+        return Msg::tr("CD/DVD labels");
     if (element == QLatin1String("Label-continuous"))
-        return QStringLiteral("a continuous roll");
-    return QStringLiteral("labels of the kind %1").arg(element.toString());
+        return Msg::tr("a continuous roll");
+    return Msg::tr("labels of the kind %1").arg(element.toString());
 }
 
 // Reads the children of <Template> up to its end element.
@@ -82,7 +87,7 @@ void readTemplateBody(QXmlStreamReader& xml, RawTemplate& t)
         ++labels;
         if (name != QLatin1String("Label-rectangle")) {
             if (p.usable())
-                p.unusable = QStringLiteral("it has %1, not rectangles").arg(labelKind(name));
+                p.unusable = Msg::tr("it has %1, not rectangles").arg(labelKind(name));
             xml.skipCurrentElement();
             continue;
         }
@@ -109,11 +114,11 @@ void readTemplateBody(QXmlStreamReader& xml, RawTemplate& t)
     if (!p.usable())
         return;
     if (labels > 1)
-        p.unusable = QStringLiteral("it has %1 kinds of label").arg(labels);
+        p.unusable = Msg::tr("it has %1 kinds of label").arg(labels);
     else if (layouts > 1)
-        p.unusable = QStringLiteral("its labels lie in %1 layouts, not one grid").arg(layouts);
+        p.unusable = Msg::tr("its labels lie in %1 layouts, not one grid").arg(layouts);
     else if (labels == 1 && layouts == 0)
-        p.unusable = QStringLiteral("its labels have no layout");
+        p.unusable = Msg::tr("its labels have no layout");
 }
 
 RawTemplate readTemplate(QXmlStreamReader& xml, const QString& source)
@@ -135,11 +140,11 @@ RawTemplate readTemplate(QXmlStreamReader& xml, const QString& source)
             !lengthAttribute(a, "height", p.sheet.paper.heightMm, why))
             p.unusable = why;
         else if (size.compare(QLatin1String("roll"), Qt::CaseInsensitive) == 0)
-            p.unusable = QStringLiteral("it is a roll, not a sheet");
+            p.unusable = Msg::tr("it is a roll, not a sheet");
     } else if (std::optional<PaperSize> paper = namedPaper(size)) {
         p.sheet.paper = *paper;
     } else if (t.equiv.isEmpty()) {
-        p.unusable = QStringLiteral("its paper \"%1\" is not one Cardwise knows").arg(size);
+        p.unusable = Msg::tr("its paper \"%1\" is not one Cardwise knows").arg(size);
     }
     readTemplateBody(xml, t);
     return t;
@@ -174,8 +179,8 @@ GlabelsTemplates parseGlabelsTemplates(const QByteArray& bytes, const QString& s
     QXmlStreamReader xml(bytes);
     if (!xml.readNextStartElement() || (xml.name() != QLatin1String("Glabels-templates") &&
                                         xml.name() != QLatin1String("Template"))) {
-        result.error = xml.hasError() ? QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString())
-                                      : QStringLiteral("it is not a gLabels template file");
+        result.error = xml.hasError() ? Msg::tr("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString())
+                                      : Msg::tr("it is not a gLabels template file");
         return result;
     }
     if (xml.name() == QLatin1String("Template")) {
@@ -189,7 +194,7 @@ GlabelsTemplates parseGlabelsTemplates(const QByteArray& bytes, const QString& s
         }
     }
     if (xml.hasError()) {
-        result.error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        result.error = Msg::tr("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
         return result;
     }
 
@@ -202,8 +207,7 @@ GlabelsTemplates parseGlabelsTemplates(const QByteArray& bytes, const QString& s
             const auto it = byName.constFind((p.maker + QLatin1Char(' ') + t.equiv).toCaseFolded());
             const RawTemplate* same = it == byName.constEnd() ? nullptr : &raw[*it];
             if (!same || !same->equiv.isEmpty()) {
-                p.unusable = QStringLiteral("it is the same as %1 %2, which the file does not describe")
-                                 .arg(p.maker, t.equiv);
+                p.unusable = Msg::tr("it is the same as %1 %2, which the file does not describe").arg(p.maker, t.equiv);
             } else {
                 const QString name = p.sheet.name;
                 p.sheet = same->product.sheet;
@@ -213,7 +217,7 @@ GlabelsTemplates parseGlabelsTemplates(const QByteArray& bytes, const QString& s
                     p.description = same->product.description;
             }
         } else if (!t.hasLabels && p.usable()) {
-            p.unusable = QStringLiteral("it describes no labels");
+            p.unusable = Msg::tr("it describes no labels");
         }
     }
     // Moved out only now, once every equiv has read the template it names.
@@ -221,7 +225,7 @@ GlabelsTemplates parseGlabelsTemplates(const QByteArray& bytes, const QString& s
         LabelProduct& p = t.product;
         if (p.usable()) {
             if (p.maker.isEmpty() || p.codes.first().isEmpty())
-                p.unusable = QStringLiteral("it has no brand or part");
+                p.unusable = Msg::tr("it has no brand or part");
             else if (std::optional<QString> fault = labelSheetFault(p.sheet))
                 p.unusable = *fault;
         }
@@ -235,16 +239,16 @@ GlabelsTemplates readGlabelsTemplates(const QString& path)
     GlabelsTemplates result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        result.error = Msg::tr("cannot read %1: %2").arg(path, file.errorString());
         return result;
     }
     if (file.size() > kMaxFileBytes) {
-        result.error = QStringLiteral("%1 is too large for a gLabels template file").arg(path);
+        result.error = Msg::tr("%1 is too large for a gLabels template file").arg(path);
         return result;
     }
     result = parseGlabelsTemplates(file.readAll(), path);
     if (!result.ok())
-        result.error = QStringLiteral("%1 is not a gLabels template file: %2").arg(path, result.error);
+        result.error = Msg::tr("%1 is not a gLabels template file: %2").arg(path, result.error);
     return result;
 }
 

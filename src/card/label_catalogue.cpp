@@ -2,12 +2,17 @@
 
 #include "platform/ini_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(LabelCatalogue)
+};
 
 constexpr double kMmPerInch = 25.4;
 // Lengths that agree to a thousandth of a millimetre are the same.
@@ -57,7 +62,7 @@ std::optional<LabelProduct> parseLine(const QString& line, QString& error)
 {
     const QStringList f = line.split(QLatin1Char('|'));
     if (f.size() != 13) {
-        error = QStringLiteral("%1 fields, not 13").arg(f.size());
+        error = Msg::tr("%1 fields, not 13").arg(f.size());
         return std::nullopt;
     }
     QStringList t;
@@ -69,12 +74,12 @@ std::optional<LabelProduct> parseLine(const QString& line, QString& error)
         p.codes << code.trimmed();
     p.description = t[2];
     if (p.maker.isEmpty() || p.codes.isEmpty()) {
-        error = QStringLiteral("no maker or no code");
+        error = Msg::tr("no maker or no code");
         return std::nullopt;
     }
     const std::optional<PaperSize> paper = namedPaper(t[3]);
     if (!paper) {
-        error = QStringLiteral("unknown paper '%1'").arg(t[3]);
+        error = Msg::tr("unknown paper '%1'").arg(t[3]);
         return std::nullopt;
     }
     p.unit = t[12];
@@ -82,13 +87,13 @@ std::optional<LabelProduct> parseLine(const QString& line, QString& error)
     if (p.unit == QLatin1String("in"))
         scale = kMmPerInch;
     else if (p.unit != QLatin1String("mm")) {
-        error = QStringLiteral("unit '%1' is neither mm nor in").arg(p.unit);
+        error = Msg::tr("unit '%1' is neither mm nor in").arg(p.unit);
         return std::nullopt;
     }
     const std::optional<int> columns = parseCount(t[6]);
     const std::optional<int> rows = parseCount(t[7]);
     if (!columns || !rows) {
-        error = QStringLiteral("columns and rows are 1 to 256");
+        error = Msg::tr("columns and rows are 1 to 256");
         return std::nullopt;
     }
     double lengths[6];
@@ -96,7 +101,7 @@ std::optional<LabelProduct> parseLine(const QString& line, QString& error)
     for (int i = 0; i < 6; ++i) {
         const std::optional<double> v = parseLength(t[at[i]]);
         if (!v) {
-            error = QStringLiteral("'%1' is not a length").arg(t[at[i]]);
+            error = Msg::tr("'%1' is not a length").arg(t[at[i]]);
             return std::nullopt;
         }
         lengths[i] = *v * scale;
@@ -173,17 +178,17 @@ std::optional<PaperSize> namedPaper(const QString& name)
 std::optional<QString> labelSheetFault(const LabelSheet& s)
 {
     if (s.columns < 1 || s.rows < 1 || s.columns > 256 || s.rows > 256)
-        return QStringLiteral("it has %1 x %2 labels").arg(s.columns).arg(s.rows);
+        return Msg::tr("it has %1 x %2 labels").arg(s.columns).arg(s.rows);
     if (!(s.widthMm > 0) || !(s.heightMm > 0))
-        return QStringLiteral("its labels have no size");
+        return Msg::tr("its labels have no size");
     if ((s.columns > 1 && s.pitchXMm + kHair < s.widthMm) || (s.rows > 1 && s.pitchYMm + kHair < s.heightMm))
-        return QStringLiteral("its labels overlap (a pitch is smaller than the label)");
+        return Msg::tr("its labels overlap (a pitch is smaller than the label)");
     if (s.paper.widthMm > 0) {
         const double right = s.leftMm + (s.columns - 1) * s.pitchXMm + s.widthMm;
         const double bottom = s.topMm + (s.rows - 1) * s.pitchYMm + s.heightMm;
         if (s.leftMm < -kHair || s.topMm < -kHair || right > s.paper.widthMm + kHair ||
             bottom > s.paper.heightMm + kHair)
-            return QStringLiteral("its labels reach %1 x %2 mm, past its %3 x %4 mm paper")
+            return Msg::tr("its labels reach %1 x %2 mm, past its %3 x %4 mm paper")
                 .arg(number(right), number(bottom), number(s.paper.widthMm), number(s.paper.heightMm));
     }
     return std::nullopt;
@@ -201,7 +206,7 @@ CatalogueText parseLabelCatalogue(const QString& text)
         if (std::optional<LabelProduct> p = parseLine(line, error))
             result.products.push_back(std::move(*p));
         else
-            result.errors << QStringLiteral("line %1: %2").arg(i + 1).arg(error);
+            result.errors << Msg::tr("line %1: %2").arg(i + 1).arg(error);
     }
     return result;
 }

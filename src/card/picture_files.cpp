@@ -4,12 +4,17 @@
 #include "platform/ansi_text.h"
 #include "platform/prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <set>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(PictureFiles)
+};
 
 QString& pictureFolder()
 {
@@ -51,8 +56,7 @@ void locatePictures(const ObjectList& objects, const QString& templatePath, Prom
         if (picture->fileName.empty() || QFileInfo::exists(resolvePicturePath(picture->fileName, folder)))
             continue;
         if (reported.insert(picture->fileName).second)
-            prompts.message(
-                QStringLiteral("The picture %1 was not found.").arg(utf8::toQString(picture->fileName)),
-                MessageIcon::Exclamation);
+            prompts.message(Msg::tr("The picture %1 was not found.").arg(utf8::toQString(picture->fileName)),
+                            MessageIcon::Exclamation);
     }
 }

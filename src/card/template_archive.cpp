@@ -8,7 +8,13 @@
 #include <bit>
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(TemplateArchive)
+};
 
 constexpr uint16_t kNewClassTag = 0xFFFF;
 constexpr uint16_t kClassTag = 0x8000;
@@ -34,7 +40,7 @@ void writeInt32(uint8_t* p, int32_t v)
 
 QString archiveErrorMessage(ArchiveError error)
 {
-    return error == ArchiveError::None ? QString() : QStringLiteral("Unexpected file format.");
+    return error == ArchiveError::None ? QString() : Msg::tr("Unexpected file format.");
 }
 
 TemplateArchive::TemplateArchive(QByteArray& out) : out_(&out) {}

@@ -6,6 +6,15 @@
 #include <cmath>
 #include <cstring>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(TemplateExtension)
+};
+} // namespace
+
 using namespace extension;
 
 namespace {
@@ -80,19 +89,20 @@ bool sheetOk(const LabelSheet& s)
 // The messages say what the user loses, in the editor's words.
 QString damaged(const QString& why)
 {
-    return QStringLiteral("Part of this template is damaged (its extension block %1), so the circles' border widths "
-                          "and the label sheet kept in it were ignored: its circles have the standard border and it "
-                          "uses the label sheet of the settings. The objects open as stored.")
+    //: %1 says what is wrong with the block, e.g. "ends early"
+    return Msg::tr("Part of this template is damaged (its extension block %1), so the circles' border widths "
+                   "and the label sheet kept in it were ignored: its circles have the standard border and it "
+                   "uses the label sheet of the settings. The objects open as stored.")
         .arg(why);
 }
 
 QString damagedRecord(uint16_t id)
 {
     if (RecordId(id) == RecordId::CircleBorders)
-        return QStringLiteral("The circles' border widths kept in this template are damaged and were ignored: its "
-                              "circles have the standard border. The objects open as stored.");
-    return QStringLiteral("The label sheet kept in this template is damaged and was ignored: it uses the label "
-                          "sheet of the settings. The objects open as stored.");
+        return Msg::tr("The circles' border widths kept in this template are damaged and were ignored: its "
+                       "circles have the standard border. The objects open as stored.");
+    return Msg::tr("The label sheet kept in this template is damaged and was ignored: it uses the label "
+                   "sheet of the settings. The objects open as stored.");
 }
 
 // Known records read what they know and leave any bytes a newer writer
@@ -188,17 +198,17 @@ BlockInfo loadExtension(std::span<const uint8_t> rest, std::vector<std::unique_p
         return info;
     info.present = true;
     if (rest.size() < kBlockHeader) {
-        warnings << damaged(QStringLiteral("ends inside its header"));
+        warnings << damaged(Msg::tr("ends inside its header"));
         return info;
     }
     info.version = le16(rest.data() + 4);
     const uint64_t length = le32(rest.data() + 6);
     if (info.version == 0) {
-        warnings << damaged(QStringLiteral("has version 0"));
+        warnings << damaged(Msg::tr("has version 0"));
         return info;
     }
     if (length > rest.size() - kBlockHeader) {
-        warnings << damaged(QStringLiteral("ends early"));
+        warnings << damaged(Msg::tr("ends early"));
         return info;
     }
 
@@ -212,13 +222,13 @@ BlockInfo loadExtension(std::span<const uint8_t> rest, std::vector<std::unique_p
     std::span<const uint8_t> left = rest.subspan(kBlockHeader, size_t(length));
     while (!left.empty()) {
         if (left.size() < kRecordHeader) {
-            warnings << damaged(QStringLiteral("has a record cut inside its header"));
+            warnings << damaged(Msg::tr("has a record cut inside its header"));
             return info;
         }
         const uint16_t id = le16(left.data());
         const uint64_t size = le32(left.data() + 2);
         if (size > left.size() - kRecordHeader) {
-            warnings << damaged(QStringLiteral("has a record running past its end"));
+            warnings << damaged(Msg::tr("has a record running past its end"));
             return info;
         }
         records.push_back({id, left.subspan(kRecordHeader, size_t(size))});

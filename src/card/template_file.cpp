@@ -4,6 +4,7 @@
 #include "card/template_archive.h"
 #include "platform/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,10 @@
 #include <unistd.h>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(TemplateFile)
+};
 
 // Every record starts with a two-byte tag, so a count that needs more
 // bytes than are left is a lie, and no loop runs on it.
@@ -20,7 +25,7 @@ constexpr size_t kMinRecordSize = 2;
 
 QString openFailedMessage(const QString& path)
 {
-    return QStringLiteral("An unknown error occurred while accessing %1.").arg(path);
+    return Msg::tr("An unknown error occurred while accessing %1.").arg(path);
 }
 
 } // namespace
@@ -32,26 +37,26 @@ QString fileErrorMessage(int error, const QString& path)
         // Windows says "invalid path" when the folder itself is missing.
         const QFileInfo info(path);
         if (!info.absoluteDir().exists())
-            return QStringLiteral("%1 contains an invalid path.").arg(path);
-        return QStringLiteral("%1 was not found.").arg(path);
+            return Msg::tr("%1 contains an invalid path.").arg(path);
+        return Msg::tr("%1 was not found.").arg(path);
     }
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
     case ELOOP:
-        return QStringLiteral("%1 contains an invalid path.").arg(path);
+        return Msg::tr("%1 contains an invalid path.").arg(path);
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-        return QStringLiteral("Access to %1 was denied.").arg(path);
+        return Msg::tr("Access to %1 was denied.").arg(path);
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("A sharing violation occurred while accessing %1.").arg(path);
+        return Msg::tr("A sharing violation occurred while accessing %1.").arg(path);
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return QStringLiteral("Disk full while accessing %1.").arg(path);
+        return Msg::tr("Disk full while accessing %1.").arg(path);
     default:
         return openFailedMessage(path);
     }
@@ -61,13 +66,13 @@ QString headerProblem(const TemplateHeader& header)
 {
     if (header.cardWidth <= kOlderFormLimit)
         // Read back, such a width would be taken for an object count.
-        return QStringLiteral("The card width must be more than 0.2 in (200 units) to be saved.");
+        return Msg::tr("The card width must be more than 0.2 in (200 units) to be saved.");
     if (header.cardHeight < kMinCardHeight)
-        return QStringLiteral("The card height must be more than 0 to be saved.");
+        return Msg::tr("The card height must be more than 0 to be saved.");
     if (header.cardWidth > kMaxCardLength || header.cardHeight > kMaxCardLength)
-        return QStringLiteral("The card must be no wider or higher than 100 in (100000 units) to be saved.");
+        return Msg::tr("The card must be no wider or higher than 100 in (100000 units) to be saved.");
     if (!isMediaNumber(mediaNumber(header.media)))
-        return QStringLiteral("The media must be QSL, Labels or Paper to be saved.");
+        return Msg::tr("The media must be QSL, Labels or Paper to be saved.");
     return {};
 }
 
@@ -231,11 +236,11 @@ bool TemplateWriter::writeFile(const QString& path, const TemplateHeader& header
 
     const QFileInfo info(path);
     if (path.isEmpty() || !info.absoluteDir().exists()) {
-        error_ = QStringLiteral("%1 contains an invalid path.").arg(path);
+        error_ = Msg::tr("%1 contains an invalid path.").arg(path);
         return false;
     }
     if (info.isDir()) {
-        error_ = QStringLiteral("Access to %1 was denied.").arg(path);
+        error_ = Msg::tr("Access to %1 was denied.").arg(path);
         return false;
     }
 
@@ -250,6 +255,6 @@ bool TemplateWriter::writeFile(const QString& path, const TemplateHeader& header
     else if (cause == QFileDevice::OpenError)
         error_ = openFailedMessage(path);
     else
-        error_ = QStringLiteral("Failed to save document.");
+        error_ = Msg::tr("Failed to save document.");
     return false;
 }

@@ -11,14 +11,14 @@
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Cardwise"));
+    setWindowTitle(tr("About Cardwise"));
     QLabel* icon = new QLabel(this);
     const QSize side = DialogUnits(font()).size(20, 20);
     const int px = std::min(side.width(), side.height());
     icon->setPixmap(ProgramIcon().pixmap(px, px));
-    QLabel* name = textLabel(QStringLiteral("Cardwise Version 1.0"), this);
-    QLabel* copyright = textLabel(QStringLiteral("Copyright (C) The Cardwise authors"), this);
-    QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 50);
+    QLabel* name = textLabel(tr("Cardwise Version 1.0"), this);
+    QLabel* copyright = textLabel(tr("Copyright (C) The Cardwise authors"), this);
+    QPushButton* ok = pushButton(tr("OK"), this, true, 50);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(name);

@@ -17,16 +17,15 @@
 CBitmapDialog::CBitmapDialog(CGrPicture& picture, const PropertyDialogContext& context, QWidget* parent)
     : PropertyDialog(picture, context, parent), borderColor(picture.borderColor), picture_(picture)
 {
-    setWindowTitle(QStringLiteral("Edit Bitmap"));
+    setWindowTitle(tr("Edit Bitmap"));
     // Made in tab order; the layouts only place them. No spin arrows here.
-    auto* border =
-        new BorderPanel(QStringLiteral("Border"), true, {false, 39, ColourPanel::TabOrder::SwatchFirst}, units(), this);
+    auto* border = new BorderPanel(tr("Border"), true, {false, 39, ColourPanel::TabOrder::SwatchFirst}, units(), this);
     auto* placement = new PlacementPanel(1, 42, this);
-    QLabel* fileLabel = textLabel(QStringLiteral("Filename:"), this);
+    QLabel* fileLabel = textLabel(tr("Filename:"), this);
     file_ = editBox(156, this);
     browse_ = pushButton(QStringLiteral("..."), this, false, 15);
     UnitsPanel* units = addUnitsPanel(36);
-    const OkCancel buttons = addOkCancel(QStringLiteral("OK"), 40);
+    const OkCancel buttons = addOkCancel(tr("OK"), 40);
 
     auto* layout = dialogLayout<QGridLayout>(this);
     layout->addWidget(border, 0, 0, 1, 2);
@@ -73,8 +72,8 @@ void CBitmapDialog::browse()
     if (!isAttached())
         return;
     FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    request.filters = {pictureFileFilter(), QStringLiteral("All Files (*)")};
+    request.title = tr("Open");
+    request.filters = {pictureFileFilter(), tr("All Files (*)")};
     request.initialPath = utf8::toQString(picture_.fileName);
     request.fileMustExist = true;
     const std::optional<QString> chosen = prompts().openFileName(request);

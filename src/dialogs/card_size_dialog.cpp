@@ -13,19 +13,19 @@
 CCardSizeDialog::CCardSizeDialog(IniFile* settings, Prompts& prompts, CommandSender sendCommand,
                                  const DisplayUnits& units, QWidget* parent)
     : CPlacedDialog(settings, parent), prompts_(prompts), sendCommand_(std::move(sendCommand)), units_(units),
-      widthField_(editBox(60, nullptr), QStringLiteral("Width"), units),
-      heightField_(editBox(60, nullptr), QStringLiteral("Height"), units)
+      widthField_(editBox(60, nullptr), tr("Width"), units),
+      heightField_(editBox(60, nullptr), tr("Height"), units)
 {
-    setWindowTitle(QStringLiteral("Card Size"));
+    setWindowTitle(tr("Card Size"));
     // Made in tab order; the layout only places them.
-    QLabel* widthLabel = textLabel(QStringLiteral("Width"), this, Qt::AlignRight);
+    QLabel* widthLabel = textLabel(tr("Width"), this, Qt::AlignRight);
     widthField_.box()->setParent(this);
-    QLabel* heightLabel = textLabel(QStringLiteral("Height"), this, Qt::AlignRight);
+    QLabel* heightLabel = textLabel(tr("Height"), this, Qt::AlignRight);
     heightField_.box()->setParent(this);
-    QLabel* unitsLabel = textLabel(QStringLiteral("units"), this, Qt::AlignRight);
+    QLabel* unitsLabel = textLabel(tr("units"), this, Qt::AlignRight);
     unitsButton_ = pushButton(QString(), this, false, 40);
-    QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 50);
-    QPushButton* cancel = pushButton(QStringLiteral("Cancel"), this, false, 50);
+    QPushButton* ok = pushButton(tr("OK"), this, true, 50);
+    QPushButton* cancel = pushButton(tr("Cancel"), this, false, 50);
 
     auto* layout = dialogLayout<QGridLayout>(this);
     layout->addWidget(widthLabel, 0, 0);
@@ -56,15 +56,15 @@ void CCardSizeDialog::accept()
     const int32_t typedWidth = widthField_.valueOr(width, true);
     const int32_t typedHeight = heightField_.valueOr(height, true);
     if (typedWidth < kMinimumWidth) {
-        refuseBox(prompts_, widthField_.box(), QStringLiteral("The card width must be more than 0.2 in (200 units)."));
+        refuseBox(prompts_, widthField_.box(), tr("The card width must be more than 0.2 in (200 units)."));
         return;
     }
     // Whatever the template writer would refuse at Save is refused here.
     if (typedHeight < kMinCardHeight) {
-        refuseBox(prompts_, heightField_.box(), QStringLiteral("The card height must be more than 0."));
+        refuseBox(prompts_, heightField_.box(), tr("The card height must be more than 0."));
         return;
     }
-    const QString tooLarge = QStringLiteral("The card must be no wider or higher than 100 in (100000 units).");
+    const QString tooLarge = tr("The card must be no wider or higher than 100 in (100000 units).");
     if (typedWidth > kMaxCardLength || typedHeight > kMaxCardLength) {
         refuseBox(prompts_, typedWidth > kMaxCardLength ? widthField_.box() : heightField_.box(), tooLarge);
         return;

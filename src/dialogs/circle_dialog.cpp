@@ -20,21 +20,21 @@ CCircleDialog::CCircleDialog(CGrCircle& circle, const PropertyDialogContext& con
     : PropertyDialog(circle, context, parent), borderColor(circle.borderColor), fillColor(circle.fillColor),
       circle_(circle)
 {
-    setWindowTitle(QStringLiteral("Edit Circle"));
+    setWindowTitle(tr("Edit Circle"));
     // Made in tab order; the layouts only place them. This template puts
     // each spectrum before its swatch.
     constexpr auto order = ColourPanel::TabOrder::SpectrumFirst;
-    border_ = new BorderPanel(QStringLiteral("Border"), false, {true, 39, order}, units(), this);
-    fill_ = new FillPanel(QStringLiteral("Fill"), order, this);
-    auto* centre = new QGroupBox(QStringLiteral("Center"), this);
+    border_ = new BorderPanel(tr("Border"), false, {true, 39, order}, units(), this);
+    fill_ = new FillPanel(tr("Fill"), order, this);
+    auto* centre = new QGroupBox(tr("Center"), this);
     centre->setFocusPolicy(Qt::NoFocus);
     QLabel* xLabel = textLabel(QStringLiteral("X "), centre, Qt::AlignRight);
     QLineEdit* x = editBox(40, centre);
     QLabel* yLabel = textLabel(QStringLiteral("Y"), centre, Qt::AlignRight);
     QLineEdit* y = editBox(40, centre);
-    QLabel* radiusLabel = textLabel(QStringLiteral("Radius"), this, Qt::AlignRight);
+    QLabel* radiusLabel = textLabel(tr("Radius"), this, Qt::AlignRight);
     QLineEdit* radius = editBox(40, this);
-    const OkCancel buttons = addOkCancel(QStringLiteral("OK"), 45);
+    const OkCancel buttons = addOkCancel(tr("OK"), 45);
     UnitsPanel* units = addUnitsPanel(45);
 
     auto* centreRow = new QHBoxLayout(centre);
@@ -58,7 +58,7 @@ CCircleDialog::CCircleDialog(CGrCircle& circle, const PropertyDialogContext& con
     bindFill(*fill_, &fillColor);
     x_ = lengthField(x, QStringLiteral("X"));
     y_ = lengthField(y, QStringLiteral("Y"));
-    radius_ = lengthField(radius, QStringLiteral("Radius"));
+    radius_ = lengthField(radius, tr("Radius"));
     setSavedValues(circle_, &CGrCircle::fillColor, &CGrCircle::borderColor, &CGrCircle::borderWidth,
                    &CGrCircle::center, &CGrCircle::radius);
 }

@@ -3,6 +3,7 @@
 #include "qso/field_codes.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -14,8 +15,11 @@ struct GroupTitle {
 };
 
 constexpr GroupTitle kGroups[] = {
-    {TextCodeGroup::Station, "Station"}, {TextCodeGroup::Time, "Time"},  {TextCodeGroup::Frequency, "Frequency"},
-    {TextCodeGroup::Signal, "Signal"},   {TextCodeGroup::Qsl, "QSL"},
+    {TextCodeGroup::Station, QT_TRANSLATE_NOOP("FieldCodePicker", "Station")},
+    {TextCodeGroup::Time, QT_TRANSLATE_NOOP("FieldCodePicker", "Time")},
+    {TextCodeGroup::Frequency, QT_TRANSLATE_NOOP("FieldCodePicker", "Frequency")},
+    {TextCodeGroup::Signal, QT_TRANSLATE_NOOP("FieldCodePicker", "Signal")},
+    {TextCodeGroup::Qsl, QT_TRANSLATE_NOOP("FieldCodePicker", "QSL")},
 };
 
 constexpr const char* kNameProperty = "textCode";
@@ -38,16 +42,16 @@ QAction* findCode(const QMenu* menu, const QString& name)
 FieldCodePicker::FieldCodePicker(QPlainTextEdit* box, QWidget* parent)
     : QToolButton(parent), box_(box), menu_(new QMenu(this)), indices_(new QActionGroup(this))
 {
-    setText(QStringLiteral("Codes"));
-    setToolTip(QStringLiteral("Insert a field code at the cursor"));
+    setText(tr("Codes"));
+    setToolTip(tr("Insert a field code at the cursor"));
     setPopupMode(QToolButton::InstantPopup);
     setMenu(menu_);
     // The box keeps the focus, so its cursor stays where the code goes.
     setFocusPolicy(Qt::TabFocus);
 
-    menu_->addSection(QStringLiteral("Contact"));
+    menu_->addSection(tr("Contact"));
     for (int i = 0; i < kContactsPerCard; ++i) {
-        QAction* a = menu_->addAction(i == 0 ? QStringLiteral("Plain (first contact)") : QString::number(i));
+        QAction* a = menu_->addAction(i == 0 ? tr("Plain (first contact)") : QString::number(i));
         a->setCheckable(true);
         a->setChecked(i == 0);
         a->setData(i);
@@ -61,8 +65,8 @@ FieldCodePicker::FieldCodePicker(QPlainTextEdit* box, QWidget* parent)
     // Each group's menu (parented to the picker's), then the codes that
     // show a DDE item while the link is up: only the plain tag does.
     for (const GroupTitle& g : kGroups)
-        groups_.push_back(menu_->addMenu(QString::fromLatin1(g.title)));
-    dde_ = menu_->addMenu(QStringLiteral("DDE items"));
+        groups_.push_back(menu_->addMenu(tr(g.title)));
+    dde_ = menu_->addMenu(tr("DDE items"));
     for (const TextCode& code : textCodes()) {
         const QString name = QString::fromLatin1(code.name);
         for (size_t g = 0; g < std::size(kGroups); ++g) {

@@ -68,7 +68,7 @@ LogFont QFontToLogFont(const QFont& chosen, const QFont& shown, const LogFont& b
 FontColorDialog::FontColorDialog(const FontChoice& initial, Prompts& prompts, QWidget* parent)
     : QDialog(parent), base_(initial.font)
 {
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
     fontDialog_ = new QFontDialog(this);
     fontDialog_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fontDialog_->setWindowFlags(Qt::Widget);
@@ -82,7 +82,7 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, Prompts& prompts, QW
     swatch_->setFixedSize(44, 22);
 
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(new QLabel(QStringLiteral("Color:"), this));
+    colorRow->addWidget(new QLabel(tr("Color:"), this));
     colorRow->addWidget(swatch_);
     colorRow->addStretch();
 

@@ -9,6 +9,7 @@
 #include "platform/prompts.h"
 #include "view/display_units.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,10 @@
 #include <algorithm>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(CLabelsDialog)
+};
 
 // The diagram is drawn on a 400 x 220 canvas scaled into its place.
 constexpr QSizeF kCanvas(400, 220);
@@ -105,14 +110,14 @@ void drawLabelSheetDiagram(QPainter& p, const QRectF& target)
     };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
-    text(QRectF(left, 0, pitchX, 14), Qt::AlignCenter, QStringLiteral("Horizontal pitch"));
-    text(QRectF(0, 28, 96, 16), right, QStringLiteral("Side margin"));
-    text(QRectF(0, 52, 86, 16), right, QStringLiteral("Top margin"));
-    text(QRectF(0, top + pitchY / 2 - 16, 66, 32), right, QStringLiteral("Vertical\npitch"));
-    text(QRectF(left, top + h - 30, w, 16), Qt::AlignCenter, QStringLiteral("Width"));
-    text(QRectF(left + 18, top + 6, 90, 16), leftAligned, QStringLiteral("Height"));
-    text(QRectF(left + pitchX, top + 12, w, 16), Qt::AlignCenter, QStringLiteral("Number across"));
-    text(QRectF(left + 18, top + pitchY + 20, 100, 16), leftAligned, QStringLiteral("Number down"));
+    text(QRectF(left, 0, pitchX, 14), Qt::AlignCenter, Msg::tr("Horizontal pitch"));
+    text(QRectF(0, 28, 96, 16), right, Msg::tr("Side margin", "the diagram: little room"));
+    text(QRectF(0, 52, 86, 16), right, Msg::tr("Top margin", "the diagram: little room"));
+    text(QRectF(0, top + pitchY / 2 - 16, 66, 32), right, Msg::tr("Vertical\npitch"));
+    text(QRectF(left, top + h - 30, w, 16), Qt::AlignCenter, Msg::tr("Width"));
+    text(QRectF(left + 18, top + 6, 90, 16), leftAligned, Msg::tr("Height"));
+    text(QRectF(left + pitchX, top + 12, w, 16), Qt::AlignCenter, Msg::tr("Number across"));
+    text(QRectF(left + 18, top + pitchY + 20, 100, 16), leftAligned, Msg::tr("Number down"));
     p.restore();
 }
 
@@ -131,21 +136,23 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, Prompts& prompts, CommandSender 
                              const DisplayUnits& units, QWidget* parent)
     : CPlacedDialog(settings, parent), prompts_(prompts), sendCommand_(std::move(sendCommand)), units_(units)
 {
-    setWindowTitle(QStringLiteral("Labels"));
+    setWindowTitle(tr("Labels"));
     // Made in tab order (template order): two boxes to a row.
     auto* diagram = new LabelSheetDiagram(this);
     auto* layout = dialogLayout<QGridLayout>(this);
     layout->addWidget(diagram, 0, 0, 1, 4);
-    static constexpr const char* kLabels[] = {"Width", "Height", "Side margin", "Top margin",
-                                              "Horizontal pitch", "Vertical pitch", "Number across", "Number down"};
+    static constexpr const char* kLabels[] = {
+        QT_TR_NOOP("Width"),         QT_TR_NOOP("Height"),           QT_TR_NOOP("Side margin"),
+        QT_TR_NOOP("Top margin"),    QT_TR_NOOP("Horizontal pitch"), QT_TR_NOOP("Vertical pitch"),
+        QT_TR_NOOP("Number across"), QT_TR_NOOP("Number down")};
     for (int i = 0; i < 8; ++i) {
         const int row = 1 + i / 2;
         const int column = 2 * (i % 2);
-        layout->addWidget(textLabel(QString::fromLatin1(kLabels[i]), this, Qt::AlignRight), row, column);
+        layout->addWidget(textLabel(tr(kLabels[i]), this, Qt::AlignRight), row, column);
         boxes_[size_t(i)] = editBox(28, this);
         layout->addWidget(boxes_[size_t(i)], row, column + 1);
         if (i < NumberAcross)
-            lengthFields_.emplace_back(boxes_[size_t(i)], QString::fromLatin1(kLabels[i]), units);
+            lengthFields_.emplace_back(boxes_[size_t(i)], tr(kLabels[i]), units);
         else
             watchIntegerBox(boxes_[size_t(i)]);
         connect(boxes_[size_t(i)], &QLineEdit::textEdited, this, [this] {
@@ -158,12 +165,12 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, Prompts& prompts, CommandSender 
         if (p.usable())
             products_.push_back(std::move(p));
     search_ = new QLineEdit(this);
-    search_->setPlaceholderText(QStringLiteral("Find a sheet: maker, code or size, as 7160"));
+    search_->setPlaceholderText(tr("Find a sheet: maker, code or size, as 7160"));
     search_->setClearButtonEnabled(true);
     list_ = new QListWidget(this);
     list_->setMinimumHeight(list_->fontMetrics().height() * 8);
     chosenLabel_ = new QLabel(this);
-    glabelsButton_ = pushButton(QStringLiteral("gLabels File..."), this, false, 64);
+    glabelsButton_ = pushButton(tr("gLabels File..."), this, false, 64);
     auto* chosenRow = new QHBoxLayout;
     chosenRow->addWidget(chosenLabel_, 1);
     chosenRow->addWidget(glabelsButton_);
@@ -180,8 +187,8 @@ CLabelsDialog::CLabelsDialog(IniFile* settings, Prompts& prompts, CommandSender 
             [this](QListWidgetItem* item) { chooseProduct(size_t(item->data(Qt::UserRole).toULongLong())); });
     auto* unitsPanel = new UnitsPanel(36, this);
     unitsButton_ = unitsPanel->button();
-    QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 45);
-    QPushButton* cancel = pushButton(QStringLiteral("Cancel"), this, false, 45);
+    QPushButton* ok = pushButton(tr("OK"), this, true, 45);
+    QPushButton* cancel = pushButton(tr("Cancel"), this, false, 45);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(unitsPanel);
     bottom->addStretch();
@@ -239,8 +246,8 @@ void CLabelsDialog::chooseProduct(size_t index)
 void CLabelsDialog::addGlabelsFile()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Open gLabels Templates");
-    request.filters = {QStringLiteral("gLabels templates (*.xml)"), QStringLiteral("All files (*)")};
+    request.title = tr("Open gLabels Templates");
+    request.filters = {tr("gLabels templates (*.xml)"), tr("All files (*)")};
     request.fileMustExist = true;
     const std::optional<QString> path = prompts_.openFileName(request);
     if (!path)
@@ -259,8 +266,8 @@ void CLabelsDialog::addGlabelsFile()
             refused << QStringLiteral("%1: %2").arg(p.sheet.name, p.unusable);
     }
     if (usable.empty()) {
-        prompts_.message(QStringLiteral("%1 holds no sheet of rectangular labels Cardwise can print on.\n%2")
-                              .arg(*path, refused.mid(0, 10).join(QLatin1Char('\n'))));
+        prompts_.message(tr("%1 holds no sheet of rectangular labels Cardwise can print on.\n%2")
+                             .arg(*path, refused.mid(0, 10).join(QLatin1Char('\n'))));
         return;
     }
     products_.insert(products_.begin(), std::make_move_iterator(usable.begin()), std::make_move_iterator(usable.end()));
@@ -277,7 +284,7 @@ QString productLine(const LabelProduct& p)
 {
     QString line = p.displayName();
     if (!p.source.isEmpty())
-        line += QStringLiteral(" (gLabels)");
+        line += CLabelsDialog::tr(" (gLabels)");
     line += QStringLiteral(" \u2014 ") + p.sizeText();
     if (!p.description.isEmpty())
         line += QStringLiteral(" \u2014 ") + p.description;
@@ -330,11 +337,11 @@ void CLabelsDialog::markChosen()
 void CLabelsDialog::showChosen()
 {
     markChosen();
-    QString text = QStringLiteral("Sheet: custom");
+    QString text = tr("Sheet: custom");
     if (chosen_) {
-        text = QStringLiteral("Sheet: %1").arg(chosen_->name);
+        text = tr("Sheet: %1").arg(chosen_->name);
         if (!chosen_->paper.name.isEmpty())
-            text += QStringLiteral(", on %1 paper").arg(chosen_->paper.name);
+            text += tr(", on %1 paper").arg(chosen_->paper.name);
     }
     chosenLabel_->setText(text);
 }
@@ -365,7 +372,7 @@ bool CLabelsDialog::readCount(Box which, int32_t& count)
     else if (*typed < 1)
         // A sheet needs at least one label each way; the label slots are
         // counted from these.
-        refusal = QStringLiteral("There must be at least one label across and one down.");
+        refusal = tr("There must be at least one label across and one down.");
     if (!refusal.isEmpty()) {
         refuseBox(prompts_, edit, refusal);
         return false;

@@ -17,10 +17,10 @@
 CLineDialog::CLineDialog(CGrLine& line, const PropertyDialogContext& context, QWidget* parent)
     : PropertyDialog(line, context, parent), lineColor(line.lineColor), line_(line)
 {
-    setWindowTitle(QStringLiteral("Edit Line"));
+    setWindowTitle(tr("Edit Line"));
     // Made in tab order; the layouts only place them.
     auto* stroke = new StrokePanel({true, 40, ColourPanel::TabOrder::SwatchFirst}, units(), this);
-    auto* styles = new QGroupBox(QStringLiteral("only width = 1"), this);
+    auto* styles = new QGroupBox(tr("only width = 1"), this);
     styles->setFocusPolicy(Qt::NoFocus);
     auto* styleColumn = new QVBoxLayout(styles);
     static constexpr const char* kStyles[] = {"_____", "_ _ _ _", ". . . . . . .", "_ . _ . _", "_ . . _ . ."};
@@ -29,7 +29,7 @@ CLineDialog::CLineDialog(CGrLine& line, const PropertyDialogContext& context, QW
         styleColumn->addWidget(styles_[i], 0, Qt::AlignLeft);
         applyOnClick(styles_[i]);
     }
-    const OkCancel buttons = addOkCancel(QStringLiteral("OK"), 40);
+    const OkCancel buttons = addOkCancel(tr("OK"), 40);
     UnitsPanel* units = addUnitsPanel(36);
 
     auto* layout = dialogLayout<QGridLayout>(this);

@@ -19,8 +19,8 @@ CNumberDialog::CNumberDialog(IniFile* settings, Prompts& prompts, QWidget* paren
     promptLabel_->setWordWrap(true);
     promptLabel_->setMinimumSize(DialogUnits(font()).size(78, 31));
     valueBox_ = editBox(122, this);
-    QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 58);
-    QPushButton* cancel = pushButton(QStringLiteral("Cancel"), this, false, 58);
+    QPushButton* ok = pushButton(tr("OK"), this, true, 58);
+    QPushButton* cancel = pushButton(tr("Cancel"), this, false, 58);
 
     auto* layout = dialogLayout<QGridLayout>(this);
     layout->addWidget(promptLabel_, 0, 0, 2, 1);
@@ -48,7 +48,7 @@ void CNumberDialog::accept()
         return;
     }
     if (*typed < minimum || *typed > maximum) {
-        prompts_.message(QStringLiteral("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum));
+        prompts_.message(tr("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum));
         valueBox_->setFocus();
         valueBox_->selectAll();
         return;

@@ -158,10 +158,10 @@ LengthField* PropertyDialog::lengthField(QLineEdit* box, const QString& name)
 
 PlacementFields PropertyDialog::lengthFields(const PlacementPanel& panel)
 {
-    return {lengthField(panel.box(PlacementPanel::Left), QStringLiteral("Left")),
-            lengthField(panel.box(PlacementPanel::Top), QStringLiteral("Top")),
-            lengthField(panel.box(PlacementPanel::Width), QStringLiteral("Width")),
-            lengthField(panel.box(PlacementPanel::Height), QStringLiteral("Height"))};
+    return {lengthField(panel.box(PlacementPanel::Left), tr("Left")),
+            lengthField(panel.box(PlacementPanel::Top), tr("Top")),
+            lengthField(panel.box(PlacementPanel::Width), tr("Width")),
+            lengthField(panel.box(PlacementPanel::Height), tr("Height"))};
 }
 
 void PropertyDialog::applyOnClick(QAbstractButton* button)
@@ -184,7 +184,7 @@ UnitsPanel* PropertyDialog::addUnitsPanel(int buttonWidth)
 PropertyDialog::OkCancel PropertyDialog::addOkCancel(const QString& okText, int widthUnits)
 {
     const OkCancel buttons{pushButton(okText, this, true, widthUnits),
-                           pushButton(QStringLiteral("Cancel"), this, false, widthUnits)};
+                           pushButton(tr("Cancel"), this, false, widthUnits)};
     connect(buttons.ok, &QPushButton::clicked, this, &PropertyDialog::okCommand);
     connect(buttons.cancel, &QPushButton::clicked, this, &PropertyDialog::cancelCommand);
     return buttons;
@@ -198,7 +198,7 @@ void PropertyDialog::addColorPair(const ColourPanel& panel, ColorRef* value)
 
 LengthField* PropertyDialog::bindStroke(const StrokePanel& panel, ColorRef* color)
 {
-    LengthField* thickness = lengthField(panel.thicknessEdit(), QStringLiteral("Thickness"));
+    LengthField* thickness = lengthField(panel.thicknessEdit(), tr("Thickness"));
     addColorPair(*panel.colour(), color);
     return thickness;
 }

@@ -5,6 +5,7 @@
 #include "dialogs/thickness_box.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,7 +42,7 @@ ColourPanel::ColourPanel(TabOrder order, QWidget* parent) : QWidget(parent)
 
 StrokePanel::StrokePanel(const Options& options, const DisplayUnits& units, QWidget* parent) : QWidget(parent)
 {
-    QLabel* label = textLabel(QStringLiteral("Thickness"), this);
+    QLabel* label = textLabel(tr("Thickness"), this);
     if (options.spinArrows) {
         spin_ = new UnitWidth<ThicknessBox>(options.boxWidth, units, this);
         edit_ = spin_->edit();
@@ -63,7 +64,7 @@ BorderPanel::BorderPanel(const QString& title, bool withOnBox, const StrokePanel
     setFocusPolicy(Qt::NoFocus);
     auto* column = new QVBoxLayout(this);
     if (withOnBox) {
-        on_ = new QCheckBox(QStringLiteral("On"), this);
+        on_ = new QCheckBox(tr("On"), this);
         column->addWidget(on_, 0, Qt::AlignLeft);
     }
     stroke_ = new StrokePanel(stroke, units, this);
@@ -75,7 +76,7 @@ FillPanel::FillPanel(const QString& title, ColourPanel::TabOrder colourOrder, QW
     : QGroupBox(title, parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    on_ = new QCheckBox(QStringLiteral("On"), this);
+    on_ = new QCheckBox(tr("On"), this);
     colour_ = new ColourPanel(colourOrder, this);
     auto* column = new QVBoxLayout(this);
     column->addWidget(on_, 0, Qt::AlignLeft);
@@ -85,13 +86,14 @@ FillPanel::FillPanel(const QString& title, ColourPanel::TabOrder colourOrder, QW
 
 PlacementPanel::PlacementPanel(int columns, int boxWidth, QWidget* parent) : QWidget(parent)
 {
-    static constexpr const char* kLabels[] = {"Left", "Top", "Width", "Height"};
+    static constexpr const char* kLabels[] = {QT_TR_NOOP("Left"), QT_TR_NOOP("Top"), QT_TR_NOOP("Width"),
+                                              QT_TR_NOOP("Height")};
     auto* grid = bareLayout<QGridLayout>(this);
     const int rows = int(boxes_.size()) / columns;
     for (int i = 0; i < int(boxes_.size()); ++i) {
         const int row = i % rows;
         const int column = 2 * (i / rows);
-        grid->addWidget(textLabel(QString::fromLatin1(kLabels[i]), this, Qt::AlignRight), row, column);
+        grid->addWidget(textLabel(tr(kLabels[i]), this, Qt::AlignRight), row, column);
         boxes_[size_t(i)] = editBox(boxWidth, this);
         grid->addWidget(boxes_[size_t(i)], row, column + 1);
     }
@@ -100,7 +102,7 @@ PlacementPanel::PlacementPanel(int columns, int boxWidth, QWidget* parent) : QWi
 UnitsPanel::UnitsPanel(int buttonWidth, QWidget* parent) : QWidget(parent)
 {
     auto* row = bareLayout<QHBoxLayout>(this);
-    row->addWidget(textLabel(QStringLiteral("units"), this, Qt::AlignRight), 1);
+    row->addWidget(textLabel(tr("units"), this, Qt::AlignRight), 1);
     button_ = pushButton(QString(), this, false, buttonWidth);
     row->addWidget(button_);
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_units.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,22 +12,24 @@
 
 CQslDataDialog::CQslDataDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("QSL data"));
+    setWindowTitle(tr("QSL data"));
     // Made in tab order (template order); labels sit right-aligned left of
     // their boxes, two to a row.
-    static constexpr const char* kLabels[] = {"Call", "via", "Date", "UTC", "Freq", "Mode", "RST"};
+    static constexpr const char* kLabels[] = {QT_TR_NOOP("Call"), QT_TR_NOOP("via"),  QT_TR_NOOP("Date"),
+                                              QT_TR_NOOP("UTC"),  QT_TR_NOOP("Freq"), QT_TR_NOOP("Mode"),
+                                              QT_TR_NOOP("RST")};
     auto* layout = dialogLayout<QGridLayout>(this);
     for (int i = 0; i < 7; ++i) {
         const int row = i / 2;
         const int column = 2 * (i % 2);
-        layout->addWidget(textLabel(QString::fromLatin1(kLabels[i]), this, Qt::AlignRight), row, column);
+        layout->addWidget(textLabel(tr(kLabels[i]), this, Qt::AlignRight), row, column);
         boxes_[size_t(i)] = editBox(column == 0 ? 65 : 55, this);
         layout->addWidget(boxes_[size_t(i)], row, column + 1);
     }
-    QLabel* comments = textLabel(QStringLiteral("QSL Comments"), this, Qt::AlignLeft);
+    QLabel* comments = textLabel(tr("QSL Comments"), this, Qt::AlignLeft);
     boxes_[7] = editBox(111, this);
-    QPushButton* cancel = pushButton(QStringLiteral("Cancel"), this, false, 50);
-    QPushButton* ok = pushButton(QStringLiteral("OK"), this, true, 50);
+    QPushButton* cancel = pushButton(tr("Cancel"), this, false, 50);
+    QPushButton* ok = pushButton(tr("OK"), this, true, 50);
 
     auto* commentsRow = new QHBoxLayout;
     commentsRow->addWidget(comments);

@@ -52,13 +52,13 @@ QDialogButtonBox* okCancel(QDialog* dialog)
 
 CardsSentDialog::CardsSentDialog(const CardsSentOptions& options, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Cards-sent List"));
-    enabled_ = new QCheckBox(QStringLiteral("After each queue print, add the contacts printed to this ADIF file"), this);
+    setWindowTitle(tr("Cards-sent List"));
+    enabled_ = new QCheckBox(tr("After each queue print, add the contacts printed to this ADIF file"), this);
     enabled_->setChecked(options.enabled);
     file_ = new QLineEdit(options.file, this);
-    browse_ = new QPushButton(QStringLiteral("Browse..."), this);
-    bureau_ = new QRadioButton(QStringLiteral("Bureau (B)"), this);
-    direct_ = new QRadioButton(QStringLiteral("Direct (D)"), this);
+    browse_ = new QPushButton(tr("Browse..."), this);
+    bureau_ = new QRadioButton(tr("Bureau (B)"), this);
+    direct_ = new QRadioButton(tr("Direct (D)"), this);
     (options.via == QslVia::Direct ? direct_ : bureau_)->setChecked(true);
 
     auto* via = new QHBoxLayout;
@@ -66,13 +66,13 @@ CardsSentDialog::CardsSentDialog(const CardsSentOptions& options, QWidget* paren
     via->addWidget(direct_);
     via->addStretch();
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("File:"), withBrowse(file_, browse_));
-    form->addRow(QStringLiteral("Cards sent via:"), via);
+    form->addRow(tr("File:"), withBrowse(file_, browse_));
+    form->addRow(tr("Cards sent via:"), via);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(enabled_);
     layout->addLayout(form);
-    layout->addWidget(new QLabel(QStringLiteral("An existing file is added to, never replaced; your logger's import "
-                                                "marks these cards sent."),
+    layout->addWidget(new QLabel(tr("An existing file is added to, never replaced; your logger's import "
+                                    "marks these cards sent."),
                                  this));
     problem_ = newProblemLabel(this);
     layout->addWidget(problem_);
@@ -82,8 +82,8 @@ CardsSentDialog::CardsSentDialog(const CardsSentOptions& options, QWidget* paren
     connect(browse_, &QPushButton::clicked, this, [this] {
         // The list is added to, so choosing an existing file asks nothing.
         const QString path = QFileDialog::getSaveFileName(this, windowTitle(), file_->text(),
-                                                          QStringLiteral("ADIF files (*.adi *.adif);;All Files (*)"),
-                                                          nullptr, QFileDialog::DontConfirmOverwrite);
+                                                          tr("ADIF files (*.adi *.adif);;All Files (*)"), nullptr,
+                                                          QFileDialog::DontConfirmOverwrite);
         if (!path.isEmpty())
             file_->setText(path);
     });
@@ -104,7 +104,7 @@ void CardsSentDialog::accept()
     const CardsSentOptions o = options();
     if (o.enabled) {
         const std::optional<QString> problem =
-            o.file.isEmpty() ? std::optional<QString>(QStringLiteral("Please name the file.")) : cardsSentFileProblem(o.file);
+            o.file.isEmpty() ? std::optional<QString>(tr("Please name the file.")) : cardsSentFileProblem(o.file);
         if (problem) {
             showProblem(problem_, *problem);
             file_->setFocus();
@@ -125,9 +125,9 @@ void CardsSentDialog::updateEnabled()
 ExportImagesDialog::ExportImagesDialog(const ImageExportOptions& options, QWidget* parent)
     : QDialog(parent), given_(options)
 {
-    setWindowTitle(QStringLiteral("Export Cards as Images"));
+    setWindowTitle(tr("Export Cards as Images"));
     folder_ = new QLineEdit(options.folder, this);
-    auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
+    auto* browse = new QPushButton(tr("Browse..."), this);
     format_ = new QComboBox(this);
     format_->addItem(QStringLiteral("PNG"), int(ImageFormat::Png));
     format_->addItem(QStringLiteral("JPEG"), int(ImageFormat::Jpeg));
@@ -135,19 +135,19 @@ ExportImagesDialog::ExportImagesDialog(const ImageExportOptions& options, QWidge
     format_->setCurrentIndex(format_->findData(int(options.format)));
     dpi_ = new QSpinBox(this);
     dpi_->setRange(10, 2400);
-    dpi_->setSuffix(QStringLiteral(" dpi"));
+    dpi_->setSuffix(tr(" dpi"));
     dpi_->setValue(options.dpi);
     quality_ = new QSpinBox(this);
     quality_->setRange(1, 100);
     quality_->setValue(options.jpegQuality);
-    erase_ = new QCheckBox(QStringLiteral("Erase the queue files once their cards are written"), this);
+    erase_ = new QCheckBox(tr("Erase the queue files once their cards are written"), this);
     erase_->setChecked(options.eraseQueue);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Folder:"), withBrowse(folder_, browse));
-    form->addRow(QStringLiteral("Format:"), format_);
-    form->addRow(QStringLiteral("Resolution:"), dpi_);
-    form->addRow(QStringLiteral("JPEG quality:"), quality_);
+    form->addRow(tr("Folder:"), withBrowse(folder_, browse));
+    form->addRow(tr("Format:"), format_);
+    form->addRow(tr("Resolution:"), dpi_);
+    form->addRow(tr("JPEG quality:"), quality_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(erase_);
@@ -179,7 +179,7 @@ ImageExportOptions ExportImagesDialog::options() const
 void ExportImagesDialog::accept()
 {
     if (folder_->text().trimmed().isEmpty()) {
-        showProblem(problem_, QStringLiteral("Please name the folder the cards go into."));
+        showProblem(problem_, tr("Please name the folder the cards go into."));
         folder_->setFocus();
         return;
     }

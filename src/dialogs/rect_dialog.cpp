@@ -13,12 +13,12 @@
 CRectDialog::CRectDialog(CGrRect& rect, const PropertyDialogContext& context, QWidget* parent)
     : PropertyDialog(rect, context, parent), borderColor(rect.borderColor), fillColor(rect.fillColor), rect_(rect)
 {
-    setWindowTitle(QStringLiteral("Edit Rectangle"));
+    setWindowTitle(tr("Edit Rectangle"));
     // Made in tab order; the layouts only place them.
-    border_ = new BorderPanel(QStringLiteral("Border "), false, {}, units(), this);
-    fill_ = new FillPanel(QStringLiteral("Fill "), ColourPanel::TabOrder::SwatchFirst, this);
+    border_ = new BorderPanel(tr("Border "), false, {}, units(), this);
+    fill_ = new FillPanel(tr("Fill "), ColourPanel::TabOrder::SwatchFirst, this);
     auto* placement = new PlacementPanel(2, 36, this);
-    const OkCancel buttons = addOkCancel(QStringLiteral("OK"), 45);
+    const OkCancel buttons = addOkCancel(tr("OK"), 45);
     UnitsPanel* units = addUnitsPanel(36);
 
     auto* groups = new QHBoxLayout;

@@ -54,12 +54,12 @@ CTextDialog::CTextDialog(CGrText& text, const PropertyDialogContext& context, QW
     : PropertyDialog(text, context, parent), tag(text.tag), workingFont(text.font), workingColor(text.textColor),
       item_(text)
 {
-    setWindowTitle(QStringLiteral("Edit Text"));
+    setWindowTitle(tr("Edit Text"));
     // Made in tab order; the layouts only place them.
     text_ = new TextBox(173, [this] { okCommand(); }, this);
     codes_ = new FieldCodePicker(text_, this);
-    font_ = pushButton(QStringLiteral("Font"), this, false, 50);
-    const OkCancel buttons = addOkCancel(QStringLiteral("Ok"), 50);
+    font_ = pushButton(tr("Font"), this, false, 50);
+    const OkCancel buttons = addOkCancel(tr("Ok"), 50);
     auto* layout = dialogLayout<QVBoxLayout>(this);
     auto* textRow = new QHBoxLayout;
     textRow->addWidget(text_, 1);

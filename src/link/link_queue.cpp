@@ -8,6 +8,7 @@
 #include "qso/print_queue.h"
 #include "platform/ansi_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,10 @@
 #include <vector>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(LinkQueue)
+};
 
 QString errnoText(int error)
 {
@@ -75,7 +80,8 @@ bool appendToQueued(const QString& path, const std::string& text, QString& error
     if (::close(fd) != 0 && ok)
         failure = errno, ok = false;
     if (failure != 0) {
-        error = QString("the queue file %1 cannot be written (%2)").arg(QDir::toNativeSeparators(path), errnoText(failure));
+        error =
+            Msg::tr("the queue file %1 cannot be written (%2)").arg(QDir::toNativeSeparators(path), errnoText(failure));
         return false;
     }
     struct stat named {};
@@ -188,7 +194,7 @@ LinkQueued LinkQueueWriter::add(const AdifRecord& adif, const QDateTime& now)
     const LineForms forms = lineForms(r);
     result.line = forms.utf8;
     if (queueDir_.isEmpty() || !QDir().mkpath(queueDir_)) {
-        result.error = QString("the queue folder %1 cannot be created").arg(QDir::toNativeSeparators(queueDir_));
+        result.error = Msg::tr("the queue folder %1 cannot be created").arg(QDir::toNativeSeparators(queueDir_));
         return result;
     }
     const std::string station = r.myCall + '\n' + r.call;
@@ -224,7 +230,7 @@ LinkQueued LinkQueueWriter::add(const AdifRecord& adif, const QDateTime& now)
                 result.file = name;
         }
         if (result.file.isEmpty()) {
-            result.error = QString("a queue file cannot be written into %1 (%2)")
+            result.error = Msg::tr("a queue file cannot be written into %1 (%2)")
                                .arg(QDir::toNativeSeparators(queueDir_), failure);
             return result;
         }

@@ -5,6 +5,7 @@
 #include "qso/dde_link.h"
 #include "qso/field_format.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -13,6 +14,10 @@
 #include <numeric>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(UdpLink)
+};
 
 constexpr char kSection[] = "Link";
 constexpr char kListenerId[] = "Cardwise";
@@ -111,10 +116,10 @@ QString LinkSettings::problem() const
     if (!group.isEmpty()) {
         const QHostAddress g(group);
         if (g.isNull() || !g.isMulticast() || g.protocol() != QAbstractSocket::IPv4Protocol)
-            return QString("%1 is not an IPv4 multicast group (224.0.0.0 to 239.255.255.255).").arg(group);
+            return Msg::tr("%1 is not an IPv4 multicast group (224.0.0.0 to 239.255.255.255).").arg(group);
     }
     if (!interfaceAddress.isEmpty() && QHostAddress(interfaceAddress).isNull())
-        return QString("%1 is not the address of an interface.").arg(interfaceAddress);
+        return Msg::tr("%1 is not the address of an interface.").arg(interfaceAddress);
     return QString();
 }
 
@@ -157,13 +162,13 @@ bool UdpLink::listen(const LinkSettings& settings, QString* error)
                                  QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
             const QNetworkInterface iface = interfaceWith(local);
             if (bound && !(iface.isValid() ? socket_.joinMulticastGroup(group, iface) : socket_.joinMulticastGroup(group))) {
-                lastError_ = QString("Cannot join the group %1 on %2: %3.")
+                lastError_ = Msg::tr("Cannot join the group %1 on %2: %3.")
                                  .arg(settings.group, local.toString(), socket_.errorString());
                 socket_.close();
             }
         }
         if (!bound)
-            lastError_ = QString("Cannot listen on %1 port %2: %3.")
+            lastError_ = Msg::tr("Cannot listen on %1 port %2: %3.")
                              .arg(local.toString())
                              .arg(settings.port)
                              .arg(socket_.errorString());
@@ -220,16 +225,13 @@ int UdpLink::sendersHeard() const
 QString UdpLink::stateText() const
 {
     if (!isListening())
-        return lastError_.isEmpty() || !settings_.enabled ? QStringLiteral("Link: off") : QStringLiteral("Link: not listening");
+        return lastError_.isEmpty() || !settings_.enabled ? Msg::tr("Link: off") : Msg::tr("Link: not listening");
     const QString where = settings_.group.isEmpty()
                               ? QString("%1:%2").arg(listenAddress(settings_).toString()).arg(settings_.port)
                               : QString("%1:%2").arg(settings_.group).arg(settings_.port);
     const int n = sendersHeard();
-    return QString("Link: %1, %2 %3, %4 queued")
-        .arg(where)
-        .arg(n)
-        .arg(QLatin1String(n == 1 ? "sender" : "senders"))
-        .arg(queued_);
+    return n == 1 ? Msg::tr("Link: %1, 1 sender, %2 queued").arg(where).arg(queued_)
+                  : Msg::tr("Link: %1, %2 senders, %3 queued").arg(where).arg(n).arg(queued_);
 }
 
 void UdpLink::readPending()

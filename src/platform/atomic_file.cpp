@@ -3,7 +3,13 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(AtomicFile)
+};
 
 // Streaming writers make many small writes; they go to the disk in blocks.
 constexpr qint64 kBufferSize = 64 * 1024;
@@ -31,7 +37,7 @@ AtomicFileWriter::~AtomicFileWriter()
 bool AtomicFileWriter::open(OpenMode mode)
 {
     if (isOpen() || (mode & ~(QIODevice::Truncate | QIODevice::Unbuffered)) != QIODevice::WriteOnly) {
-        fail(QFileDevice::OpenError, QStringLiteral("the file can only be written once, from its start"));
+        fail(QFileDevice::OpenError, Msg::tr("the file can only be written once, from its start"));
         return false;
     }
     // Unbuffered, so that every failed write shows: with Qt's write buffer,
@@ -69,7 +75,7 @@ bool AtomicFileWriter::writeThrough(const char* data, qint64 len)
         const qint64 n = file_.write(data, len);
         if (n <= 0) {
             fail(file_.error() == QFileDevice::NoError ? QFileDevice::WriteError : file_.error(),
-                 file_.errorString().isEmpty() ? QStringLiteral("the disk took no more") : file_.errorString());
+                 file_.errorString().isEmpty() ? Msg::tr("the disk took no more") : file_.errorString());
             return false;
         }
         data += n;

@@ -5,6 +5,7 @@
 #include "qso/log_line.h"
 #include "qso/qso_record.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -33,6 +34,10 @@
 #include <vector>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(AdifImport)
+};
 
 constexpr char kStagingPrefix[] = ".import-";
 constexpr char kManifest[] = "manifest";
@@ -93,9 +98,26 @@ QByteArray safeCall(const std::string& call)
     return out;
 }
 
-QString plural(int n, const char* one, const char* many)
+// The counted words of the report, for one and for many.
+struct Counted {
+    const char* one;
+    const char* many;
+};
+constexpr Counted kRecords{QT_TRANSLATE_NOOP("AdifImport", "record"), QT_TRANSLATE_NOOP("AdifImport", "records")};
+constexpr Counted kContacts{QT_TRANSLATE_NOOP("AdifImport", "contact"), QT_TRANSLATE_NOOP("AdifImport", "contacts")};
+constexpr Counted kQueueFiles{QT_TRANSLATE_NOOP("AdifImport", "queue file"),
+                              QT_TRANSLATE_NOOP("AdifImport", "queue files")};
+constexpr Counted kQueueFilesAre{QT_TRANSLATE_NOOP("AdifImport", "queue file is"),
+                                 QT_TRANSLATE_NOOP("AdifImport", "queue files are")};
+constexpr Counted kContactsHad{QT_TRANSLATE_NOOP("AdifImport", "contact had"),
+                               QT_TRANSLATE_NOOP("AdifImport", "contacts had")};
+constexpr Counted kContactsHadTheir{QT_TRANSLATE_NOOP("AdifImport", "contact had its"),
+                                    QT_TRANSLATE_NOOP("AdifImport", "contacts had their")};
+
+// "1 record", "2 records", in the user's language.
+QString plural(int n, const Counted& words)
 {
-    return QString("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    return QString("%1 %2").arg(n).arg(Msg::tr(n == 1 ? words.one : words.many));
 }
 
 
@@ -416,7 +438,7 @@ std::string fileText(const ContactStore& store, const Grouping& g, size_t p)
 
 QString cannotImport(const QString& path, const QString& why)
 {
-    return QString("Cannot import %1: %2.").arg(QDir::toNativeSeparators(path), why);
+    return Msg::tr("Cannot import %1: %2.").arg(QDir::toNativeSeparators(path), why);
 }
 
 } // namespace
@@ -433,42 +455,41 @@ QStringList ImportResult::report() const
     QStringList lines;
     const QString from = QString("%1 (%2)").arg(QFileInfo(source).fileName(), adx ? "ADX" : "ADI");
     if (repeat && resumedFiles > 0)
-        lines << QString("Read %1 from %2; completed its interrupted import: %3 now in %4.")
-                     .arg(plural(records, "record", "records"), from,
-                          plural(int(files.size()), "queue file is", "queue files are"),
+        lines << Msg::tr("Read %1 from %2; completed its interrupted import: %3 now in %4.")
+                     .arg(plural(records, kRecords), from, plural(int(files.size()), kQueueFilesAre),
                           QDir::toNativeSeparators(queueFolder));
     else if (repeat)
-        lines << QString("Read %1 from %2; wrote nothing: its contacts from an earlier import still wait in %3.")
-                     .arg(plural(records, "record", "records"), from, QDir::toNativeSeparators(queueFolder));
+        lines << Msg::tr("Read %1 from %2; wrote nothing: its contacts from an earlier import still wait in %3.")
+                     .arg(plural(records, kRecords), from, QDir::toNativeSeparators(queueFolder));
     else if (contacts == 0)
-        lines << QString("Read %1 from %2; wrote nothing into the queue.").arg(plural(records, "record", "records"), from);
+        lines << Msg::tr("Read %1 from %2; wrote nothing into the queue.").arg(plural(records, kRecords), from);
     else
-        lines << QString("Read %1 from %2; wrote %3 in %4 to %5.")
-                     .arg(plural(records, "record", "records"), from, plural(contacts, "contact", "contacts"),
-                          plural(int(files.size()), "queue file", "queue files"), QDir::toNativeSeparators(queueFolder));
+        lines << Msg::tr("Read %1 from %2; wrote %3 in %4 to %5.")
+                     .arg(plural(records, kRecords), from, plural(contacts, kContacts),
+                          plural(int(files.size()), kQueueFiles), QDir::toNativeSeparators(queueFolder));
     if (skipped() > 0) {
-        lines << QString("Skipped %1:").arg(plural(skipped(), "record", "records"));
+        lines << Msg::tr("Skipped %1:").arg(plural(skipped(), kRecords));
         const std::pair<int, const char*> reasons[] = {
-            {incomplete, "incomplete (cut off, or a length runs past the end of the file)"},
-            {noCall, "with no CALL"},
-            {noDate, "with no valid QSO_DATE"},
-            {badTime, "with no readable TIME_ON (HHMM or HHMMSS)"},
-            {notRequested, "not requested (QSL_SENT is not R or Q)"},
-            {alreadySent, "already sent (QSL_SENT is Y or I)"},
+            {incomplete,
+             QT_TRANSLATE_NOOP("AdifImport", "incomplete (cut off, or a length runs past the end of the file)")},
+            {noCall, QT_TRANSLATE_NOOP("AdifImport", "with no CALL")},
+            {noDate, QT_TRANSLATE_NOOP("AdifImport", "with no valid QSO_DATE")},
+            {badTime, QT_TRANSLATE_NOOP("AdifImport", "with no readable TIME_ON (HHMM or HHMMSS)")},
+            {notRequested, QT_TRANSLATE_NOOP("AdifImport", "not requested (QSL_SENT is not R or Q)")},
+            {alreadySent, QT_TRANSLATE_NOOP("AdifImport", "already sent (QSL_SENT is Y or I)")},
         };
         for (const auto& [count, why] : reasons)
             if (count > 0)
-                lines << QString("  %1 %2").arg(count).arg(QLatin1String(why));
+                lines << QString("  %1 %2").arg(count).arg(Msg::tr(why));
     }
     if (startFromTimeOff > 0)
-        lines << QString("%1 no TIME_ON; TIME_OFF was taken as the start.")
-                     .arg(plural(startFromTimeOff, "contact had", "contacts had"));
+        lines << Msg::tr("%1 no TIME_ON; TIME_OFF was taken as the start.").arg(plural(startFromTimeOff, kContactsHad));
     if (resumedFiles > 0 && !repeat)
-        lines << QString("Completed an interrupted earlier import: moved %1 into the queue.")
-                     .arg(plural(resumedFiles, "queue file", "queue files"));
+        lines << Msg::tr("Completed an interrupted earlier import: moved %1 into the queue.")
+                     .arg(plural(resumedFiles, kQueueFiles));
     if (shortened > 0)
-        lines << QString("%1 long texts shortened to fit the queue's lines of 1023 characters.")
-                     .arg(plural(shortened, "contact had its", "contacts had their"));
+        lines << Msg::tr("%1 long texts shortened to fit the queue's lines of 1023 characters.")
+                     .arg(plural(shortened, kContactsHadTheir));
     lines << notes;
     return lines;
 }
@@ -487,7 +508,7 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            result.error = cannotImport(path, QString("the file cannot be opened (%1)").arg(file.errorString()));
+            result.error = cannotImport(path, Msg::tr("the file cannot be opened (%1)").arg(file.errorString()));
             return result;
         }
         AdifReader reader(file);
@@ -554,16 +575,16 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     const QString id = QString::fromLatin1(hash.result().toHex().left(16));
 
     if (!QDir().mkpath(queueDir))
-        return fail(QString("the queue folder %1 cannot be created").arg(QDir::toNativeSeparators(queueDir)));
+        return fail(Msg::tr("the queue folder %1 cannot be created").arg(QDir::toNativeSeparators(queueDir)));
     const ImportLock lock(QDir(queueDir).filePath(".import.lock"));
     if (!lock.locked())
-        return fail(lock.error() == 0 ? QString("another import is writing into the queue folder")
-                                      : QString("nothing can be written into the queue folder %1 (%2)")
+        return fail(lock.error() == 0 ? Msg::tr("another import is writing into the queue folder")
+                                      : Msg::tr("nothing can be written into the queue folder %1 (%2)")
                                             .arg(QDir::toNativeSeparators(queueDir), errnoText(lock.error())));
     const DirFd queue(queueDir);
     if (queue.fd() < 0)
-        return fail(QString("the queue folder %1 cannot be opened (%2)").arg(QDir::toNativeSeparators(queueDir),
-                                                                          errnoText(errno)));
+        return fail(Msg::tr("the queue folder %1 cannot be opened (%2)")
+                        .arg(QDir::toNativeSeparators(queueDir), errnoText(errno)));
 
     // What earlier imports left: finish or remove their staging folders;
     // forget the records of imports whose files are all gone.
@@ -615,11 +636,11 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     // All or nothing: the files become visible only once every one of them
     // is written and safe on disk.
     if (!QDir().mkdir(staging))
-        return fail(QString("the staging folder %1 cannot be made").arg(QDir::toNativeSeparators(staging)));
+        return fail(Msg::tr("the staging folder %1 cannot be made").arg(QDir::toNativeSeparators(staging)));
     StagingGuard guard(staging);
     const DirFd stage(staging);
     if (stage.fd() < 0)
-        return fail(QString("the staging folder cannot be opened (%1)").arg(errnoText(errno)));
+        return fail(Msg::tr("the staging folder cannot be opened (%1)").arg(errnoText(errno)));
     // Side by side into subfolders of their own: creating files in one
     // folder does not run in parallel, in several it does.
     const size_t shards = std::clamp<size_t>(count / 4096, 1, 8);
@@ -628,7 +649,7 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
         staged[p] = QByteArray::number(qulonglong(p * shards / count)) + '/' + names[p];
     for (size_t k = 0; k < shards; ++k)
         if (::mkdirat(stage.fd(), QByteArray::number(qulonglong(k)).constData(), 0777) != 0)
-            return fail(QString("the staging folder cannot be written (%1)").arg(errnoText(errno)));
+            return fail(Msg::tr("the staging folder cannot be written (%1)").arg(errnoText(errno)));
     std::vector<QString> failures(shards);
     std::vector<size_t> failed(shards, count);
     std::atomic<bool> outOfMemory = false;
@@ -664,13 +685,13 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
         throw std::bad_alloc();
     for (size_t k = 0; k < shards; ++k)
         if (!failures[k].isEmpty())
-            return fail(QString("the queue file %1 cannot be written (%2)")
+            return fail(Msg::tr("the queue file %1 cannot be written (%2)")
                             .arg(QDir::toNativeSeparators(QDir(queueDir).filePath(QFile::decodeName(names[failed[k]]))),
                                  failures[k]));
     result.contacts = int(store.size());
     // One sync for every file; then the list that makes them count.
     if (::syncfs(stage.fd()) != 0)
-        return fail(QString("the queue files cannot be saved to disk (%1)").arg(errnoText(errno)));
+        return fail(Msg::tr("the queue files cannot be saved to disk (%1)").arg(errnoText(errno)));
     QByteArray manifest;
     for (const QByteArray& f : staged)
         manifest += f + '\n';
@@ -681,7 +702,7 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     if (failure.isEmpty() && ::fsync(stage.fd()) != 0)
         failure = errnoText(errno);
     if (!failure.isEmpty())
-        return fail(QString("the list of the import cannot be written (%1)").arg(failure));
+        return fail(Msg::tr("the list of the import cannot be written (%1)").arg(failure));
 
     // From here a crash leaves an import that the next one completes.
     guard.keep = true;
@@ -697,7 +718,7 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
             moveNoReplace(queue.fd(), names[q], stage.fd(), staged[q]);
         ::unlinkat(stage.fd(), kManifest, 0);
         guard.keep = false;
-        return fail(QString("the queue files cannot be moved into the queue (%1)").arg(errnoText(error)));
+        return fail(Msg::tr("the queue files cannot be moved into the queue (%1)").arg(errnoText(error)));
     }
     for (const QByteArray& n : names)
         result.files << QFile::decodeName(n);

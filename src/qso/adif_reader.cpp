@@ -3,12 +3,17 @@
 #include "platform/ansi_text.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
 
 #include <string_view>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(AdifReader)
+};
 
 constexpr size_t npos = std::string_view::npos;
 
@@ -64,7 +69,7 @@ QString upperName(std::string_view name)
 
 QString sizeError(qint64 maxBytes)
 {
-    return QString("the file is larger than %1 bytes, more than any log holds").arg(maxBytes);
+    return Msg::tr("the file is larger than %1 bytes, more than any log holds").arg(maxBytes);
 }
 
 bool looksLikeXml(std::string_view d)
@@ -189,7 +194,7 @@ private:
         char block[1 << 16];
         const qint64 n = device_.read(block, sizeof block);
         if (n < 0) {
-            error = QString("the file cannot be read (%1)").arg(device_.errorString());
+            error = Msg::tr("the file cannot be read (%1)").arg(device_.errorString());
             eof_ = true;
         } else if (n == 0) {
             eof_ = true;
@@ -358,7 +363,7 @@ QString xmlError(const QXmlStreamReader& xml)
     QString why = xml.errorString();
     if (why.endsWith('.'))
         why.chop(1);
-    return QString("line %1 (%2)").arg(xml.lineNumber()).arg(why);
+    return Msg::tr("line %1 (%2)").arg(xml.lineNumber()).arg(why);
 }
 
 // The XML form; the XML reader pulls from the device as it goes, and sees
@@ -377,7 +382,7 @@ public:
         if (!started_) {
             started_ = true;
             if (!xml_.readNextStartElement())
-                return fail(QString("the file is not well-formed XML at %1").arg(xmlError(xml_)));
+                return fail(Msg::tr("the file is not well-formed XML at %1").arg(xmlError(xml_)));
             if (!isElement(xml_, "ADX"))
                 return fail("the file is not an ADX log (its root element is not <ADX>)");
         }
@@ -433,7 +438,7 @@ private:
         if (device_.pos() > maxBytes_)
             return fail(sizeError(maxBytes_));
         if (xml_.hasError())
-            notes.append(QString("The XML breaks off at %1; the rest of the file was not read.").arg(xmlError(xml_)));
+            notes.append(Msg::tr("The XML breaks off at %1; the rest of the file was not read.").arg(xmlError(xml_)));
         return false;
     }
 
@@ -532,7 +537,7 @@ AdifReadResult readAdifFile(const QString& path, qint64 maxBytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         AdifReadResult result;
-        result.error = QString("the file cannot be opened (%1)").arg(file.errorString());
+        result.error = Msg::tr("the file cannot be opened (%1)").arg(file.errorString());
         return result;
     }
     return readAll(file, maxBytes);

@@ -6,6 +6,7 @@
 #include "qso/adif_reader.h"
 #include "qso/print_queue.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,10 @@
 #include <initializer_list>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(CardsSent)
+};
 
 // The modes of the ADIF mode enumeration that stand alone.
 constexpr const char* kModes[] = {
@@ -139,21 +144,21 @@ std::optional<QByteArray> existingList(const QString& path, QString& problem)
         return QByteArray();
     const QString shown = QDir::toNativeSeparators(path);
     if (!info.isFile()) {
-        problem = QStringLiteral("%1 is not a file.").arg(shown);
+        problem = Msg::tr("%1 is not a file.").arg(shown);
         return std::nullopt;
     }
     if (info.size() > kMaxAdifFileSize) {
-        problem = QStringLiteral("%1 is too large to be a cards-sent list.").arg(shown);
+        problem = Msg::tr("%1 is too large to be a cards-sent list.").arg(shown);
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("cannot read %1: %2").arg(shown, file.errorString());
+        problem = Msg::tr("cannot read %1: %2").arg(shown, file.errorString());
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        problem = QStringLiteral("cannot read %1: %2").arg(shown, file.errorString());
+        problem = Msg::tr("cannot read %1: %2").arg(shown, file.errorString());
         return std::nullopt;
     }
     if (bytes.trimmed().isEmpty())
@@ -163,8 +168,8 @@ std::optional<QByteArray> existingList(const QString& path, QString& problem)
     // a file of another kind, an XML log, or after a record cut short.
     const bool log = bytes.contains("<EOH>") || bytes.contains("<eoh>") || !adif.records.empty();
     if (!adif.ok() || adif.form != AdifReadResult::Form::Adi || adif.incomplete != 0 || !log) {
-        problem = QStringLiteral("%1 is not an ADI log that a cards-sent list can be added to; it was left as it "
-                                 "was. Choose a new file or an earlier cards-sent list.")
+        problem = Msg::tr("%1 is not an ADI log that a cards-sent list can be added to; it was left as it "
+                          "was. Choose a new file or an earlier cards-sent list.")
                       .arg(shown);
         return std::nullopt;
     }
@@ -204,14 +209,14 @@ bool appendCardsSent(const QString& path, const std::vector<QsoRecord>& contacts
     // What another program added while we wrote must not be replaced.
     if (written && queueFileStamp(path) != before) {
         if (error)
-            *error = QStringLiteral("%1 changed while the list was written; it stays as it is now.")
+            *error = Msg::tr("%1 changed while the list was written; it stays as it is now.")
                          .arg(QDir::toNativeSeparators(path));
         file.cancel();
         return false;
     }
     if (!written || !file.commit()) {
         if (error)
-            *error = QStringLiteral("cannot write %1: %2; it stays as it was.")
+            *error = Msg::tr("cannot write %1: %2; it stays as it was.")
                          .arg(QDir::toNativeSeparators(path), file.errorString());
         file.cancel();
         return false;

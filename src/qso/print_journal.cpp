@@ -2,9 +2,14 @@
 
 #include "platform/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(PrintJournal)
+};
 
 // Lines of words; names are percent-encoded so that any byte may be in them.
 constexpr char kMagic[] = "cardwise-print-journal 1";
@@ -60,8 +65,8 @@ bool writePrintJournal(const PrintQueue& queue, const PrintJournal& journal, QSt
     if (writeFileAtomically(printJournalPath(queue), text, &code))
         return true;
     if (error)
-        *error = code == QFileDevice::OpenError ? QStringLiteral("the queue folder cannot be written")
-                                                : QStringLiteral("the journal could not be written");
+        *error = code == QFileDevice::OpenError ? Msg::tr("the queue folder cannot be written")
+                                                : Msg::tr("the journal could not be written");
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "qso/log_line.h"
 #include "qso/qsl_data.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -22,6 +23,10 @@
 #include <unistd.h>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(PrintQueue)
+};
 
 // Holds a file so that nobody else can open it, through a write lease,
 // which the kernel grants only while no other descriptor has the file open
@@ -427,7 +432,7 @@ Settled settlePrintedQueueFile(const PrintQueue& queue, const QString& name, con
         const QString folder = queue.rejectedQueueFolder();
         if (!QDir().mkpath(folder)) {
             if (error)
-                *error = QStringLiteral("cannot make the folder %1").arg(folder);
+                *error = Msg::tr("cannot make the folder %1").arg(folder);
             return Settled::Failed;
         }
         // Never over a file rejected before.

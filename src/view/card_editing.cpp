@@ -167,9 +167,9 @@ void CardView::recordChange()
     // Changes made while a dialog is open are that dialog's Apply: one
     // step for all of them.
     if (ui_.anyDialogOpen())
-        history_.record(QStringLiteral("Edit Object"), EditHistory::kDialogMerge, ui_.dialogSession());
+        history_.record(tr("Edit Object"), EditHistory::kDialogMerge, ui_.dialogSession());
     else
-        history_.record(QStringLiteral("Edit"));
+        history_.record(tr("Edit"));
 }
 
 std::vector<size_t> CardView::targets() const
@@ -183,7 +183,7 @@ std::vector<size_t> CardView::targets() const
 void CardView::deleteSelection()
 {
     const std::vector<const CGrBase*> doomed = selection_;
-    history_.perform(QStringLiteral("Delete object"), [&] {
+    history_.perform(tr("Delete object"), [&] {
         for (const CGrBase* object : doomed)
             for (size_t i = doc_.objects().size(); i-- > 0;)
                 if (doc_.objects()[i].get() == object)
@@ -197,7 +197,7 @@ void CardView::duplicateSelection()
 {
     const std::vector<size_t> originals = selectedIndices();
     std::vector<size_t> copies;
-    history_.perform(QStringLiteral("Duplicate"), [&] {
+    history_.perform(tr("Duplicate"), [&] {
         for (const size_t i : originals)
             if (doc_.duplicateObject(i))
                 copies.push_back(doc_.objects().size() - 1);
@@ -220,7 +220,7 @@ void CardView::moveSelectionToLayer(bool top)
                 return i;
         return doc_.objects().size();
     };
-    history_.perform(top ? QStringLiteral("Move to the Top Layer") : QStringLiteral("Move to the Bottom Layer"), [&] {
+    history_.perform(top ? tr("Move to the Top Layer") : tr("Move to the Bottom Layer"), [&] {
         for (const CGrBase* object : moving) {
             if (top)
                 doc_.moveObjectToTop(indexOf(object));
@@ -239,7 +239,7 @@ void CardView::enablePrintSelection()
         return;
     // All take the opposite of the first, as its check mark shows.
     const int32_t value = doc_.objects()[on.front()]->printEnabled ? 0 : 1;
-    history_.perform(QStringLiteral("Enable Print"), [&] {
+    history_.perform(tr("Enable Print"), [&] {
         for (const size_t i : on)
             doc_.objects()[i]->printEnabled = value;
         doc_.setModified();
@@ -260,7 +260,7 @@ bool CardView::nudge(int stepsRight, int stepsUp)
         nudged_ = moving;
         ++nudgeRun_;
     }
-    history_.perform(QStringLiteral("Nudge"), [&] {
+    history_.perform(tr("Nudge"), [&] {
         for (const size_t i : moving)
             moveObjectBy(*doc_.objects()[i], dx, dy);
         doc_.setModified();
@@ -306,7 +306,7 @@ void CardView::cutToClipboard()
     if (cut.empty())
         return;
     copyToClipboard();
-    history_.perform(QStringLiteral("Cut"), [&] {
+    history_.perform(tr("Cut"), [&] {
         for (size_t k = cut.size(); k-- > 0;)
             doc_.deleteObject(cut[k]);
     });
@@ -329,7 +329,7 @@ void CardView::pasteFromClipboard()
     std::unique_ptr<TemplateContents> pasted = reader.read(mime->data(kObjectsMime));
     if (!pasted) {
         state_.prompts().message(
-            QStringLiteral("The clipboard holds no objects that can be pasted: %1").arg(reader.errorString()),
+            tr("The clipboard holds no objects that can be pasted: %1").arg(reader.errorString()),
             MessageIcon::Exclamation);
         return;
     }
@@ -350,7 +350,7 @@ void CardView::pasteFromClipboard()
             offset += kPasteOffset;
     }
     std::vector<size_t> added;
-    history_.perform(QStringLiteral("Paste"), [&] {
+    history_.perform(tr("Paste"), [&] {
         for (std::unique_ptr<CGrBase>& object : pasted->objects) {
             moveObjectBy(*object, offset, -offset);
             doc_.appendObject(std::move(object));
@@ -364,12 +364,12 @@ void CardView::registerEditingCommands()
 {
     on(Cmd::EditUndo, [this] { undo(); }, [this](CommandUpdate& u) {
         u.enabled = history_.canUndo();
-        u.text = (history_.canUndo() ? QStringLiteral("&Undo %1").arg(history_.undoText()) : QStringLiteral("&Undo"))
+        u.text = (history_.canUndo() ? tr("&Undo %1").arg(history_.undoText()) : tr("&Undo"))
                      .toStdString();
     });
     on(Cmd::EditRedo, [this] { redo(); }, [this](CommandUpdate& u) {
         u.enabled = history_.canRedo();
-        u.text = (history_.canRedo() ? QStringLiteral("&Redo %1").arg(history_.redoText()) : QStringLiteral("&Redo"))
+        u.text = (history_.canRedo() ? tr("&Redo %1").arg(history_.redoText()) : tr("&Redo"))
                      .toStdString();
     });
     const auto hasTargets = [this](CommandUpdate& u) { u.enabled = !targets().empty(); };

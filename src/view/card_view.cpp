@@ -183,7 +183,7 @@ bool CardView::RefreshPageGeometry()
 {
     const std::optional<DeviceCaps> caps = pageSource_ ? pageSource_() : std::nullopt;
     if (!caps || caps->logPixelsX <= 0 || caps->logPixelsY <= 0) {
-        state_.prompts().message(QStringLiteral("Error getting print info"), MessageIcon::None);
+        state_.prompts().message(tr("Error getting print info"), MessageIcon::None);
         return false;
     }
     const PageGeometry page = pageGeometryFromCaps(*caps);
@@ -318,12 +318,12 @@ QString CardView::contactSourceText() const
     case ContactSource::Codes:
         break;
     case ContactSource::QslData:
-        return QStringLiteral("Contact data: your QSL data");
+        return tr("Contact data: your QSL data");
     case ContactSource::Queue:
-        return QStringLiteral("Contact data: %1 from the queue (%2)")
+        return tr("Contact data: %1 from the queue (%2)")
             .arg(QString::fromStdString(preview_.contacts(doc_.QsosPerCard()).at(0).call), preview_.fileName());
     case ContactSource::Sample:
-        return QStringLiteral("Contact data: a sample contact (the queue is empty)");
+        return tr("Contact data: a sample contact (the queue is empty)");
     }
     return {};
 }
@@ -445,7 +445,7 @@ void CardView::leftButtonUp()
     // mark repaints, and pictures drawn quickly during the drag are drawn
     // smoothly again.
     if (std::exchange(dragMoved_, false)) {
-        const QString name = reshapes_ ? QStringLiteral("Reshape") : QStringLiteral("Move");
+        const QString name = reshapes_ ? tr("Reshape") : tr("Move");
         history_.perform(name, [this] { doc_.setModified(); });
         return;
     }
@@ -478,9 +478,9 @@ void CardView::rightButtonDown(Point client, bool alt, bool shift)
     if (!h.isNone()) {
         const size_t i = size_t(h.object);
         if (alt) {
-            history_.perform(QStringLiteral("Move to the Bottom Layer"), [&] { doc_.moveObjectToBottom(i); });
+            history_.perform(tr("Move to the Bottom Layer"), [&] { doc_.moveObjectToBottom(i); });
         } else if (shift) {
-            history_.perform(QStringLiteral("Delete object"), [&] { doc_.deleteObject(i); });
+            history_.perform(tr("Delete object"), [&] { doc_.deleteObject(i); });
             setHitCode(HitCode::none());
         } else if (const int chosen = menuOf(i)) {
             route(chosen);
@@ -611,8 +611,8 @@ void CardView::deleteQueueAsked()
     const int count = int(state_.queue.ListQueueFiles(false).size());
     if (count == 0)
         return;
-    const QString question = count == 1 ? QStringLiteral("Delete the file in the print queue?")
-                                        : QStringLiteral("Delete the %1 files in the print queue?").arg(count);
+    const QString question = count == 1 ? tr("Delete the file in the print queue?")
+                                        : tr("Delete the %1 files in the print queue?").arg(count);
     if (!state_.prompts().askYesNo(question))
         return;
     state_.queue.EraseQueueFiles();

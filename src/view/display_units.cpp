@@ -6,7 +6,13 @@
 #include <cmath>
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(DisplayUnits)
+};
 
 struct UnitRow {
     const char* text;
@@ -18,9 +24,9 @@ struct UnitRow {
 };
 
 constexpr UnitRow kUnits[] = {
-    {"mm", 0.0254, "%.1f", 1, 4, "millimetres"},
-    {"inch", 0.001, "%.2f", 2, 3, "inches"},
-    {"precise", 1.0, "%.0f", 0, 0, "thousandths of an inch"},
+    {"mm", 0.0254, "%.1f", 1, 4, QT_TRANSLATE_NOOP("DisplayUnits", "millimetres")},
+    {"inch", 0.001, "%.2f", 2, 3, QT_TRANSLATE_NOOP("DisplayUnits", "inches")},
+    {"precise", 1.0, "%.0f", 0, 0, QT_TRANSLATE_NOOP("DisplayUnits", "thousandths of an inch")},
 };
 
 const UnitRow& rowOf(const DisplayUnits& units)
@@ -100,14 +106,14 @@ std::optional<int32_t> DisplayUnits::TextToLength(const QString& text, bool roun
         rest = crt::trimLeft(rest.substr(std::string_view(row.text).size()));
     if (used == 0 || !rest.empty()) {
         if (problem) {
-            const QString unit = QString::fromLatin1(row.name);
+            const QString unit = Msg::tr(row.name);
             if (crt::trimLeft(bytes).empty())
-                *problem = QStringLiteral("enter a number of %1.").arg(unit);
+                *problem = Msg::tr("enter a number of %1.").arg(unit);
             else if (used > 0 && rest.size() > 1 && rest[0] == ',' && rest[1] >= '0' && rest[1] <= '9')
-                *problem = QStringLiteral("\"%1\" is not a number of %2: the decimal point is a full stop.")
+                *problem = Msg::tr("\"%1\" is not a number of %2: the decimal point is a full stop.")
                                .arg(text.trimmed(), unit);
             else
-                *problem = QStringLiteral("\"%1\" is not a number of %2.").arg(text.trimmed(), unit);
+                *problem = Msg::tr("\"%1\" is not a number of %2.").arg(text.trimmed(), unit);
         }
         return std::nullopt;
     }

@@ -8,6 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(EditorUi)
+};
+} // namespace
+
 EditorUi::EditorUi(std::function<void()> repaint) : repaint_(std::move(repaint)) {}
 
 EditorUi::~EditorUi()
@@ -22,12 +31,12 @@ EditorUi::~EditorUi()
 int EditorUi::showContextMenu(CGrBase& object)
 {
     const std::vector<PopupMenuItem> items{
-        {"Edit", Cmd::EditObject, false},
-        {"Delete", Cmd::DeleteObject, false},
-        {"Duplicate", Cmd::DuplicateObject, false},
-        {"Move to the Bottom", Cmd::MoveToBottom, false},
-        {"Move to the Top", Cmd::MoveToTop, false},
-        {"Enable Print", Cmd::EnablePrint, object.printEnabled != 0},
+        {Msg::tr("Edit"), Cmd::EditObject, false},
+        {Msg::tr("Delete"), Cmd::DeleteObject, false},
+        {Msg::tr("Duplicate"), Cmd::DuplicateObject, false},
+        {Msg::tr("Move to the Bottom"), Cmd::MoveToBottom, false},
+        {Msg::tr("Move to the Top"), Cmd::MoveToTop, false},
+        {Msg::tr("Enable Print"), Cmd::EnablePrint, object.printEnabled != 0},
     };
     menuOpen_ = true;
     const int chosen = editorPrompts().popupMenu(items);
@@ -83,14 +92,14 @@ void EditorUi::acceptDialog(CGrBase& object)
 
 Answer EditorUi::askSaveChanges(const QString& name)
 {
-    return prompts().askYesNoCancel(QStringLiteral("Save changes to %1?").arg(name));
+    return prompts().askYesNoCancel(Msg::tr("Save changes to %1?").arg(name));
 }
 
 std::optional<QString> EditorUi::saveAsPath(const QString& proposed)
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Save As");
-    request.filters = {QStringLiteral("Cardwise files (*.qsl)"), QStringLiteral("All Files (*)")};
+    request.title = Msg::tr("Save As");
+    request.filters = {Msg::tr("Cardwise files (*.qsl)"), Msg::tr("All Files (*)")};
     request.initialPath = proposed;
     request.defaultSuffix = QStringLiteral("qsl");
     return prompts().saveFileName(request);
@@ -99,8 +108,8 @@ std::optional<QString> EditorUi::saveAsPath(const QString& proposed)
 std::optional<QString> EditorUi::pictureFile()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    request.filters = {pictureFileFilter(), QStringLiteral("All Files (*)")};
+    request.title = Msg::tr("Open");
+    request.filters = {pictureFileFilter(), Msg::tr("All Files (*)")};
     request.fileMustExist = true;
     return prompts().openFileName(request);
 }

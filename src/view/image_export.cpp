@@ -24,6 +24,10 @@
 #include <unistd.h>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(ImageExport)
+};
 
 QString errnoText(int error)
 {
@@ -62,12 +66,12 @@ std::optional<QString> publish(const QString& temp, const QString& folder, const
             why = errno;
         }
         if (why != EEXIST) {
-            error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(QDir(folder).filePath(name)),
-                                                             errnoText(why));
+            error = Msg::tr("cannot write %1: %2")
+                        .arg(QDir::toNativeSeparators(QDir(folder).filePath(name)), errnoText(why));
             return std::nullopt;
         }
     }
-    error = QStringLiteral("every name for %1 in %2 is taken").arg(base, QDir::toNativeSeparators(folder));
+    error = Msg::tr("every name for %1 in %2 is taken").arg(base, QDir::toNativeSeparators(folder));
     return std::nullopt;
 }
 
@@ -80,7 +84,7 @@ bool syncFolder(const QString& folder, QString& error)
     if (fd >= 0)
         ::close(fd);
     if (!synced)
-        error = QStringLiteral("cannot sync %1: %2").arg(QDir::toNativeSeparators(folder), errnoText(why));
+        error = Msg::tr("cannot sync %1: %2").arg(QDir::toNativeSeparators(folder), errnoText(why));
     return synced;
 }
 
@@ -142,9 +146,8 @@ std::optional<QImage> drawPageImage(const DeviceCaps& caps, const PageDrawer& dr
 {
     QImage image(caps.physicalWidth, caps.physicalHeight, QImage::Format_RGB32);
     if (image.isNull()) {
-        error = QStringLiteral("Not enough memory for a page of %1 x %2 pixels.")
-                    .arg(caps.physicalWidth)
-                    .arg(caps.physicalHeight);
+        error =
+            Msg::tr("Not enough memory for a page of %1 x %2 pixels.").arg(caps.physicalWidth).arg(caps.physicalHeight);
         return std::nullopt;
     }
     image.fill(Qt::white);
@@ -161,13 +164,13 @@ bool writeImageFile(const QImage& image, const QString& path, const char* format
 {
     AtomicFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        error = Msg::tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     QImageWriter writer(&file, format);
     writer.setQuality(quality);
     if (!writer.write(image) || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.failed() ? file.errorString() : writer.errorString());
+        error = Msg::tr("cannot write %1: %2").arg(path, file.failed() ? file.errorString() : writer.errorString());
         file.cancel();
         return false;
     }
@@ -233,8 +236,8 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const Ima
                               const QPageLayout& sheetPage, const QueueProgressFn& progress, QStringList* files)
 {
     if (!QDir().mkpath(options.folder)) {
-        state.prompts().message(QStringLiteral("Cannot make the folder %1.\n\nNothing was exported; the queue files "
-                                               "stay.")
+        state.prompts().message(Msg::tr("Cannot make the folder %1.\n\nNothing was exported; the queue files "
+                                        "stay.")
                                     .arg(QDir::toNativeSeparators(options.folder)));
         QueueResult refused;
         refused.outcome = QueueResult::Outcome::Refused;

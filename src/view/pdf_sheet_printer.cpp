@@ -3,7 +3,15 @@
 #include "platform/painter_draw_context.h"
 #include "view/page_geometry.h"
 
+#include <QCoreApplication>
 #include <QPdfWriter>
+
+namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(PdfSheetPrinter)
+};
+} // namespace
 
 PdfSheetPrinter::PdfSheetPrinter(const QString& fileName, const QPageLayout& layout, PageDrawer drawer, int dpi)
     : file_(fileName), layout_(layout), drawer_(std::move(drawer)), dpi_(dpi)
@@ -36,7 +44,7 @@ bool PdfSheetPrinter::printSheet()
         return false;
     if (!painter_.isActive()) {
         if (!file_.open(QIODevice::WriteOnly))
-            return stop(QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
+            return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
         writer_ = std::make_unique<QPdfWriter>(&file_);
         writer_->setResolution(dpi_);
         // The painter starts at the paper corner; the margins are ours.
@@ -44,14 +52,14 @@ bool PdfSheetPrinter::printSheet()
         writer_->setTitle(title_);
         writer_->setCreator(QStringLiteral("Cardwise"));
         if (!painter_.begin(writer_.get()))
-            return stop(QStringLiteral("cannot start the PDF file %1").arg(file_.fileName()));
+            return stop(Msg::tr("cannot start the PDF file %1").arg(file_.fileName()));
     } else if (!writer_->newPage()) {
-        return stop(QStringLiteral("cannot add a page to %1").arg(file_.fileName()));
+        return stop(Msg::tr("cannot add a page to %1").arg(file_.fileName()));
     }
     // The writer does not look at what its writes return: a full disk
     // shows here, and the run stops at once rather than drawing on.
     if (file_.failed())
-        return stop(QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
+        return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
     PainterDrawContext dc(painter_, dpi_, dpi_, /*printing=*/true, origin_);
     dc.setMapMode(MapMode::HiEnglish);
     drawer_(dc);
@@ -66,10 +74,10 @@ bool PdfSheetPrinter::finish()
     const bool ended = painter_.end();
     writer_.reset();
     if (!failed_ && !ended)
-        stop(QStringLiteral("cannot finish the PDF file %1").arg(file_.fileName()));
+        stop(Msg::tr("cannot finish the PDF file %1").arg(file_.fileName()));
     // Only a complete file, all of it on the disk, delivers its sheets.
     if (!failed_ && !file_.commit())
-        stop(QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
+        stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
     if (failed_) {
         file_.cancel();
         return false;

@@ -85,14 +85,14 @@ bool PrintCommands::PrintSheet()
         const std::optional<QString> refusal =
             view_.RefreshPageGeometry() ? printRefusal(doc, view_.pageGeometry()) : labelCountRefusal(doc);
         if (refusal) {
-            view_.state().prompts().message(*refusal + QStringLiteral("\n\nNothing was printed."));
+            view_.state().prompts().message(*refusal + tr("\n\nNothing was printed."));
         } else {
             p->setDocName(doc.title());
             const auto sheet =
                 sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); }, printer_.offsetMm(*p));
             printed = sheet->printSheet() && sheet->finish();
             if (!printed)
-                view_.state().prompts().message(QStringLiteral("Printing failed: %1").arg(sheet->errorString()));
+                view_.state().prompts().message(tr("Printing failed: %1").arg(sheet->errorString()));
         }
     }
     afterPrinting();
@@ -141,7 +141,7 @@ QueueResult PrintCommands::PrintQueue()
     // print, while nothing is lost by stopping.
     if (options.keepPrinted) {
         if (const std::optional<QString> problem = cardsSentFileProblem(cardsSent.file)) {
-            view_.state().prompts().message(QStringLiteral("The cards-sent list cannot be written: %1\n\nNothing was "
+            view_.state().prompts().message(tr("The cards-sent list cannot be written: %1\n\nNothing was "
                                                            "printed; the queue files stay.")
                                                 .arg(*problem));
             QueueResult refused;
@@ -155,13 +155,13 @@ QueueResult PrintCommands::PrintQueue()
         options.outputFile = QFileInfo(p->outputFileName()).absoluteFilePath();
     if (view_.RefreshPageGeometry())
         options.paper = view_.pageGeometry();
-    p->setDocName(QStringLiteral("%1 - queue").arg(view_.document().title()));
+    p->setDocName(tr("%1 - queue").arg(view_.document().title()));
     const auto sheets = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); }, printer_.offsetMm(*p));
 
     std::unique_ptr<QProgressDialog> progress;
     const QueueResult result = PrintWholeQueue(
         view_.state(), view_.document(), options, *sheets, progressDialog(progress, [](const QueueProgress& q) {
-            return QStringLiteral("Printing the queue: sheet %1 of %2, %3 contacts")
+            return tr("Printing the queue: sheet %1 of %2, %3 contacts")
                 .arg(q.sheet)
                 .arg(q.sheetsTotal)
                 .arg(q.contacts);
@@ -171,7 +171,7 @@ QueueResult PrintCommands::PrintQueue()
     QString why;
     if (options.keepPrinted &&
         !appendCardsSent(cardsSent.file, result.printed, QDateTime::currentDateTimeUtc().date(), cardsSent.via, &why))
-        view_.state().prompts().message(QStringLiteral("The cards printed were not added to the cards-sent list: %1")
+        view_.state().prompts().message(tr("The cards printed were not added to the cards-sent list: %1")
                                             .arg(why));
     if (result.skipLabels)
         view_.skipLabels = *result.skipLabels;
@@ -227,7 +227,7 @@ QueueResult PrintCommands::exportImages(const ImageExportOptions& options, QStri
     QStringList written;
     const QueueResult result = ExportQueueImages(view_.state(), view_.document(), run, sheet,
                                                  progressDialog(progress, [](const QueueProgress& q) {
-                                                     return QStringLiteral("Exporting the queue: file %1 of %2")
+                                                     return tr("Exporting the queue: file %1 of %2")
                                                          .arg(q.sheet)
                                                          .arg(q.sheetsTotal);
                                                  }),
@@ -235,8 +235,8 @@ QueueResult PrintCommands::exportImages(const ImageExportOptions& options, QStri
     progress.reset();
     if (result.outcome == QueueResult::Outcome::Done)
         view_.state().prompts().message(
-            QStringLiteral("%1 written into %2.")
-                .arg(written.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(written.size()),
+            tr("%1 written into %2.")
+                .arg(written.size() == 1 ? tr("1 file") : tr("%1 files").arg(written.size()),
                      QDir::toNativeSeparators(run.folder)),
             MessageIcon::Information);
     if (result.changedQslData())
@@ -245,6 +245,16 @@ QueueResult PrintCommands::exportImages(const ImageExportOptions& options, QStri
     if (files)
         *files = written;
     return result;
+}
+
+// A whole title for each case, so that each language can say it.
+QString PrintCommands::previewTitle(int sheets, int contacts)
+{
+    if (sheets == 1)
+        return contacts == 1 ? tr("Preview Vorn2 Queue: 1 sheet, 1 contact")
+                             : tr("Preview Vorn2 Queue: 1 sheet, %1 contacts").arg(contacts);
+    return contacts == 1 ? tr("Preview Vorn2 Queue: %1 sheets, 1 contact").arg(sheets)
+                         : tr("Preview Vorn2 Queue: %1 sheets, %2 contacts").arg(sheets).arg(contacts);
 }
 
 QueueResult PrintCommands::PreviewQueue()
@@ -263,7 +273,7 @@ QueueResult PrintCommands::PreviewQueue()
     if (!start)
         return shown;
     options.skipLabels = *start;
-    p->setDocName(QStringLiteral("%1 - queue").arg(view_.document().title()));
+    p->setDocName(tr("%1 - queue").arg(view_.document().title()));
 
     QPrintPreviewDialog dialog(p, window_);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
@@ -271,11 +281,7 @@ QueueResult PrintCommands::PreviewQueue()
         PrinterSheetPrinter sheets(*target, [this](DrawContext& dc) { view_.DrawView(dc); });
         sheets.setOffsetMm(printer_.offsetMm(*target));
         shown = PreviewWholeQueue(view_.state(), view_.document(), options, sheets);
-        dialog.setWindowTitle(QStringLiteral("Preview Vorn2 Queue: %1 %2, %3 %4")
-                                  .arg(shown.sheets)
-                                  .arg(QLatin1String(shown.sheets == 1 ? "sheet" : "sheets"))
-                                  .arg(shown.contacts)
-                                  .arg(QLatin1String(shown.contacts == 1 ? "contact" : "contacts")));
+        dialog.setWindowTitle(previewTitle(shown.sheets, shown.contacts));
     });
     if (showPreview)
         showPreview(dialog);
@@ -287,13 +293,13 @@ bool PrintCommands::PrintCalibrationPage()
 {
     bool printed = false;
     if (QPrinter* p = printerOrAsk()) {
-        p->setDocName(QStringLiteral("Calibration page"));
+        p->setDocName(tr("Calibration page"));
         const DeviceCaps caps = deviceCapsForPrinter(*p);
         const auto sheet = sheetPrinterFor(
             *p, [caps](DrawContext& dc) { drawCalibrationPage(dc, caps); }, printer_.offsetMm(*p));
         printed = sheet->printSheet() && sheet->finish();
         if (!printed)
-            view_.state().prompts().message(QStringLiteral("Printing failed: %1").arg(sheet->errorString()));
+            view_.state().prompts().message(tr("Printing failed: %1").arg(sheet->errorString()));
     }
     afterPrinting();
     return printed;
@@ -323,7 +329,7 @@ void PrintCommands::reportPrinter()
 {
     const std::optional<DeviceCaps> caps = printer_.deviceCaps();
     if (!caps) {
-        view_.state().prompts().message(QStringLiteral("Error getting print info"), MessageIcon::None);
+        view_.state().prompts().message(tr("Error getting print info"), MessageIcon::None);
         return;
     }
     view_.state().prompts().message(capabilityReport(*caps), MessageIcon::None);

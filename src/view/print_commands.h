@@ -66,6 +66,7 @@ public:
     CardsSentOptions cardsSent;
 
 private:
+    static QString previewTitle(int sheets, int contacts);
     void registerCommands();
     QPrinter* printerOrAsk();
     QueueOptions queueOptions() const;

@@ -4,9 +4,17 @@
 #include "view/current_printer.h"
 #include "view/pdf_sheet_printer.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(PrinterSheetPrinter)
+};
+} // namespace
 
 PrinterSheetPrinter::PrinterSheetPrinter(QPrinter& printer, PageDrawer drawer)
     : printer_(printer), drawer_(std::move(drawer))
@@ -34,14 +42,14 @@ bool PrinterSheetPrinter::printSheet()
         printer_.setFullPage(true);
         if (!painter_.begin(&printer_)) {
             error_ = printer_.printerName().isEmpty()
-                         ? QStringLiteral("there is no printer to print on")
-                         : QStringLiteral("the printer \"%1\" could not start the job").arg(printer_.printerName());
+                         ? Msg::tr("there is no printer to print on")
+                         : Msg::tr("the printer \"%1\" could not start the job").arg(printer_.printerName());
             failed_ = true;
             return false;
         }
         origin_ = printableOrigin(printer_) - offsetMm_ * printer_.resolution() / 25.4;
     } else if (!printer_.newPage()) {
-        error_ = QStringLiteral("the printer \"%1\" did not take another page").arg(printer_.printerName());
+        error_ = Msg::tr("the printer \"%1\" did not take another page").arg(printer_.printerName());
         failed_ = true;
         return false;
     }
@@ -62,7 +70,7 @@ bool PrinterSheetPrinter::finish()
         return false;
     }
     if (!painter_.end() || printer_.printerState() == QPrinter::Error) {
-        error_ = QStringLiteral("the printer \"%1\" did not take the job").arg(printer_.printerName());
+        error_ = Msg::tr("the printer \"%1\" did not take the job").arg(printer_.printerName());
         failed_ = true;
         return false;
     }
@@ -87,8 +95,8 @@ std::unique_ptr<QPrinter> openPrinter(const QString& name, QString& error)
 {
     const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     if (info.isNull()) {
-        error = name.isEmpty() ? QStringLiteral("there is no default printer")
-                               : QStringLiteral("there is no printer \"%1\"").arg(name);
+        error = name.isEmpty() ? Msg::tr("there is no default printer")
+                               : Msg::tr("there is no printer \"%1\"").arg(name);
         return nullptr;
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);

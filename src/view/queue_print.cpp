@@ -8,6 +8,7 @@
 #include "view/cardwise_state.h"
 #include "view/sheet_printer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,6 +17,10 @@
 #include <vector>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(QueuePrint)
+};
 
 // ParseLogLine reads no further than its 1024-byte buffer holds, so a line
 // is kept to that: a line of any length costs no more memory.
@@ -77,7 +82,7 @@ std::optional<int> skipFromUser(Prompts& prompts, const CCardwiseDoc& doc, const
     if (!options.askSkip)
         return offered;
     const std::optional<int> answer =
-        prompts.askNumber(QStringLiteral("Printing, number\r\nlabels to skip:"), offered, 0, last);
+        prompts.askNumber(Msg::tr("Printing, number\r\nlabels to skip:"), offered, 0, last);
     if (!answer)
         return std::nullopt;
     // The slot must exist, or the first contacts would be dropped unseen.
@@ -124,6 +129,8 @@ void freshSheet(CardwiseState& state, const SheetGrid& grid)
 // One run of the queue print: the values of the loop and what the files
 // need before they may go.
 class QueueRun {
+    Q_DECLARE_TR_FUNCTIONS(QueuePrint)
+
 public:
     QueueRun(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options, SheetPrinter& printer,
              const QueueProgressFn& progress)
@@ -332,49 +339,52 @@ private:
         return result;
     }
 
-    // One message for everything the user should know about the run.
+    // One message for everything the user should know about the run; each
+    // case a whole sentence, so that a translation can say it its own way.
     void report(const QueueResult& result) const
     {
         QStringList parts;
         const bool files = options_.exportsFiles;
         if (failed_) {
-            parts << QStringLiteral("%1 stopped: %2").arg(files ? "Export" : "Printing", printer_.errorString());
+            parts << (files ? tr("Export stopped: %1") : tr("Printing stopped: %1")).arg(printer_.errorString());
         } else if (cancelled_) {
-            parts << QStringLiteral("%1 cancelled after %2 of %3 %4.")
-                         .arg(files ? "Export" : "Printing")
+            parts << (files ? tr("Export cancelled after %1 of %2 files.")
+                            : tr("Printing cancelled after %1 of %2 sheets."))
                          .arg(sheet_)
-                         .arg(sheetsTotal_)
-                         .arg(files ? "files" : "sheets");
+                         .arg(sheetsTotal_);
         }
         if ((failed_ || cancelled_) && options_.autoErase)
-            parts << QStringLiteral("Queue files whose contacts were not all %1 stay in the queue.")
-                         .arg(files ? "exported" : "printed");
+            parts << (files ? tr("Queue files whose contacts were not all exported stay in the queue.")
+                            : tr("Queue files whose contacts were not all printed stay in the queue."));
         if (result.skippedLines != 0) {
-            QString text = QStringLiteral("%1 of the queue could not be read as contacts; their labels stayed blank.")
-                               .arg(counted(result.skippedLines, "line", "lines"));
-            if (!result.rejected.isEmpty())
-                text += QStringLiteral(" The %1 holding them moved to %2.")
-                            .arg(result.rejected.size() == 1 ? QStringLiteral("file")
-                                                             : QStringLiteral("%1 files").arg(result.rejected.size()),
-                                 QDir::toNativeSeparators(state_.queue.rejectedQueueFolder()));
+            QString text = result.skippedLines == 1
+                               ? tr("1 line of the queue could not be read as contacts; their labels stayed blank.")
+                               : tr("%1 lines of the queue could not be read as contacts; their labels stayed blank.")
+                                     .arg(result.skippedLines);
+            const QString rejectedFolder = QDir::toNativeSeparators(state_.queue.rejectedQueueFolder());
+            if (result.rejected.size() == 1)
+                text += tr(" The file holding them moved to %1.").arg(rejectedFolder);
+            else if (!result.rejected.isEmpty())
+                text += tr(" The %1 files holding them moved to %2.").arg(result.rejected.size()).arg(rejectedFolder);
             parts << text;
         }
-        if (!result.changed.isEmpty())
-            parts << QStringLiteral("%1 written to while printing; %2 in the queue and print again next time.")
-                         .arg(counted(int(result.changed.size()), "queue file was", "queue files were"),
-                              result.changed.size() == 1 ? QStringLiteral("it stays") : QStringLiteral("they stay"));
-        if (!result.notErased.isEmpty())
-            parts << QStringLiteral("%1 could not be erased (%2); %3 in the queue and will print again next time.")
-                         .arg(counted(int(result.notErased.size()), "printed queue file", "printed queue files"),
-                              result.eraseError,
-                              result.notErased.size() == 1 ? QStringLiteral("it stays") : QStringLiteral("they stay"));
+        if (result.changed.size() == 1)
+            parts << tr("1 queue file was written to while printing; it stays in the queue and print again next time.");
+        else if (!result.changed.isEmpty())
+            parts << tr("%1 queue files were written to while printing; they stay in the queue and print again "
+                        "next time.")
+                         .arg(result.changed.size());
+        if (result.notErased.size() == 1)
+            parts << tr("1 printed queue file could not be erased (%1); it stays in the queue and will print "
+                        "again next time.")
+                         .arg(result.eraseError);
+        else if (!result.notErased.isEmpty())
+            parts << tr("%1 printed queue files could not be erased (%2); they stay in the queue and will print again "
+                        "next time.")
+                         .arg(result.notErased.size())
+                         .arg(result.eraseError);
         if (!parts.isEmpty())
             state_.prompts().message(parts.join(QStringLiteral("\n\n")));
-    }
-
-    static QString counted(int n, const char* one, const char* many)
-    {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
     }
 
     CardwiseState& state_;
@@ -416,7 +426,7 @@ QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const
     // Before anything is asked, printed or erased.
     const std::optional<QString> refusal = runRefusal(doc, options);
     if (refusal)
-        return refused(state.prompts(), *refusal + QStringLiteral("\n\nNothing was printed; the queue files stay."));
+        return refused(state.prompts(), *refusal + Msg::tr("\n\nNothing was printed; the queue files stay."));
     Settlement earlier;
     earlier.queue = &state.queue;
     completeJournal(earlier);

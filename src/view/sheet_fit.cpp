@@ -3,11 +3,16 @@
 #include "card/card_document.h"
 #include "qso/qsl_data.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(SheetFit)
+};
 
 // A span along one axis of the paper, from its top-left corner (x right,
 // y down), in length units.
@@ -45,13 +50,13 @@ QString overruns(const Span& x, const Span& y, const Size& paper)
     QStringList edges;
     const auto past = [&](int64_t by, const char* edge) {
         if (by > kPaperTolerance)
-            edges << QStringLiteral("%1 mm past the %2 edge").arg(mm(by), QLatin1String(edge));
+            edges << Msg::tr(edge).arg(mm(by));
     };
-    past(-x.from, "left");
-    past(-y.from, "top");
-    past(x.to - paper.cx, "right");
-    past(y.to - paper.cy, "bottom");
-    return edges.join(QStringLiteral(" and "));
+    past(-x.from, QT_TRANSLATE_NOOP("SheetFit", "%1 mm past the left edge"));
+    past(-y.from, QT_TRANSLATE_NOOP("SheetFit", "%1 mm past the top edge"));
+    past(x.to - paper.cx, QT_TRANSLATE_NOOP("SheetFit", "%1 mm past the right edge"));
+    past(y.to - paper.cy, QT_TRANSLATE_NOOP("SheetFit", "%1 mm past the bottom edge"));
+    return edges.join(Msg::tr(" and "));
 }
 
 } // namespace
@@ -72,8 +77,8 @@ std::optional<QString> labelCountRefusal(const CCardwiseDoc& doc)
 {
     if (doc.media() != Media::Labels || sheetGrid(doc).holdsLabels())
         return std::nullopt;
-    return QStringLiteral("The sheet of labels holds no label: it has %1 across and %2 down. "
-                          "Set at least 1 across and 1 down in Setup Labels.")
+    return Msg::tr("The sheet of labels holds no label: it has %1 across and %2 down. "
+                   "Set at least 1 across and 1 down in Setup Labels.")
         .arg(doc.labelGeometry().numX)
         .arg(doc.labelGeometry().numY);
 }
@@ -83,7 +88,7 @@ std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry&
     if (std::optional<QString> refusal = labelCountRefusal(doc))
         return refusal;
     const Size& paper = page.paperSize;
-    const QString paperText = QStringLiteral("the paper is %1 x %2 mm").arg(mm(paper.cx), mm(paper.cy));
+    const QString paperText = Msg::tr("the paper is %1 x %2 mm").arg(mm(paper.cx), mm(paper.cy));
     if (doc.media() == Media::Labels) {
         const SheetGrid grid = sheetGrid(doc);
         const LabelSheet sheet = doc.labelSheet();
@@ -94,8 +99,8 @@ std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry&
         const QString over = overruns(x, y, paper);
         if (over.isEmpty())
             return std::nullopt;
-        return QStringLiteral("The labels do not fit on the paper: the %1 x %2 labels reach %3 x %4 mm from the "
-                              "paper's top-left corner, and %5. They run %6.")
+        return Msg::tr("The labels do not fit on the paper: the %1 x %2 labels reach %3 x %4 mm from the "
+                       "paper's top-left corner, and %5. They run %6.")
             .arg(grid.numX)
             .arg(grid.numY)
             .arg(mm(x.to), mm(y.to), paperText, over);
@@ -106,7 +111,7 @@ std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry&
         const QString over = overruns(x, y, paper);
         if (over.isEmpty())
             return std::nullopt;
-        return QStringLiteral("The card does not fit on the paper: the card is %1 x %2 mm, and %3. It runs %4.")
+        return Msg::tr("The card does not fit on the paper: the card is %1 x %2 mm, and %3. It runs %4.")
             .arg(mm(doc.cardWidth()), mm(doc.cardHeight()), paperText, over);
     }
     return std::nullopt;

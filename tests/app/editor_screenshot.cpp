@@ -4,6 +4,7 @@
 
 #include "app/cardwise_app.h"
 #include "app/main_frame.h"
+#include "app/translations.h"
 #include "card/card_document.h"
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
@@ -20,6 +21,9 @@
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    // In the system's language, as the program starts: LANG=de_DE.UTF-8
+    // makes the German picture.
+    installTranslations();
     if (argc != 2) {
         std::fprintf(stderr, "usage: editor_screenshot OUT.png\n");
         return 2;

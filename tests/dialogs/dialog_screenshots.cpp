@@ -1,6 +1,8 @@
 // Writes a PNG of every dialog, as a user would see it, into the folder
 // given on the command line: docs/screenshots/ is made with it. A second
 // argument scales the font, to see how the layouts take a larger one.
+// In the system's language: LANG=de_DE.UTF-8 shows the German dialogs.
+#include "app/translations.h"
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
 #include "card/gr_picture.h"
@@ -42,6 +44,7 @@ void shoot(QWidget* widget, const QString& name)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    installTranslations();
     std::setlocale(LC_ALL, "C");
     if (argc < 2) {
         std::fprintf(stderr, "usage: dialog_screenshots FOLDER [FONT_SCALE]\n");

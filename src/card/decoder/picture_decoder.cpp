@@ -3,11 +3,19 @@
 #include "card/decoder/decoder_internal.h"
 #include "platform/prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <map>
 #include <set>
 
 #include <sys/stat.h>
+
+namespace {
+// The context of this file's messages in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(PictureDecoder)
+};
+} // namespace
 
 namespace decoder {
 
@@ -66,7 +74,7 @@ bool usesPngDecoder(const QString& path)
 
 QString pictureFileFilter()
 {
-    return QStringLiteral("Pictures (*.bmp *.jpg *.jpeg *.jpe *.png)");
+    return Msg::tr("Pictures (*.bmp *.jpg *.jpeg *.jpe *.png)");
 }
 
 namespace {
