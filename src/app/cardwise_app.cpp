@@ -308,8 +308,7 @@ void CCardwiseApp::editPrinterOffset(const QString& printerName)
     if (!confirmed)
         return;
     if (!writePrinterOffsetMm(settings_, printerName, offset))
-        state_.prompts().message(QStringLiteral("The settings file %1 cannot be written; the printer's offset is not "
-                                                "kept.")
+        state_.prompts().message(Msg::tr("The settings file %1 cannot be written; the printer's offset is not kept.")
                                      .arg(QDir::toNativeSeparators(settings_.path())));
 }
 

@@ -15,12 +15,12 @@ CPrinterOffsetDialog::CPrinterOffsetDialog(const QString& printerName, QPointF o
                                            QWidget* parent)
     : QDialog(parent), mmPerUnit_(0.0254 / units.unitFactor)
 {
-    setWindowTitle(QStringLiteral("Printer Offset"));
+    setWindowTitle(tr("Printer Offset"));
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(
-        QStringLiteral("How far \"%1\" puts the print from where it should be, as measured on its calibration page "
-                       "(File, Print Calibration Page): to the right and down; negative to the left and up. Every "
-                       "print on this printer is moved back by it.")
+        tr("How far \"%1\" puts the print from where it should be, as measured on its calibration page "
+           "(File, Print Calibration Page): to the right and down; negative to the left and up. Every "
+           "print on this printer is moved back by it.")
             .arg(printerName),
         this);
     note->setWordWrap(true);
@@ -40,8 +40,8 @@ CPrinterOffsetDialog::CPrinterOffsetDialog(const QString& printerName, QPointF o
     x_ = box(offsetMm.x());
     y_ = box(offsetMm.y());
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Across (X):"), x_);
-    form->addRow(QStringLiteral("&Down (Y):"), y_);
+    form->addRow(tr("&Across (X):"), x_);
+    form->addRow(tr("&Down (Y):"), y_);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

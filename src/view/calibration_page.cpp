@@ -5,12 +5,18 @@
 #include "platform/log_font.h"
 #include "view/page_geometry.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cmath>
 #include <string>
 
 namespace {
+
+// The context of this file's texts in the translations.
+struct Msg {
+    Q_DECLARE_TR_FUNCTIONS(CalibrationPage)
+};
 
 constexpr double kMmPerInch = 25.4;
 constexpr double kRulerMm = 12.0; // the rulers' base lines, from the paper's edges
@@ -105,8 +111,11 @@ void drawCalibrationPage(DrawContext& dc, const DeviceCaps& caps)
     for (const QPointF& mark : calibrationMarksMm(paper))
         crosshair(dc, f, mark);
     text(dc,
-         "Cardwise calibration page. Each crosshair's label gives its place in mm from the paper's top-left corner.\r\n"
-         "Measure where a crosshair landed: how far right (X) and down (Y) of its place it is goes into Print Setup\r\n"
-         "(negative for left and up). A page printed after that has its crosshairs on their places.",
+         Msg::tr("Cardwise calibration page. Each crosshair's label gives its place in mm from the paper's top-left "
+                 "corner.\r\n"
+                 "Measure where a crosshair landed: how far right (X) and down (Y) of its place it is goes into Print "
+                 "Setup\r\n"
+                 "(negative for left and up). A page printed after that has its crosshairs on their places.")
+             .toStdString(),
          f.at(kInsetMm, kInsetMm + 15.0));
 }

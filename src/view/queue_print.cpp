@@ -465,7 +465,7 @@ QueueResult PreviewWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, con
 std::optional<int> askQueueStart(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options)
 {
     if (const std::optional<QString> refusal = runRefusal(doc, options)) {
-        state.prompts().message(*refusal + QStringLiteral("\n\nNothing was printed; the queue files stay."));
+        state.prompts().message(*refusal + Msg::tr("\n\nNothing was printed; the queue files stay."));
         return std::nullopt;
     }
     if (doc.media() != Media::Labels)
