@@ -348,6 +348,10 @@
         <source>Cardwise files (*.qsl)</source>
         <translation>Cardwise-Dateien (*.qsl)</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be written; the printer&apos;s offset is not kept.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden; der Druckerversatz wird nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CCircleDialog</name>
@@ -553,6 +557,10 @@ Abstand</translation>
         <source>Queue: %1 files</source>
         <translation>Warteschlange: %1 Dateien</translation>
     </message>
+    <message>
+        <source>Contact data…</source>
+        <translation>Verbindungsdaten…</translation>
+    </message>
 </context>
 <context>
     <name>CNumberDialog</name>
@@ -567,6 +575,25 @@ Abstand</translation>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>CPrinterOffsetDialog</name>
+    <message>
+        <source>Printer Offset</source>
+        <translation>Druckerversatz</translation>
+    </message>
+    <message>
+        <source>How far &quot;%1&quot; puts the print from where it should be, as measured on its calibration page (File, Print Calibration Page): to the right and down; negative to the left and up. Every print on this printer is moved back by it.</source>
+        <translation>Wie weit „%1“ den Druck von seinem Sollort versetzt, gemessen auf seiner Kalibrierseite (Datei, Kalibrierseite drucken): nach rechts und unten; negativ nach links und oben. Jeder Druck auf diesem Drucker wird um diesen Wert zurückgeschoben.</translation>
+    </message>
+    <message>
+        <source>&amp;Across (X):</source>
+        <translation>&amp;Waagerecht (X):</translation>
+    </message>
+    <message>
+        <source>&amp;Down (Y):</source>
+        <translation>&amp;Senkrecht (Y):</translation>
     </message>
 </context>
 <context>
@@ -648,6 +675,17 @@ Abstand</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Cardwise calibration page. Each crosshair&apos;s label gives its place in mm from the paper&apos;s top-left corner.<byte value="xd"/>
+Measure where a crosshair landed: how far right (X) and down (Y) of its place it is goes into Print Setup<byte value="xd"/>
+(negative for left and up). A page printed after that has its crosshairs on their places.</source>
+        <translation>Cardwise-Kalibrierseite. Die Beschriftung jedes Fadenkreuzes gibt seinen Ort in mm ab der linken oberen Papierecke an.<byte value="xd"/>
+Messen Sie, wo ein Fadenkreuz gelandet ist: Wie weit es rechts (X) und unterhalb (Y) seines Orts liegt, gehört in die Druckereinrichtung<byte value="xd"/>
+(negativ für links und oben). Eine danach gedruckte Seite hat ihre Fadenkreuze an ihren Orten.</translation>
     </message>
 </context>
 <context>
@@ -739,6 +777,10 @@ Abstand</translation>
     <message>
         <source>Delete the %1 files in the print queue?</source>
         <translation>Die %1 Dateien in der Druckwarteschlange löschen?</translation>
+    </message>
+    <message>
+        <source>Reshape</source>
+        <translation>Form ändern</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1156,18 @@ About</source>
     <message>
         <source>Ready</source>
         <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Print rulers and crosshairs to measure how far the printer puts the print off
+Print Calibration Page</source>
+        <translation>Lineale und Fadenkreuze drucken, um zu messen, wie weit der Drucker den Druck versetzt
+Kalibrierseite drucken</translation>
+    </message>
+    <message>
+        <source>Show every sheet the queue print would print, with its contacts
+Preview Queue</source>
+        <translation>Jedes Blatt zeigen, das der Druck der Warteschlange drucken würde, mit seinen Verbindungen
+Vorschau der Warteschlange</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1778,14 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
         <source>&amp;About Cardwise...</source>
         <translation>Ü&amp;ber Cardwise...</translation>
     </message>
+    <message>
+        <source>Print Calibration Page</source>
+        <translation>Kalibrierseite drucken</translation>
+    </message>
+    <message>
+        <source>Preview Vorn2 Queue...</source>
+        <translation>Vorschau der Vorn2-Warteschlange...</translation>
+    </message>
 </context>
 <context>
     <name>PdfSheetPrinter</name>
@@ -1830,6 +1892,26 @@ Es wurde nichts gedruckt; die Warteschlangendateien bleiben.</translation>
     <message>
         <source>Error getting print info</source>
         <translation>Fehler beim Abfragen der Druckerdaten</translation>
+    </message>
+    <message>
+        <source>Preview Vorn2 Queue: 1 sheet, 1 contact</source>
+        <translation>Vorschau der Vorn2-Warteschlange: 1 Blatt, 1 Verbindung</translation>
+    </message>
+    <message>
+        <source>Preview Vorn2 Queue: 1 sheet, %1 contacts</source>
+        <translation>Vorschau der Vorn2-Warteschlange: 1 Blatt, %1 Verbindungen</translation>
+    </message>
+    <message>
+        <source>Preview Vorn2 Queue: %1 sheets, 1 contact</source>
+        <translation>Vorschau der Vorn2-Warteschlange: %1 Blätter, 1 Verbindung</translation>
+    </message>
+    <message>
+        <source>Preview Vorn2 Queue: %1 sheets, %2 contacts</source>
+        <translation>Vorschau der Vorn2-Warteschlange: %1 Blätter, %2 Verbindungen</translation>
+    </message>
+    <message>
+        <source>Calibration page</source>
+        <translation>Kalibrierseite</translation>
     </message>
 </context>
 <context>
@@ -2048,32 +2130,37 @@ Es wurde nichts gedruckt; die Warteschlangendateien bleiben.</translation>
 <context>
     <name>TemplateExtension</name>
     <message>
-        <source>The template&apos;s extension block is damaged (%1); what it held was ignored, the objects open as stored.</source>
-        <translation>Der Erweiterungsblock der Vorlage ist beschädigt (%1); sein Inhalt wurde übergangen, die Objekte öffnen sich wie gespeichert.</translation>
+        <source>Part of this template is damaged (its extension block %1), so the circles&apos; border widths and the label sheet kept in it were ignored: its circles have the standard border and it uses the label sheet of the settings. The objects open as stored.</source>
+        <extracomment>%1 says what is wrong with the block, e.g. &quot;ends early&quot;</extracomment>
+        <translation>Ein Teil dieser Vorlage ist beschädigt (ihr Erweiterungsblock %1), daher wurden die darin gespeicherten Randbreiten der Kreise und der Etikettenbogen ignoriert: Ihre Kreise haben den Standardrand, und sie verwendet den Etikettenbogen der Einstellungen. Die Objekte werden wie gespeichert geöffnet.</translation>
     </message>
     <message>
-        <source>it ends inside its header</source>
-        <translation>er endet innerhalb seines Kopfes</translation>
+        <source>The circles&apos; border widths kept in this template are damaged and were ignored: its circles have the standard border. The objects open as stored.</source>
+        <translation>Die in dieser Vorlage gespeicherten Randbreiten der Kreise sind beschädigt und wurden ignoriert: Ihre Kreise haben den Standardrand. Die Objekte werden wie gespeichert geöffnet.</translation>
     </message>
     <message>
-        <source>version 0</source>
-        <translation>Version 0</translation>
+        <source>The label sheet kept in this template is damaged and was ignored: it uses the label sheet of the settings. The objects open as stored.</source>
+        <translation>Der in dieser Vorlage gespeicherte Etikettenbogen ist beschädigt und wurde ignoriert: Sie verwendet den Etikettenbogen der Einstellungen. Die Objekte werden wie gespeichert geöffnet.</translation>
     </message>
     <message>
-        <source>it ends early</source>
-        <translation>er endet zu früh</translation>
+        <source>ends inside its header</source>
+        <translation>endet mitten in seinem Kopf</translation>
     </message>
     <message>
-        <source>a record ends inside its header</source>
-        <translation>ein Eintrag endet innerhalb seines Kopfes</translation>
+        <source>has version 0</source>
+        <translation>hat die Version 0</translation>
     </message>
     <message>
-        <source>a record runs past the block</source>
-        <translation>ein Eintrag reicht über den Block hinaus</translation>
+        <source>ends early</source>
+        <translation>endet zu früh</translation>
     </message>
     <message>
-        <source>record %1</source>
-        <translation>Eintrag %1</translation>
+        <source>has a record cut inside its header</source>
+        <translation>hat einen Datensatz, der mitten in seinem Kopf abbricht</translation>
+    </message>
+    <message>
+        <source>has a record running past its end</source>
+        <translation>hat einen Datensatz, der über sein Ende hinausreicht</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,10 @@
         <source>Cardwise files (*.qsl)</source>
         <translation>Archivos de Cardwise (*.qsl)</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be written; the printer&apos;s offset is not kept.</source>
+        <translation>No se puede escribir el archivo de configuración %1; el desplazamiento de la impresora no se guarda.</translation>
+    </message>
 </context>
 <context>
     <name>CCircleDialog</name>
@@ -553,6 +557,10 @@ vertical</translation>
         <source>Queue: %1 files</source>
         <translation>Cola: %1 archivos</translation>
     </message>
+    <message>
+        <source>Contact data…</source>
+        <translation>Datos del contacto…</translation>
+    </message>
 </context>
 <context>
     <name>CNumberDialog</name>
@@ -567,6 +575,25 @@ vertical</translation>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Escriba un número entero entre %1 y %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CPrinterOffsetDialog</name>
+    <message>
+        <source>Printer Offset</source>
+        <translation>Desplazamiento de la impresora</translation>
+    </message>
+    <message>
+        <source>How far &quot;%1&quot; puts the print from where it should be, as measured on its calibration page (File, Print Calibration Page): to the right and down; negative to the left and up. Every print on this printer is moved back by it.</source>
+        <translation>Cuánto desplaza «%1» la impresión de donde debería estar, según lo medido en su página de calibración (Archivo, Imprimir página de calibración): hacia la derecha y hacia abajo; en negativo, hacia la izquierda y hacia arriba. Cada impresión en esta impresora se corrige en esa medida.</translation>
+    </message>
+    <message>
+        <source>&amp;Across (X):</source>
+        <translation>&amp;Horizontal (X):</translation>
+    </message>
+    <message>
+        <source>&amp;Down (Y):</source>
+        <translation>&amp;Vertical (Y):</translation>
     </message>
 </context>
 <context>
@@ -648,6 +675,17 @@ vertical</translation>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Cardwise calibration page. Each crosshair&apos;s label gives its place in mm from the paper&apos;s top-left corner.<byte value="xd"/>
+Measure where a crosshair landed: how far right (X) and down (Y) of its place it is goes into Print Setup<byte value="xd"/>
+(negative for left and up). A page printed after that has its crosshairs on their places.</source>
+        <translation>Página de calibración de Cardwise. La etiqueta de cada cruz indica su lugar en mm desde la esquina superior izquierda del papel.<byte value="xd"/>
+Mida dónde cayó una cruz: lo que quedó a la derecha (X) y por debajo (Y) de su lugar va en Configurar impresión<byte value="xd"/>
+(en negativo para izquierda y arriba). Una página impresa después tiene sus cruces en su lugar.</translation>
     </message>
 </context>
 <context>
@@ -739,6 +777,10 @@ vertical</translation>
     <message>
         <source>Delete the %1 files in the print queue?</source>
         <translation>¿Borrar los %1 archivos de la cola de impresión?</translation>
+    </message>
+    <message>
+        <source>Reshape</source>
+        <translation>Cambiar forma</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1156,18 @@ Acerca de</translation>
     <message>
         <source>Ready</source>
         <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Print rulers and crosshairs to measure how far the printer puts the print off
+Print Calibration Page</source>
+        <translation>Imprimir reglas y cruces para medir cuánto desplaza la impresora la impresión
+Imprimir página de calibración</translation>
+    </message>
+    <message>
+        <source>Show every sheet the queue print would print, with its contacts
+Preview Queue</source>
+        <translation>Mostrar cada hoja que imprimiría la cola, con sus contactos
+Vista previa de la cola</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1778,14 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
         <source>&amp;About Cardwise...</source>
         <translation>&amp;Acerca de Cardwise...</translation>
     </message>
+    <message>
+        <source>Print Calibration Page</source>
+        <translation>Imprimir página de calibración</translation>
+    </message>
+    <message>
+        <source>Preview Vorn2 Queue...</source>
+        <translation>Vista previa de la cola de Vorn2...</translation>
+    </message>
 </context>
 <context>
     <name>PdfSheetPrinter</name>
@@ -1830,6 +1892,26 @@ No se imprimió nada; los archivos de la cola se quedan.</translation>
     <message>
         <source>Error getting print info</source>
         <translation>Error al obtener los datos de la impresora</translation>
+    </message>
+    <message>
+        <source>Preview Vorn2 Queue: 1 sheet, 1 contact</source>
+        <translation>Vista previa de la cola de Vorn2: 1 hoja, 1 contacto</translation>
+    </message>
+    <message>
+        <source>Preview Vorn2 Queue: 1 sheet, %1 contacts</source>
+        <translation>Vista previa de la cola de Vorn2: 1 hoja, %1 contactos</translation>
+    </message>
+    <message>
+        <source>Preview Vorn2 Queue: %1 sheets, 1 contact</source>
+        <translation>Vista previa de la cola de Vorn2: %1 hojas, 1 contacto</translation>
+    </message>
+    <message>
+        <source>Preview Vorn2 Queue: %1 sheets, %2 contacts</source>
+        <translation>Vista previa de la cola de Vorn2: %1 hojas, %2 contactos</translation>
+    </message>
+    <message>
+        <source>Calibration page</source>
+        <translation>Página de calibración</translation>
     </message>
 </context>
 <context>
@@ -2048,32 +2130,37 @@ No se imprimió nada; los archivos de la cola se quedan.</translation>
 <context>
     <name>TemplateExtension</name>
     <message>
-        <source>The template&apos;s extension block is damaged (%1); what it held was ignored, the objects open as stored.</source>
-        <translation>El bloque de extensión de la plantilla está dañado (%1); se ignoró su contenido, los objetos se abren tal como se guardaron.</translation>
+        <source>Part of this template is damaged (its extension block %1), so the circles&apos; border widths and the label sheet kept in it were ignored: its circles have the standard border and it uses the label sheet of the settings. The objects open as stored.</source>
+        <extracomment>%1 says what is wrong with the block, e.g. &quot;ends early&quot;</extracomment>
+        <translation>Parte de esta plantilla está dañada (su bloque de extensión %1), así que se ignoraron los anchos de borde de los círculos y la hoja de etiquetas guardados en él: sus círculos tienen el borde estándar y usa la hoja de etiquetas de la configuración. Los objetos se abren tal como se guardaron.</translation>
     </message>
     <message>
-        <source>it ends inside its header</source>
+        <source>The circles&apos; border widths kept in this template are damaged and were ignored: its circles have the standard border. The objects open as stored.</source>
+        <translation>Los anchos de borde de los círculos guardados en esta plantilla están dañados y se ignoraron: sus círculos tienen el borde estándar. Los objetos se abren tal como se guardaron.</translation>
+    </message>
+    <message>
+        <source>The label sheet kept in this template is damaged and was ignored: it uses the label sheet of the settings. The objects open as stored.</source>
+        <translation>La hoja de etiquetas guardada en esta plantilla está dañada y se ignoró: usa la hoja de etiquetas de la configuración. Los objetos se abren tal como se guardaron.</translation>
+    </message>
+    <message>
+        <source>ends inside its header</source>
         <translation>termina dentro de su cabecera</translation>
     </message>
     <message>
-        <source>version 0</source>
-        <translation>versión 0</translation>
+        <source>has version 0</source>
+        <translation>tiene la versión 0</translation>
     </message>
     <message>
-        <source>it ends early</source>
+        <source>ends early</source>
         <translation>termina antes de tiempo</translation>
     </message>
     <message>
-        <source>a record ends inside its header</source>
-        <translation>un registro termina dentro de su cabecera</translation>
+        <source>has a record cut inside its header</source>
+        <translation>tiene un registro cortado dentro de su cabecera</translation>
     </message>
     <message>
-        <source>a record runs past the block</source>
-        <translation>un registro se sale del bloque</translation>
-    </message>
-    <message>
-        <source>record %1</source>
-        <translation>registro %1</translation>
+        <source>has a record running past its end</source>
+        <translation>tiene un registro que sobrepasa su final</translation>
     </message>
 </context>
 <context>

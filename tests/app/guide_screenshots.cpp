@@ -7,6 +7,7 @@
 #include "app/cardwise_app.h"
 #include "app/link_dialog.h"
 #include "app/main_frame.h"
+#include "app/translations.h"
 #include "../link/wsjtx_datagrams.h"
 #include "card/card_document.h"
 #include "card/gr_text.h"
@@ -275,6 +276,9 @@ void queueProgress(CCardwiseApp& app, const QString& examples, const QTemporaryD
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    // In the system's language, as the program starts; the guide's script
+    // sets LANG=C.UTF-8 for its English pictures.
+    installTranslations();
     if (argc != 3) {
         std::fprintf(stderr, "usage: guide_screenshots EXAMPLES_FOLDER OUT_FOLDER\n");
         return 2;
