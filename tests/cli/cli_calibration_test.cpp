@@ -5,6 +5,7 @@
 #include "card/gr_text.h"
 #include "card/template_file.h"
 #include "cli_run.h"
+#include "one_text_template.h"
 #include "cups_fixture.h"
 #include "temp_dir.h"
 
@@ -42,12 +43,8 @@ TEST_F(CliCalibration, PrintMovesATextBackByExactlyTheOffset)
 {
     if (!poppler)
         GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
-    ObjectList objects;
-    auto text = std::make_unique<CGrText>();
-    text->text = "Marker";
-    text->bounds = {1000, -1000, 3000, -1400};
-    objects.push_back(std::move(text));
-    const QString t = dir.write("card.qsl", TemplateWriter::write(TemplateHeader{}, objects));
+    const QString t =
+        dir.write("card.qsl", oneTextTemplate({.text = "Marker", .bounds = {1000, -1000, 3000, -1400}, .height = 0}));
 
     const QString plain = dir.filePath("plain.pdf");
     ASSERT_EQ(cli({"print", t, "--pdf", plain, "--paper", "A4"}).exitCode, 0);

@@ -6,6 +6,7 @@
 #include "card/template_file.h"
 
 #include "cli_run.h"
+#include "one_text_template.h"
 #include "temp_dir.h"
 
 #include <QDir>
@@ -26,15 +27,9 @@ struct CliExport : testing::Test {
     // A template whose text shows the contact's call and time.
     QString writeTemplate(Media media)
     {
-        ObjectList objects;
-        auto text = std::make_unique<CGrText>();
-        text->text = "<CALL> <TIME>";
-        text->bounds = {100, -100, 3000, -400};
-        text->font.height = -200;
-        objects.push_back(std::move(text));
-        TemplateHeader header;
-        header.media = media;
-        return dir.write(media == Media::Labels ? "labels.qsl" : "card.qsl", TemplateWriter::write(header, objects));
+        return dir.write(media == Media::Labels ? "labels.qsl" : "card.qsl",
+                         oneTextTemplate({.text = "<CALL> <TIME>", .bounds = {100, -100, 3000, -400}, .height = -200,
+                                          .media = media}));
     }
 
     // Three stations, the first with two contacts; one on no band, its

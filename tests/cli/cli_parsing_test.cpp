@@ -4,6 +4,7 @@
 #include "card/gr_text.h"
 #include "card/template_file.h"
 #include "cli_run.h"
+#include "one_text_template.h"
 #include "temp_dir.h"
 
 #include <QDir>
@@ -54,14 +55,7 @@ QByteArray usageLine(const char* command)
 // A template of one text that shows the contact's call.
 QByteArray callTemplate(Media media)
 {
-    ObjectList objects;
-    auto text = std::make_unique<CGrText>();
-    text->text = "<CALL>";
-    text->bounds = {100, -100, 2000, -400};
-    objects.push_back(std::move(text));
-    TemplateHeader header;
-    header.media = media;
-    return TemplateWriter::write(header, objects);
+    return oneTextTemplate({.height = 0, .media = media});
 }
 
 } // namespace

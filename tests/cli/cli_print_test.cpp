@@ -7,6 +7,7 @@
 
 #include "cups_fixture.h"
 #include "cli_run.h"
+#include "one_text_template.h"
 #include "locked_folder.h"
 #include "small_tmpfs.h"
 #include "temp_dir.h"
@@ -32,15 +33,7 @@ struct CliPrint : testing::Test {
     // A template whose one text shows the contact's call.
     QString writeTemplate(Media media)
     {
-        ObjectList objects;
-        auto text = std::make_unique<CGrText>();
-        text->text = "<CALL>";
-        text->bounds = {100, -100, 2000, -400};
-        text->font.height = -150;
-        objects.push_back(std::move(text));
-        TemplateHeader header;
-        header.media = media;
-        return dir.write(media == Media::Labels ? "labels.qsl" : "card.qsl", TemplateWriter::write(header, objects));
+        return dir.write(media == Media::Labels ? "labels.qsl" : "card.qsl", oneTextTemplate({.media = media}));
     }
 
     // n contacts prefix1 ... prefixN in queue/name.

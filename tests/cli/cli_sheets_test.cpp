@@ -5,6 +5,7 @@
 #include "card/label_catalogue.h"
 #include "card/template_file.h"
 #include "cli_run.h"
+#include "one_text_template.h"
 #include "temp_dir.h"
 
 #include <QDir>
@@ -56,15 +57,7 @@ struct CliSheets : testing::Test {
 
     QString labelTemplate(const TemplateExtension& extension = {}, const QString& name = "labels.qsl")
     {
-        ObjectList objects;
-        auto text = std::make_unique<CGrText>();
-        text->text = "<CALL>";
-        text->bounds = {100, -100, 2000, -400};
-        text->font.height = -150;
-        objects.push_back(std::move(text));
-        TemplateHeader header;
-        header.media = Media::Labels;
-        return dir.write(name, TemplateWriter::write(header, objects, extension));
+        return dir.write(name, oneTextTemplate({.media = Media::Labels, .extension = extension}));
     }
 
     QString queue(int n)

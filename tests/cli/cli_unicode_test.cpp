@@ -5,6 +5,7 @@
 #include "card/template_file.h"
 
 #include "cli_run.h"
+#include "one_text_template.h"
 #include "cups_fixture.h"
 #include "temp_dir.h"
 
@@ -57,15 +58,7 @@ struct CliUnicode : testing::Test {
 
     QString writeTemplate(const std::string& text)
     {
-        ObjectList objects;
-        auto object = std::make_unique<CGrText>();
-        object->text = text;
-        object->bounds = {100, -100, 3000, -400};
-        object->font.height = -150;
-        objects.push_back(std::move(object));
-        TemplateHeader header;
-        header.media = Media::Qsl;
-        return dir.write("card.qsl", TemplateWriter::write(header, objects));
+        return dir.write("card.qsl", oneTextTemplate({.text = text, .bounds = {100, -100, 3000, -400}}));
     }
 };
 
