@@ -22,7 +22,7 @@ namespace {
 int runExport(const QCommandLineParser& args)
 {
     QString error;
-    const std::optional<PageOptions> page = pageOptions(args, error);
+    std::optional<PageOptions> page = pageOptions(args, error);
     if (!page) {
         printError(error);
         return usageError("export");
@@ -63,6 +63,10 @@ int runExport(const QCommandLineParser& args)
         printError(error);
         return 1;
     }
+    // The paper of the template's own sheet, unless --paper says otherwise,
+    // as print and render take it.
+    if (doc->templateSheet())
+        page = pageOptions(args, error, doc->templateSheet()).value_or(*page);
     if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
         printError(QStringLiteral("cardwise-cli: cannot export: %1").arg(*refusal));
         return 1;

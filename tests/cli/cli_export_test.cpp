@@ -3,6 +3,7 @@
 // settled as a print settles it.
 
 #include "card/gr_text.h"
+#include "card/label_catalogue.h"
 #include "card/template_file.h"
 
 #include "cli_run.h"
@@ -123,6 +124,30 @@ TEST_F(CliExport, LabelsGiveOneFilePerSheet)
 
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(outFiles(), (QStringList{"DL10_20241201_0930_20m.pdf", "DL31_20241201_0930_20m.pdf"}));
+}
+
+// A template saved with its own sheet is exported on that sheet's paper, as
+// it prints, unless --paper says otherwise.
+TEST_F(CliExport, ATemplateWithItsOwnSheetExportsOnItsPaper)
+{
+    const std::vector<LabelProduct> products = builtInLabelProducts();
+    const LabelProduct* l7160 = findLabelProduct(products, "Avery L7160");
+    ASSERT_TRUE(l7160);
+    const QString own = dir.write("own.qsl", oneTextTemplate({.media = Media::Labels,
+                                                              .extension = TemplateExtension{l7160->sheet}}));
+    dir.write("queue/1.cwq", QByteArray::fromStdString(logLine("DL1ABC", "20241201093015", "14074000", "FT8")));
+    const QString png = "DL1ABC_20241201_0930_20m.png";
+
+    const CliRun a4 = cli({"export", own, "--queue", queueDir(), "--out", dir.filePath("a4"), "--dpi", "30",
+                           "--paper", "A4", "--keep-queue"});
+    ASSERT_EQ(a4.exitCode, 0) << a4.err.toStdString();
+    const CliRun run = cli({"export", own, "--queue", queueDir(), "--out", outDir(), "--dpi", "30", "--keep-queue"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(outDir() + "/" + png).size(), QImage(dir.filePath("a4/" + png)).size());
+
+    const CliRun letter = cli({"export", own, "--queue", queueDir(), "--out", dir.filePath("letter"), "--dpi", "30",
+                               "--paper", "Letter", "--keep-queue"});
+    EXPECT_NE(letter.exitCode, 0) << "the sheet's labels run off Letter paper";
 }
 
 TEST_F(CliExport, RefusesWhatItCannotDo)
