@@ -75,6 +75,10 @@ bool appendToQueued(const QString& path, const std::string& text, QString& error
     int failure = 0;
     struct stat held {};
     bool ok = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && writeAll(fd, text, failure);
+    // Part of a line would run into the next one: the file goes back to
+    // the contacts it held.
+    if (failure != 0 && ::ftruncate(fd, held.st_size) == 0)
+        ::fsync(fd);
     if (ok && ::fsync(fd) != 0)
         failure = errno, ok = false;
     if (::close(fd) != 0 && ok)

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 AdifRecord contact(const char* call, const char* time)
@@ -48,6 +51,37 @@ TEST(LinkQueueWriter, AFileNamedForTheStationThatHoldsOthersIsLeftAlone)
     EXPECT_NE(q.file, named);
     EXPECT_EQ(ReadQueueLines(queue.filePath(named))->size(), 1u);
     EXPECT_EQ(PrintQueue(queue.path()).ListQueueFiles(false).size(), 3);
+}
+
+// A line the disk took only part of is taken back: the contacts already in
+// the file stay whole, and the next one joins them on a line of its own.
+TEST(LinkQueueWriter, AnAppendCutShortLeavesTheFileAsItWas)
+{
+    TempDir queue;
+    LinkQueueWriter writer(queue.path());
+    const LinkQueued first = writer.add(contact("K1ABC", "2130"));
+    ASSERT_EQ(first.outcome, LinkQueued::Outcome::Queued);
+    const QByteArray before = queue.read(first.file);
+
+    // A file size limit lets the next line in only halfway.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = rlim_t(before.size() + 10);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const LinkQueued cut = writer.add(contact("K1ABC", "2200"));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_NE(cut.outcome, LinkQueued::Outcome::Queued);
+    EXPECT_FALSE(cut.error.isEmpty());
+    EXPECT_EQ(queue.read(first.file), before);
+
+    const LinkQueued again = writer.add(contact("K1ABC", "2200"));
+    ASSERT_EQ(again.outcome, LinkQueued::Outcome::Queued);
+    EXPECT_EQ(again.file, first.file);
+    EXPECT_EQ(ReadQueueLines(queue.filePath(first.file))->size(), 2u);
 }
 
 // The names of a queue file's contacts as the queue print reads them.
