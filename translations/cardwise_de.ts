@@ -786,6 +786,10 @@ Messen Sie, wo ein Fadenkreuz gelandet ist: Wie weit es rechts (X) und unterhalb
 <context>
     <name>CardsSent</name>
     <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
         <source>%1 is not a file.</source>
         <translation>%1 ist keine Datei.</translation>
     </message>

@@ -786,6 +786,10 @@ Mida dónde cayó una cruz: lo que quedó a la derecha (X) y por debajo (Y) de s
 <context>
     <name>CardsSent</name>
     <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>la carpeta %1 no existe.</translation>
+    </message>
+    <message>
         <source>%1 is not a file.</source>
         <translation>%1 no es un archivo.</translation>
     </message>

@@ -140,9 +140,16 @@ namespace {
 std::optional<QByteArray> existingList(const QString& path, QString& problem)
 {
     const QFileInfo info(path);
-    if (!info.exists())
-        return QByteArray();
     const QString shown = QDir::toNativeSeparators(path);
+    if (!info.exists()) {
+        // Found out now, not once the print has erased its queue files.
+        const QFileInfo folder(info.absolutePath());
+        if (!folder.isDir()) {
+            problem = Msg::tr("the folder %1 does not exist.").arg(QDir::toNativeSeparators(folder.filePath()));
+            return std::nullopt;
+        }
+        return QByteArray();
+    }
     if (!info.isFile()) {
         problem = Msg::tr("%1 is not a file.").arg(shown);
         return std::nullopt;

@@ -216,11 +216,13 @@ TEST_F(CliPrint, TheCardsSentListHoldsThePrintedContactsMarkedSent)
         expected << QString("OH%1").arg(i);
     EXPECT_EQ(calls, expected);
 
-    // A list that cannot be written after the print fails the command and
-    // leaves its records on stderr, the user's copy of what was sent.
+    // A list that cannot be written after the print (here the print's own
+    // PDF took its name) fails the command and leaves its records on
+    // stderr, the user's copy of what was sent.
     queue("3.cwq", "G", 1);
-    const CliRun lost = cli({"print", labels, "--queue", queueDir(), "--pdf", pdf, "--skip", "0", "--sent-adif",
-                             dir.filePath("no/such/dir/sent.adi")});
+    const QString both = dir.filePath("both.pdf");
+    const CliRun lost =
+        cli({"print", labels, "--queue", queueDir(), "--pdf", both, "--skip", "0", "--sent-adif", both});
     EXPECT_EQ(lost.exitCode, 1);
     EXPECT_TRUE(lost.err.contains("the cards-sent list was not written")) << lost.err.toStdString();
     EXPECT_TRUE(lost.err.contains("<CALL:2>G1 ")) << lost.err.toStdString();

@@ -143,3 +143,18 @@ TEST(CardsSent, OnlyACompleteAdiLogIsAddedTo)
     }
     EXPECT_TRUE(cardsSentFileProblem(dir.path()));
 }
+
+// A new list in a folder that is not there (a stick pulled, a folder gone)
+// cannot be made after the print either: it is found out before, while the
+// queue files are still there.
+TEST(CardsSent, ANewListInAFolderThatIsNotThereIsRefusedBeforehand)
+{
+    TempDir dir;
+    const QString path = dir.filePath("gone/list.adi");
+    const std::optional<QString> problem = cardsSentFileProblem(path);
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->contains("gone")) << problem->toStdString();
+    EXPECT_FALSE(appendCardsSent(path, {contact("PA3XYZ;DL1ABC;20241201093015;12;;;14074000;;;FT8;;;;;;;;;;")},
+                                 kPrintDay, QslVia::Bureau));
+    EXPECT_FALSE(cardsSentFileProblem(dir.filePath("list.adi")));
+}
