@@ -2077,6 +2077,14 @@ Nothing was printed; the queue files stay.</source>
 
 Es wurde nichts gedruckt; die Warteschlangendateien bleiben.</translation>
     </message>
+    <message>
+        <source>
+
+Nothing was exported; the queue files stay.</source>
+        <translation>
+
+Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
+    </message>
 </context>
 <context>
     <name>SheetFit</name>

@@ -2077,6 +2077,14 @@ Nothing was printed; the queue files stay.</source>
 
 No se imprimió nada; los archivos de la cola se quedan.</translation>
     </message>
+    <message>
+        <source>
+
+Nothing was exported; the queue files stay.</source>
+        <translation>
+
+No se exportó nada; los archivos de la cola se quedan.</translation>
+    </message>
 </context>
 <context>
     <name>SheetFit</name>

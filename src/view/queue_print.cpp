@@ -425,8 +425,11 @@ QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const
 {
     // Before anything is asked, printed or erased.
     const std::optional<QString> refusal = runRefusal(doc, options);
-    if (refusal)
-        return refused(state.prompts(), *refusal + Msg::tr("\n\nNothing was printed; the queue files stay."));
+    if (refusal) {
+        const QString nothing = options.exportsFiles ? Msg::tr("\n\nNothing was exported; the queue files stay.")
+                                                     : Msg::tr("\n\nNothing was printed; the queue files stay.");
+        return refused(state.prompts(), *refusal + nothing);
+    }
     Settlement earlier;
     earlier.queue = &state.queue;
     completeJournal(earlier);

@@ -148,6 +148,7 @@ TEST_F(CliExport, ATemplateWithItsOwnSheetExportsOnItsPaper)
     const CliRun letter = cli({"export", own, "--queue", queueDir(), "--out", dir.filePath("letter"), "--dpi", "30",
                                "--paper", "Letter", "--keep-queue"});
     EXPECT_NE(letter.exitCode, 0) << "the sheet's labels run off Letter paper";
+    EXPECT_TRUE(letter.err.contains("Nothing was exported; the queue files stay.")) << letter.err.toStdString();
 }
 
 TEST_F(CliExport, RefusesWhatItCannotDo)
