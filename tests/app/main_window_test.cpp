@@ -43,6 +43,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include <QWheelEvent>
@@ -1184,6 +1186,22 @@ TEST_F(MainWindowTest, CopyAndPasteOverAnObjectSavesACopyOfIt)
         ASSERT_EQ(prompts.messages.size(), 1);
         EXPECT_TRUE(prompts.messages[0].startsWith("The clipboard holds no objects that can be pasted"));
     }
+}
+
+// A template may hold an object at the very edge of the coordinates: its
+// selection marks and its picture on the clipboard stay within them.
+TEST_F(MainWindowTest, AnObjectAtTheEdgeOfTheCoordinatesCopiesWhole)
+{
+    start();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    addRect({kMax - 1000, -1000, kMax, 0});
+    logic().selectObjects({0});
+    viewport()->repaint();
+    ASSERT_TRUE(run(Cmd::EditCopy));
+    const QImage picture = QImage::fromData(QGuiApplication::clipboard()->mimeData()->data("image/png"), "PNG");
+    // 1000 units and the outlines' room, at 150 dpi.
+    EXPECT_GE(picture.width(), 150);
+    EXPECT_GE(picture.height(), 150);
 }
 
 TEST_F(MainWindowTest, ARubberBandSelectsAndTheArrowsMoveAllOfIt)
