@@ -358,6 +358,9 @@ void CardView::pasteFromClipboard()
         }
     });
     selectObjects(added);
+    // Pasted as a template opens: what its damaged parts held is told.
+    for (const QString& warning : pasted->warnings)
+        state_.prompts().message(warning, MessageIcon::Exclamation);
 }
 
 void CardView::registerEditingCommands()

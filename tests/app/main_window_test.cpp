@@ -1,6 +1,7 @@
 #include "app/cardwise_app.h"
 #include "app/main_frame.h"
 #include "card/card_document.h"
+#include "card/gr_circle.h"
 #include "card/gr_picture.h"
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
@@ -1202,6 +1203,31 @@ TEST_F(MainWindowTest, AnObjectAtTheEdgeOfTheCoordinatesCopiesWhole)
     // 1000 units and the outlines' room, at 150 dpi.
     EXPECT_GE(picture.width(), 150);
     EXPECT_GE(picture.height(), 150);
+}
+
+// Objects whose extension block is damaged paste as a template with one
+// opens: as stored, and the user hears what was ignored.
+TEST_F(MainWindowTest, APasteWithADamagedExtensionBlockSaysWhatItIgnored)
+{
+    start();
+    ObjectList objects;
+    auto circle = std::make_unique<CGrCircle>();
+    circle->radius = 300;
+    circle->borderWidth = 40;
+    objects.push_back(std::move(circle));
+    QByteArray bytes = TemplateWriter::write(doc().header(), objects);
+    // The border record's last entry: the circle's index, then its width.
+    bytes[bytes.size() - 8] = 5;
+    ASSERT_FALSE(TemplateReader().read(bytes)->warnings.isEmpty());
+    auto* mime = new QMimeData;
+    mime->setData("application/x-cardwise-objects", bytes);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    prompts.messages.clear();
+    ASSERT_TRUE(run(Cmd::EditPaste));
+    ASSERT_EQ(doc().objects().size(), 1u);
+    EXPECT_EQ(kindCast<CGrCircle>(doc().objects()[0].get())->borderWidth, extension::kDefaultCircleBorder);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("border widths")) << prompts.messages[0].toStdString();
 }
 
 TEST_F(MainWindowTest, ARubberBandSelectsAndTheArrowsMoveAllOfIt)
