@@ -109,7 +109,8 @@ WsjtxDecoded decodeWsjtx(QByteArrayView datagram)
     WsjtxMessage& m = d.message;
     m.schema = schema;
     m.id = readUtf8(in);
-    if (in.status() != QDataStream::Ok) {
+    // The listener knows its senders by their ids: one without is no sender.
+    if (in.status() != QDataStream::Ok || m.id.isEmpty()) {
         d.reject = WsjtxReject::Malformed;
         return d;
     }

@@ -72,7 +72,7 @@ QImage pictureOf(const ObjectList& objects, const DdeLink& link)
                             std::max(area.bottom, b.bottom)};
         first = false;
     }
-    area = area.inflated(50); // room for outlines drawn outside the bounds
+    area = cardmath::inflated(area, 50); // room for outlines drawn outside the bounds
     const int64_t w = std::max<int64_t>(1, (int64_t(area.right) - area.left) * kPictureDpi / 1000);
     const int64_t h = std::max<int64_t>(1, (int64_t(area.bottom) - area.top) * kPictureDpi / 1000);
     const double shrink = std::min(1.0, double(kMaxPicturePixels) / double(std::max(w, h)));
@@ -358,6 +358,9 @@ void CardView::pasteFromClipboard()
         }
     });
     selectObjects(added);
+    // Pasted as a template opens: what its damaged parts held is told.
+    for (const QString& warning : pasted->warnings)
+        state_.prompts().message(warning, MessageIcon::Exclamation);
 }
 
 void CardView::registerEditingCommands()

@@ -208,7 +208,7 @@ public:
     void cutToClipboard();
     // The clipboard's objects on top, a little lower and to the right, as
     // the new selection; foreign or damaged bytes are refused with a
-    // message.
+    // message, and a damaged extension block's warnings are shown.
     void pasteFromClipboard();
     static bool clipboardHasObjects();
 

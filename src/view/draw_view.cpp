@@ -1,6 +1,7 @@
 #include "view/draw_view.h"
 
 #include "card/card_document.h"
+#include "card/card_math.h"
 #include "card/gr_base.h"
 #include "qso/qsl_data.h"
 #include "view/object_geometry.h"
@@ -62,11 +63,11 @@ void drawSelection(DrawContext& dc, const CCardwiseDoc& doc, const ViewDrawing& 
     for (const int i : drawing.selected) {
         if (i < 0 || size_t(i) >= doc.objects().size())
             continue;
-        const Rect r = objectBounds(*doc.objects()[size_t(i)]).inflated(40);
+        const Rect r = cardmath::inflated(objectBounds(*doc.objects()[size_t(i)]), 40);
         dc.rectangle(r);
         for (const Point corner : {Point{r.left, r.top}, Point{r.right, r.top}, Point{r.left, r.bottom},
                                    Point{r.right, r.bottom}})
-            dc.fillSolidRect({corner.x - 30, corner.y - 30, corner.x + 30, corner.y + 30}, kBlue);
+            dc.fillSolidRect(cardmath::inflated({corner.x, corner.y, corner.x, corner.y}, 30), kBlue);
     }
     if (drawing.rubberBand) {
         dc.selectPen(Pen{PenStyle::Dot, 0, kBlue});

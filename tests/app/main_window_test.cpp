@@ -1,6 +1,7 @@
 #include "app/cardwise_app.h"
 #include "app/main_frame.h"
 #include "card/card_document.h"
+#include "card/gr_circle.h"
 #include "card/gr_picture.h"
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
@@ -43,6 +44,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include <QWheelEvent>
@@ -1184,6 +1187,47 @@ TEST_F(MainWindowTest, CopyAndPasteOverAnObjectSavesACopyOfIt)
         ASSERT_EQ(prompts.messages.size(), 1);
         EXPECT_TRUE(prompts.messages[0].startsWith("The clipboard holds no objects that can be pasted"));
     }
+}
+
+// A template may hold an object at the very edge of the coordinates: its
+// selection marks and its picture on the clipboard stay within them.
+TEST_F(MainWindowTest, AnObjectAtTheEdgeOfTheCoordinatesCopiesWhole)
+{
+    start();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    addRect({kMax - 1000, -1000, kMax, 0});
+    logic().selectObjects({0});
+    viewport()->repaint();
+    ASSERT_TRUE(run(Cmd::EditCopy));
+    const QImage picture = QImage::fromData(QGuiApplication::clipboard()->mimeData()->data("image/png"), "PNG");
+    // 1000 units and the outlines' room, at 150 dpi.
+    EXPECT_GE(picture.width(), 150);
+    EXPECT_GE(picture.height(), 150);
+}
+
+// Objects whose extension block is damaged paste as a template with one
+// opens: as stored, and the user hears what was ignored.
+TEST_F(MainWindowTest, APasteWithADamagedExtensionBlockSaysWhatItIgnored)
+{
+    start();
+    ObjectList objects;
+    auto circle = std::make_unique<CGrCircle>();
+    circle->radius = 300;
+    circle->borderWidth = 40;
+    objects.push_back(std::move(circle));
+    QByteArray bytes = TemplateWriter::write(doc().header(), objects);
+    // The border record's last entry: the circle's index, then its width.
+    bytes[bytes.size() - 8] = 5;
+    ASSERT_FALSE(TemplateReader().read(bytes)->warnings.isEmpty());
+    auto* mime = new QMimeData;
+    mime->setData("application/x-cardwise-objects", bytes);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    prompts.messages.clear();
+    ASSERT_TRUE(run(Cmd::EditPaste));
+    ASSERT_EQ(doc().objects().size(), 1u);
+    EXPECT_EQ(kindCast<CGrCircle>(doc().objects()[0].get())->borderWidth, extension::kDefaultCircleBorder);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("border widths")) << prompts.messages[0].toStdString();
 }
 
 TEST_F(MainWindowTest, ARubberBandSelectsAndTheArrowsMoveAllOfIt)

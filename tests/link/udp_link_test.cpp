@@ -160,6 +160,17 @@ TEST_F(UdpLinkTest, StatusShowsTheStationBeingWorkedUntilClose)
     EXPECT_EQ(ExpandFieldCodes(text, {nullptr, &dde}), text);
 }
 
+// A sender without a name would be no sender the link could later drop:
+// its Status would hold the items for good.
+TEST_F(UdpLinkTest, AStatusWithoutASenderIdIsNotTaken)
+{
+    link.handleDatagram(statusDatagram(3, "", "K1ABC", 14074000));
+    link.handleDatagram(WsjtxWriter(3, 6, "").bytes());
+    EXPECT_EQ(dde.ddeActive, 0);
+    EXPECT_EQ(link.ignored(WsjtxReject::Malformed), 2);
+    EXPECT_EQ(link.sendersHeard(), 0);
+}
+
 TEST_F(UdpLinkTest, ALinkFallsInactiveAfterThreeSilentHeartbeats)
 {
     link.setHeartbeatInterval(60);

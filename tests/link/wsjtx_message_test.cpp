@@ -103,6 +103,9 @@ TEST(WsjtxMessage, BadHeadersAndLyingLengthsAreRejected)
         {"datagram over the limit", adifDatagram(3, "WSJT-X", QByteArray(kMaxWsjtxDatagram, 'x')),
          WsjtxReject::Oversized},
         {"empty", QByteArray(), WsjtxReject::Malformed},
+        // Every sender names itself; the link keys its senders by the id.
+        {"empty id", statusDatagram(3, "", "K1ABC", 14074000), WsjtxReject::Malformed},
+        {"null id", WsjtxWriter(3, 6, QByteArray()).bytes(), WsjtxReject::Malformed},
     };
     for (const auto& c : cases)
         EXPECT_EQ(decodeWsjtx(c.datagram).reject, c.reject) << c.what;
