@@ -1,4 +1,5 @@
 #include "link/link_queue.h"
+#include "platform/errno_text.h"
 
 #include "qso/adif_import.h"
 #include "qso/adif_mapping.h"
@@ -28,11 +29,6 @@ namespace {
 struct Msg {
     Q_DECLARE_TR_FUNCTIONS(LinkQueue)
 };
-
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // One contact, whichever message or program it came from: senders differ
 // in seconds (or leave them out) and in how they spell a sub-mode, not in

@@ -1,4 +1,5 @@
 #include "qso/adif_import.h"
+#include "platform/errno_text.h"
 
 #include "qso/adif_mapping.h"
 #include "qso/adif_reader.h"
@@ -120,11 +121,6 @@ QString plural(int n, const Counted& words)
     return QString("%1 %2").arg(n).arg(Msg::tr(n == 1 ? words.one : words.many));
 }
 
-
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // A folder held open, for the *at calls and for syncing it.
 class DirFd {

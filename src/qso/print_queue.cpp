@@ -1,4 +1,5 @@
 #include "qso/print_queue.h"
+#include "platform/errno_text.h"
 
 #include "platform/c_runtime.h"
 #include "qso/log_line.h"
@@ -132,7 +133,7 @@ QueueFileStamp stampOf(const struct stat& st)
 
 QString systemError()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return errnoText(errno);
 }
 
 } // namespace
@@ -473,7 +474,7 @@ Settled settlePrintedQueueFile(const PrintQueue& queue, const QString& name, con
             return Settled::Gone;
         if (!leftAside) {
             if (error)
-                *error = QString::fromLocal8Bit(std::strerror(why));
+                *error = errnoText(why);
             return Settled::Failed;
         }
     }

@@ -1,4 +1,5 @@
 #include "view/image_export.h"
+#include "platform/errno_text.h"
 
 #include "card/card_document.h"
 #include "platform/atomic_file.h"
@@ -28,11 +29,6 @@ namespace {
 struct Msg {
     Q_DECLARE_TR_FUNCTIONS(ImageExport)
 };
-
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 const QsoRecord* firstContact(const QslData* data)
 {
