@@ -208,9 +208,9 @@ public:
         while (q.next())
             versions.push_back(q.value(0).toInt());
         if (versions.size() != 1) {
-            *error = Msg::tr("CQRLOG's log %1 does not say its schema version (db_version holds %2 rows)")
-                         .arg(log)
-                         .arg(versions.size());
+            *error = Msg::tr("CQRLOG's log %1 does not say its schema version: its db_version table should hold "
+                             "one row")
+                         .arg(log);
             return false;
         }
         version_ = versions.front();
