@@ -1773,6 +1773,10 @@ Verschickte Karten</translation>
         <source>the log %1</source>
         <translation>das Log %1</translation>
     </message>
+    <message>
+        <source>CQRLOG&apos;s online log upload is on: its own trigger notes each marked contact for upload, as when CQRLOG marks a card itself.</source>
+        <translation>CQRLOGs Online-Log-Upload ist eingeschaltet: sein eigener Trigger merkt jeden vermerkten Kontakt zum Hochladen vor, wie wenn CQRLOG selbst eine Karte vermerkt.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayUnits</name>

@@ -1773,6 +1773,10 @@ Tarjetas enviadas</translation>
         <source>the log %1</source>
         <translation>el registro %1</translation>
     </message>
+    <message>
+        <source>CQRLOG&apos;s online log upload is on: its own trigger notes each marked contact for upload, as when CQRLOG marks a card itself.</source>
+        <translation>La subida del registro en línea de CQRLOG está activada: su propio disparador anota cada contacto marcado para subirlo, como cuando CQRLOG marca una tarjeta por sí mismo.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayUnits</name>

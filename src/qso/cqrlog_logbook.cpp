@@ -244,6 +244,14 @@ public:
             if (columns.contains(QString::fromLatin1(c)))
                 optional_.push_back(QString::fromLatin1(c));
 
+        // CQRLOG's triggers for its online log upload, which note every
+        // change of a contact, ours too.
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.triggers WHERE trigger_schema = "
+                                  "DATABASE() AND event_object_table = 'cqrlog_main' AND event_manipulation = "
+                                  "'UPDATE'"))
+            && q.next())
+            uploadTriggers_ = q.value(0).toInt() > 0;
+
         // The station's call, when the log keeps CQRLOG's settings.
         if (q.exec(QStringLiteral("SELECT config_file FROM cqrlog_config")) && q.next())
             stationCall_ = stationCallFrom(q.value(0).toString());
@@ -315,7 +323,11 @@ public:
         return Msg::tr("Cardwise will change, in CQRLOG's log %1, only two columns of each printed contact: "
                        "its QSL sent code (qsl_s; SB becomes B, SD becomes D, SMB becomes MB) and its QSL sent "
                        "date (qsls_date). No other column, row or table changes.")
-            .arg(where_.database);
+            .arg(where_.database)
+            + (uploadTriggers_ ? QStringLiteral(" ")
+                                     + Msg::tr("CQRLOG's online log upload is on: its own trigger notes each marked "
+                                               "contact for upload, as when CQRLOG marks a card itself.")
+                               : QString());
     }
 
     MarkResult markSent(const std::vector<SentMark>& marks, const QDate& day) override
@@ -426,6 +438,7 @@ private:
         QSqlQuery q(db);
         auto fail = [&](const QSqlError& e) {
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            QSqlQuery(db).exec(QStringLiteral("SET @cqr_qsl_mark = NULL"));
             result = MarkResult{};
             if (isLockError(e)) {
                 lockText = sqlText(e);
@@ -435,6 +448,10 @@ private:
                 Msg::tr("the cards cannot be marked sent in CQRLOG's log %1: %2").arg(where_.database, sqlText(e));
             return Outcome::Failed;
         };
+        // Newer CQRLOG triggers leave a change out of the online log upload
+        // while this is set, as CQRLOG does for its own QSL marks.
+        if (!q.exec(QStringLiteral("SET @cqr_qsl_mark = 1")))
+            return fail(q.lastError());
         if (!q.exec(QStringLiteral("START TRANSACTION READ WRITE")))
             return fail(q.lastError());
 
@@ -496,6 +513,7 @@ private:
                     return fail(update.lastError());
                 if (update.numRowsAffected() != 1) {
                     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                    QSqlQuery(db).exec(QStringLiteral("SET @cqr_qsl_mark = NULL"));
                     result = MarkResult{};
                     result.error = Msg::tr("the cards cannot be marked sent in CQRLOG's log %1: row %2 did not change")
                                        .arg(where_.database)
@@ -508,6 +526,7 @@ private:
         }
         if (!q.exec(QStringLiteral("COMMIT")))
             return fail(q.lastError());
+        QSqlQuery(db).exec(QStringLiteral("SET @cqr_qsl_mark = NULL"));
         result.ok = true;
         return Outcome::Done;
     }
@@ -518,6 +537,7 @@ private:
     int version_ = 0;
     std::vector<QString> optional_;
     QString stationCall_;
+    bool uploadTriggers_ = false;
 };
 
 std::atomic<int> connectionCount{0};

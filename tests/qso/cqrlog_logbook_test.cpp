@@ -261,9 +261,26 @@ TEST(CqrlogLogbook, MarkingChangesOnlyTheSentCodeAndDateOfThePrintedRows)
 {
     CQRLOG_LOG_OR_SKIP(log);
     QString error;
+    {
+        const std::unique_ptr<LogbookSource> plain = openCqrlog(log.location(), &error);
+        ASSERT_TRUE(plain) << error.toStdString();
+        EXPECT_TRUE(plain->markDescription().contains("qsl_s"));
+        EXPECT_FALSE(plain->markDescription().contains("online log upload"));
+    }
+    // CQRLOG's online log upload: its trigger notes every change.
+    ASSERT_TRUE(MariadbServer::run(log.db(), QStringLiteral(R"(
+CREATE TABLE log_changes (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_cqrlog_main INT NULL, cmd VARCHAR(20) NOT NULL,
+  callsign VARCHAR(20) NULL, old_callsign VARCHAR(20) NULL);
+CREATE TRIGGER cqrlog_main_bu BEFORE UPDATE ON cqrlog_main FOR EACH ROW INSERT INTO log_changes (id_cqrlog_main, cmd, old_callsign, callsign) VALUES (OLD.id_cqrlog_main, 'UPDATE', OLD.callsign, NEW.callsign);
+)"), &error)) << error.toStdString();
     const std::unique_ptr<LogbookSource> source = openCqrlog(log.location(), &error);
     ASSERT_TRUE(source) << error.toStdString();
-    EXPECT_TRUE(source->markDescription().contains("qsl_s"));
+    EXPECT_TRUE(source->markDescription().contains("online log upload"));
+    auto noted = [&] {
+        QSqlQuery count(log.db());
+        return count.exec(QStringLiteral("SELECT COUNT(*) FROM log_changes")) && count.next() ? count.value(0).toInt()
+                                                                                             : -1;
+    };
     LogbookFilter requested;
     requested.requestedOnly = true;
     const auto rows = source->read(requested, &error);
@@ -277,6 +294,7 @@ TEST(CqrlogLogbook, MarkingChangesOnlyTheSentCodeAndDateOfThePrintedRows)
     ASSERT_TRUE(q.exec(QStringLiteral("UPDATE cqrlog_main SET band = '17M' WHERE id_cqrlog_main = %1").arg(edited)));
     ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM cqrlog_main WHERE id_cqrlog_main = %1").arg(deleted)));
     const auto before = log.rows();
+    const int notedBefore = noted();
 
     std::vector<SentMark> marks;
     for (const LogbookRow& row : *rows)
@@ -308,12 +326,14 @@ TEST(CqrlogLogbook, MarkingChangesOnlyTheSentCodeAndDateOfThePrintedRows)
         }
         EXPECT_EQ(values, expected) << id;
     }
+    EXPECT_EQ(noted(), notedBefore + 3);
 
     // Marking the same again finds them sent and writes nothing more.
     const MarkResult again = source->markSent(marks, QDate(2026, 6, 2));
     ASSERT_TRUE(again.ok) << again.error.toStdString();
     EXPECT_EQ(again.marked, marked);
     EXPECT_EQ(log.rows(), after);
+    EXPECT_EQ(noted(), notedBefore + 3);
 }
 
 TEST(CqrlogLogbook, AHeldTableOrRowGivesLockedAndWritesNothing)

@@ -79,11 +79,23 @@ std::unique_ptr<MariadbServer> MariadbServer::start(QString& reason)
     s->socket_ = dir + QStringLiteral("/sock");
     s->admin_ = admin;
 
+    // A server clears stale temporary files from its temporary folder at
+    // its start: each of ours has a folder of its own.
+    const QString tmp = dir + QStringLiteral("/tmp");
+    if (!QDir().mkpath(tmp)) {
+        reason = QStringLiteral("cannot make %1").arg(tmp);
+        return nullptr;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+
     QProcess init;
+    init.setProcessEnvironment(env);
     init.setProcessChannelMode(QProcess::MergedChannels);
     init.start(install, {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
                          QStringLiteral("--user=") + user, QStringLiteral("--auth-root-authentication-method=normal"),
-                         QStringLiteral("--skip-test-db"), QStringLiteral("--skip-name-resolve")});
+                         QStringLiteral("--skip-test-db"), QStringLiteral("--skip-name-resolve"),
+                         QStringLiteral("--tmpdir=") + tmp});
     if (!init.waitForFinished(120000) || init.exitStatus() != QProcess::NormalExit || init.exitCode() != 0) {
         reason = QStringLiteral("mariadb-install-db failed: %1")
                      .arg(QString::fromLocal8Bit(init.readAll().right(600)).trimmed());
@@ -91,13 +103,14 @@ std::unique_ptr<MariadbServer> MariadbServer::start(QString& reason)
     }
 
     const QString errorLog = dir + QStringLiteral("/error.log");
+    s->server_.setProcessEnvironment(env);
     s->server_.setProcessChannelMode(QProcess::MergedChannels);
     s->server_.setStandardOutputFile(QProcess::nullDevice());
     s->server_.start(daemon, {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
                               QStringLiteral("--socket=") + s->socket_, QStringLiteral("--skip-networking"),
                               QStringLiteral("--user=") + user, QStringLiteral("--pid-file=") + dir + "/pid",
                               QStringLiteral("--log-error=") + errorLog, QStringLiteral("--innodb-buffer-pool-size=32M"),
-                              QStringLiteral("--skip-name-resolve")});
+                              QStringLiteral("--skip-name-resolve"), QStringLiteral("--tmpdir=") + tmp});
     if (!s->server_.waitForStarted(30000)) {
         reason = QStringLiteral("mariadbd does not start: %1").arg(s->server_.errorString());
         return nullptr;
