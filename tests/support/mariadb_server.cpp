@@ -10,7 +10,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -104,6 +106,8 @@ std::unique_ptr<MariadbServer> MariadbServer::start(QString& reason)
 
     const QString errorLog = dir + QStringLiteral("/error.log");
     s->server_.setProcessEnvironment(env);
+    // A test that is killed (a timeout) takes its server with it.
+    s->server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     s->server_.setProcessChannelMode(QProcess::MergedChannels);
     s->server_.setStandardOutputFile(QProcess::nullDevice());
     s->server_.start(daemon, {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
