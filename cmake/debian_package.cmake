@@ -25,9 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # metric twins in Liberation) and those for other scripts; the program
 # runs without them, with other fonts. Qt's translations put its own
 # dialogs (print, file, colour) in the user's language. hamradio-files
-# brings the country file that bureau order sorts by.
+# brings the country file that bureau order sorts by; Qt SQL's MySQL
+# driver reads CQRLOG's log.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-liberation2, fonts-dejavu-core, fonts-wqy-microhei, cups-client, qt6-translations-l10n, hamradio-files")
+    "fonts-liberation2, fonts-dejavu-core, fonts-wqy-microhei, cups-client, qt6-translations-l10n, hamradio-files, libqt6sql6-mysql")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion, cups")
 # Only what `install` names: the programs and the files for the desktop.
 set(CPACK_STRIP_FILES ON)

@@ -1680,6 +1680,105 @@ Verschickte Karten</translation>
     </message>
 </context>
 <context>
+    <name>CqrlogLogbook</name>
+    <message>
+        <source>the database %1 cannot be read: %2</source>
+        <translation>die Datenbank %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the database %1 is no CQRLOG log: it has no tables db_version and cqrlog_main</source>
+        <translation>die Datenbank %1 ist kein CQRLOG-Log: ihr fehlen die Tabellen db_version und cqrlog_main</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s log %1 does not say its schema version: its db_version table should hold one row</source>
+        <translation>CQRLOGs Log %1 nennt seine Schemaversion nicht: seine Tabelle db_version sollte genau eine Zeile enthalten</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s log %1 has schema version %2, which Cardwise does not know (it reads versions %3 to %4)</source>
+        <translation>CQRLOGs Log %1 hat die Schemaversion %2, die Cardwise nicht kennt (es liest die Versionen %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s log %1 (schema version %2) has no column %3 in cqrlog_main</source>
+        <translation>CQRLOGs Log %1 (Schemaversion %2) hat keine Spalte %3 in cqrlog_main</translation>
+    </message>
+    <message>
+        <source>%1 on %2%3</source>
+        <translation>%1 auf %2%3</translation>
+    </message>
+    <message>
+        <source>%1 on the server at %2</source>
+        <translation>%1 auf dem Server an %2</translation>
+    </message>
+    <message>
+        <source>%1 on this computer&apos;s server</source>
+        <translation>%1 auf dem Server dieses Rechners</translation>
+    </message>
+    <message>
+        <source>Cardwise will change, in CQRLOG&apos;s log %1, only two columns of each printed contact: its QSL sent code (qsl_s; SB becomes B, SD becomes D, SMB becomes MB) and its QSL sent date (qsls_date). No other column, row or table changes.</source>
+        <translation>Cardwise ändert in CQRLOGs Log %1 bei jedem gedruckten Kontakt nur zwei Spalten: den Code der gesendeten QSL (qsl_s; aus SB wird B, aus SD wird D, aus SMB wird MB) und das Sendedatum der QSL (qsls_date). Keine andere Spalte, Zeile oder Tabelle ändert sich.</translation>
+    </message>
+    <message>
+        <source>no valid day to mark the cards sent on</source>
+        <translation>kein gültiger Tag, an dem die Karten als gesendet vermerkt werden</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s log %1 is busy (%2); nothing was marked, the cards stay to be marked</source>
+        <translation>CQRLOGs Log %1 ist belegt (%2); nichts wurde vermerkt, die Karten bleiben zum Vermerken vorgemerkt</translation>
+    </message>
+    <message>
+        <source>the contacts of CQRLOG&apos;s log %1 cannot be read: %2</source>
+        <translation>die Kontakte von CQRLOGs Log %1 lassen sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the cards cannot be marked sent in CQRLOG&apos;s log %1: %2</source>
+        <translation>die Karten lassen sich in CQRLOGs Log %1 nicht als gesendet vermerken: %2</translation>
+    </message>
+    <message>
+        <source>the cards cannot be marked sent in CQRLOG&apos;s log %1: row %2 did not change</source>
+        <translation>die Karten lassen sich in CQRLOGs Log %1 nicht als gesendet vermerken: Zeile %2 hat sich nicht geändert</translation>
+    </message>
+    <message>
+        <source>the MySQL driver of Qt SQL is not installed (libqt6sql6-mysql)</source>
+        <translation>der MySQL-Treiber von Qt SQL ist nicht installiert (libqt6sql6-mysql)</translation>
+    </message>
+    <message>
+        <source>no CQRLOG log database is named (such as cqrlog001)</source>
+        <translation>keine Log-Datenbank von CQRLOG angegeben (etwa cqrlog001)</translation>
+    </message>
+    <message>
+        <source>cannot connect to CQRLOG&apos;s log %1: %2</source>
+        <translation>keine Verbindung zu CQRLOGs Log %1: %2</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s own database server, on its socket %1</source>
+        <translation>CQRLOGs eigener Datenbankserver, über seinen Socket %1</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s own database server at 127.0.0.1:64000 (start CQRLOG first when it is not running)</source>
+        <translation>CQRLOGs eigener Datenbankserver an 127.0.0.1:64000 (starten Sie zuerst CQRLOG, wenn er nicht läuft)</translation>
+    </message>
+    <message>
+        <source>the database server that CQRLOG uses, %1:%2</source>
+        <translation>der Datenbankserver, den CQRLOG nutzt, %1:%2</translation>
+    </message>
+    <message>
+        <source>CQRLOG keeps no password for it: it is asked for</source>
+        <translation>CQRLOG hat dafür kein Passwort gespeichert: es wird erfragt</translation>
+    </message>
+    <message>
+        <source>no CQRLOG login settings in %1</source>
+        <translation>keine Anmeldeeinstellungen von CQRLOG in %1</translation>
+    </message>
+    <message>
+        <source>the log %1</source>
+        <translation>das Log %1</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s online log upload is on: its own trigger notes each marked contact for upload, as when CQRLOG marks a card itself.</source>
+        <translation>CQRLOGs Online-Log-Upload ist eingeschaltet: sein eigener Trigger merkt jeden vermerkten Kontakt zum Hochladen vor, wie wenn CQRLOG selbst eine Karte vermerkt.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayUnits</name>
     <message>
         <source>millimetres</source>

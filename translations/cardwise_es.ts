@@ -1680,6 +1680,105 @@ Tarjetas enviadas</translation>
     </message>
 </context>
 <context>
+    <name>CqrlogLogbook</name>
+    <message>
+        <source>the database %1 cannot be read: %2</source>
+        <translation>no se puede leer la base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>the database %1 is no CQRLOG log: it has no tables db_version and cqrlog_main</source>
+        <translation>la base de datos %1 no es un registro de CQRLOG: no tiene las tablas db_version y cqrlog_main</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s log %1 does not say its schema version: its db_version table should hold one row</source>
+        <translation>el registro %1 de CQRLOG no indica su versión de esquema: su tabla db_version debería tener una sola fila</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s log %1 has schema version %2, which Cardwise does not know (it reads versions %3 to %4)</source>
+        <translation>el registro %1 de CQRLOG tiene la versión de esquema %2, que Cardwise no conoce (lee las versiones %3 a %4)</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s log %1 (schema version %2) has no column %3 in cqrlog_main</source>
+        <translation>el registro %1 de CQRLOG (versión de esquema %2) no tiene la columna %3 en cqrlog_main</translation>
+    </message>
+    <message>
+        <source>%1 on %2%3</source>
+        <translation>%1 en %2%3</translation>
+    </message>
+    <message>
+        <source>%1 on the server at %2</source>
+        <translation>%1 en el servidor de %2</translation>
+    </message>
+    <message>
+        <source>%1 on this computer&apos;s server</source>
+        <translation>%1 en el servidor de este equipo</translation>
+    </message>
+    <message>
+        <source>Cardwise will change, in CQRLOG&apos;s log %1, only two columns of each printed contact: its QSL sent code (qsl_s; SB becomes B, SD becomes D, SMB becomes MB) and its QSL sent date (qsls_date). No other column, row or table changes.</source>
+        <translation>En el registro %1 de CQRLOG, Cardwise cambiará solo dos columnas de cada contacto impreso: el código de QSL enviada (qsl_s; SB pasa a B, SD pasa a D, SMB pasa a MB) y la fecha de envío de la QSL (qsls_date). Ninguna otra columna, fila ni tabla cambia.</translation>
+    </message>
+    <message>
+        <source>no valid day to mark the cards sent on</source>
+        <translation>no hay un día válido en el que marcar las tarjetas como enviadas</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s log %1 is busy (%2); nothing was marked, the cards stay to be marked</source>
+        <translation>el registro %1 de CQRLOG está ocupado (%2); no se ha marcado nada, las tarjetas quedan pendientes de marcar</translation>
+    </message>
+    <message>
+        <source>the contacts of CQRLOG&apos;s log %1 cannot be read: %2</source>
+        <translation>no se pueden leer los contactos del registro %1 de CQRLOG: %2</translation>
+    </message>
+    <message>
+        <source>the cards cannot be marked sent in CQRLOG&apos;s log %1: %2</source>
+        <translation>no se pueden marcar las tarjetas como enviadas en el registro %1 de CQRLOG: %2</translation>
+    </message>
+    <message>
+        <source>the cards cannot be marked sent in CQRLOG&apos;s log %1: row %2 did not change</source>
+        <translation>no se pueden marcar las tarjetas como enviadas en el registro %1 de CQRLOG: la fila %2 no cambió</translation>
+    </message>
+    <message>
+        <source>the MySQL driver of Qt SQL is not installed (libqt6sql6-mysql)</source>
+        <translation>el controlador MySQL de Qt SQL no está instalado (libqt6sql6-mysql)</translation>
+    </message>
+    <message>
+        <source>no CQRLOG log database is named (such as cqrlog001)</source>
+        <translation>no se indica ninguna base de datos de registro de CQRLOG (como cqrlog001)</translation>
+    </message>
+    <message>
+        <source>cannot connect to CQRLOG&apos;s log %1: %2</source>
+        <translation>no se puede conectar con el registro %1 de CQRLOG: %2</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s own database server, on its socket %1</source>
+        <translation>el servidor de bases de datos propio de CQRLOG, en su socket %1</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s own database server at 127.0.0.1:64000 (start CQRLOG first when it is not running)</source>
+        <translation>el servidor de bases de datos propio de CQRLOG en 127.0.0.1:64000 (inicie antes CQRLOG si no está en marcha)</translation>
+    </message>
+    <message>
+        <source>the database server that CQRLOG uses, %1:%2</source>
+        <translation>el servidor de bases de datos que usa CQRLOG, %1:%2</translation>
+    </message>
+    <message>
+        <source>CQRLOG keeps no password for it: it is asked for</source>
+        <translation>CQRLOG no guarda ninguna contraseña para él: se pide</translation>
+    </message>
+    <message>
+        <source>no CQRLOG login settings in %1</source>
+        <translation>no hay ajustes de conexión de CQRLOG en %1</translation>
+    </message>
+    <message>
+        <source>the log %1</source>
+        <translation>el registro %1</translation>
+    </message>
+    <message>
+        <source>CQRLOG&apos;s online log upload is on: its own trigger notes each marked contact for upload, as when CQRLOG marks a card itself.</source>
+        <translation>La subida del registro en línea de CQRLOG está activada: su propio disparador anota cada contacto marcado para subirlo, como cuando CQRLOG marca una tarjeta por sí mismo.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayUnits</name>
     <message>
         <source>millimetres</source>
