@@ -242,6 +242,15 @@ bool ImageSheetPrinter::stop(const QString& error)
 QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const ImageExportOptions& options,
                               const QPageLayout& sheetPage, const QueueProgressFn& progress, QStringList* files)
 {
+    const bool printReady = options.printReady && options.format == ImageFormat::Pdf;
+    if (printReady && doc.media() != Media::Qsl) {
+        state.prompts().message(Msg::tr("A print-ready PDF shows QSL cards, and this template prints on labels or "
+                                        "paper. Choose Media → Setup QSL first.\n\nNothing was exported; the queue "
+                                        "files stay."));
+        QueueResult refused;
+        refused.outcome = QueueResult::Outcome::Refused;
+        return refused;
+    }
     if (!QDir().mkpath(options.folder)) {
         state.prompts().message(Msg::tr("Cannot make the folder %1.\n\nNothing was exported; the queue files "
                                         "stay.")
@@ -250,7 +259,6 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const Ima
         refused.outcome = QueueResult::Outcome::Refused;
         return refused;
     }
-    const bool printReady = options.printReady && options.format == ImageFormat::Pdf && doc.media() == Media::Qsl;
     const QPageLayout layout =
         printReady ? printReadyPage(doc, options.bleedMm).layout : exportPageLayout(doc, sheetPage);
     ViewDrawing drawing;

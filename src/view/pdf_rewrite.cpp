@@ -17,15 +17,11 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 // The context of this file's messages in the translations.
@@ -105,21 +101,13 @@ void PdfRewrite::setPageBoxes(const QRectF& trimMm, const QRectF& bleedMm)
     boxes_ = Boxes{trimMm, bleedMm};
 }
 
-bool PdfRewrite::run(int source, QIODevice& out, QString* error) const
+bool PdfRewrite::run(const QByteArray& source, QIODevice& out, QString* error) const
 {
     const QByteArray head = standInBytes(0).left(12);
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
-        const int fd = ::dup(source);
-        FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
-        if (!file) {
-            if (fd >= 0)
-                ::close(fd);
-            throw std::runtime_error(std::strerror(errno));
-        }
-        // qpdf closes the file.
-        pdf.processFile("spool", file, true);
+        pdf.processMemoryFile("spool", source.constData(), size_t(source.size()));
         // Each stand-in is one image object, however many pages draw it.
         for (QPDFObjectHandle object : pdf.getAllObjects()) {
             if (!object.isStream())

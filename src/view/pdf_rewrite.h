@@ -42,10 +42,10 @@ public:
     // Whether the file needs the pass: a stand-in was drawn, or boxes are set.
     bool needed() const { return !entries_.empty() || boxes_.has_value(); }
 
-    // Reads the PDF in the open file `source` (left open) and writes the finished one into `out`
+    // Reads the PDF `source` and writes the finished one into `out`
     // (open for writing). False, with the reason in *error, when it could
     // not; what reached `out` is then to be thrown away.
-    bool run(int source, QIODevice& out, QString* error) const;
+    bool run(const QByteArray& source, QIODevice& out, QString* error) const;
 
     // The stand-in's size in pixels.
     static constexpr int kStandInWidth = 8;

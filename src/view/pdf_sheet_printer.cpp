@@ -4,17 +4,9 @@
 #include "platform/painter_draw_context.h"
 #include "view/page_geometry.h"
 
-#include "platform/errno_text.h"
-
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QPdfWriter>
-
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 // The context of this file's messages in the translations.
@@ -22,61 +14,6 @@ struct Msg {
     Q_DECLARE_TR_FUNCTIONS(PdfSheetPrinter)
 };
 } // namespace
-
-// A file without a name in the PDF's folder (nothing is left of it
-// whatever happens to the run), every write checked.
-class PdfSpool : public QIODevice {
-public:
-    ~PdfSpool() override
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    bool create(const QString& folder)
-    {
-        const QByteArray dir = QFile::encodeName(folder);
-        fd_ = ::open(dir.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-            QByteArray name = dir + "/.cardwise-spool-XXXXXX";
-            fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-            if (fd_ >= 0)
-                ::unlink(name.constData());
-        }
-        if (fd_ < 0) {
-            setErrorString(errnoText(errno));
-            return false;
-        }
-        return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    int handle() const { return fd_; }
-    bool failed() const { return failed_; }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        if (failed_)
-            return -1;
-        qint64 done = 0;
-        while (done < len) {
-            const ssize_t n = ::write(fd_, data + done, size_t(len - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                failed_ = true;
-                setErrorString(errnoText(n < 0 ? errno : ENOSPC));
-                return -1;
-            }
-            done += n;
-        }
-        return done;
-    }
-
-private:
-    int fd_ = -1;
-    bool failed_ = false;
-};
 
 PdfSheetPrinter::PdfSheetPrinter(const QString& fileName, const QPageLayout& layout, PageDrawer drawer, int dpi,
                                  AtPathLink link)
@@ -116,12 +53,8 @@ bool PdfSheetPrinter::printSheet()
     if (!painter_.isActive()) {
         if (!file_.open(QIODevice::WriteOnly))
             return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
-        // Beside the file, on the same disk: a full disk shows while the
-        // sheets are drawn.
-        auto spool = std::make_unique<PdfSpool>();
-        if (!spool->create(QFileInfo(file_.fileName()).absolutePath()))
-            return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), spool->errorString()));
-        spool_ = std::move(spool);
+        spool_ = std::make_unique<QBuffer>(&spoolBytes_);
+        spool_->open(QIODevice::WriteOnly);
         writer_ = std::make_unique<QPdfWriter>(spool_.get());
         writer_->setResolution(dpi_);
         // The painter starts at the paper corner; the margins are ours.
@@ -135,8 +68,6 @@ bool PdfSheetPrinter::printSheet()
     }
     // The writer does not look at what its writes return: a full disk
     // shows here, and the run stops at once rather than drawing on.
-    if (spool_->failed())
-        return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), spool_->errorString()));
     PainterDrawContext dc(painter_, dpi_, dpi_, /*printing=*/true, origin_);
     dc.setMapMode(MapMode::HiEnglish);
     dc.setStandIns(&rewrite_);
@@ -156,6 +87,7 @@ bool PdfSheetPrinter::finish()
     if (!failed_)
         writeOut();
     spool_.reset();
+    spoolBytes_.clear();
     // Only a complete file, all of it on the disk, delivers its sheets.
     if (!failed_ && !file_.commit())
         stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
@@ -169,27 +101,15 @@ bool PdfSheetPrinter::finish()
 
 bool PdfSheetPrinter::writeOut()
 {
-    if (spool_->failed())
-        return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), spool_->errorString()));
     if (rewrite_.needed()) {
         QString error;
-        if (!rewrite_.run(spool_->handle(), file_, &error))
+        if (!rewrite_.run(spoolBytes_, file_, &error))
             return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), error));
         return true;
     }
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (off_t at = 0;;) {
-        const ssize_t n = ::pread(spool_->handle(), chunk.data(), size_t(chunk.size()), at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), errnoText(errno)));
-        if (n == 0)
-            return true;
-        if (file_.write(chunk.constData(), n) != n)
-            return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
-        at += n;
-    }
+    if (file_.write(spoolBytes_) != spoolBytes_.size())
+        return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
+    return true;
 }
 
 // What was written is dropped when the run ends: the writer may still

@@ -6,9 +6,11 @@
 // render draws it). The file appears only when the run finished well and
 // every byte of it is on the disk; until then no sheet counts as delivered.
 //
-// QPdfWriter writes into a spool file without a name beside the PDF; the finished
-// PDF is that file as it is, or, when a JPEG picture was drawn or page
-// boxes are set, what PdfRewrite makes of it (the picture's own bytes).
+// QPdfWriter writes into memory; the finished PDF is those bytes as they
+// are, or, when a JPEG picture was drawn or page boxes are set, what
+// PdfRewrite makes of them (the picture's own bytes). So the disk needs
+// room for the PDF once, never twice, and a full disk shows when it is
+// written, before any sheet counts as delivered.
 
 #include "platform/atomic_file.h"
 #include "view/pdf_rewrite.h"
@@ -22,7 +24,7 @@
 
 #include <memory>
 
-class PdfSpool;
+class QBuffer;
 class QPdfWriter;
 
 class PdfSheetPrinter : public SheetPrinter {
@@ -47,11 +49,12 @@ public:
 
 private:
     bool stop(const QString& error);
-    // The spool into file_: as it is, or through the rewrite.
+    // The spool's bytes into file_: as they are, or through the rewrite.
     bool writeOut();
 
     AtomicFileWriter file_;
-    std::unique_ptr<PdfSpool> spool_; // outlives writer_, which writes into it
+    QByteArray spoolBytes_;
+    std::unique_ptr<QBuffer> spool_; // outlives writer_, which writes into it
     PdfRewrite rewrite_;
     QPageLayout layout_;
     PageDrawer drawer_;
