@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -282,4 +283,44 @@ TEST_F(CliPrintReady, RefusesWhatItCannotDo)
     }
     EXPECT_TRUE(outFiles().isEmpty());
     EXPECT_EQ(QDir(queue).entryList({"*.cwq"}, QDir::Files), QStringList{"1.cwq"});
+}
+
+// Every PDF Cardwise writes carries the photo as the file's bytes, once
+// however many cards show it: a queue print to PDF, an export as PDF files.
+TEST_F(CliPrintReady, EveryPdfOutputCarriesThePhotosOwnBytes)
+{
+    if (!skipReason.isEmpty())
+        GTEST_SKIP() << skipReason.toStdString();
+    const QString card = writeTemplate();
+    const struct {
+        const char* what;
+        QStringList args;
+        QString pdf;
+        int images;
+    } cases[] = {
+        {"print --pdf", {"print", card, "--queue", dir.filePath("queue"), "--pdf", dir.filePath("cards.pdf")},
+         dir.filePath("cards.pdf"), 2},
+        {"export --format pdf",
+         {"export", card, "--queue", dir.filePath("queue"), "--out", dir.filePath("out"), "--format", "pdf"},
+         dir.filePath("out/DL1ABC_20241201_0930_20m.pdf"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        queueTwoContacts();
+        const CliRun run = cli(c.args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const auto list = tool("pdfimages", {"-list", c.pdf});
+        ASSERT_TRUE(list);
+        const QStringList rows = QString::fromUtf8(*list).split('\n', Qt::SkipEmptyParts).mid(2);
+        ASSERT_EQ(rows.size(), c.images) << list->toStdString();
+        for (const QString& row : rows) {
+            const QStringList f = row.split(' ', Qt::SkipEmptyParts);
+            ASSERT_GE(f.size(), 11);
+            EXPECT_EQ(f[8], "jpeg");
+            EXPECT_EQ(f[10], rows[0].split(' ', Qt::SkipEmptyParts)[10]) << "one image object";
+        }
+        const QString prefix = dir.filePath(QStringLiteral("img-%1").arg(c.images));
+        ASSERT_TRUE(tool("pdfimages", {"-j", "-l", "1", c.pdf, prefix}));
+        EXPECT_EQ(dir.read(QFileInfo(prefix).fileName() + "-000.jpg"), jpeg);
+    }
 }
