@@ -20,6 +20,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -101,48 +102,71 @@ void PdfRewrite::setPageBoxes(const QRectF& trimMm, const QRectF& bleedMm)
     boxes_ = Boxes{trimMm, bleedMm};
 }
 
-bool PdfRewrite::run(const QByteArray& source, QIODevice& out, QString* error) const
+int PdfRewrite::swapStandIns(std::vector<QPDFObjectHandle>& objects, QString* error) const
 {
     const QByteArray head = standInBytes(0).left(12);
+    int swapped = 0;
+    for (QPDFObjectHandle object : objects) {
+        if (!object.isStream())
+            continue;
+        QPDFObjectHandle dict = object.getDict();
+        if (!dict.getKey("/Subtype").isNameAndEquals("/Image"))
+            continue;
+        QPDFObjectHandle width = dict.getKey("/Width");
+        QPDFObjectHandle height = dict.getKey("/Height");
+        if (!width.isInteger() || !height.isInteger() || width.getIntValue() != kStandInWidth
+            || height.getIntValue() != kStandInHeight)
+            continue;
+        const std::shared_ptr<Buffer> data = object.getStreamData(qpdf_dl_generalized);
+        if (!data || data->getSize() != size_t(kStandInBytes)
+            || std::memcmp(data->getBuffer(), head.constData(), size_t(head.size())) != 0)
+            continue;
+        uint32_t index = 0;
+        for (int i = 0; i < 4; ++i)
+            index |= uint32_t(data->getBuffer()[12 + i]) << (8 * i);
+        if (index >= entries_.size()) {
+            if (error)
+                *error = Msg::tr("a picture of the PDF file was lost");
+            return -1;
+        }
+        const Entry& entry = entries_[index];
+        dict.replaceKey("/Width", QPDFObjectHandle::newInteger(entry.width));
+        dict.replaceKey("/Height", QPDFObjectHandle::newInteger(entry.height));
+        dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
+        dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+        for (const char* key : {"/Decode", "/DecodeParms", "/SMask", "/Mask"})
+            dict.removeKey(key);
+        // The bytes are only read, and stay alive until the writer is done.
+        auto bytes = std::make_shared<Buffer>(
+            reinterpret_cast<unsigned char*>(const_cast<char*>(entry.jpeg.constData())), size_t(entry.jpeg.size()));
+        object.replaceStreamData(bytes, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+        ++swapped;
+    }
+    return swapped;
+}
+
+bool PdfRewrite::run(const QByteArray& source, QIODevice& out, QString* error) const
+{
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("spool", source.constData(), size_t(source.size()));
-        // Each stand-in is one image object, however many pages draw it.
-        for (QPDFObjectHandle object : pdf.getAllObjects()) {
-            if (!object.isStream())
-                continue;
-            QPDFObjectHandle dict = object.getDict();
-            if (!dict.getKey("/Subtype").isNameAndEquals("/Image"))
-                continue;
-            QPDFObjectHandle width = dict.getKey("/Width");
-            QPDFObjectHandle height = dict.getKey("/Height");
-            if (!width.isInteger() || !height.isInteger() || width.getIntValue() != kStandInWidth
-                || height.getIntValue() != kStandInHeight)
-                continue;
-            const std::shared_ptr<Buffer> data = object.getStreamData(qpdf_dl_generalized);
-            if (!data || data->getSize() != size_t(kStandInBytes)
-                || std::memcmp(data->getBuffer(), head.constData(), size_t(head.size())) != 0)
-                continue;
-            uint32_t index = 0;
-            for (int i = 0; i < 4; ++i)
-                index |= uint32_t(data->getBuffer()[12 + i]) << (8 * i);
-            if (index >= entries_.size()) {
-                if (error)
-                    *error = Msg::tr("a picture of the PDF file was lost");
+        // Each stand-in is one image object, however many pages draw it:
+        // looked for in the pages' resources, else anywhere in the file.
+        std::vector<QPDFObjectHandle> images;
+        std::set<QPDFObjGen> seen;
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+            for (auto& [name, image] : page.getImages())
+                if (seen.insert(image.getObjGen()).second)
+                    images.push_back(image);
+        int swapped = swapStandIns(images, error);
+        if (swapped < 0)
+            return false;
+        // A picture not in a page's own resources (none of Qt's so far).
+        if (swapped < int(entries_.size())) {
+            images = pdf.getAllObjects();
+            if (swapStandIns(images, error) < 0)
                 return false;
-            }
-            const Entry& entry = entries_[index];
-            dict.replaceKey("/Width", QPDFObjectHandle::newInteger(entry.width));
-            dict.replaceKey("/Height", QPDFObjectHandle::newInteger(entry.height));
-            dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
-            dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-            for (const char* key : {"/Decode", "/DecodeParms", "/SMask", "/Mask"})
-                dict.removeKey(key);
-            // The bytes are only read, and stay alive until the writer is done.
-            auto bytes = std::make_shared<Buffer>(
-                reinterpret_cast<unsigned char*>(const_cast<char*>(entry.jpeg.constData())), size_t(entry.jpeg.size()));
-            object.replaceStreamData(bytes, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
         }
         if (boxes_) {
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {

@@ -28,6 +28,7 @@
 
 class Image;
 class QIODevice;
+class QPDFObjectHandle;
 
 class PdfRewrite : public PictureStandIns {
 public:
@@ -59,6 +60,9 @@ private:
         int height = 0;
     };
     QByteArray standInBytes(uint32_t index) const;
+    // Gives each stand-in among `objects` its picture's bytes: how many, or
+    // -1 (with *error) for a stand-in of this run that names no picture.
+    int swapStandIns(std::vector<QPDFObjectHandle>& objects, QString* error) const;
 
     uint64_t nonce_;
     std::unordered_map<qint64, uint32_t> byKey_; // the picture's QImage cache key
