@@ -138,8 +138,9 @@ bool decode(JpegSession& s)
     s.cinfo.scale_denom = scaleDenominator(s.cinfo.image_width, s.cinfo.image_height, s.atLeast);
     // A PDF's DCTDecode takes three components as YCbCr unless an Adobe
     // marker says otherwise; libjpeg also takes them as RGB by their
-    // component ids, which a PDF reader would not.
-    s.passesThrough = s.bytes && s.cinfo.scale_denom == 1
+    // component ids, which a PDF reader would not. Arithmetic coding is
+    // beyond what PDF readers must decode.
+    s.passesThrough = s.bytes && s.cinfo.scale_denom == 1 && !s.cinfo.arith_code && s.cinfo.data_precision == 8
         && (s.cinfo.jpeg_color_space == JCS_YCbCr || (s.cinfo.jpeg_color_space == JCS_RGB && s.cinfo.saw_Adobe_marker));
 
 #ifdef JCS_EXTENSIONS
