@@ -66,8 +66,6 @@ bool PdfSheetPrinter::printSheet()
     } else if (!writer_->newPage()) {
         return stop(Msg::tr("cannot add a page to %1").arg(file_.fileName()));
     }
-    // The writer does not look at what its writes return: a full disk
-    // shows here, and the run stops at once rather than drawing on.
     PainterDrawContext dc(painter_, dpi_, dpi_, /*printing=*/true, origin_);
     dc.setMapMode(MapMode::HiEnglish);
     dc.setStandIns(&rewrite_);
