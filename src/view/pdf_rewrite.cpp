@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QHashFunctions>
 #include <QRandomGenerator>
 
 // Only the new interfaces of qpdf 11.
@@ -87,6 +88,14 @@ const QImage* PdfRewrite::standIn(const Image& image)
     const qint64 key = image.qimage().cacheKey();
     if (const auto it = byKey_.find(key); it != byKey_.end())
         return &entries_[it->second].standIn;
+    // Two pictures of the same file share the one image object.
+    const size_t hash = qHash(image.jpegSource());
+    for (auto [it, end] = byBytes_.equal_range(hash); it != end; ++it)
+        if (entries_[it->second].jpeg == image.jpegSource() && entries_[it->second].width == image.width()
+            && entries_[it->second].height == image.height()) {
+            byKey_.emplace(key, it->second);
+            return &entries_[it->second].standIn;
+        }
     const auto index = uint32_t(entries_.size());
     const QByteArray bytes = standInBytes(index);
     QImage standIn(kStandInWidth, kStandInHeight, QImage::Format_RGB32);
@@ -94,6 +103,7 @@ const QImage* PdfRewrite::standIn(const Image& image)
         standIn.setPixel(x, 0, qRgb(uchar(bytes[3 * x]), uchar(bytes[3 * x + 1]), uchar(bytes[3 * x + 2])));
     entries_.push_back({std::move(standIn), image.jpegSource(), image.width(), image.height()});
     byKey_.emplace(key, index);
+    byBytes_.emplace(hash, index);
     return &entries_.back().standIn;
 }
 

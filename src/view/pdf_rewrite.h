@@ -10,6 +10,7 @@
 //   file's bytes as they are (DCTDecode) at the picture's size. Where the
 //   picture is clipped, mirrored or stretched, the page's own clip and
 //   matrix still apply to it.
+//   Two pictures of the same file share one image object.
 // - A print-ready page's TrimBox and BleedBox.
 // The pass reads with qpdf and writes the whole new file through a device
 // that checks every write; a failure anywhere is an error, never a half file.
@@ -66,6 +67,7 @@ private:
 
     uint64_t nonce_;
     std::unordered_map<qint64, uint32_t> byKey_; // the picture's QImage cache key
+    std::unordered_multimap<size_t, uint32_t> byBytes_; // the hash of its JPEG bytes
     std::vector<Entry> entries_;
     struct Boxes {
         QRectF trim;

@@ -101,6 +101,9 @@ TEST_F(PdfJpegTest, AJpegIsStoredAsItsFilesOwnBytesHoweverItIsDrawn)
     ASSERT_TRUE(image);
     ASSERT_EQ(image->jpegSource(), jpeg);
 
+    // The same file decoded again, as a second picture object has it.
+    const std::unique_ptr<Image> again = LoadPicture(source, prompts);
+    ASSERT_TRUE(again);
     const Rect place{1000, -1000, 3000, -2500};
     const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), yellow(255, 255, 0), white(255, 255, 255);
     struct Case {
@@ -113,6 +116,10 @@ TEST_F(PdfJpegTest, AJpegIsStoredAsItsFilesOwnBytesHoweverItIsDrawn)
     const Case cases[] = {
         {"whole", 1, [&](DrawContext& dc) { dc.stretchImage(*image, place); }, {red, green, blue, yellow}},
         {"on three pages, one image object", 3, [&](DrawContext& dc) { dc.stretchImage(*image, place); },
+         {red, green, blue, yellow}},
+        {"the same file in a second picture, one image object",
+         2,
+         [&, page = 0](DrawContext& dc) mutable { dc.stretchImage(++page == 1 ? *image : *again, place); },
          {red, green, blue, yellow}},
         {"mirrored both ways",
          1,
