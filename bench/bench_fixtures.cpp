@@ -6,6 +6,8 @@
 //   OUTDIR/photo.jpg          the 4000 x 3000 photo (bench_photo.h)
 //   OUTDIR/labels-photo.qsl   LABELS.qsl with the photo as every label's
 //                             background, at the bottom layer
+//   OUTDIR/card-photo.qsl     qsl-card.qsl (beside LABELS.qsl) with the photo
+//                             as the whole card's background, at the bottom
 //   OUTDIR/queue-N/queue.cwq  N contacts, one log line each
 //   OUTDIR/contacts-N.csv     the same contacts for gLabels' merge and the
 //                             bare QPdfWriter loop: a first line of keys,
@@ -26,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <string>
@@ -146,6 +149,23 @@ bool writePhotoLabels(const QString& labels, const QDir& out)
     contents->objects.insert(contents->objects.begin(), std::move(background));
     TemplateWriter writer;
     if (!writer.writeFile(out.filePath("labels-photo.qsl"), contents->header, contents->objects)) {
+        std::fprintf(stderr, "bench_fixtures: %s\n", qPrintable(writer.errorString()));
+        return false;
+    }
+    // The card with the photo filling it: a QSL card as most are made.
+    const QString cardPath = QFileInfo(labels).dir().filePath("qsl-card.qsl");
+    std::unique_ptr<TemplateContents> card = reader.readFile(cardPath);
+    if (!card) {
+        std::fprintf(stderr, "bench_fixtures: %s\n", qPrintable(reader.errorString()));
+        return false;
+    }
+    auto cardPhoto = std::make_unique<CGrPicture>();
+    cardPhoto->fileName = photo.toStdString();
+    cardPhoto->bounds = {0, 0, card->header.cardWidth, -card->header.cardHeight};
+    cardPhoto->borderWidth = 0;
+    cardPhoto->fillOn = 0;
+    card->objects.insert(card->objects.begin(), std::move(cardPhoto));
+    if (!writer.writeFile(out.filePath("card-photo.qsl"), card->header, card->objects)) {
         std::fprintf(stderr, "bench_fixtures: %s\n", qPrintable(writer.errorString()));
         return false;
     }

@@ -17,6 +17,7 @@ or into a PDF. cardwise-cli imports, prints and renders without a window.")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# libqpdf (every PDF's finishing pass) comes in through the binaries too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The ledger of cards sent needs Qt SQL's SQLite driver, a plugin that
 # no binary links and dpkg-shlibdeps cannot see.

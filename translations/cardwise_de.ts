@@ -1934,6 +1934,18 @@ Verschickte Karten</translation>
         <source>Please name the folder the cards go into.</source>
         <translation>Bitte den Ordner angeben, in den die Karten kommen.</translation>
     </message>
+    <message>
+        <source>Print-ready PDF (bleed and crop marks)</source>
+        <translation>Druckfertiges PDF (Beschnitt und Schnittmarken)</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Bleed:</source>
+        <translation>Beschnittzugabe:</translation>
+    </message>
 </context>
 <context>
     <name>FieldCodePicker</name>
@@ -2106,6 +2118,14 @@ Verschickte Karten</translation>
 
 Nothing was exported; the queue files stay.</source>
         <translation>Der Ordner %1 lässt sich nicht anlegen.
+
+Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
+    </message>
+    <message>
+        <source>A print-ready PDF shows QSL cards, and this template prints on labels or paper. Choose Media → Setup QSL first.
+
+Nothing was exported; the queue files stay.</source>
+        <translation>Ein druckfertiges PDF zeigt QSL-Karten, diese Vorlage druckt aber auf Etiketten oder Papier. Wählen Sie zuerst Medium → QSL-Karte einrichten.
 
 Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     </message>
@@ -2749,6 +2769,13 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     <message>
         <source>%1 is a symbolic link where Cardwise keeps its own files; Cardwise does not work through it</source>
         <translation>%1 ist eine symbolische Verknüpfung an der Stelle, an der Cardwise seine eigenen Dateien ablegt; Cardwise arbeitet nicht über sie</translation>
+    </message>
+</context>
+<context>
+    <name>PdfRewrite</name>
+    <message>
+        <source>a picture of the PDF file was lost</source>
+        <translation>ein Bild der PDF-Datei ging verloren</translation>
     </message>
 </context>
 <context>

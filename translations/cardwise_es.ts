@@ -1934,6 +1934,18 @@ Tarjetas enviadas</translation>
         <source>Please name the folder the cards go into.</source>
         <translation>Indique la carpeta donde van las tarjetas.</translation>
     </message>
+    <message>
+        <source>Print-ready PDF (bleed and crop marks)</source>
+        <translation>PDF listo para imprenta (sangrado y marcas de corte)</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Bleed:</source>
+        <translation>Sangrado:</translation>
+    </message>
 </context>
 <context>
     <name>FieldCodePicker</name>
@@ -2106,6 +2118,14 @@ Tarjetas enviadas</translation>
 
 Nothing was exported; the queue files stay.</source>
         <translation>No se puede crear la carpeta %1.
+
+No se exportó nada; los archivos de la cola se quedan.</translation>
+    </message>
+    <message>
+        <source>A print-ready PDF shows QSL cards, and this template prints on labels or paper. Choose Media → Setup QSL first.
+
+Nothing was exported; the queue files stay.</source>
+        <translation>Un PDF listo para imprenta muestra tarjetas QSL, y esta plantilla imprime en etiquetas o papel. Elija primero Medio → Configurar tarjeta QSL.
 
 No se exportó nada; los archivos de la cola se quedan.</translation>
     </message>
@@ -2749,6 +2769,13 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
     <message>
         <source>%1 is a symbolic link where Cardwise keeps its own files; Cardwise does not work through it</source>
         <translation>%1 es un enlace simbólico donde Cardwise guarda sus propios archivos; Cardwise no trabaja a través de él</translation>
+    </message>
+</context>
+<context>
+    <name>PdfRewrite</name>
+    <message>
+        <source>a picture of the PDF file was lost</source>
+        <translation>se perdió una imagen del archivo PDF</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,7 @@ _cardwise_cli()
         calibration-page) options="--printer --pdf --paper --margins --dpi --offset" ;;
         sheets)      options="--search --glabels" ;;
         listen)      options="--port --group --interface --queue --max" ;;
-        export)      options="--queue --out --format --dpi --quality --paper --margins --reversed --keep-queue --no-wait --order --country-file"; files=qsl ;;
+        export)      options="--queue --out --format --dpi --quality --print-ready --bleed --paper --margins --reversed --keep-queue --no-wait --order --country-file"; files=qsl ;;
         bureau-list) options="--queue --country-file" ;;
         ledger)      options="--search --since --adif --ledger" ;;
         help)        COMPREPLY=($(compgen -W "${commands% help}" -- "$cur")); return ;;

@@ -555,7 +555,9 @@ void CCardwiseApp::exportImages()
     if (options.folder.isEmpty())
         options.folder = QDir::home().filePath(QStringLiteral("QSL cards"));
     const int format = settings_.read(Settings::ExportFormat);
-    options.format = format == 1 ? ImageFormat::Jpeg : format == 2 ? ImageFormat::Pdf : ImageFormat::Png;
+    options.format = format == 1 ? ImageFormat::Jpeg : format >= 2 && format <= 3 ? ImageFormat::Pdf : ImageFormat::Png;
+    options.printReady = format == 3;
+    options.bleedMm = std::clamp(settings_.read(Settings::ExportBleedTenthsMm), 0, int(kMaxBleedMm * 10)) / 10.0;
     options.dpi = std::clamp(settings_.read(Settings::ExportDpi), 10, 2400);
     options.jpegQuality = std::clamp(settings_.read(Settings::ExportJpegQuality), 1, 100);
     options.eraseQueue = settings_.read(Settings::ExportEraseQueue) == 1;
@@ -563,7 +565,9 @@ void CCardwiseApp::exportImages()
     if (!confirmed)
         return;
     settings_.writeString("Export", "Folder", options.folder.toStdString());
-    settings_.write(Settings::ExportFormat, int(options.format));
+    settings_.write(Settings::ExportFormat, options.printReady && options.format == ImageFormat::Pdf ? 3
+                                                                                                   : int(options.format));
+    settings_.write(Settings::ExportBleedTenthsMm, int(std::lround(options.bleedMm * 10)));
     settings_.write(Settings::ExportDpi, options.dpi);
     settings_.write(Settings::ExportJpegQuality, options.jpegQuality);
     settings_.write(Settings::ExportEraseQueue, options.eraseQueue ? 1 : 0);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // cardwise-cli export TEMPLATE --queue DIR --out DIR [--format png|jpg|pdf]
-// [--dpi N] [--quality N] [--paper ...] [--margins ...] [--reversed] [--keep-queue] [--no-wait]
-// [--order bureau|call|date|file [--country-file FILE]]
+// [--dpi N] [--quality N] [--print-ready [--bleed MM]] [--paper ...] [--margins ...] [--reversed] [--keep-queue]
+// [--no-wait] [--order bureau|call|date|file [--country-file FILE]]
 //
 // The queue as image files, one per card (one per sheet on labels and
 // paper), drawn as the print draws them; the queue files are settled as a
@@ -13,6 +13,7 @@
 #include "queue_order_options.h"
 #include "view/cardwise_state.h"
 #include "view/image_export.h"
+#include "view/print_ready.h"
 #include "view/sheet_fit.h"
 
 #include <QCommandLineParser>
@@ -71,6 +72,30 @@ int runExport(const QCommandLineParser& args)
         }
     }
 
+    if (args.isSet("print-ready")) {
+        if (args.isSet("format") && options.format != ImageFormat::Pdf) {
+            printError(QStringLiteral("--print-ready writes PDF files, not --format %1").arg(args.value("format")));
+            return usageError("export");
+        }
+        options.format = ImageFormat::Pdf;
+        options.printReady = true;
+        options.bleedMm = kDefaultBleedMm;
+    }
+    if (args.isSet("bleed")) {
+        bool ok = false;
+        options.bleedMm = args.value("bleed").toDouble(&ok);
+        if (!ok || !(options.bleedMm >= 0 && options.bleedMm <= kMaxBleedMm)) {
+            printError(QStringLiteral("--bleed takes millimetres from 0 to %1, not '%2'")
+                           .arg(kMaxBleedMm)
+                           .arg(args.value("bleed")));
+            return usageError("export");
+        }
+        if (!options.printReady) {
+            printError(QStringLiteral("--bleed is for --print-ready"));
+            return usageError("export");
+        }
+    }
+
     const std::unique_ptr<CCardwiseDoc> doc = loadTemplateForCli(args.positionalArguments().front(), error);
     if (!doc) {
         printError(error);
@@ -86,6 +111,11 @@ int runExport(const QCommandLineParser& args)
             return 1;
         }
         page = *own;
+    }
+    if (options.printReady && doc->media() != Media::Qsl) {
+        printError(QStringLiteral("cardwise-cli: cannot export print-ready: the template prints on labels or paper, "
+                                  "not on QSL cards (Media -> Setup QSL)"));
+        return 1;
     }
     if (const std::optional<QString> refusal = labelCountRefusal(*doc)) {
         printError(QStringLiteral("cardwise-cli: cannot export: %1").arg(*refusal));
@@ -127,6 +157,9 @@ const CliOption kOptions[] = {
     {"format", "png|jpg|pdf", "The kind of file (default png)."},
     kDpiOption,
     {"quality", "N", "JPEG quality, 1 to 100 (default 90)."},
+    {"print-ready", nullptr,
+     "PDF for a print shop (QSL media): each card a page with bleed, crop marks, TrimBox and BleedBox."},
+    {"bleed", "MM", "The bleed of --print-ready in millimetres, 0 to 20 (default 3)."},
     kPaperOption,
     kMarginsOption,
     {"reversed", nullptr, "Take the queue files in reversed order."},
@@ -141,10 +174,10 @@ const CliOption kOptions[] = {
 const CliCommand exportCommand{
     .name = "export",
     .usage = "export TEMPLATE --queue DIR --out DIR [--format png|jpg|pdf] [--dpi N] [--quality N] "
-             "[--paper ...] [--margins ...] [--reversed] [--keep-queue] [--no-wait] "
+             "[--print-ready [--bleed MM]] [--paper ...] [--margins ...] [--reversed] [--keep-queue] [--no-wait] "
              "[--order bureau|call|date|file [--country-file FILE]]",
     .summary = "Write the queue as image files, one per card (QSL media: the card alone; labels and paper: one per "
-               "sheet on the page --paper and --margins give), named CALL_YYYYMMDD_HHMM_BAND after the first contact "
+               "sheet on the page --paper and --margins give; --print-ready: a PDF of the card with bleed and crop marks for a print shop), named CALL_YYYYMMDD_HHMM_BAND after the first contact "
                "and never over a file, drawn as printing draws them; the queue files are settled as a print settles "
                "them unless --keep-queue; one run at a time on a queue folder, a second waiting for the first (or with "
                "--no-wait refusing); --order takes the files in bureau, call, date or file order, as print does.",

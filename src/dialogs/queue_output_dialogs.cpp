@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/queue_output_dialogs.h"
 
+#include "view/print_ready.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -133,7 +136,11 @@ ExportImagesDialog::ExportImagesDialog(const ImageExportOptions& options, QWidge
     format_->addItem(QStringLiteral("PNG"), int(ImageFormat::Png));
     format_->addItem(QStringLiteral("JPEG"), int(ImageFormat::Jpeg));
     format_->addItem(QStringLiteral("PDF"), int(ImageFormat::Pdf));
-    format_->setCurrentIndex(format_->findData(int(options.format)));
+    // The print-ready PDF is a PDF of its own kind, one past the formats.
+    constexpr int kPrintReady = int(ImageFormat::Pdf) + 1;
+    format_->addItem(tr("Print-ready PDF (bleed and crop marks)"), kPrintReady);
+    format_->setCurrentIndex(
+        format_->findData(options.printReady && options.format == ImageFormat::Pdf ? kPrintReady : int(options.format)));
     dpi_ = new QSpinBox(this);
     dpi_->setRange(10, 2400);
     dpi_->setSuffix(tr(" dpi"));
@@ -141,6 +148,12 @@ ExportImagesDialog::ExportImagesDialog(const ImageExportOptions& options, QWidge
     quality_ = new QSpinBox(this);
     quality_->setRange(1, 100);
     quality_->setValue(options.jpegQuality);
+    bleed_ = new QDoubleSpinBox(this);
+    bleed_->setRange(0, kMaxBleedMm);
+    bleed_->setDecimals(1);
+    bleed_->setSingleStep(0.5);
+    bleed_->setSuffix(tr(" mm"));
+    bleed_->setValue(options.bleedMm);
     erase_ = new QCheckBox(tr("Erase the queue files once their cards are written"), this);
     erase_->setChecked(options.eraseQueue);
 
@@ -149,6 +162,7 @@ ExportImagesDialog::ExportImagesDialog(const ImageExportOptions& options, QWidge
     form->addRow(tr("Format:"), format_);
     form->addRow(tr("Resolution:"), dpi_);
     form->addRow(tr("JPEG quality:"), quality_);
+    form->addRow(tr("Bleed:"), bleed_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(erase_);
@@ -156,7 +170,12 @@ ExportImagesDialog::ExportImagesDialog(const ImageExportOptions& options, QWidge
     layout->addWidget(problem_);
     layout->addWidget(okCancel(this));
 
-    const auto jpegOnly = [this] { quality_->setEnabled(format_->currentData().toInt() == int(ImageFormat::Jpeg)); };
+    const auto jpegOnly = [this] {
+        quality_->setEnabled(format_->currentData().toInt() == int(ImageFormat::Jpeg));
+        bleed_->setEnabled(format_->currentData().toInt() == kPrintReady);
+        // A print-ready page is drawn at the PDF's own fine grid.
+        dpi_->setEnabled(format_->currentData().toInt() != kPrintReady);
+    };
     connect(format_, &QComboBox::currentIndexChanged, this, jpegOnly);
     jpegOnly();
     connect(browse, &QPushButton::clicked, this, [this] {
@@ -170,7 +189,10 @@ ImageExportOptions ExportImagesDialog::options() const
 {
     ImageExportOptions o = given_;
     o.folder = folder_->text().trimmed();
-    o.format = ImageFormat(format_->currentData().toInt());
+    const int format = format_->currentData().toInt();
+    o.printReady = format == int(ImageFormat::Pdf) + 1;
+    o.format = o.printReady ? ImageFormat::Pdf : ImageFormat(format);
+    o.bleedMm = bleed_->value();
     o.dpi = dpi_->value();
     o.jpegQuality = quality_->value();
     o.eraseQueue = erase_->isChecked();

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +53,7 @@ public:
     QComboBox* formatBox() const { return format_; }
     QSpinBox* dpiBox() const { return dpi_; }
     QSpinBox* qualityBox() const { return quality_; }
+    QDoubleSpinBox* bleedBox() const { return bleed_; }
     QCheckBox* eraseBox() const { return erase_; }
     QLabel* problemLabel() const { return problem_; }
 
@@ -62,6 +64,7 @@ private:
     QComboBox* format_;
     QSpinBox* dpi_;
     QSpinBox* quality_;
+    QDoubleSpinBox* bleed_;
     QCheckBox* erase_;
     QLabel* problem_;
     ImageExportOptions given_;

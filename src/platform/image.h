@@ -10,6 +10,7 @@
 // way) so that drawing never converts: every drawing of a picture hands the
 // same QImage to Qt, and a PDF stores it once however often it is drawn.
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <cstdint>
@@ -48,6 +49,12 @@ public:
 
     const QImage& qimage() const { return image_; }
 
+    // The JPEG file these pixels were decoded from, byte for byte, when a
+    // PDF may carry those bytes in their place (the whole picture, in a
+    // colour space a PDF reader decodes as libjpeg did); else empty.
+    const QByteArray& jpegSource() const { return jpegSource_; }
+    void setJpegSource(QByteArray bytes) { jpegSource_ = std::move(bytes); }
+
     // A copy scaled to `size`, and mirrored as asked, for drawing on
     // screen; made once and kept until a different one is asked for.
     const QImage& scaled(QSize size, bool mirrorX = false, bool mirrorY = false) const;
@@ -67,6 +74,7 @@ private:
     explicit Image(QImage image) : image_(std::move(image)) {}
 
     QImage image_;
+    QByteArray jpegSource_;
     mutable QImage scaled_;
     mutable bool scaledMirrorX_ = false;
     mutable bool scaledMirrorY_ = false;

@@ -365,7 +365,11 @@ void PainterDrawContext::stretchImage(const Image& image, const Rect& dest)
         painter_.save();
         painter_.translate(a);
         painter_.scale(w < 0 ? -1 : 1, h < 0 ? -1 : 1);
-        painter_.drawImage(QRectF(0, 0, std::abs(w), std::abs(h)), image.qimage());
+        const QImage* standIn = standIns_ ? standIns_->standIn(image) : nullptr;
+        // The stand-in's few pixels must reach the file as they are.
+        if (standIn)
+            painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+        painter_.drawImage(QRectF(0, 0, std::abs(w), std::abs(h)), standIn ? *standIn : image.qimage());
         painter_.restore();
         return;
     }

@@ -10,7 +10,18 @@
 #include <QRectF>
 
 class QFont;
+class QImage;
 class QPainter;
+
+// What a PDF draws in a picture's place: a stand-in that the finished file
+// gets the picture's own JPEG bytes for (see view/pdf_rewrite.h).
+class PictureStandIns {
+public:
+    virtual ~PictureStandIns() = default;
+    // The stand-in for `image`, the same one every time (so that the PDF
+    // holds it once); null when the picture is drawn as it is.
+    virtual const QImage* standIn(const Image& image) = 0;
+};
 
 class PainterDrawContext : public DrawContext {
 public:
@@ -29,6 +40,9 @@ public:
     // picture is drawn by stretching the copy it last made for the screen
     // instead of scaling the whole picture smoothly again. Never on paper.
     void setFastPictures(bool fast) { fastPictures_ = fast; }
+
+    // Printing into a PDF: pictures that have a stand-in are drawn as it.
+    void setStandIns(PictureStandIns* standIns) { standIns_ = standIns; }
 
     // Logical to device mapping of the current state.
     QPointF toDevice(Point p) const;
@@ -72,4 +86,5 @@ private:
     QPointF deviceOrigin_;
     std::optional<ClipRect> appliedClip_; // on top of the painter's own clip
     bool fastPictures_ = false;
+    PictureStandIns* standIns_ = nullptr;
 };

@@ -38,7 +38,8 @@ constexpr IntSetting ImportNotSent{"PrintQueue", "ImportNotSent", 0};
 // "CardsSentFile", QSL_SENT_VIA the text "CardsSentVia" (B or D).
 constexpr IntSetting CardsSentList{"PrintQueue", "CardsSentList", 0};
 // Export Cards as Images; the folder is the text "Folder" of the section.
-constexpr IntSetting ExportFormat{"Export", "Format", 0}; // 0 PNG, 1 JPEG, 2 PDF
+constexpr IntSetting ExportFormat{"Export", "Format", 0}; // 0 PNG, 1 JPEG, 2 PDF, 3 print-ready PDF
+constexpr IntSetting ExportBleedTenthsMm{"Export", "BleedTenthsMm", 30};
 constexpr IntSetting ExportDpi{"Export", "Dpi", 300};
 constexpr IntSetting ExportJpegQuality{"Export", "JpegQuality", 90};
 constexpr IntSetting ExportEraseQueue{"Export", "EraseQueue", 0};

@@ -261,8 +261,11 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
     } else {
         const QsoList* list = drawing.qslData ? slotList(drawing.qslData, 0) : screenPreview(dc, drawing);
         const std::optional<ClipRect> outside = dc.state().clip;
-        if (doc.media() == Media::Qsl)
-            dc.setClipRect(cardCell(doc, drawing.page));
+        if (doc.media() == Media::Qsl) {
+            const Rect cell = cardCell(doc, drawing.page);
+            const int32_t b = screen ? 0 : drawing.bleed;
+            dc.setClipRect({cell.left - b, cell.top + b, cell.right + b, cell.bottom - b});
+        }
         for (size_t i = 0; i < doc.objects().size(); ++i) {
             CGrBase& object = *doc.objects()[i];
             if (!screen && !object.printEnabled)

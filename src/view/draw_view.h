@@ -28,6 +28,9 @@ struct ViewDrawing {
     std::vector<int> selected;
     std::optional<Rect> rubberBand;
     bool showPrintableArea = true;
+    // Printing a card for a print shop: its cell grown by this many length
+    // units on every side, so that what reaches into the bleed shows.
+    int32_t bleed = 0;
     // Screen only: the grid's spacing in length units (0: no grid), drawn
     // faintly under the objects across the card, each label or the paper;
     // and the guide lines of a snapped drag, across the same area.

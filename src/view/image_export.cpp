@@ -11,6 +11,7 @@
 #include "view/cardwise_state.h"
 #include "view/draw_view.h"
 #include "view/pdf_sheet_printer.h"
+#include "view/print_ready.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -210,7 +211,13 @@ bool ImageSheetPrinter::writeSheet(const QString& path)
     QString error;
     if (options_.format == ImageFormat::Pdf) {
         // The temporary file replaces a link planted under its name.
-        PdfSheetPrinter pdf(path, layout_, drawer_, options_.dpi, AtPathLink::Replace);
+        // A print-ready page at the printer's own fine grid, for marks
+        // that land on the trim lines.
+        PdfSheetPrinter pdf(path, layout_, drawer_, printReady_ ? 1200 : options_.dpi, AtPathLink::Replace);
+        if (printReady_) {
+            pdf.setOffsetMm({-printReady_->marginMm, -printReady_->marginMm});
+            pdf.setPageBoxes(printReady_->trimMm, printReady_->bleedMm);
+        }
         if (!pdf.printSheet() || !pdf.finish())
             return stop(pdf.errorString());
         return true;
@@ -235,6 +242,15 @@ bool ImageSheetPrinter::stop(const QString& error)
 QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const ImageExportOptions& options,
                               const QPageLayout& sheetPage, const QueueProgressFn& progress, QStringList* files)
 {
+    const bool printReady = options.printReady && options.format == ImageFormat::Pdf;
+    if (printReady && doc.media() != Media::Qsl) {
+        state.prompts().message(Msg::tr("A print-ready PDF shows QSL cards, and this template prints on labels or "
+                                        "paper. Choose Media → Setup QSL first.\n\nNothing was exported; the queue "
+                                        "files stay."));
+        QueueResult refused;
+        refused.outcome = QueueResult::Outcome::Refused;
+        return refused;
+    }
     if (!QDir().mkpath(options.folder)) {
         state.prompts().message(Msg::tr("Cannot make the folder %1.\n\nNothing was exported; the queue files "
                                         "stay.")
@@ -243,14 +259,21 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const Ima
         refused.outcome = QueueResult::Outcome::Refused;
         return refused;
     }
-    const QPageLayout layout = exportPageLayout(doc, sheetPage);
+    const QPageLayout layout =
+        printReady ? printReadyPage(doc, options.bleedMm).layout : exportPageLayout(doc, sheetPage);
     ViewDrawing drawing;
-    drawing.page = pageGeometryFromCaps(deviceCapsForLayout(layout, options.dpi, options.dpi));
+    // The card's own page: the print-ready one draws it from the trim's corner.
+    drawing.page = pageGeometryFromCaps(deviceCapsForLayout(exportPageLayout(doc, sheetPage), options.dpi, options.dpi));
     ImageSheetPrinter printer(state, options, layout, [&](DrawContext& dc) {
         drawing.qslData = state.currentQslData();
         drawing.link = state.drawingLink();
-        DrawView(dc, doc, drawing);
+        if (printReady)
+            drawPrintReadyCard(dc, doc, drawing, options.bleedMm);
+        else
+            DrawView(dc, doc, drawing);
     });
+    if (printReady)
+        printer.setPrintReady(printReadyPage(doc, options.bleedMm));
     QueueOptions run;
     run.reversedOrder = options.reversedOrder;
     run.order = options.order;

@@ -14,6 +14,7 @@
 
 #include "platform/atomic_file.h"
 #include "view/page_geometry.h"
+#include "view/print_ready.h"
 #include "view/queue_print.h"
 #include "view/sheet_printer.h"
 
@@ -36,6 +37,11 @@ struct ImageExportOptions {
     ImageFormat format = ImageFormat::Png;
     int dpi = 300;             // 10 to 2400
     int jpegQuality = 90;      // 1 to 100
+    // ExportQueueImages: a PDF for a print shop (QSL media, format Pdf):
+    // each card a page of its own with bleed, crop marks, TrimBox and
+    // BleedBox (print_ready.h).
+    bool printReady = false;
+    double bleedMm = 3;        // 0 to kMaxBleedMm
     bool eraseQueue = false;   // settle the queue files as a print does
     bool reversedOrder = false;
     // The order of the queue files, as QueueOptions has it.
@@ -73,6 +79,8 @@ public:
     // Names each file after the first contact of the state's QSL data.
     ImageSheetPrinter(const CardwiseState& state, const ImageExportOptions& options, const QPageLayout& layout,
                       PageDrawer drawer);
+    // PDFs for a print shop: the page's trim and bleed (layout is its page).
+    void setPrintReady(const PrintReadyPage& page) { printReady_ = page; }
 
     bool printSheet() override;
     bool finish() override { return !failed_; }
@@ -88,6 +96,7 @@ private:
 
     const CardwiseState& state_;
     ImageExportOptions options_;
+    std::optional<PrintReadyPage> printReady_;
     QPageLayout layout_;
     PageDrawer drawer_;
     DeviceCaps caps_;

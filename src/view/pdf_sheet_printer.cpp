@@ -4,6 +4,7 @@
 #include "platform/painter_draw_context.h"
 #include "view/page_geometry.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPdfWriter>
 
@@ -34,6 +35,11 @@ void PdfSheetPrinter::setTitle(const QString& title)
     title_ = title;
 }
 
+void PdfSheetPrinter::setPageBoxes(const QRectF& trimMm, const QRectF& bleedMm)
+{
+    rewrite_.setPageBoxes(trimMm, bleedMm);
+}
+
 void PdfSheetPrinter::setOffsetMm(QPointF offsetMm)
 {
     const DeviceCaps caps = deviceCapsForLayout(layout_, dpi_, dpi_);
@@ -47,7 +53,9 @@ bool PdfSheetPrinter::printSheet()
     if (!painter_.isActive()) {
         if (!file_.open(QIODevice::WriteOnly))
             return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
-        writer_ = std::make_unique<QPdfWriter>(&file_);
+        spool_ = std::make_unique<QBuffer>(&spoolBytes_);
+        spool_->open(QIODevice::WriteOnly);
+        writer_ = std::make_unique<QPdfWriter>(spool_.get());
         writer_->setResolution(dpi_);
         // The painter starts at the paper corner; the margins are ours.
         writer_->setPageLayout(QPageLayout(layout_.pageSize(), layout_.orientation(), QMarginsF()));
@@ -58,12 +66,9 @@ bool PdfSheetPrinter::printSheet()
     } else if (!writer_->newPage()) {
         return stop(Msg::tr("cannot add a page to %1").arg(file_.fileName()));
     }
-    // The writer does not look at what its writes return: a full disk
-    // shows here, and the run stops at once rather than drawing on.
-    if (file_.failed())
-        return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
     PainterDrawContext dc(painter_, dpi_, dpi_, /*printing=*/true, origin_);
     dc.setMapMode(MapMode::HiEnglish);
+    dc.setStandIns(&rewrite_);
     drawer_(dc);
     ++pages_;
     return true;
@@ -77,6 +82,10 @@ bool PdfSheetPrinter::finish()
     writer_.reset();
     if (!failed_ && !ended)
         stop(Msg::tr("cannot finish the PDF file %1").arg(file_.fileName()));
+    if (!failed_)
+        writeOut();
+    spool_.reset();
+    spoolBytes_.clear();
     // Only a complete file, all of it on the disk, delivers its sheets.
     if (!failed_ && !file_.commit())
         stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
@@ -85,6 +94,19 @@ bool PdfSheetPrinter::finish()
         return false;
     }
     delivered_ = pages_;
+    return true;
+}
+
+bool PdfSheetPrinter::writeOut()
+{
+    if (rewrite_.needed()) {
+        QString error;
+        if (!rewrite_.run(spoolBytes_, file_, &error))
+            return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), error));
+        return true;
+    }
+    if (file_.write(spoolBytes_) != spoolBytes_.size())
+        return stop(Msg::tr("cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
     return true;
 }
 

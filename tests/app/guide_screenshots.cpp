@@ -195,6 +195,12 @@ void linkDialogs()
     exportOptions.folder = QStringLiteral("/home/op/qsl/email");
     ExportImagesDialog exportDialog(exportOptions);
     save(&exportDialog, "export-images");
+    ImageExportOptions shopOptions;
+    shopOptions.folder = QStringLiteral("/home/op/qsl/shop");
+    shopOptions.format = ImageFormat::Pdf;
+    shopOptions.printReady = true;
+    ExportImagesDialog shopDialog(shopOptions);
+    save(&shopDialog, "export-print-ready");
 
     CardsSentOptions sent;
     sent.enabled = true;

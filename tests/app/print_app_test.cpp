@@ -939,6 +939,47 @@ TEST_F(PrintAppTest, ExportCardsAsImagesWritesOneFilePerCardAndCancelStopsIt)
     EXPECT_TRUE(app->frame().findChildren<QProgressDialog*>().isEmpty());
 }
 
+// File → Export's print-ready PDF: a page with its boxes per card, the
+// choice kept for the next export; refused for a label template.
+TEST_F(PrintAppTest, ExportAsPrintReadyPdfGivesEachCardItsBoxesAndKeepsTheChoice)
+{
+    start();
+    addCallText();
+    doc().setMedia(Media::Qsl);
+    queue("a.cwq", "DL", 1);
+    const QString out = dir.filePath("shop");
+    ImageExportOptions shown;
+    app->exportImagesDialog = [&](ImageExportOptions& o) {
+        shown = o;
+        o.folder = out;
+        o.format = ImageFormat::Pdf;
+        o.printReady = true;
+        o.bleedMm = 2;
+        return true;
+    };
+    ASSERT_TRUE(run(Cmd::ExportImages));
+    const QString pdf = QDir(out).filePath("DL1_20241201_0930_20m.pdf");
+    const auto boxes = runTool("pdfinfo", {"-box", pdf});
+    ASSERT_TRUE(boxes);
+    EXPECT_TRUE(boxes->contains("TrimBox:")) << boxes->toStdString();
+    EXPECT_TRUE(boxes->contains("BleedBox:"));
+    EXPECT_TRUE(pdfText(pdf).contains("DL1"));
+
+    app->exportImagesDialog = [&](ImageExportOptions& o) {
+        shown = o;
+        return true;
+    };
+    doc().setMedia(Media::Labels);
+    queue("b.cwq", "OH", 1);
+    prompts.messages.clear();
+    ASSERT_TRUE(run(Cmd::ExportImages));
+    EXPECT_TRUE(shown.printReady);
+    EXPECT_DOUBLE_EQ(shown.bleedMm, 2);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("A print-ready PDF shows QSL cards")) << prompts.messages[0].toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 1);
+}
+
 // A running WSJT-X keeps the link active, its contact in progress blank
 // between two contacts. The cards of the queue print, of the printout from
 // the queue's preview and of the export still show the queue's contacts;

@@ -245,3 +245,44 @@ TEST(JpegDecoder, ForTheScreenDecodesTheSmallestScaleThatCoversTheSize)
     EXPECT_EQ(PictureSize(dir.filePath("missing.jpg")), QSize());
     EXPECT_EQ(LoadPictureForScreen(dir.filePath("missing.jpg"), {10, 10}), nullptr);
 }
+
+// A whole decode keeps the file's bytes for a PDF when a PDF reader
+// decodes them alike; the picture is decoded in any case.
+TEST(JpegDecoder, KeepsTheFilesBytesWhereAPdfDecodesThemAlike)
+{
+    TempDir dir;
+    ScriptedPrompts prompts;
+    const std::vector<uint8_t> pixels(16 * 16 * 3, 120);
+    const auto withoutAdobeMarker = [](QByteArray jpeg) {
+        const qsizetype at = jpeg.indexOf(QByteArray("\xFF\xEE", 2));
+        if (at > 0)
+            jpeg.remove(at, 2 + ((uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3])));
+        return jpeg;
+    };
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool keeps;
+    } cases[] = {
+        {"baseline YCbCr", jpegFile(16, 16, pixels), true},
+        {"progressive", jpegFile(16, 16, pixels, 3, 90, true), true},
+        {"subsampled", jpegFile(16, 16, pixels, 3, 90, false, JpegColour::Quarter), true},
+        {"RGB with an Adobe marker", jpegFile(16, 16, pixels, 3, 90, false, JpegColour::Rgb), true},
+        // libjpeg takes R, G, B by the component ids; a PDF reader would take YCbCr.
+        {"RGB by its component ids alone", withoutAdobeMarker(jpegFile(16, 16, pixels, 3, 90, false, JpegColour::Rgb)),
+         false},
+        {"arithmetic coding", jpegFile(16, 16, pixels, 3, 90, false, JpegColour::Full, true), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.write("p.jpg", c.file);
+        const std::unique_ptr<Image> image = LoadPicture(path, prompts);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->jpegSource(), c.keeps ? c.file : QByteArray());
+        // A copy for the screen never keeps them.
+        const std::unique_ptr<Image> screen = LoadPictureForScreen(path, QSize(2, 2));
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(screen->jpegSource().isEmpty());
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}

@@ -56,7 +56,7 @@ QByteArray bmpFile(const QByteArray& block)
 }
 
 QByteArray jpegFile(int width, int height, const std::vector<uint8_t>& pixels, int components, int quality,
-                    bool progressive, JpegColour colour)
+                    bool progressive, JpegColour colour, bool arithmetic)
 {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
@@ -78,6 +78,7 @@ QByteArray jpegFile(int width, int height, const std::vector<uint8_t>& pixels, i
         jpeg_set_colorspace(&cinfo, JCS_RGB);
     if (progressive)
         jpeg_simple_progression(&cinfo);
+    cinfo.arith_code = arithmetic ? TRUE : FALSE;
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<JSAMPLE*>(pixels.data()) + size_t(cinfo.next_scanline) * width * components;

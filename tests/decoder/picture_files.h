@@ -42,8 +42,10 @@ enum class JpegColour { Full, HalfWidth, Quarter, Rgb };
 
 // RGB pixels, top row first, written with libjpeg at the given quality.
 // components 1 writes greyscale (one byte per pixel), 4 CMYK.
+// arithmetic: arithmetic coding instead of Huffman's.
 QByteArray jpegFile(int width, int height, const std::vector<uint8_t>& pixels, int components = 3,
-                    int quality = 95, bool progressive = false, JpegColour colour = JpegColour::Full);
+                    int quality = 95, bool progressive = false, JpegColour colour = JpegColour::Full,
+                    bool arithmetic = false);
 
 // libjpeg's plain decode of a colour JPEG: R, G, B pixels, top row first.
 std::vector<uint8_t> jpegRgb(const QByteArray& jpeg);

@@ -68,3 +68,31 @@ TEST(ExportImagesDialog, ShowsAndReturnsTheChoice)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.problemLabel()->text().isEmpty());
 }
+
+TEST(ExportImagesDialog, APrintReadyPdfIsAChoiceOfItsOwnWithItsBleed)
+{
+    ImageExportOptions given;
+    given.folder = "/tmp/cards";
+    given.format = ImageFormat::Pdf;
+    given.printReady = true;
+    given.bleedMm = 2.5;
+    ExportImagesDialog dialog(given);
+    const int printReady = dialog.formatBox()->findText("Print-ready PDF (bleed and crop marks)");
+    ASSERT_GE(printReady, 0);
+    EXPECT_EQ(dialog.formatBox()->currentIndex(), printReady);
+    EXPECT_TRUE(dialog.bleedBox()->isEnabled());
+    EXPECT_FALSE(dialog.dpiBox()->isEnabled());
+    EXPECT_DOUBLE_EQ(dialog.bleedBox()->value(), 2.5);
+    dialog.bleedBox()->setValue(3);
+    ImageExportOptions o = dialog.options();
+    EXPECT_EQ(o.format, ImageFormat::Pdf);
+    EXPECT_TRUE(o.printReady);
+    EXPECT_DOUBLE_EQ(o.bleedMm, 3);
+
+    // A plain PDF has no bleed.
+    dialog.formatBox()->setCurrentIndex(dialog.formatBox()->findText("PDF"));
+    EXPECT_FALSE(dialog.bleedBox()->isEnabled());
+    o = dialog.options();
+    EXPECT_EQ(o.format, ImageFormat::Pdf);
+    EXPECT_FALSE(o.printReady);
+}

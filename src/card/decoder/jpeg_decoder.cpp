@@ -5,15 +5,21 @@
 
 #include "card/decoder/decoder_internal.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <csetjmp>
 #include <cstdio>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include <jpeglib.h>
 #include <jerror.h>
 
 namespace {
+
+// A JPEG larger than this is read as it is decoded, and not kept for a PDF.
+constexpr qint64 kMaxKeptBytes = qint64(256) << 20;
 
 struct ErrorManager {
     jpeg_error_mgr pub; // first, so that libjpeg's pointer to it is ours too
@@ -71,6 +77,9 @@ struct JpegSession {
     jpeg_decompress_struct cinfo{};
     ErrorManager err;
     FILE* file = nullptr;
+    // The whole file, when it is decoded from memory (see loadJpeg).
+    const QByteArray* bytes = nullptr;
+    bool passesThrough = false; // a PDF reader decodes these bytes alike
     bool created = false;
     bool outOfMemory = false;
     bool headerOnly = false; // stop once the size is known
@@ -108,7 +117,11 @@ bool decode(JpegSession& s)
     // Destroying is safe even if creating fails half-way: cinfo starts zeroed.
     s.created = true;
     jpeg_create_decompress(&s.cinfo);
-    jpeg_stdio_src(&s.cinfo, s.file);
+    if (s.bytes)
+        jpeg_mem_src(&s.cinfo, reinterpret_cast<const unsigned char*>(s.bytes->constData()),
+                     static_cast<unsigned long>(s.bytes->size()));
+    else
+        jpeg_stdio_src(&s.cinfo, s.file);
     jpeg_read_header(&s.cinfo, TRUE);
     // Greyscale and CMYK pictures are not shown.
     if (s.cinfo.num_components != 3)
@@ -123,6 +136,12 @@ bool decode(JpegSession& s)
     // size costs a fraction of the whole decode.
     s.cinfo.scale_num = 1;
     s.cinfo.scale_denom = scaleDenominator(s.cinfo.image_width, s.cinfo.image_height, s.atLeast);
+    // A PDF's DCTDecode takes three components as YCbCr unless an Adobe
+    // marker says otherwise; libjpeg also takes them as RGB by their
+    // component ids, which a PDF reader would not. Arithmetic coding is
+    // beyond what PDF readers must decode.
+    s.passesThrough = s.bytes && s.cinfo.scale_denom == 1 && !s.cinfo.arith_code && s.cinfo.data_precision == 8
+        && (s.cinfo.jpeg_color_space == JCS_YCbCr || (s.cinfo.jpeg_color_space == JCS_RGB && s.cinfo.saw_Adobe_marker));
 
 #ifdef JCS_EXTENSIONS
     // libjpeg-turbo writes the image's order, B, G, R, itself: the same
@@ -170,6 +189,22 @@ std::unique_ptr<Image> loadJpeg(const QString& path, Prompts* prompts, QSize atL
         return nullptr;
     }
     std::rewind(s.file);
+    // The whole picture is decoded from the file's bytes, which the image
+    // keeps: a PDF then carries the very bytes that were drawn, even if the
+    // file changes meanwhile. A screen copy reads the file as it goes.
+    QByteArray bytes;
+    if (atLeast.isEmpty()) {
+        struct stat st{};
+        if (::fstat(::fileno(s.file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxKeptBytes) {
+            bytes.resize(qsizetype(st.st_size));
+            if (bytes.size() != qsizetype(st.st_size)
+                || std::fread(bytes.data(), 1, size_t(bytes.size()), s.file) != size_t(bytes.size()))
+                bytes.clear();
+            std::rewind(s.file);
+        }
+        if (!bytes.isEmpty())
+            s.bytes = &bytes;
+    }
 
     const bool ok = decode(s);
     if (s.created)
@@ -179,6 +214,8 @@ std::unique_ptr<Image> loadJpeg(const QString& path, Prompts* prompts, QSize atL
         reportOnce(prompts, path, QStringLiteral("ERR088"));
     if (!ok)
         return nullptr;
+    if (s.passesThrough)
+        s.image->setJpegSource(std::move(bytes));
     return std::move(s.image);
 }
 
