@@ -101,6 +101,14 @@ QString CCardwiseDoc::otherSidePath() const
     return QDir::cleanPath(QFileInfo(pathName_).dir().filePath(sides_.otherSide));
 }
 
+QString CCardwiseDoc::otherSideFrom(const QString& templatePath) const
+{
+    // A relative name without a file of our own is already from there.
+    if (sides_.otherSide.isEmpty() || (pathName_.isEmpty() && !QDir::isAbsolutePath(sides_.otherSide)))
+        return sides_.otherSide;
+    return QFileInfo(templatePath).absoluteDir().relativeFilePath(QFileInfo(otherSidePath()).absoluteFilePath());
+}
+
 LabelSheet CCardwiseDoc::labelSheet() const
 {
     return templateSheet_ ? *templateSheet_ : settingsSheet();
@@ -397,8 +405,7 @@ bool CCardwiseDoc::saveToFile(const QString& path)
     TemplateWriter writer;
     // The other side is named from the folder the template goes into.
     TemplateExtension ext = extension();
-    if (!ext.sides.otherSide.isEmpty())
-        ext.sides.otherSide = QFileInfo(path).absoluteDir().relativeFilePath(QFileInfo(otherSidePath()).absoluteFilePath());
+    ext.sides.otherSide = otherSideFrom(path);
     if (!writer.writeFile(path, header(), objects_, ext)) {
         ui().prompts().message(writer.errorString(), MessageIcon::Exclamation);
         return false;
@@ -427,12 +434,11 @@ bool CCardwiseDoc::doSave(const QString& path)
         if (!QFileInfo(name).fileName().contains(QLatin1Char('.')))
             name += kExtension;
     }
-    const QString other = otherSidePath();
+    const QString other = otherSideFrom(name);
     if (!saveToFile(name))
         return false;
     setPathName(name);
-    if (!other.isEmpty())
-        sides_.otherSide = QFileInfo(pathName_).absoluteDir().relativeFilePath(QFileInfo(other).absoluteFilePath());
+    sides_.otherSide = other;
     return true;
 }
 

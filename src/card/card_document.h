@@ -173,6 +173,8 @@ private:
     void takeContents(TemplateContents&& contents);
     // The file's contents, or nothing after showing why.
     std::unique_ptr<TemplateContents> readTemplate(const QString& path) const;
+    // The other side named from a template at templatePath.
+    QString otherSideFrom(const QString& templatePath) const;
     void setPathName(const QString& path);
     void setTitle(const QString& title);
     bool doSave(const QString& path);

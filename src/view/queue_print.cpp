@@ -178,7 +178,7 @@ public:
              const QueueProgressFn& progress, std::unique_ptr<Ledger> ledger = {})
         : ledger_(std::move(ledger)), state_(state), options_(options), printer_(printer), progress_(progress), grid_(sheetGrid(doc)),
           labels_(doc.media() == Media::Labels), perCard_(std::max(1, doc.QsosPerCard())),
-          perSheet_(labels_ ? grid_.slotCount() : 1)
+          perSheet_(cardsPerSheet(doc))
     {
     }
 
@@ -728,7 +728,7 @@ int loadQslDataFromFiles(CardwiseState& state, const CCardwiseDoc& doc, const QS
     // A sheet without labels has no slot to show a contact in.
     if (doc.media() == Media::Labels && !grid.holdsLabels())
         return 0;
-    const int perSheet = doc.media() == Media::Labels ? grid.slotCount() : 1;
+    const int perSheet = cardsPerSheet(doc);
     int currentLabel = std::clamp(startLabel, 0, perSheet - 1);
     bool newSheetDue = false;
 

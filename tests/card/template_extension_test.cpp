@@ -169,7 +169,7 @@ TEST(TemplateExtension, ABadRecordWarnsOfWhatItHeldAlone)
 {
     const ObjectList objects = threeObjects(10);
     const QByteArray plain = TemplateWriter::write({}, objects);
-    const QByteArray sheetBody = TemplateWriter::write({}, objects, {averyL7160()}).mid(plain.size() + 10 + 6);
+    const QByteArray sheetBody = TemplateWriter::write({}, objects, {averyL7160(), {}}).mid(plain.size() + 10 + 6);
     const QByteArray badBorders = record(1, le32(1) + le32(0) + le32(40)); // object 0 is a line
     const QByteArray badSheet = record(2, sheetBody.left(20));
     const struct {
@@ -199,7 +199,7 @@ TEST(TemplateExtension, ANewerBlockKeepsTheRecordsItKnows)
 {
     const ObjectList objects = threeObjects(10);
     const QByteArray plain = TemplateWriter::write({}, objects);
-    const QByteArray sheetBlock = TemplateWriter::write({}, objects, {averyL7160()}).mid(plain.size());
+    const QByteArray sheetBlock = TemplateWriter::write({}, objects, {averyL7160(), {}}).mid(plain.size());
     const QByteArray sheetBody = sheetBlock.mid(10 + 6);
     // Version 7 adds a record this reader does not know and a field at the
     // end of a record it knows.

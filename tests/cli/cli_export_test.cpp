@@ -135,7 +135,7 @@ TEST_F(CliExport, ATemplateWithItsOwnSheetExportsOnItsPaper)
     const LabelProduct* l7160 = findLabelProduct(products, "Avery L7160");
     ASSERT_TRUE(l7160);
     const QString own = dir.write("own.qsl", oneTextTemplate({.media = Media::Labels,
-                                                              .extension = TemplateExtension{l7160->sheet}}));
+                                                              .extension = TemplateExtension{l7160->sheet, {}}}));
     dir.write("queue/1.cwq", QByteArray::fromStdString(logLine("DL1ABC", "20241201093015", "14074000", "FT8")));
     const QString png = "DL1ABC_20241201_0930_20m.png";
 
@@ -186,7 +186,7 @@ TEST_F(CliExport, ATemplatesOwnPaperTooLargeIsSaidNotReplacedByLetter)
 {
     // 480 mm square at 1200 dpi: 500 megapixels (Letter has 134).
     LabelSheet poster{"Poster", {"", 480, 480}, 1, 1, 10, 10, 460, 460, 460, 460};
-    const QString own = dir.write("poster.qsl", oneTextTemplate({.media = Media::Labels, .extension = TemplateExtension{poster}}));
+    const QString own = dir.write("poster.qsl", oneTextTemplate({.media = Media::Labels, .extension = TemplateExtension{poster, {}}}));
     dir.write("queue/1.cwq", QByteArray::fromStdString(logLine("DL1ABC", "20241201093015", "14074000", "FT8")));
     const QStringList runs[] = {
         {"render", own, dir.filePath("page.png"), "--dpi", "1200"},
