@@ -177,7 +177,7 @@ public:
     QueueRun(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options, SheetPrinter& printer,
              const QueueProgressFn& progress, std::unique_ptr<Ledger> ledger = {})
         : ledger_(std::move(ledger)), state_(state), options_(options), printer_(printer), progress_(progress), grid_(sheetGrid(doc)),
-          labels_(doc.media() == Media::Labels), perCard_(std::max(1, doc.QsosPerCard())),
+          labels_(doc.media() == Media::Labels), perCard_(std::max({1, doc.QsosPerCard(), options.perCard})),
           perSheet_(cardsPerSheet(doc))
     {
     }

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cstdlib>
+
 namespace {
 // The context of this file's messages in the translations.
 struct Msg {
@@ -51,6 +53,23 @@ std::optional<CardPair> cardPair(CCardwiseDoc& doc, IniFile* settings, QString& 
     // The first side's choices rule: it is the sheet's layout.
     pair.flip = pair.first->sides().flip;
     return pair;
+}
+
+std::optional<QString> twoSidedRefusal(const CardPair& pair)
+{
+    if (pair.first->media() != Media::Qsl || pair.second->media() != Media::Qsl)
+        return Msg::tr("Both sides of a card print in QSL media; set Media to QSL on both sides.");
+    // A hair of rounding either way, as on the paper's edge.
+    constexpr int32_t kHair = 10;
+    if (std::abs(pair.first->cardWidth() - pair.second->cardWidth()) > kHair
+        || std::abs(pair.first->cardHeight() - pair.second->cardHeight()) > kHair) {
+        const auto mm = [](int32_t units) { return QString::asprintf("%.1f", units * kMmPerMil); };
+        return Msg::tr("The two sides of the card differ in size: the picture side is %1 x %2 mm, the contact "
+                       "side %3 x %4 mm. Give both the same size in Setup QSL.")
+            .arg(mm(pair.first->cardWidth()), mm(pair.first->cardHeight()), mm(pair.second->cardWidth()),
+                 mm(pair.second->cardHeight()));
+    }
+    return std::nullopt;
 }
 
 CardPlacement secondSidePlacement(const CCardwiseDoc& first, const PageGeometry& page, FlipEdge flip)
@@ -99,10 +118,12 @@ TwoSidedSheetPrinter::TwoSidedSheetPrinter(SheetPrinter& pages, SideDrawer& side
 
 TwoSidedSheetPrinter::TwoSidedSheetPrinter(SheetPrinter& pages, SideDrawer& sides, CardwiseState& state,
                                            std::function<std::unique_ptr<SheetPrinter>()> secondJob,
-                                           std::function<bool()> turn)
+                                           std::function<bool(int sheets)> turn)
     : pages_(pages), sides_(sides), state_(&state), secondJob_(std::move(secondJob)), turn_(std::move(turn))
 {
 }
+
+TwoSidedSheetPrinter::~TwoSidedSheetPrinter() = default;
 
 bool TwoSidedSheetPrinter::printSheet()
 {
@@ -126,7 +147,7 @@ bool TwoSidedSheetPrinter::finish()
         return false;
     if (!state_ || kept_.empty())
         return true;
-    if (!turn_())
+    if (!turn_(int(kept_.size())))
         return stop(Msg::tr("the first sides were printed, the second sides were not"));
     second_ = secondJob_();
     if (!second_)

@@ -41,6 +41,10 @@ struct CardPair {
 // the other side cannot be read.
 std::optional<CardPair> cardPair(CCardwiseDoc& doc, IniFile* settings, QString& error);
 
+// Why the pair cannot be printed, if it cannot: two sides print as QSL
+// cards of one size.
+std::optional<QString> twoSidedRefusal(const CardPair& pair);
+
 // Where the second side of a sheet goes: the first side's cards, each at
 // its mirror image on `page`'s paper (the document's sheet of cards, or
 // its one card at the paper corner).
@@ -82,12 +86,13 @@ public:
     // Alternating: both sides of every sheet into `pages`.
     TwoSidedSheetPrinter(SheetPrinter& pages, SideDrawer& sides);
     // Turning the stack: the first sides into `pages`; when it has
-    // finished, `turn` asks the user to put the stack back (false stops:
+    // finished, `turn` asks the user (of that many sheets) to put the stack back (false stops:
     // no sheet counts as printed), and the second sides go into the job
     // `secondJob` makes (null: it could not be started). The QSL data of
     // every sheet is kept from `state` until then.
     TwoSidedSheetPrinter(SheetPrinter& pages, SideDrawer& sides, CardwiseState& state,
-                         std::function<std::unique_ptr<SheetPrinter>()> secondJob, std::function<bool()> turn);
+                         std::function<std::unique_ptr<SheetPrinter>()> secondJob, std::function<bool(int sheets)> turn);
+    ~TwoSidedSheetPrinter() override;
 
     bool printSheet() override;
     bool finish() override;
@@ -101,7 +106,7 @@ private:
     SideDrawer& sides_;
     CardwiseState* state_ = nullptr;
     std::function<std::unique_ptr<SheetPrinter>()> secondJob_;
-    std::function<bool()> turn_;
+    std::function<bool(int sheets)> turn_;
     std::unique_ptr<SheetPrinter> second_;
     std::vector<std::unique_ptr<QslData>> kept_;
     QString error_;

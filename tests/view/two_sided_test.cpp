@@ -365,9 +365,10 @@ TEST_F(TwoSidedTest, OnAOneSidedPrinterTheSecondSidesFollowOnceTheStackIsTurned)
                 EXPECT_EQ(firstJob.deliveredSheets(), 2) << "the first sides are out before the second start";
                 return job;
             },
-            [&] {
+            [&](int sheets) {
+                EXPECT_EQ(sheets, 2);
                 EXPECT_EQ(printer.deliveredSheets(), 0) << "no card is printed with one side";
-                const QString text = turnTheStackText(FlipEdge::Short, 2);
+                const QString text = turnTheStackText(FlipEdge::Short, sheets);
                 EXPECT_TRUE(text.contains("short edge")) << text.toStdString();
                 return state.prompts().askYesNo(text);
             });
