@@ -484,8 +484,11 @@ void CCardwiseDoc::newPicture()
 
 void CCardwiseDoc::setupQsl()
 {
-    if (const std::optional<Size> size = ui().editCardSize({cardWidth_, cardHeight_}))
-        setCardSize(*size);
+    CardSetup setup{{cardWidth_, cardHeight_}, sides_, pathName_};
+    if (!ui().editCardSetup(setup))
+        return;
+    setCardSize(setup.size);
+    setSides(setup.sides);
 }
 
 void CCardwiseDoc::setupLabels()

@@ -2,6 +2,7 @@
 #include "view/two_sided.h"
 
 #include "card/card_document.h"
+#include "card/picture_files.h"
 #include "card/template_file.h"
 #include "qso/qsl_data.h"
 #include "view/cardwise_state.h"
@@ -36,6 +37,8 @@ std::unique_ptr<CCardwiseDoc> readOtherSide(const CCardwiseDoc& doc, IniFile* se
         error = Msg::tr("its other side %1 cannot be read").arg(QDir::toNativeSeparators(path));
         return nullptr;
     }
+    // Its pictures are found as the editor finds them.
+    locatePictures(other->objects(), path, other->ui().prompts());
     return other;
 }
 
