@@ -438,15 +438,42 @@ QueueResult PrintCommands::PreviewQueue()
         return shown;
     options.skipLabels = *start;
     p->setDocName(tr("%1 - queue").arg(view_.document().title()));
+    // A two-sided card shows each sheet's two sides one after the other.
+    std::optional<CardPair> pair;
+    if (view_.document().sides().twoSided()) {
+        QString error;
+        pair = cardPair(view_.document(), nullptr, error);
+        const std::optional<QString> refusal = pair ? twoSidedRefusal(*pair) : std::optional<QString>(error);
+        if (refusal) {
+            view_.state().prompts().message(
+                tr("The card cannot be printed on both sides: %1\n\nNothing was printed.").arg(*refusal));
+            return shown;
+        }
+        options.perCard = std::max(pair->first->QsosPerCard(), pair->second->QsosPerCard());
+    }
+    const CCardwiseDoc& laidOut = pair ? *pair->first : view_.document();
 
     // As the page's preview: the Print dialog's choice is for its own print.
     const std::unique_ptr<QPrinter> own = copyOfPrinter(*p);
     QPrintPreviewDialog dialog(own.get(), window_);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
         const auto run = [&](SheetPrinter& sheets) {
-            shown = PreviewWholeQueue(view_.state(), view_.document(), options, sheets);
+            shown = PreviewWholeQueue(view_.state(), laidOut, options, sheets);
             return shown.outcome == QueueResult::Outcome::Done;
         };
+        if (pair) {
+            SideDrawer sides(*pair, view_.state(), pageGeometryFromCaps(deviceCapsForPrinter(*target)));
+            const std::unique_ptr<SheetPrinter> pages =
+                previewing(*target) ? std::make_unique<PrinterSheetPrinter>(*target, sides.drawer())
+                                    : sheetPrinterFor(*target, sides.drawer(), printer_.offsetMm(*target));
+            if (auto* printed = dynamic_cast<PrinterSheetPrinter*>(pages.get()))
+                printed->setOffsetMm(printer_.offsetMm(*target));
+            TwoSidedSheetPrinter both(*pages, sides);
+            run(both);
+            if (previewing(*target))
+                dialog.setWindowTitle(previewTitle(shown.sheets, shown.contacts));
+            return;
+        }
         if (!previewing(*target)) {
             // The run says itself what went wrong.
             printPreviewed(*target, [&](SheetPrinter& sheets) {
