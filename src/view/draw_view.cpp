@@ -280,7 +280,10 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
         dc.setWindowOrigin({kPageInset.x + page.pageOrigin.x, kPageInset.y + page.pageOrigin.y});
     }
 
-    const std::optional<CardPlacement> cards = screen ? std::nullopt : drawing.cards ? drawing.cards : documentCards(doc);
+    const std::optional<CardPlacement> cards = screen                ? std::nullopt
+                                               : drawing.cards         ? drawing.cards
+                                               : drawing.sheetOfCards ? documentCards(doc)
+                                                                       : std::nullopt;
     if (cards) {
         drawCards(dc, doc, drawing, *cards);
     } else if (doc.media() == Media::Labels) {

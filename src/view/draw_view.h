@@ -51,6 +51,9 @@ struct ViewDrawing {
     // the document's own sheet of cards, if it has one, else its card or
     // labels.
     std::optional<CardPlacement> cards;
+    // False: one card a page even for a template with a sheet of cards
+    // (cards as image files).
+    bool sheetOfCards = true;
 };
 
 // Leaves the context's selected objects and mapping as it found them.

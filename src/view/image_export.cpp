@@ -246,6 +246,8 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const Ima
     const QPageLayout layout = exportPageLayout(doc, sheetPage);
     ViewDrawing drawing;
     drawing.page = pageGeometryFromCaps(deviceCapsForLayout(layout, options.dpi, options.dpi));
+    // A file a card, also of a template laid out several to a sheet.
+    drawing.sheetOfCards = false;
     ImageSheetPrinter printer(state, options, layout, [&](DrawContext& dc) {
         drawing.qslData = state.currentQslData();
         drawing.link = state.drawingLink();
@@ -262,6 +264,7 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const Ima
     run.skipLabels = 0;
     run.paper = drawing.page;
     run.exportsFiles = true;
+    run.sheetOfCards = false;
     run.waitForOtherRun = options.waitForOtherRun;
     run.waiting = options.waiting;
     QueueResult result = PrintWholeQueue(state, doc, run, printer, progress);

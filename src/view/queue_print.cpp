@@ -134,7 +134,7 @@ std::optional<int> skipFromUser(Prompts& prompts, const CCardwiseDoc& doc, const
 // Why a run on this paper must not start, if it must not.
 std::optional<QString> runRefusal(const CCardwiseDoc& doc, const QueueOptions& options)
 {
-    return options.paper ? printRefusal(doc, *options.paper) : labelCountRefusal(doc);
+    return options.paper ? printRefusal(doc, *options.paper, options.sheetOfCards) : labelCountRefusal(doc);
 }
 
 QueueResult skipCancelled()
@@ -178,7 +178,7 @@ public:
              const QueueProgressFn& progress, std::unique_ptr<Ledger> ledger = {})
         : ledger_(std::move(ledger)), state_(state), options_(options), printer_(printer), progress_(progress), grid_(sheetGrid(doc)),
           labels_(doc.media() == Media::Labels), perCard_(std::max({1, doc.QsosPerCard(), options.perCard})),
-          perSheet_(cardsPerSheet(doc))
+          perSheet_(options.sheetOfCards || doc.media() != Media::Qsl ? cardsPerSheet(doc) : 1)
     {
     }
 

@@ -96,7 +96,7 @@ std::optional<QString> labelCountRefusal(const CCardwiseDoc& doc)
         .arg(doc.labelGeometry().numY);
 }
 
-std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry& page)
+std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry& page, bool sheetOfCards)
 {
     if (std::optional<QString> refusal = labelCountRefusal(doc))
         return refusal;
@@ -118,7 +118,7 @@ std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry&
             .arg(grid.numY)
             .arg(mm(x.to), mm(y.to), paperText, over);
     }
-    if (const std::optional<PaperSize> cardPaper = documentCardPaper(doc)) {
+    if (const std::optional<PaperSize> cardPaper = documentCardPaper(doc); cardPaper && sheetOfCards) {
         const CardSheet& want = *doc.sides().sheet;
         const double w = doc.cardWidth() * kMmPerMil;
         const double h = doc.cardHeight() * kMmPerMil;

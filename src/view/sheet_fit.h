@@ -53,4 +53,5 @@ std::optional<QString> labelCountRefusal(const CCardwiseDoc& doc);
 // labels, or labels (the card) reaching past the paper's edge, with both
 // sizes in millimetres. Nothing when it can. Paper media prints on the
 // paper itself and is never refused.
-std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry& page);
+// sheetOfCards false: a template's sheet of cards prints one card a page.
+std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry& page, bool sheetOfCards = true);
