@@ -150,9 +150,9 @@ bool TwoSidedSheetPrinter::finish()
         return false;
     if (!state_ || kept_.empty())
         return true;
-    if (!turn_(int(kept_.size())))
+    if (!turn_ || !turn_(int(kept_.size())))
         return stop(Msg::tr("the first sides were printed, the second sides were not"));
-    second_ = secondJob_();
+    second_ = secondJob_ ? secondJob_() : nullptr;
     if (!second_)
         return stop(Msg::tr("the first sides were printed; the printer would not take the second sides"));
     // The sheets' own contacts, in the order their first sides came out;
