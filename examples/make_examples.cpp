@@ -90,6 +90,37 @@ ObjectList qslCard()
     return o;
 }
 
+// The picture side of a two-sided card of 140 x 90 mm: the station's call
+// large over a sky and the sea, no contact on it.
+ObjectList pictureSide()
+{
+    ObjectList o;
+    o.push_back(rect({0, 0, 5512, -3543}, kNavy, 0, rgb(120, 170, 220)));
+    o.push_back(rect({0, -2400, 5512, -3543}, kNavy, 0, rgb(24, 80, 140)));
+    o.push_back(circle({4800, -1000}, 450, kGold, kGold));
+    o.push_back(line({0, -2400}, {5512, -2400}, kWhite, 20));
+    o.push_back(text("<MYCALL>", {400, -700}, 900, kWhite, true));
+    o.push_back(text("Greetings from the coast", {420, -1750}, 240, kWhite));
+    return o;
+}
+
+// Its contact side: the contact, and a box for the stamp.
+ObjectList contactSide()
+{
+    ObjectList o;
+    o.push_back(rect({15, -15, 5497, -3528}, kNavy, 30, kWhite));
+    o.push_back(rect({4500, -200, 5300, -1100}, kNavy, 10, std::nullopt));
+    o.push_back(text("To Radio <CALL>", {260, -260}, 330, kNavy, true));
+    o.push_back(text("Confirming our two-way contact", {260, -800}, 150, kInk));
+    o.push_back(line({260, -1060}, {4300, -1060}, kNavy, 12));
+    o.push_back(text("Date  <DATE>     UTC  <TIME>", {260, -1250}, 170, kInk));
+    o.push_back(text("<MHZ> MHz (<BAND>)     <MODE>     RST <RSTS>", {260, -1600}, 170, kInk));
+    o.push_back(text("<NAME> <QTH> <VIAMANAGER>", {260, -1950}, 150, kInk));
+    o.push_back(line({260, -3000}, {5252, -3000}, kGold, 25));
+    o.push_back(text("Tnx fer QSO, 73 de <MYCALL>", {260, -3110}, 190, kNavy, true));
+    return o;
+}
+
 // One 58.4 x 38.1 mm label of the default 3 x 7 sheet: six lines of codes.
 ObjectList labels()
 {
@@ -151,8 +182,17 @@ int main(int argc, char** argv)
     TemplateHeader card;
     TemplateHeader sheet;
     sheet.media = Media::Labels;
+    // Two sides, three to an A4 sheet with cut marks; each names the other.
+    TemplateExtension picture;
+    picture.sides.otherSide = QStringLiteral("two-sided-contact.qsl");
+    picture.sides.sheet = CardSheet{0, 2.0, {QStringLiteral("A4"), 210.0, 297.0}};
+    TemplateExtension contact = picture;
+    contact.sides.otherSide = QStringLiteral("two-sided-picture.qsl");
+    contact.sides.isBack = true;
     bool ok = writeFile(out.filePath("qsl-card.qsl"), TemplateWriter::write(card, qslCard())) &&
-              writeFile(out.filePath("labels.qsl"), TemplateWriter::write(sheet, labels()));
+              writeFile(out.filePath("labels.qsl"), TemplateWriter::write(sheet, labels())) &&
+              writeFile(out.filePath("two-sided-picture.qsl"), TemplateWriter::write(card, pictureSide(), picture)) &&
+              writeFile(out.filePath("two-sided-contact.qsl"), TemplateWriter::write(card, contactSide(), contact));
     for (const auto& file : kQueue)
         ok = ok && writeFile(out.filePath(QString("queue/") + file[0]), file[1]);
     return ok ? 0 : 1;

@@ -31,6 +31,7 @@ QPixmap toolbarImage(int command)
     case Cmd::MediaLabels: xpm = media_labels_xpm; break;
     case Cmd::MediaPaper: xpm = media_paper_xpm; break;
     case Cmd::ShowContactData: xpm = show_contact_data_xpm; break;
+    case Cmd::ViewOtherSide: xpm = view_other_side_xpm; break;
     case Cmd::ViewGrid: xpm = view_grid_xpm; break;
     case Cmd::ViewSnap: xpm = view_snap_xpm; break;
     case Cmd::EditUndo: xpm = undo_xpm; break;

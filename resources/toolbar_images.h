@@ -413,6 +413,30 @@ static const char* const show_contact_data_xpm[] = {
     "................"
 };
 
+// A card with its back half turned over.
+static const char* const view_other_side_xpm[] = {
+    "16 15 4 1",
+    ". c None",
+    "k c #000000",
+    "b c #4060A0",
+    "w c #FFFFFF",
+    "................",
+    "kkkkkkkkkkkkk...",
+    "kbbbbbbbbbbbkk..",
+    "kbbbbbbbbbbbkwk.",
+    "kbbbbbbbbbbbkwwk",
+    "kbbbbbbbbbbbkwwk",
+    "kbbbbbbbbbbbkwwk",
+    "kbbbbbbbbbbbkwwk",
+    "kbbbbbbbbbbbkwwk",
+    "kbbbbbbbbbbbkwwk",
+    "kbbbbbbbbbbbkwk.",
+    "kbbbbbbbbbbbkk..",
+    "kkkkkkkkkkkkk...",
+    "................",
+    "................"
+};
+
 // A grid of faint lines.
 static const char* const view_grid_xpm[] = {
     "16 15 3 1",

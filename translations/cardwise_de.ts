@@ -343,6 +343,86 @@
         <source>The card must be no wider or higher than 100 in (100000 units).</source>
         <translation>Die Karte darf höchstens 100 Zoll (100000 Einheiten) breit und hoch sein.</translation>
     </message>
+    <message>
+        <source>%1 (%2 x %3 mm)</source>
+        <translation>%1 (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigenes Format</translation>
+    </message>
+    <message>
+        <source>Two sides</source>
+        <translation>Zwei Seiten</translation>
+    </message>
+    <message>
+        <source>Other side:</source>
+        <translation>Andere Seite:</translation>
+    </message>
+    <message>
+        <source>none: the card has one side</source>
+        <translation>keine: die Karte hat eine Seite</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <source>This is the contact side (the back)</source>
+        <translation>Dies ist die Kontaktseite (die Rückseite)</translation>
+    </message>
+    <message>
+        <source>Turned over:</source>
+        <translation>Gewendet:</translation>
+    </message>
+    <message>
+        <source>along the long edge</source>
+        <translation>über die lange Kante</translation>
+    </message>
+    <message>
+        <source>along the short edge</source>
+        <translation>über die kurze Kante</translation>
+    </message>
+    <message>
+        <source>Several cards a sheet of plain paper, with cut marks</source>
+        <translation>Mehrere Karten je Blatt Normalpapier, mit Schnittmarken</translation>
+    </message>
+    <message>
+        <source>Cards a sheet:</source>
+        <translation>Karten je Blatt:</translation>
+    </message>
+    <message>
+        <source>as many as fit</source>
+        <translation>so viele wie passen</translation>
+    </message>
+    <message>
+        <source>Gap between cards:</source>
+        <translation>Abstand zwischen den Karten:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>The Card&apos;s Other Side</source>
+        <translation>Die andere Seite der Karte</translation>
+    </message>
+    <message>
+        <source>Cardwise templates (*.qsl)</source>
+        <translation>Cardwise-Vorlagen (*.qsl)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The other side must be another template than this one.</source>
+        <translation>Die andere Seite muss eine andere Vorlage sein als diese.</translation>
+    </message>
 </context>
 <context>
     <name>CCardwiseApp</name>
@@ -1659,6 +1739,12 @@ Cards Sent</source>
         <translation>Das Verzeichnis aller verschickten Karten zeigen, nach Rufzeichen durchsuchbar
 Verschickte Karten</translation>
     </message>
+    <message>
+        <source>Open the card&apos;s other side: the contact side of a picture side, or the picture side of a contact side
+Other side of the card</source>
+        <translation>Die andere Seite der Karte öffnen: die Kontaktseite einer Bildseite oder die Bildseite einer Kontaktseite
+Andere Seite der Karte</translation>
+    </message>
 </context>
 <context>
     <name>CountryFile</name>
@@ -2708,6 +2794,10 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
         <source>Cards Sent...</source>
         <translation>Verschickte Karten...</translation>
     </message>
+    <message>
+        <source>Other Side of the Card</source>
+        <translation>Andere Seite der Karte</translation>
+    </message>
 </context>
 <context>
     <name>ObjectListDock</name>
@@ -2973,6 +3063,14 @@ Print without recording the cards in it?</source>
 
 Drucken, ohne die Karten darin zu verzeichnen?</translation>
     </message>
+    <message>
+        <source>The card cannot be printed on both sides: %1
+
+Nothing was printed.</source>
+        <translation>Die Karte kann nicht beidseitig gedruckt werden: %1
+
+Es wurde nichts gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJournal</name>
@@ -3222,6 +3320,22 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
         <source>The card does not fit on the paper: the card is %1 x %2 mm, and %3. It runs %4.</source>
         <translation>Die Karte passt nicht auf das Papier: die Karte ist %1 x %2 mm groß, und %3. Sie reicht %4.</translation>
     </message>
+    <message>
+        <source>the sheet of cards is %1 x %2 mm with a gap of %3 mm</source>
+        <translation>das Kartenblatt ist %1 x %2 mm groß, mit %3 mm Abstand</translation>
+    </message>
+    <message>
+        <source>The cards do not fit on the paper: %1 cards of %2 x %3 mm were asked for, and %4; only %5 fit.</source>
+        <translation>Die Karten passen nicht auf das Papier: %1 Karten von %2 x %3 mm sind verlangt, und %4; nur %5 passen.</translation>
+    </message>
+    <message>
+        <source>The cards do not fit on the paper: the card is %1 x %2 mm, and %3; not one fits.</source>
+        <translation>Die Karten passen nicht auf das Papier: die Karte ist %1 x %2 mm groß, und %3; nicht eine passt.</translation>
+    </message>
+    <message>
+        <source>The sheet of cards does not fit on the paper: it is laid out on %1 x %2 mm, and %3. It runs %4.</source>
+        <translation>Das Kartenblatt passt nicht auf das Papier: es ist für %1 x %2 mm angelegt, und %3. Es reicht %4.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsDialog</name>
@@ -3295,6 +3409,10 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
         <source>The alignment, anchor and shrink to fit kept in this template for its texts are damaged and were ignored: its texts are centred and keep their left edge. The objects open as stored.</source>
         <translation>Die in dieser Vorlage gespeicherte Ausrichtung, Verankerung und Verkleinerung ihrer Texte ist beschädigt und wurde übergangen: Ihre Texte sind zentriert und behalten ihren linken Rand. Die Objekte öffnen sich wie gespeichert.</translation>
     </message>
+    <message>
+        <source>The other side and the sheet of cards kept in this template are damaged and were ignored: it prints one side, one card a page. The objects open as stored.</source>
+        <translation>Die in dieser Vorlage gespeicherte andere Seite und das Kartenblatt sind beschädigt und wurden übergangen: sie druckt eine Seite, eine Karte je Seite. Die Objekte öffnen sich wie gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateFile</name>
@@ -3341,6 +3459,68 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     <message>
         <source>Failed to save document.</source>
         <translation>Die Vorlage ließ sich nicht speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>TwoSided</name>
+    <message>
+        <source>the template names no other side</source>
+        <translation>die Vorlage nennt keine andere Seite</translation>
+    </message>
+    <message>
+        <source>its other side %1 cannot be read: %2</source>
+        <translation>ihre andere Seite %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>its other side %1 cannot be read</source>
+        <translation>ihre andere Seite %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Both sides of a card print in QSL media; set Media to QSL on both sides.</source>
+        <translation>Beide Seiten einer Karte drucken im Medium QSL; stellen Sie auf beiden Seiten das Medium QSL ein.</translation>
+    </message>
+    <message>
+        <source>The two sides of the card differ in size: the picture side is %1 x %2 mm, the contact side %3 x %4 mm. Give both the same size in Setup QSL.</source>
+        <translation>Die beiden Seiten der Karte sind verschieden groß: die Bildseite ist %1 x %2 mm, die Kontaktseite %3 x %4 mm. Geben Sie beiden unter „QSL-Karte einrichten“ dieselbe Größe.</translation>
+    </message>
+    <message>
+        <source>the first sides were printed, the second sides were not</source>
+        <translation>die Vorderseiten wurden gedruckt, die Rückseiten nicht</translation>
+    </message>
+    <message>
+        <source>the first sides were printed; the printer would not take the second sides</source>
+        <translation>die Vorderseiten wurden gedruckt; der Drucker nahm die Rückseiten nicht an</translation>
+    </message>
+    <message>
+        <source>the first sides were printed; the second sides stopped: %1</source>
+        <translation>die Vorderseiten wurden gedruckt; die Rückseiten brachen ab: %1</translation>
+    </message>
+    <message>
+        <source>the first sides were printed; the second sides failed: %1</source>
+        <translation>die Vorderseiten wurden gedruckt; die Rückseiten schlugen fehl: %1</translation>
+    </message>
+    <message>
+        <source>Turn the whole stack over along its long edge, as you turn the page of a book.</source>
+        <translation>Wenden Sie den ganzen Stapel über seine lange Kante, wie Sie eine Buchseite umblättern.</translation>
+    </message>
+    <message>
+        <source>Turn the whole stack over along its short edge, as you turn the page of a calendar.</source>
+        <translation>Wenden Sie den ganzen Stapel über seine kurze Kante, wie Sie ein Kalenderblatt umblättern.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first sides of %n sheet(s) are printed. Take them from the printer without changing their order.</source>
+        <translation>
+            <numerusform>Die Vorderseite von %n Blatt ist gedruckt. Nehmen Sie es aus dem Drucker.</numerusform>
+            <numerusform>Die Vorderseiten von %n Blättern sind gedruckt. Nehmen Sie sie aus dem Drucker, ohne ihre Reihenfolge zu ändern.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put the stack back in the paper tray the way you put in blank paper, with the printed side away from the side the printer prints on, so that the sheet printed first is fed first.
+
+Print the second sides now?</source>
+        <translation>Legen Sie den Stapel so in das Papierfach zurück, wie Sie leeres Papier einlegen, mit der bedruckten Seite weg von der Seite, die der Drucker bedruckt, sodass das zuerst gedruckte Blatt zuerst eingezogen wird.
+
+Die Rückseiten jetzt drucken?</translation>
     </message>
 </context>
 <context>

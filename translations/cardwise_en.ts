@@ -289,6 +289,16 @@
     </message>
 </context>
 <context>
+    <name>TwoSided</name>
+    <message numerus="yes">
+        <source>The first sides of %n sheet(s) are printed. Take them from the printer without changing their order.</source>
+        <translation>
+            <numerusform>The first side of %n sheet is printed. Take it from the printer.</numerusform>
+            <numerusform>The first sides of %n sheets are printed. Take them from the printer without changing their order.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>UdpLink</name>
     <message numerus="yes">
         <source>Link: %1, %n sender(s), %2 queued</source>

@@ -343,6 +343,86 @@
         <source>The card must be no wider or higher than 100 in (100000 units).</source>
         <translation>La tarjeta no puede medir más de 100 pulgadas (100000 unidades) de ancho ni de alto.</translation>
     </message>
+    <message>
+        <source>%1 (%2 x %3 mm)</source>
+        <translation>%1 (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Two sides</source>
+        <translation>Dos caras</translation>
+    </message>
+    <message>
+        <source>Other side:</source>
+        <translation>Otra cara:</translation>
+    </message>
+    <message>
+        <source>none: the card has one side</source>
+        <translation>ninguna: la tarjeta tiene una sola cara</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>This is the contact side (the back)</source>
+        <translation>Esta es la cara del contacto (el reverso)</translation>
+    </message>
+    <message>
+        <source>Turned over:</source>
+        <translation>Se da la vuelta:</translation>
+    </message>
+    <message>
+        <source>along the long edge</source>
+        <translation>por el borde largo</translation>
+    </message>
+    <message>
+        <source>along the short edge</source>
+        <translation>por el borde corto</translation>
+    </message>
+    <message>
+        <source>Several cards a sheet of plain paper, with cut marks</source>
+        <translation>Varias tarjetas por hoja de papel normal, con marcas de corte</translation>
+    </message>
+    <message>
+        <source>Cards a sheet:</source>
+        <translation>Tarjetas por hoja:</translation>
+    </message>
+    <message>
+        <source>as many as fit</source>
+        <translation>todas las que quepan</translation>
+    </message>
+    <message>
+        <source>Gap between cards:</source>
+        <translation>Separación entre tarjetas:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papel:</translation>
+    </message>
+    <message>
+        <source>The Card&apos;s Other Side</source>
+        <translation>La otra cara de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Cardwise templates (*.qsl)</source>
+        <translation>Plantillas de Cardwise (*.qsl)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The other side must be another template than this one.</source>
+        <translation>La otra cara debe ser una plantilla distinta de esta.</translation>
+    </message>
 </context>
 <context>
     <name>CCardwiseApp</name>
@@ -1659,6 +1739,12 @@ Cards Sent</source>
         <translation>Mostrar el registro de todas las tarjetas enviadas, con búsqueda por indicativo
 Tarjetas enviadas</translation>
     </message>
+    <message>
+        <source>Open the card&apos;s other side: the contact side of a picture side, or the picture side of a contact side
+Other side of the card</source>
+        <translation>Abre la otra cara de la tarjeta: la cara del contacto de una cara con imagen, o la cara con imagen de una cara del contacto
+Otra cara de la tarjeta</translation>
+    </message>
 </context>
 <context>
     <name>CountryFile</name>
@@ -2708,6 +2794,10 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
         <source>Cards Sent...</source>
         <translation>Tarjetas enviadas...</translation>
     </message>
+    <message>
+        <source>Other Side of the Card</source>
+        <translation>Otra cara de la tarjeta</translation>
+    </message>
 </context>
 <context>
     <name>ObjectListDock</name>
@@ -2973,6 +3063,14 @@ Print without recording the cards in it?</source>
 
 ¿Imprimir sin anotar las tarjetas en él?</translation>
     </message>
+    <message>
+        <source>The card cannot be printed on both sides: %1
+
+Nothing was printed.</source>
+        <translation>La tarjeta no se puede imprimir por las dos caras: %1
+
+No se ha impreso nada.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJournal</name>
@@ -3222,6 +3320,22 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
         <source>The card does not fit on the paper: the card is %1 x %2 mm, and %3. It runs %4.</source>
         <translation>La tarjeta no cabe en el papel: la tarjeta mide %1 x %2 mm, y %3. Se sale %4.</translation>
     </message>
+    <message>
+        <source>the sheet of cards is %1 x %2 mm with a gap of %3 mm</source>
+        <translation>la hoja de tarjetas mide %1 x %2 mm con una separación de %3 mm</translation>
+    </message>
+    <message>
+        <source>The cards do not fit on the paper: %1 cards of %2 x %3 mm were asked for, and %4; only %5 fit.</source>
+        <translation>Las tarjetas no caben en el papel: se piden %1 tarjetas de %2 x %3 mm, y %4; solo caben %5.</translation>
+    </message>
+    <message>
+        <source>The cards do not fit on the paper: the card is %1 x %2 mm, and %3; not one fits.</source>
+        <translation>Las tarjetas no caben en el papel: la tarjeta mide %1 x %2 mm, y %3; no cabe ni una.</translation>
+    </message>
+    <message>
+        <source>The sheet of cards does not fit on the paper: it is laid out on %1 x %2 mm, and %3. It runs %4.</source>
+        <translation>La hoja de tarjetas no cabe en el papel: está dispuesta sobre %1 x %2 mm, y %3. Sobresale %4.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsDialog</name>
@@ -3295,6 +3409,10 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
         <source>The alignment, anchor and shrink to fit kept in this template for its texts are damaged and were ignored: its texts are centred and keep their left edge. The objects open as stored.</source>
         <translation>La alineación, el anclaje y la reducción para ajustar de los textos guardados en esta plantilla están dañados y se han ignorado: sus textos quedan centrados y mantienen su borde izquierdo. Los objetos se abren tal como se guardaron.</translation>
     </message>
+    <message>
+        <source>The other side and the sheet of cards kept in this template are damaged and were ignored: it prints one side, one card a page. The objects open as stored.</source>
+        <translation>La otra cara y la hoja de tarjetas guardadas en esta plantilla están dañadas y se han pasado por alto: imprime una sola cara, una tarjeta por página. Los objetos se abren tal como se guardaron.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateFile</name>
@@ -3341,6 +3459,68 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
     <message>
         <source>Failed to save document.</source>
         <translation>No se pudo guardar la plantilla.</translation>
+    </message>
+</context>
+<context>
+    <name>TwoSided</name>
+    <message>
+        <source>the template names no other side</source>
+        <translation>la plantilla no indica ninguna otra cara</translation>
+    </message>
+    <message>
+        <source>its other side %1 cannot be read: %2</source>
+        <translation>su otra cara %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>its other side %1 cannot be read</source>
+        <translation>su otra cara %1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>Both sides of a card print in QSL media; set Media to QSL on both sides.</source>
+        <translation>Las dos caras de una tarjeta se imprimen en el medio QSL; elija el medio QSL en las dos caras.</translation>
+    </message>
+    <message>
+        <source>The two sides of the card differ in size: the picture side is %1 x %2 mm, the contact side %3 x %4 mm. Give both the same size in Setup QSL.</source>
+        <translation>Las dos caras de la tarjeta tienen tamaños distintos: la cara con imagen mide %1 x %2 mm y la del contacto %3 x %4 mm. Deles el mismo tamaño en «Configurar tarjeta QSL».</translation>
+    </message>
+    <message>
+        <source>the first sides were printed, the second sides were not</source>
+        <translation>se imprimieron las primeras caras, pero no las segundas</translation>
+    </message>
+    <message>
+        <source>the first sides were printed; the printer would not take the second sides</source>
+        <translation>se imprimieron las primeras caras; la impresora no aceptó las segundas</translation>
+    </message>
+    <message>
+        <source>the first sides were printed; the second sides stopped: %1</source>
+        <translation>se imprimieron las primeras caras; las segundas se detuvieron: %1</translation>
+    </message>
+    <message>
+        <source>the first sides were printed; the second sides failed: %1</source>
+        <translation>se imprimieron las primeras caras; las segundas fallaron: %1</translation>
+    </message>
+    <message>
+        <source>Turn the whole stack over along its long edge, as you turn the page of a book.</source>
+        <translation>Dé la vuelta a todo el montón por su borde largo, como quien pasa la página de un libro.</translation>
+    </message>
+    <message>
+        <source>Turn the whole stack over along its short edge, as you turn the page of a calendar.</source>
+        <translation>Dé la vuelta a todo el montón por su borde corto, como quien pasa la hoja de un calendario.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first sides of %n sheet(s) are printed. Take them from the printer without changing their order.</source>
+        <translation>
+            <numerusform>La primera cara de %n hoja está impresa. Sáquela de la impresora.</numerusform>
+            <numerusform>Las primeras caras de %n hojas están impresas. Sáquelas de la impresora sin cambiar su orden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put the stack back in the paper tray the way you put in blank paper, with the printed side away from the side the printer prints on, so that the sheet printed first is fed first.
+
+Print the second sides now?</source>
+        <translation>Vuelva a poner el montón en la bandeja como pone el papel en blanco, con la cara impresa al lado contrario del que imprime la impresora, de modo que la hoja impresa primero entre la primera.
+
+¿Imprimir ahora las segundas caras?</translation>
     </message>
 </context>
 <context>

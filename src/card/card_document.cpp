@@ -12,6 +12,7 @@
 #include "platform/c_runtime.h"
 #include "platform/commands.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -82,6 +83,32 @@ void CCardwiseDoc::setTemplateSheet(const std::optional<LabelSheet>& sheet)
     updateLayout();
 }
 
+void CCardwiseDoc::setSides(const CardSides& sides)
+{
+    if (sides_ == sides)
+        return;
+    sides_ = sides;
+    setModifiedFlag(true);
+    updateLayout();
+}
+
+QString CCardwiseDoc::otherSidePath() const
+{
+    if (sides_.otherSide.isEmpty())
+        return {};
+    if (pathName_.isEmpty() || QDir::isAbsolutePath(sides_.otherSide))
+        return QDir::cleanPath(sides_.otherSide);
+    return QDir::cleanPath(QFileInfo(pathName_).dir().filePath(sides_.otherSide));
+}
+
+QString CCardwiseDoc::otherSideFrom(const QString& templatePath) const
+{
+    // A relative name without a file of our own is already from there.
+    if (sides_.otherSide.isEmpty() || (pathName_.isEmpty() && !QDir::isAbsolutePath(sides_.otherSide)))
+        return sides_.otherSide;
+    return QFileInfo(templatePath).absoluteDir().relativeFilePath(QFileInfo(otherSidePath()).absoluteFilePath());
+}
+
 LabelSheet CCardwiseDoc::labelSheet() const
 {
     return templateSheet_ ? *templateSheet_ : settingsSheet();
@@ -144,6 +171,7 @@ void CCardwiseDoc::takeContents(TemplateContents&& contents)
     media_ = contents.header.media;
     reserved_ = contents.header.reserved;
     templateSheet_ = contents.extension.sheet;
+    sides_ = contents.extension.sides;
     objects_ = std::move(contents.objects);
     for (const std::unique_ptr<CGrBase>& object : objects_)
         object->setUi(objectUi_);
@@ -328,6 +356,7 @@ bool CCardwiseDoc::newDocument()
     media_ = Media::Qsl;
     reserved_ = 0;
     templateSheet_.reset();
+    sides_ = {};
     updateLayout();
     return true;
 }
@@ -374,7 +403,10 @@ bool CCardwiseDoc::openDocument(const QString& path)
 bool CCardwiseDoc::saveToFile(const QString& path)
 {
     TemplateWriter writer;
-    if (!writer.writeFile(path, header(), objects_, extension())) {
+    // The other side is named from the folder the template goes into.
+    TemplateExtension ext = extension();
+    ext.sides.otherSide = otherSideFrom(path);
+    if (!writer.writeFile(path, header(), objects_, ext)) {
         ui().prompts().message(writer.errorString(), MessageIcon::Exclamation);
         return false;
     }
@@ -402,9 +434,11 @@ bool CCardwiseDoc::doSave(const QString& path)
         if (!QFileInfo(name).fileName().contains(QLatin1Char('.')))
             name += kExtension;
     }
+    const QString other = otherSideFrom(name);
     if (!saveToFile(name))
         return false;
     setPathName(name);
+    sides_.otherSide = other;
     return true;
 }
 
@@ -450,8 +484,11 @@ void CCardwiseDoc::newPicture()
 
 void CCardwiseDoc::setupQsl()
 {
-    if (const std::optional<Size> size = ui().editCardSize({cardWidth_, cardHeight_}))
-        setCardSize(*size);
+    CardSetup setup{{cardWidth_, cardHeight_}, sides_, pathName_};
+    if (!ui().editCardSetup(setup))
+        return;
+    setCardSize(setup.size);
+    setSides(setup.sides);
 }
 
 void CCardwiseDoc::setupLabels()

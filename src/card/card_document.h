@@ -53,7 +53,14 @@ public:
     // template modified.
     const std::optional<LabelSheet>& templateSheet() const { return templateSheet_; }
     void setTemplateSheet(const std::optional<LabelSheet>& sheet);
-    TemplateExtension extension() const { return {templateSheet_}; }
+    TemplateExtension extension() const { return {templateSheet_, sides_}; }
+    // The other side, the flip and the sheet of cards (card_sides.h);
+    // setting them marks the template modified and tells the views.
+    const CardSides& sides() const { return sides_; }
+    void setSides(const CardSides& sides);
+    // The other side's template as a path from here (beside this one when
+    // the template has no file yet); empty for a one-sided card.
+    QString otherSidePath() const;
 
     // The label sheet the template is laid out and printed on: its own,
     // else the installation's ("Labels" in the settings). The setters set
@@ -166,6 +173,8 @@ private:
     void takeContents(TemplateContents&& contents);
     // The file's contents, or nothing after showing why.
     std::unique_ptr<TemplateContents> readTemplate(const QString& path) const;
+    // The other side named from a template at templatePath.
+    QString otherSideFrom(const QString& templatePath) const;
     void setPathName(const QString& path);
     void setTitle(const QString& title);
     bool doSave(const QString& path);
@@ -176,6 +185,7 @@ private:
     Media media_ = Media::Qsl;
     int32_t reserved_ = 0;
     std::optional<LabelSheet> templateSheet_;
+    CardSides sides_;
 
     ProfileInt NumX;
     ProfileInt NumY;

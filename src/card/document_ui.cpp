@@ -23,3 +23,12 @@ DocumentUi& DocumentUi::headless()
     static HeadlessDocumentUi ui;
     return ui;
 }
+
+bool DocumentUi::editCardSetup(CardSetup& setup)
+{
+    const std::optional<Size> size = editCardSize(setup.size);
+    if (!size)
+        return false;
+    setup.size = *size;
+    return true;
+}

@@ -5,12 +5,21 @@
 // The editor installs one; without it (cardwise-cli, tests of the model)
 // every question is answered Cancel and nothing is chosen.
 
+#include "card/card_sides.h"
 #include "card/label_sheet.h"
 #include "platform/geometry.h"
 #include "platform/prompts.h"
 
 #include <QString>
 #include <optional>
+
+// Setup QSL: the card's size, its other side and its sheet of cards; the
+// template's own path (empty until saved) for choosing the other side.
+struct CardSetup {
+    Size size;
+    CardSides sides;
+    QString templatePath;
+};
 
 class DocumentUi {
 public:
@@ -28,6 +37,9 @@ public:
     // new values on OK, nothing on Cancel.
     virtual std::optional<Size> editCardSize(Size size) = 0;
     virtual std::optional<LabelSheet> editLabelSheet(const LabelSheet& sheet) = 0;
+    // Setup QSL as a whole, changed in place on OK (true); by default
+    // only the size is asked.
+    virtual bool editCardSetup(CardSetup& setup);
     // Where the document reports a file it could not read or write.
     virtual Prompts& prompts() const = 0;
 

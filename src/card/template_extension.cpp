@@ -109,6 +109,9 @@ QString damagedRecord(uint16_t id)
     if (RecordId(id) == RecordId::ObjectLocks)
         return Msg::tr("The locks kept in this template are damaged and were ignored: no object is locked. "
                        "The objects open as stored.");
+    if (RecordId(id) == RecordId::CardSides)
+        return Msg::tr("The other side and the sheet of cards kept in this template are damaged and were ignored: "
+                       "it prints one side, one card a page. The objects open as stored.");
     if (RecordId(id) == RecordId::TextLayout)
         return Msg::tr("The alignment, anchor and shrink to fit kept in this template for its texts are damaged "
                        "and were ignored: its texts are centred and keep their left edge. The objects open as stored.");
@@ -198,6 +201,60 @@ bool readTextLayouts(std::span<const uint8_t> body, std::vector<std::unique_ptr<
     }
     for (auto& [text, layout] : layouts)
         text->layout = layout;
+    return true;
+}
+
+// Flags of record 6.
+constexpr uint32_t kIsBack = 1;
+constexpr uint32_t kHasCardSheet = 2;
+
+// The record's fields in order, both directions; the sheet's are written
+// (at their defaults) when there is none, so the record has one shape.
+void serializeSides(TemplateArchive& ar, CardSides& sides, int32_t& flags, int32_t& flip, CardSheet& sheet)
+{
+    std::string path = sides.otherSide.toUtf8().toStdString();
+    std::string paperName = sheet.paper.name.toStdString();
+    ar.string(path);
+    ar.int32(flags);
+    ar.int32(flip);
+    ar.int32(sheet.count);
+    ar.float64(sheet.gapMm);
+    ar.string(paperName);
+    ar.float64(sheet.paper.widthMm);
+    ar.float64(sheet.paper.heightMm);
+    if (ar.isLoading()) {
+        sides.otherSide = QString::fromStdString(path);
+        sheet.paper.name = QString::fromStdString(paperName);
+    }
+}
+
+// A path that stays beside the template: relative, no empty name.
+bool otherSidePathOk(const QString& path)
+{
+    return !path.startsWith('/') && !path.contains(QChar(0)) && !path.contains(QStringLiteral("//"));
+}
+
+bool readSides(std::span<const uint8_t> body, TemplateExtension& ext)
+{
+    TemplateArchive ar(body);
+    CardSides sides;
+    CardSheet sheet;
+    int32_t flags = 0;
+    int32_t flip = 0;
+    serializeSides(ar, sides, flags, flip, sheet);
+    if (!ar.ok() || !otherSidePathOk(sides.otherSide) || (flip != int32_t(FlipEdge::Long) && flip != int32_t(FlipEdge::Short)))
+        return false;
+    if ((uint32_t(flags) & kHasCardSheet) != 0) {
+        const bool paperOk = lengthOk(sheet.paper.widthMm) && lengthOk(sheet.paper.heightMm) && sheet.paper.widthMm > 0
+                             && sheet.paper.heightMm > 0;
+        if (!paperOk || sheet.count < 0 || sheet.count > kMaxCardsPerSheet || !std::isfinite(sheet.gapMm)
+            || sheet.gapMm < 0 || sheet.gapMm > kMaxCardGapMm)
+            return false;
+        sides.sheet = sheet;
+    }
+    sides.isBack = (uint32_t(flags) & kIsBack) != 0;
+    sides.flip = FlipEdge(flip);
+    ext.sides = sides;
     return true;
 }
 
@@ -292,6 +349,17 @@ void storeExtension(TemplateArchive& ar, const std::vector<std::unique_ptr<CGrBa
         appendRecord(records, RecordId::TextLayout, body);
     }
 
+    if (!ext.sides.isDefault()) {
+        QByteArray body;
+        TemplateArchive bodyAr(body);
+        CardSides sides = ext.sides;
+        CardSheet sheet = sides.sheet.value_or(CardSheet{});
+        int32_t flags = int32_t((sides.isBack ? kIsBack : 0) | (sides.sheet ? kHasCardSheet : 0));
+        int32_t flip = int32_t(sides.flip);
+        serializeSides(bodyAr, sides, flags, flip, sheet);
+        appendRecord(records, RecordId::CardSides, body);
+    }
+
     if (records.isEmpty())
         return; // exactly the older format
     QByteArray block(kMagic, sizeof kMagic);
@@ -357,6 +425,7 @@ BlockInfo loadExtension(std::span<const uint8_t> rest, std::vector<std::unique_p
         case RecordId::LabelSheet: good = readSheet(r.body, ext); break;
         case RecordId::ObjectLocks: good = readObjectLocks(r.body, objects); break;
         case RecordId::TextLayout: good = readTextLayouts(r.body, objects); break;
+        case RecordId::CardSides: good = readSides(r.body, ext); break;
         default: break; // a later version's: skipped
         }
         if (!good)

@@ -7,6 +7,7 @@
 // block: the objects before it open as stored. docs/template-extension.md
 // gives the bytes.
 
+#include "card/card_sides.h"
 #include "card/label_sheet.h"
 
 #include <QStringList>
@@ -23,6 +24,8 @@ class TemplateArchive;
 struct TemplateExtension {
     // The template's own label sheet and paper; none: the settings' sheet.
     std::optional<LabelSheet> sheet;
+    // The other side and the sheet of cards; the default writes nothing.
+    CardSides sides;
     friend bool operator==(const TemplateExtension&, const TemplateExtension&) = default;
 };
 
@@ -36,6 +39,7 @@ enum class RecordId : uint16_t {
     LabelSheet = 2,    // the template's sheet and paper
     ObjectLocks = 3,   // the locked objects
     TextLayout = 4,    // each text whose alignment, anchor or fit is not the default
+    CardSides = 6,     // the other side, the flip and the sheet of cards
 };
 
 // Circles read from the older format get this border width.

@@ -139,6 +139,19 @@ QJsonObject extensionJson(const TemplateContents& contents)
     QJsonObject o{{"version", contents.block.version}, {"records", records}};
     if (contents.extension.sheet)
         o["sheet"] = toJson(*contents.extension.sheet);
+    if (const CardSides& sides = contents.extension.sides; !sides.isDefault()) {
+        QJsonObject s{{"otherSide", sides.otherSide},
+                      {"contactSide", sides.isBack},
+                      {"flip", sides.flip == FlipEdge::Short ? "short edge" : "long edge"}};
+        if (sides.sheet)
+            s["cardSheet"] = QJsonObject{
+                {"count", sides.sheet->count},
+                {"gapMm", sides.sheet->gapMm},
+                {"paper", QJsonObject{{"name", sides.sheet->paper.name},
+                                      {"widthMm", sides.sheet->paper.widthMm},
+                                      {"heightMm", sides.sheet->paper.heightMm}}}};
+        o["sides"] = s;
+    }
     if (!contents.warnings.isEmpty())
         o["warnings"] = QJsonArray::fromStringList(contents.warnings);
     return o;

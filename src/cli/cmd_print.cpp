@@ -25,6 +25,7 @@
 #include "view/pdf_sheet_printer.h"
 #include "view/printer_sheet_printer.h"
 #include "view/queue_print.h"
+#include "view/two_sided.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -152,6 +153,28 @@ int runPrint(const QCommandLineParser& arguments)
         printError(error);
         return 1;
     }
+    // A two-sided card prints both sides, laid out by its picture side.
+    std::optional<CardPair> pair;
+    if (doc->sides().twoSided()) {
+        pair = cardPair(*doc, nullptr, error);
+        const std::optional<QString> refusal = pair ? twoSidedRefusal(*pair) : std::optional<QString>(error);
+        if (refusal) {
+            printError(QStringLiteral("cardwise-cli: cannot print both sides: %1").arg(*refusal));
+            return 1;
+        }
+    }
+    CCardwiseDoc& first = pair ? *pair->first : *doc;
+    // The paper of a sheet of cards, unless --paper says otherwise.
+    if (const std::optional<PaperSize> cardPaper = documentCardPaper(first); !sheet && cardPaper) {
+        LabelSheet onPaper;
+        onPaper.paper = *cardPaper;
+        const std::optional<PageOptions> own = pageOptions(arguments, error, onPaper);
+        if (!own) {
+            printError(QStringLiteral("cardwise-cli: the paper of the sheet of cards: %1").arg(error));
+            return 1;
+        }
+        page = *own;
+    }
     // The paper of the template's own sheet, unless --paper says otherwise.
     if (!sheet && doc->templateSheet()) {
         // Never another paper in its place without a word.
@@ -251,16 +274,51 @@ int runPrint(const QCommandLineParser& arguments)
         drawing.link = state.drawingLink();
         DrawView(dc, *doc, drawing);
     };
+    // Two sides: the pages alternate, and the sheets count in pairs.
+    std::unique_ptr<SideDrawer> sides;
+    std::unique_ptr<SheetPrinter> pages;
+    std::unique_ptr<TwoSidedJob> job;
+    if (pair) {
+        sides = std::make_unique<SideDrawer>(*pair, state, drawing.page);
+        options.perCard = std::max(pair->first->QsosPerCard(), pair->second->QsosPerCard());
+    }
     QString target;
     if (!pdf.isEmpty()) {
         const QPageLayout layout = page.layout();
         drawing.page = pageGeometryFromCaps(deviceCapsForLayout(layout, page.dpi, page.dpi));
-        auto pdfPrinter = std::make_unique<PdfSheetPrinter>(pdf, layout, draw, page.dpi);
+        if (sides)
+            sides->setPage(drawing.page);
+        auto pdfPrinter = std::make_unique<PdfSheetPrinter>(pdf, layout, sides ? sides->drawer() : PageDrawer(draw), page.dpi);
         pdfPrinter->setTitle(QFileInfo(p->templatePath).completeBaseName());
         pdfPrinter->setOffsetMm(p->offsetMm.value_or(QPointF()));
-        sheets = std::move(pdfPrinter);
+        if (sides) {
+            pages = std::move(pdfPrinter);
+            sheets = std::make_unique<TwoSidedSheetPrinter>(*pages, *sides);
+        } else {
+            sheets = std::move(pdfPrinter);
+        }
         target = pdf;
         options.outputFile = QFileInfo(pdf).absoluteFilePath();
+    } else if (pair) {
+        qprinter = openPrinter(p->printer, error);
+        if (!qprinter) {
+            printError(QStringLiteral("cardwise-cli: cannot print: %1").arg(error));
+            return 1;
+        }
+        // Nobody is there to turn the stack over.
+        if (!printsBothSides(*qprinter)) {
+            printError(QStringLiteral("cardwise-cli: cannot print both sides on %1: it prints on one side of the "
+                                      "paper; print into a PDF file (--pdf) or on a printer that prints both sides")
+                           .arg(qprinter->printerName()));
+            return 1;
+        }
+        qprinter->setDocName(QFileInfo(p->templatePath).completeBaseName());
+        drawing.page = pageGeometryFromCaps(deviceCapsForPrinter(*qprinter));
+        sides->setPage(drawing.page);
+        job = std::make_unique<TwoSidedJob>(*qprinter, *sides, pair->flip, state,
+                                            p->offsetMm ? *p->offsetMm : cliPrinterOffsetMm(qprinter->printerName()),
+                                            [](int) { return false; });
+        target = qprinter->printerName();
     } else {
         qprinter = openPrinter(p->printer, error);
         if (!qprinter) {
@@ -277,7 +335,8 @@ int runPrint(const QCommandLineParser& arguments)
 
     // Nothing is drawn, and nothing taken from the queue, for a page whose
     // labels or card do not lie on the paper.
-    if (const std::optional<QString> refusal = printRefusal(*doc, drawing.page)) {
+    SheetPrinter& out = job ? job->sheets() : *sheets;
+    if (const std::optional<QString> refusal = printRefusal(first, drawing.page)) {
         printError(QStringLiteral("cardwise-cli: cannot print on %1: %2").arg(target, *refusal));
         return 1;
     }
@@ -287,8 +346,8 @@ int runPrint(const QCommandLineParser& arguments)
 
     if (p->queue.isEmpty()) {
         state.ClearQslData();
-        if (!sheets->printSheet() || !sheets->finish()) {
-            printError(QStringLiteral("cardwise-cli: printing failed: %1").arg(sheets->errorString()));
+        if (!out.printSheet() || !out.finish()) {
+            printError(QStringLiteral("cardwise-cli: printing failed: %1").arg(out.errorString()));
             return 1;
         }
         sayLine(QStringLiteral("sheet 1: 0 contacts"));
@@ -296,7 +355,7 @@ int runPrint(const QCommandLineParser& arguments)
         return 0;
     }
 
-    const QueueResult result = PrintWholeQueue(state, *doc, options, *sheets, [](const QueueProgress& q) {
+    const QueueResult result = PrintWholeQueue(state, first, options, out, [](const QueueProgress& q) {
         sayLine(QStringLiteral("sheet %1: %2").arg(q.sheet).arg(counted(q.contactsOnSheet, "contact", "contacts")));
         return true;
     });

@@ -18,6 +18,7 @@
 #include "view/printer_offset.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -218,6 +219,12 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
     for (const QString& warning : contents->warnings)
         doc->ui().prompts().message(QStringLiteral("%1\n%2").arg(path, warning), MessageIcon::Exclamation);
     doc->adoptTemplate(std::move(*contents));
+    // The other side is named from the template's folder, which the
+    // document, having no file of its own, does not know.
+    if (CardSides sides = doc->sides(); !sides.otherSide.isEmpty() && QDir::isRelativePath(sides.otherSide)) {
+        sides.otherSide = QFileInfo(path).absoluteDir().filePath(sides.otherSide);
+        doc->setSides(sides);
+    }
     // Relative picture paths mean what they mean to the editor, whose
     // current folder is the program folder.
     setPictureFolder(paths.programFolder);

@@ -204,6 +204,20 @@ std::optional<Size> QtPrompts::editCardSize(Size size)
     return Size{dialog.width, dialog.height};
 }
 
+bool QtPrompts::editCardSetup(CardSetup& setup)
+{
+    CCardSizeDialog dialog(settings_, inner(), sendCommand_, units_, parent_);
+    dialog.width = setup.size.cx;
+    dialog.height = setup.size.cy;
+    dialog.sides = setup.sides;
+    dialog.templatePath = setup.templatePath;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    setup.size = {dialog.width, dialog.height};
+    setup.sides = dialog.sides;
+    return true;
+}
+
 std::optional<LabelSheet> QtPrompts::editLabelSheet(const LabelSheet& sheet)
 {
     CLabelsDialog dialog(settings_, inner(), sendCommand_, units_, parent_);

@@ -41,6 +41,7 @@ public:
 
     // The editor's own dialogs and the object menu.
     std::optional<Size> editCardSize(Size size) override;
+    bool editCardSetup(CardSetup& setup) override;
     std::optional<LabelSheet> editLabelSheet(const LabelSheet& sheet) override;
     bool editQslData(QslDataFields& fields) override;
     int popupMenu(const std::vector<PopupMenuItem>& items) override;

@@ -80,6 +80,9 @@ enum : int {
     OrderBureau = 33121,
     OrderCall = 33122,
     OrderDate = 33123,
+    // View: the card's other side (the contact side of a picture side, or
+    // the picture side of a contact side) in the editor.
+    ViewOtherSide = 33160,
 
     FileNew = 57600,
     FileOpen = 57601,

@@ -713,6 +713,12 @@ void CardView::registerCommands()
        [this](CommandUpdate& u) { u.setCheck(showPrintableArea != 0); });
     on(Cmd::ShowContactData, [this] { setShowContactData(!showContactData); },
        [this](CommandUpdate& u) { u.setCheck(showContactData); });
+    // The other side opens in place of this one, asking to save it first.
+    on(Cmd::ViewOtherSide, [this] { showOtherSide(); },
+       [this](CommandUpdate& u) {
+           u.enabled = doc_.sides().twoSided();
+           u.setCheck(doc_.sides().twoSided() && doc_.sides().isBack);
+       });
     on(Cmd::OpenLast,
        [this] {
            openLastAtStartup = openLastAtStartup ? 0 : 1;
@@ -746,4 +752,14 @@ void CardView::registerCommands()
     // since a toolbar button is easily hit by accident.
     on(Cmd::DeleteQueue, [this] { deleteQueueAsked(); },
        [this](CommandUpdate& u) { u.enabled = state_.queue.QueueHasFiles(); });
+}
+
+bool CardView::showOtherSide()
+{
+    const QString other = doc_.otherSidePath();
+    if (other.isEmpty())
+        return false;
+    const bool opened = doc_.openDocument(other);
+    emit commandStateChanged();
+    return opened;
 }

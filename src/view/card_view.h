@@ -53,6 +53,9 @@ public:
     ~CardView() override;
 
     CCardwiseDoc& document() const { return doc_; }
+    // View → Other Side of the Card: opens the template the card names as
+    // its other side; false when it did not (kept, or not readable).
+    bool showOtherSide();
     CardwiseState& state() const { return state_; }
 
     // --- Settings.

@@ -23,6 +23,8 @@ constexpr ColorRef kGuideLine = rgb(230, 0, 150);
 // The grid's lines stay at least this many pixels apart: closer ones are
 // left out, every second, fifth, tenth ... drawn.
 constexpr double kGridMinPixels = 8;
+// A cut mark's line, in length units: 0.1 mm.
+constexpr int32_t kCutMarkWidth = 4;
 
 int32_t clamp32(int64_t v)
 {
@@ -157,6 +159,45 @@ void drawPrintableArea(DrawContext& dc, const PageGeometry& page)
     dc.selectPen(old);
 }
 
+int64_t mmUnits(double mm)
+{
+    return std::llround(std::clamp(mm / kMmPerMil, -1e15, 1e15));
+}
+
+// On paper, the template once a place of `cards`, each card clipped to
+// itself, then the cut marks over everything.
+void drawCards(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing, const CardPlacement& cards)
+{
+    const PageGeometry& page = drawing.page;
+    const Point o = dc.windowOrigin();
+    const QslData* data = drawing.qslData;
+    const int columns = std::max(1, cards.grid.columns);
+    for (int k = 0; k < cards.count; ++k) {
+        const QsoList* list = data ? data->slot(k) : nullptr;
+        if (data && (!list || list->isEmpty()))
+            continue;
+        const LabelPlace place = labelPlace(cards.grid, k % columns, k / columns);
+        dc.setWindowOrigin({clamp32(int64_t(o.x) - place.left - page.pageOrigin.x),
+                            clamp32(int64_t(o.y) + place.top - page.pageOrigin.y)});
+        const std::optional<ClipRect> outside = dc.state().clip;
+        dc.setClipRect({0, 0, clamp32(place.width), clamp32(-place.height)});
+        for (const std::unique_ptr<CGrBase>& object : doc.objects())
+            if (object->printEnabled)
+                object->Draw(dc, Selection::None, {list, drawing.link});
+        dc.selectClip(outside);
+        dc.setWindowOrigin(o);
+    }
+    if (!cards.cutMarks)
+        return;
+    const Pen old = dc.selectPen(Pen::solid(kCutMarkWidth, rgb(0, 0, 0)));
+    const auto at = [&](double xMm, double yMm) {
+        return Point{clamp32(int64_t(page.pageOrigin.x) + mmUnits(xMm)), clamp32(int64_t(page.pageOrigin.y) - mmUnits(yMm))};
+    };
+    for (const CutMark& m : cutMarks(cards, cards.grid.paper))
+        dc.line(at(m.x0, m.y0), at(m.x1, m.y1));
+    dc.selectPen(old);
+}
+
 } // namespace
 
 std::optional<Rect> labelCell(const CCardwiseDoc& doc, const PageGeometry& page, int column, int row)
@@ -239,7 +280,13 @@ void DrawView(DrawContext& dc, CCardwiseDoc& doc, const ViewDrawing& drawing)
         dc.setWindowOrigin({kPageInset.x + page.pageOrigin.x, kPageInset.y + page.pageOrigin.y});
     }
 
-    if (doc.media() == Media::Labels) {
+    const std::optional<CardPlacement> cards = screen                ? std::nullopt
+                                               : drawing.cards         ? drawing.cards
+                                               : drawing.sheetOfCards ? documentCards(doc)
+                                                                       : std::nullopt;
+    if (cards) {
+        drawCards(dc, doc, drawing, *cards);
+    } else if (doc.media() == Media::Labels) {
         const SheetGrid grid = sheetGrid(doc);
         const LabelSheet sheet = doc.labelSheet();
         const int columns = grid.numX;

@@ -9,6 +9,7 @@
 // device origin is the printable corner of a full-page painter.
 
 #include "platform/draw_context.h"
+#include "view/card_sheet.h"
 #include "view/page_geometry.h"
 #include "view/snapping.h"
 
@@ -48,6 +49,14 @@ struct ViewDrawing {
     // (0, 0) of the scroll area; the client area raised to the drawing
     // extent.
     Rect deviceArea;
+    // On paper: the cards to draw the template as, one a place with its
+    // slot's contacts (the second side of a sheet, or of a card). None:
+    // the document's own sheet of cards, if it has one, else its card or
+    // labels.
+    std::optional<CardPlacement> cards;
+    // False: one card a page even for a template with a sheet of cards
+    // (cards as image files).
+    bool sheetOfCards = true;
 };
 
 // Leaves the context's selected objects and mapping as it found them.

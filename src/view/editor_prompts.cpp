@@ -18,3 +18,12 @@ EditorPrompts& EditorPrompts::headless()
     static HeadlessEditorPrompts prompts;
     return prompts;
 }
+
+bool EditorPrompts::editCardSetup(CardSetup& setup)
+{
+    const std::optional<Size> size = editCardSize(setup.size);
+    if (!size)
+        return false;
+    setup.size = *size;
+    return true;
+}

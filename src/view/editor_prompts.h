@@ -5,6 +5,7 @@
 // dialog. The application hands the view the one built on its dialogs,
 // tests a scripted one; the headless one chooses nothing and cancels.
 
+#include "card/document_ui.h"
 #include "card/label_sheet.h"
 #include "platform/geometry.h"
 
@@ -46,6 +47,9 @@ public:
     // dialog; the new values on OK, nothing on Cancel.
     virtual std::optional<Size> editCardSize(Size size) = 0;
     virtual std::optional<LabelSheet> editLabelSheet(const LabelSheet& sheet) = 0;
+    // Setup QSL as a whole: the size, the other side, the sheet of cards;
+    // changed in place on OK (true); by default only the size is asked.
+    virtual bool editCardSetup(CardSetup& setup);
     // The QSL data dialog; true when it ended with OK (fields then updated).
     virtual bool editQslData(QslDataFields& fields) = 0;
 };

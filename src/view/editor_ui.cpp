@@ -156,6 +156,11 @@ std::optional<Size> EditorUi::editCardSize(Size size)
     return editorPrompts().editCardSize(size);
 }
 
+bool EditorUi::editCardSetup(CardSetup& setup)
+{
+    return editorPrompts().editCardSetup(setup);
+}
+
 std::optional<LabelSheet> EditorUi::editLabelSheet(const LabelSheet& sheet)
 {
     return editorPrompts().editLabelSheet(sheet);

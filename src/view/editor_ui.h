@@ -67,6 +67,7 @@ public:
     std::optional<QString> saveAsPath(const QString& proposed) override;
     std::optional<QString> pictureFile() override;
     std::optional<Size> editCardSize(Size size) override;
+    bool editCardSetup(CardSetup& setup) override;
     std::optional<LabelSheet> editLabelSheet(const LabelSheet& sheet) override;
 
 private:

@@ -264,6 +264,8 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const Ima
     ViewDrawing drawing;
     // The card's own page: the print-ready one draws it from the trim's corner.
     drawing.page = pageGeometryFromCaps(deviceCapsForLayout(exportPageLayout(doc, sheetPage), options.dpi, options.dpi));
+    // A file a card, also of a template laid out several to a sheet.
+    drawing.sheetOfCards = false;
     ImageSheetPrinter printer(state, options, layout, [&](DrawContext& dc) {
         drawing.qslData = state.currentQslData();
         drawing.link = state.drawingLink();
@@ -285,6 +287,7 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const Ima
     run.skipLabels = 0;
     run.paper = drawing.page;
     run.exportsFiles = true;
+    run.sheetOfCards = false;
     run.waitForOtherRun = options.waitForOtherRun;
     run.waiting = options.waiting;
     QueueResult result = PrintWholeQueue(state, doc, run, printer, progress);

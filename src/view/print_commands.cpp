@@ -106,6 +106,27 @@ PageDrawer PrintCommands::drawerFor(const QPrinter& printer)
     };
 }
 
+std::optional<PrintCommands::TwoSides> PrintCommands::twoSides(QPrinter& printer)
+{
+    TwoSides two;
+    QString error;
+    std::optional<CardPair> pair = cardPair(view_.document(), nullptr, error);
+    std::optional<QString> refusal = pair ? twoSidedRefusal(*pair) : std::optional<QString>(error);
+    if (refusal) {
+        view_.state().prompts().message(
+            tr("The card cannot be printed on both sides: %1\n\nNothing was printed.").arg(*refusal));
+        return std::nullopt;
+    }
+    two.pair = std::move(*pair);
+    two.sides = std::make_unique<SideDrawer>(two.pair, view_.state(), pageGeometryFromCaps(deviceCapsForPrinter(printer)));
+    const FlipEdge flip = two.pair.flip;
+    two.job = std::make_unique<TwoSidedJob>(printer, *two.sides, flip, view_.state(), printer_.offsetMm(printer),
+                                            [this, flip](int sheets) {
+                                                return view_.state().prompts().askYesNo(turnTheStackText(flip, sheets));
+                                            });
+    return two;
+}
+
 QueueOptions PrintCommands::queueOptions() const
 {
     QueueOptions options;
@@ -140,11 +161,18 @@ bool PrintCommands::PrintSheet()
             view_.state().prompts().message(*refusal + tr("\n\nNothing was printed."));
         } else {
             p->setDocName(doc.title());
+            std::optional<TwoSides> two;
+            if (doc.sides().twoSided() && !(two = twoSides(*p))) {
+                afterPrinting();
+                return false;
+            }
             const auto sheet =
-                sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); }, printer_.offsetMm(*p));
-            printed = sheet->printSheet() && sheet->finish();
-            if (!printed)
-                view_.state().prompts().message(tr("Printing failed: %1").arg(sheet->errorString()));
+                two ? nullptr
+                    : sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); }, printer_.offsetMm(*p));
+            SheetPrinter& out = two ? two->job->sheets() : *sheet;
+            printed = out.printSheet() && out.finish();
+            if (!printed && !out.errorString().isEmpty())
+                view_.state().prompts().message(tr("Printing failed: %1").arg(out.errorString()));
         }
     }
     afterPrinting();
@@ -256,11 +284,22 @@ QueueResult PrintCommands::PrintQueue()
     if (view_.RefreshPageGeometry())
         options.paper = view_.pageGeometry();
     p->setDocName(tr("%1 - queue").arg(view_.document().title()));
-    const auto sheets = sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); }, printer_.offsetMm(*p));
+    // Both sides of a two-sided card, laid out by its picture side.
+    std::optional<TwoSides> two;
+    if (view_.document().sides().twoSided() && !(two = twoSides(*p))) {
+        QueueResult refused;
+        refused.outcome = QueueResult::Outcome::Refused;
+        return refused;
+    }
+    if (two)
+        options.perCard = std::max(two->pair.first->QsosPerCard(), two->pair.second->QsosPerCard());
+    const auto sheets =
+        two ? nullptr : sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); }, printer_.offsetMm(*p));
 
     std::unique_ptr<QProgressDialog> progress;
     const QueueResult result = PrintWholeQueue(
-        view_.state(), view_.document(), options, *sheets, progressDialog(progress, [](const QueueProgress& q) {
+        view_.state(), two ? *two->pair.first : view_.document(), options, two ? two->job->sheets() : *sheets,
+        progressDialog(progress, [](const QueueProgress& q) {
             return tr("Printing the queue: sheet %1 of %2, %n contact(s)", nullptr, q.contacts)
                 .arg(q.sheet)
                 .arg(q.sheetsTotal);
@@ -399,15 +438,42 @@ QueueResult PrintCommands::PreviewQueue()
         return shown;
     options.skipLabels = *start;
     p->setDocName(tr("%1 - queue").arg(view_.document().title()));
+    // A two-sided card shows each sheet's two sides one after the other.
+    std::optional<CardPair> pair;
+    if (view_.document().sides().twoSided()) {
+        QString error;
+        pair = cardPair(view_.document(), nullptr, error);
+        const std::optional<QString> refusal = pair ? twoSidedRefusal(*pair) : std::optional<QString>(error);
+        if (refusal) {
+            view_.state().prompts().message(
+                tr("The card cannot be printed on both sides: %1\n\nNothing was printed.").arg(*refusal));
+            return shown;
+        }
+        options.perCard = std::max(pair->first->QsosPerCard(), pair->second->QsosPerCard());
+    }
+    const CCardwiseDoc& laidOut = pair ? *pair->first : view_.document();
 
     // As the page's preview: the Print dialog's choice is for its own print.
     const std::unique_ptr<QPrinter> own = copyOfPrinter(*p);
     QPrintPreviewDialog dialog(own.get(), window_);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
         const auto run = [&](SheetPrinter& sheets) {
-            shown = PreviewWholeQueue(view_.state(), view_.document(), options, sheets);
+            shown = PreviewWholeQueue(view_.state(), laidOut, options, sheets);
             return shown.outcome == QueueResult::Outcome::Done;
         };
+        if (pair) {
+            SideDrawer sides(*pair, view_.state(), pageGeometryFromCaps(deviceCapsForPrinter(*target)));
+            const std::unique_ptr<SheetPrinter> pages =
+                previewing(*target) ? std::make_unique<PrinterSheetPrinter>(*target, sides.drawer())
+                                    : sheetPrinterFor(*target, sides.drawer(), printer_.offsetMm(*target));
+            if (auto* printed = dynamic_cast<PrinterSheetPrinter*>(pages.get()))
+                printed->setOffsetMm(printer_.offsetMm(*target));
+            TwoSidedSheetPrinter both(*pages, sides);
+            run(both);
+            if (previewing(*target))
+                dialog.setWindowTitle(previewTitle(shown.sheets, shown.contacts));
+            return;
+        }
         if (!previewing(*target)) {
             // The run says itself what went wrong.
             printPreviewed(*target, [&](SheetPrinter& sheets) {

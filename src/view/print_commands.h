@@ -9,7 +9,9 @@
 
 #include "qso/cards_sent.h"
 #include "view/image_export.h"
+#include "view/printer_sheet_printer.h"
 #include "view/queue_print.h"
+#include "view/two_sided.h"
 
 #include <QObject>
 #include <QPointer>
@@ -90,6 +92,14 @@ private:
     bool mayReplaceOutput(const QPrinter& printer, bool chosenJustNow);
     // Draws the view on the page of `printer`.
     PageDrawer drawerFor(const QPrinter& printer);
+    // A two-sided card's sides and the job that prints them on printer;
+    // none, said to the user, when its other side cannot print.
+    struct TwoSides {
+        CardPair pair;
+        std::unique_ptr<SideDrawer> sides;
+        std::unique_ptr<TwoSidedJob> job; // goes before the sides it draws
+    };
+    std::optional<TwoSides> twoSides(QPrinter& printer);
     // The print a preview's Print button starts, on the printer its dialog
     // set up: refused as a print is, into a file through the PDF sheet
     // printer; print runs the sheets and is false for a failure it has not

@@ -104,3 +104,45 @@ std::unique_ptr<QPrinter> openPrinter(const QString& name, QString& error)
     printer->setFullPage(true);
     return printer;
 }
+
+namespace {
+bool printsIntoFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+} // namespace
+
+bool printsBothSides(const QPrinter& printer)
+{
+    if (printsIntoFile(printer))
+        return true;
+    const QList<QPrinter::DuplexMode> modes = QPrinterInfo(printer).supportedDuplexModes();
+    return modes.contains(QPrinter::DuplexLongSide) || modes.contains(QPrinter::DuplexShortSide);
+}
+
+TwoSidedJob::TwoSidedJob(QPrinter& printer, SideDrawer& sides, FlipEdge flip, CardwiseState& state, QPointF offsetMm,
+                         std::function<bool(int sheets)> turn)
+    : printer_(printer), duplexBefore_(int(printer.duplex())), alternates_(printsBothSides(printer))
+{
+    pages_ = sheetPrinterFor(printer, sides.drawer(), offsetMm);
+    if (alternates_) {
+        if (!printsIntoFile(printer))
+            printer.setDuplex(flip == FlipEdge::Long ? QPrinter::DuplexLongSide : QPrinter::DuplexShortSide);
+        sheets_ = std::make_unique<TwoSidedSheetPrinter>(*pages_, sides);
+        return;
+    }
+    // One side at a time: the second sides are a job of their own.
+    printer.setDuplex(QPrinter::DuplexNone);
+    QPrinter* target = &printer;
+    SideDrawer* drawer = &sides;
+    sheets_ = std::make_unique<TwoSidedSheetPrinter>(
+        *pages_, sides, state, [target, drawer, offsetMm] { return sheetPrinterFor(*target, drawer->drawer(), offsetMm); },
+        std::move(turn));
+}
+
+TwoSidedJob::~TwoSidedJob()
+{
+    sheets_.reset();
+    pages_.reset();
+    printer_.setDuplex(QPrinter::DuplexMode(duplexBefore_));
+}

@@ -6,11 +6,13 @@
 // corner of its printable area.
 
 #include "view/sheet_printer.h"
+#include "view/two_sided.h"
 
 #include <QPainter>
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -55,3 +57,29 @@ std::unique_ptr<SheetPrinter> sheetPrinterFor(QPrinter& printer, PageDrawer draw
 // A printer for a CUPS queue by name, or the system's default printer for
 // an empty name; null (with the reason) when there is no such printer.
 std::unique_ptr<QPrinter> openPrinter(const QString& name, QString& error);
+
+// Whether the printer prints on both sides of the paper by itself (a PDF
+// file counts: its pages alternate).
+bool printsBothSides(const QPrinter& printer);
+
+// The queue print's printer for a two-sided card (two_sided.h): one that
+// prints both sides gets them alternating, set to turn over sides' flip
+// edge for this job (CUPS sides=two-sided-long-edge or -short-edge), as a
+// PDF file does; any other prints the first sides, asks `turn`, then the
+// second sides as a second job. The printer gets back its own duplex
+// setting when the job goes.
+class TwoSidedJob {
+public:
+    TwoSidedJob(QPrinter& printer, SideDrawer& sides, FlipEdge flip, CardwiseState& state, QPointF offsetMm,
+                std::function<bool(int sheets)> turn);
+    ~TwoSidedJob();
+    SheetPrinter& sheets() { return *sheets_; }
+    bool alternates() const { return alternates_; }
+
+private:
+    QPrinter& printer_;
+    int duplexBefore_;
+    bool alternates_;
+    std::unique_ptr<SheetPrinter> pages_;
+    std::unique_ptr<SheetPrinter> sheets_;
+};

@@ -134,7 +134,7 @@ std::optional<int> skipFromUser(Prompts& prompts, const CCardwiseDoc& doc, const
 // Why a run on this paper must not start, if it must not.
 std::optional<QString> runRefusal(const CCardwiseDoc& doc, const QueueOptions& options)
 {
-    return options.paper ? printRefusal(doc, *options.paper) : labelCountRefusal(doc);
+    return options.paper ? printRefusal(doc, *options.paper, options.sheetOfCards) : labelCountRefusal(doc);
 }
 
 QueueResult skipCancelled()
@@ -177,8 +177,8 @@ public:
     QueueRun(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options, SheetPrinter& printer,
              const QueueProgressFn& progress, std::unique_ptr<Ledger> ledger = {})
         : ledger_(std::move(ledger)), state_(state), options_(options), printer_(printer), progress_(progress), grid_(sheetGrid(doc)),
-          labels_(doc.media() == Media::Labels), perCard_(std::max(1, doc.QsosPerCard())),
-          perSheet_(labels_ ? grid_.slotCount() : 1)
+          labels_(doc.media() == Media::Labels), perCard_(std::max({1, doc.QsosPerCard(), options.perCard})),
+          perSheet_(options.sheetOfCards || doc.media() != Media::Qsl ? cardsPerSheet(doc) : 1)
     {
     }
 
@@ -728,7 +728,7 @@ int loadQslDataFromFiles(CardwiseState& state, const CCardwiseDoc& doc, const QS
     // A sheet without labels has no slot to show a contact in.
     if (doc.media() == Media::Labels && !grid.holdsLabels())
         return 0;
-    const int perSheet = doc.media() == Media::Labels ? grid.slotCount() : 1;
+    const int perSheet = cardsPerSheet(doc);
     int currentLabel = std::clamp(startLabel, 0, perSheet - 1);
     bool newSheetDue = false;
 

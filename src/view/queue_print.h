@@ -45,6 +45,12 @@ struct QueueOptions {
     std::shared_ptr<const CountryFile> countries;
     QString countryError;
     bool autoErase = false;     // delete each file once printed
+    // Contacts a card takes at least: a two-sided card's other side may
+    // show more of them than the side the run is laid out by.
+    int perCard = 1;
+    // False: one card a sheet whatever the template's sheet of cards says
+    // (Export Cards as Images writes a file a card).
+    bool sheetOfCards = true;
     int skipLabels = 0;         // Labels media: labels of the first sheet already used
     bool askSkip = true;        // offer skipLabels at the number prompt (else take it as given)
     // The page the sheets are printed on: a run whose labels (or card) do

@@ -2,6 +2,7 @@
 #include "view/sheet_fit.h"
 
 #include "card/card_document.h"
+#include "view/card_sheet.h"
 #include "qso/qsl_data.h"
 
 #include <QCoreApplication>
@@ -70,8 +71,19 @@ LabelPlace labelPlace(const LabelSheet& sheet, int column, int row)
 
 SheetGrid sheetGrid(const CCardwiseDoc& doc)
 {
+    if (const std::optional<CardPlacement> cards = documentCards(doc))
+        return {std::clamp(cards->grid.columns, 1, QslData::kMaxSide), std::clamp(cards->grid.rows, 1, QslData::kMaxSide)};
     const LabelGeometry sheet = doc.labelGeometry();
     return {std::clamp(sheet.numX, 0, QslData::kMaxSide), std::clamp(sheet.numY, 0, QslData::kMaxSide)};
+}
+
+int cardsPerSheet(const CCardwiseDoc& doc)
+{
+    if (doc.media() == Media::Labels)
+        return std::max(1, sheetGrid(doc).slotCount());
+    if (const std::optional<CardPlacement> cards = documentCards(doc))
+        return std::clamp(cards->count, 1, sheetGrid(doc).slotCount());
+    return 1;
 }
 
 std::optional<QString> labelCountRefusal(const CCardwiseDoc& doc)
@@ -84,7 +96,7 @@ std::optional<QString> labelCountRefusal(const CCardwiseDoc& doc)
         .arg(doc.labelGeometry().numY);
 }
 
-std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry& page)
+std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry& page, bool sheetOfCards)
 {
     if (std::optional<QString> refusal = labelCountRefusal(doc))
         return refusal;
@@ -105,6 +117,37 @@ std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry&
             .arg(grid.numX)
             .arg(grid.numY)
             .arg(mm(x.to), mm(y.to), paperText, over);
+    }
+    if (const std::optional<PaperSize> cardPaper = documentCardPaper(doc); cardPaper && sheetOfCards) {
+        const CardSheet& want = *doc.sides().sheet;
+        const double w = doc.cardWidth() * kMmPerMil;
+        const double h = doc.cardHeight() * kMmPerMil;
+        const std::optional<CardPlacement> cards = documentCards(doc);
+        if (!cards) {
+            const int fit = cardsThatFit(w, h, want).total();
+            const QString sheetText = Msg::tr("the sheet of cards is %1 x %2 mm with a gap of %3 mm")
+                                          .arg(QString::asprintf("%.1f", cardPaper->widthMm),
+                                               QString::asprintf("%.1f", cardPaper->heightMm),
+                                               QString::asprintf("%.1f", want.gapMm));
+            if (want.count > 0 && fit > 0)
+                return Msg::tr("The cards do not fit on the paper: %1 cards of %2 x %3 mm were asked for, and %4; "
+                               "only %5 fit.")
+                    .arg(want.count)
+                    .arg(mm(doc.cardWidth()), mm(doc.cardHeight()), sheetText)
+                    .arg(fit);
+            return Msg::tr("The cards do not fit on the paper: the card is %1 x %2 mm, and %3; not one fits.")
+                .arg(mm(doc.cardWidth()), mm(doc.cardHeight()), sheetText);
+        }
+        // The sheet's paper must be the one printed on.
+        const Span x{0, units(cardPaper->widthMm)};
+        const Span y{0, units(cardPaper->heightMm)};
+        const QString over = overruns(x, y, paper);
+        if (over.isEmpty())
+            return std::nullopt;
+        return Msg::tr("The sheet of cards does not fit on the paper: it is laid out on %1 x %2 mm, and %3. It "
+                       "runs %4.")
+            .arg(QString::asprintf("%.1f", cardPaper->widthMm), QString::asprintf("%.1f", cardPaper->heightMm),
+                 paperText, over);
     }
     if (doc.media() == Media::Qsl) {
         const Span x = cardSpan(doc.cardWidth());

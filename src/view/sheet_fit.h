@@ -23,6 +23,9 @@ struct SheetGrid {
     bool holdsLabels() const { return numX > 0 && numY > 0; }
 };
 SheetGrid sheetGrid(const CCardwiseDoc& doc);
+// The cards one sheet of the queue print takes: every label in Labels
+// media, the cards of a sheet of cards, else 1.
+int cardsPerSheet(const CCardwiseDoc& doc);
 
 // Where the label of column c, row r lies, in length units from the
 // paper's top-left corner (x right, y down). Each corner is rounded on its
@@ -50,4 +53,5 @@ std::optional<QString> labelCountRefusal(const CCardwiseDoc& doc);
 // labels, or labels (the card) reaching past the paper's edge, with both
 // sizes in millimetres. Nothing when it can. Paper media prints on the
 // paper itself and is never refused.
-std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry& page);
+// sheetOfCards false: a template's sheet of cards prints one card a page.
+std::optional<QString> printRefusal(const CCardwiseDoc& doc, const PageGeometry& page, bool sheetOfCards = true);

@@ -192,7 +192,8 @@ TEST_F(MainWindowTest, ToolbarHasItsButtonsInOrderWithTooltips)
         tips << (a->isSeparator() ? QString("|") : a->toolTip());
     EXPECT_EQ(tips.join(','), "New,Open,Save,|,New QSL,Print,Print Queue,Delete the Queue,|,New Rect,New Circle,"
                               "New Line,New Text,New Image,|,Delete object,|,Duplicate,|,Media type: QSL,"
-                              "Media type: labels,Media type: paper,|,Show contact data,|,Grid,Snap,|,Undo,Redo,|,"
+                              "Media type: labels,Media type: paper,|,Show contact data,Other side of the card,|,Grid,Snap,|,"
+                              "Undo,Redo,|,"
                               "Zoom Out,Zoom In,Whole Card,|,Align Left Edges,Align Centers,Align Right Edges,"
                               "Align Tops,Align Middles,Align Bottoms,Distribute Horizontally,"
                               "Distribute Vertically,Center on Card Horizontally,Center on Card Vertically");

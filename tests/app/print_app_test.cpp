@@ -1185,3 +1185,51 @@ TEST_F(PrintAppTest, APreviewsPrintDialogChoosesForItsOwnPrintAndAFileIsNotRepla
     EXPECT_TRUE(prompts.questions.isEmpty());
     EXPECT_EQ(pdfPageCount(pdf), 1);
 }
+
+// A two-sided card prints both sides from every print command, whichever
+// side is open: Print, the queue print and the queue preview's pages.
+TEST_F(PrintAppTest, ATwoSidedCardPrintsBothSidesFromEveryPrintCommand)
+{
+    start();
+    for (auto [name, text, other, isBack] : {std::tuple{"picture.qsl", "<CALL> picture", "contact.qsl", false},
+                                             std::tuple{"contact.qsl", "<CALL> contact", "picture.qsl", true}}) {
+        ObjectList objects;
+        auto t = std::make_unique<CGrText>();
+        t->text = text;
+        t->bounds = {500, -500, 3000, -800};
+        objects.push_back(std::move(t));
+        TemplateExtension ext;
+        ext.sides.otherSide = other;
+        ext.sides.isBack = isBack;
+        dir.write(name, TemplateWriter::write(TemplateHeader{}, objects, ext));
+    }
+    ASSERT_TRUE(doc().openDocument(dir.filePath("contact.qsl")));
+    queue("a.cwq", "DL", 2);
+
+    int pages = 0;
+    app->printing().showPreview = [&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        pages = preview->pageCount();
+    };
+    ASSERT_TRUE(run(Cmd::PreviewQueue));
+    EXPECT_EQ(pages, 4) << "two sheets, two sides each";
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    ASSERT_TRUE(run(Cmd::PrintQueue));
+    ASSERT_EQ(pdfPageCount(pdf), 4);
+    EXPECT_EQ(pdfText(pdf, 1).simplified(), "DL1 picture");
+    EXPECT_EQ(pdfText(pdf, 2).simplified(), "DL1 contact");
+    EXPECT_EQ(pdfText(pdf, 3).simplified(), "DL2 picture");
+    EXPECT_EQ(pdfText(pdf, 4).simplified(), "DL2 contact");
+    EXPECT_FALSE(app->state().queue.QueueHasFiles());
+
+    // Print: the view's QSL data, the last sheet, on both sides.
+    QFile::remove(pdf);
+    ASSERT_TRUE(run(Cmd::FilePrint));
+    ASSERT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_EQ(pdfText(pdf, 1).simplified(), "DL2 picture");
+    EXPECT_EQ(pdfText(pdf, 2).simplified(), "DL2 contact");
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+}

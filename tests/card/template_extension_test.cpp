@@ -16,6 +16,7 @@
 #include "view/editor_ui.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -168,7 +169,7 @@ TEST(TemplateExtension, ABadRecordWarnsOfWhatItHeldAlone)
 {
     const ObjectList objects = threeObjects(10);
     const QByteArray plain = TemplateWriter::write({}, objects);
-    const QByteArray sheetBody = TemplateWriter::write({}, objects, {averyL7160()}).mid(plain.size() + 10 + 6);
+    const QByteArray sheetBody = TemplateWriter::write({}, objects, {averyL7160(), {}}).mid(plain.size() + 10 + 6);
     const QByteArray badBorders = record(1, le32(1) + le32(0) + le32(40)); // object 0 is a line
     const QByteArray badSheet = record(2, sheetBody.left(20));
     const struct {
@@ -198,7 +199,7 @@ TEST(TemplateExtension, ANewerBlockKeepsTheRecordsItKnows)
 {
     const ObjectList objects = threeObjects(10);
     const QByteArray plain = TemplateWriter::write({}, objects);
-    const QByteArray sheetBlock = TemplateWriter::write({}, objects, {averyL7160()}).mid(plain.size());
+    const QByteArray sheetBlock = TemplateWriter::write({}, objects, {averyL7160(), {}}).mid(plain.size());
     const QByteArray sheetBody = sheetBlock.mid(10 + 6);
     // Version 7 adds a record this reader does not know and a field at the
     // end of a record it knows.
@@ -389,4 +390,101 @@ TEST(TemplateExtension, DamagedLocksAreIgnoredAllOrNothing)
     ASSERT_TRUE(later);
     EXPECT_TRUE(later->objects[1]->locked);
     EXPECT_TRUE(later->warnings.isEmpty());
+}
+
+// The other side is a path beside the template, and the sheet of cards its
+// count, gap and paper; a one-sided card writes nothing new.
+TEST(TemplateExtension, TheOtherSideAndTheSheetOfCardsKeepTheirRecord)
+{
+    const ObjectList objects = threeObjects(10);
+    const QByteArray plain = TemplateWriter::write({}, objects);
+    EXPECT_EQ(TemplateWriter::write({}, objects, TemplateExtension{}), plain);
+
+    TemplateExtension ext;
+    ext.sides.otherSide = QString::fromUtf8("backs/Rückseite.qsl");
+    ext.sides.isBack = false;
+    ext.sides.flip = FlipEdge::Short;
+    ext.sides.sheet = CardSheet{4, 3.5, {"Letter", 215.9, 279.4}};
+    const QByteArray bytes = TemplateWriter::write({}, objects, ext);
+    ASSERT_TRUE(bytes.startsWith(plain));
+    TemplateReader reader;
+    auto contents = reader.read(bytes);
+    ASSERT_TRUE(contents);
+    EXPECT_TRUE(contents->warnings.isEmpty()) << contents->warnings.join('|').toStdString();
+    EXPECT_EQ(contents->extension, ext);
+    EXPECT_EQ(contents->block.recordIds, std::vector<uint16_t>{6});
+    EXPECT_EQ(TemplateWriter::write(contents->header, contents->objects, contents->extension), bytes);
+    // What an older reader sees: one side, one card a page.
+    auto cut = reader.read(bytes.left(plain.size()));
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(cut->extension.sides.isDefault());
+
+    // The contact side names its picture side the same way.
+    TemplateExtension back;
+    back.sides.otherSide = "front.qsl";
+    back.sides.isBack = true;
+    contents = reader.read(TemplateWriter::write({}, objects, back));
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->extension.sides, back.sides);
+}
+
+TEST(TemplateExtension, ADamagedSidesRecordLeavesACardOfOneSide)
+{
+    const ObjectList objects = threeObjects(10);
+    const QByteArray plain = TemplateWriter::write({}, objects);
+    const auto body = [&](const QString& path, int32_t flip, int32_t count, double gap) {
+        TemplateExtension ext;
+        ext.sides.otherSide = path;
+        ext.sides.flip = FlipEdge(flip);
+        ext.sides.sheet = CardSheet{count, gap, {"A4", 210, 297}};
+        return TemplateWriter::write({}, objects, ext).mid(plain.size() + 10 + 6);
+    };
+    const struct {
+        const char* what;
+        QByteArray body;
+    } cases[] = {
+        {"an absolute path", body("/etc/back.qsl", 0, 0, 2)},
+        {"a flip that is neither edge", body("back.qsl", 2, 0, 2)},
+        {"too many cards", body("back.qsl", 0, kMaxCardsPerSheet + 1, 2)},
+        {"a negative gap", body("back.qsl", 0, 0, -1)},
+        {"a gap beyond any paper", body("back.qsl", 0, 0, std::numeric_limits<double>::infinity())},
+        {"a body cut short", body("back.qsl", 0, 0, 2).left(12)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemplateReader reader;
+        auto contents = reader.read(plain + block(1, record(6, c.body)));
+        ASSERT_TRUE(contents);
+        EXPECT_TRUE(contents->extension.sides.isDefault());
+        ASSERT_EQ(contents->warnings.size(), 1);
+        EXPECT_TRUE(contents->warnings[0].contains("other side")) << contents->warnings[0].toStdString();
+    }
+}
+
+// Saved elsewhere, the template still names the same other side.
+TEST(TemplateExtension, TheOtherSideIsNamedFromWhereTheTemplateIsSaved)
+{
+    TempDir dir;
+    ScriptedPrompts prompts;
+    EditorUi ui{{}};
+    ui.setPrompts(&prompts, &prompts);
+    CCardwiseDoc doc(nullptr);
+    doc.setUi(&ui);
+    CardSides sides;
+    sides.otherSide = dir.filePath("cards/back.qsl"); // chosen before the template had a file
+    doc.setSides(sides);
+    EXPECT_TRUE(doc.isModified());
+    QDir(dir.path()).mkpath("cards");
+    QDir(dir.path()).mkpath("other/deeper");
+    const QString front = dir.filePath("cards/front.qsl");
+    prompts.fileNames.push_back(front);
+    ASSERT_TRUE(doc.fileSaveAs());
+    EXPECT_EQ(doc.sides().otherSide, "back.qsl");
+    EXPECT_EQ(doc.otherSidePath(), dir.filePath("cards/back.qsl"));
+    prompts.fileNames.push_back(dir.filePath("other/deeper/front.qsl"));
+    ASSERT_TRUE(doc.fileSaveAs());
+    EXPECT_EQ(doc.sides().otherSide, "../../cards/back.qsl");
+    ASSERT_TRUE(doc.openDocument(front));
+    EXPECT_EQ(doc.otherSidePath(), dir.filePath("cards/back.qsl"));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
 }

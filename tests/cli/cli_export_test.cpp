@@ -135,7 +135,7 @@ TEST_F(CliExport, ATemplateWithItsOwnSheetExportsOnItsPaper)
     const LabelProduct* l7160 = findLabelProduct(products, "Avery L7160");
     ASSERT_TRUE(l7160);
     const QString own = dir.write("own.qsl", oneTextTemplate({.media = Media::Labels,
-                                                              .extension = TemplateExtension{l7160->sheet}}));
+                                                              .extension = TemplateExtension{l7160->sheet, {}}}));
     dir.write("queue/1.cwq", QByteArray::fromStdString(logLine("DL1ABC", "20241201093015", "14074000", "FT8")));
     const QString png = "DL1ABC_20241201_0930_20m.png";
 
@@ -186,7 +186,7 @@ TEST_F(CliExport, ATemplatesOwnPaperTooLargeIsSaidNotReplacedByLetter)
 {
     // 480 mm square at 1200 dpi: 500 megapixels (Letter has 134).
     LabelSheet poster{"Poster", {"", 480, 480}, 1, 1, 10, 10, 460, 460, 460, 460};
-    const QString own = dir.write("poster.qsl", oneTextTemplate({.media = Media::Labels, .extension = TemplateExtension{poster}}));
+    const QString own = dir.write("poster.qsl", oneTextTemplate({.media = Media::Labels, .extension = TemplateExtension{poster, {}}}));
     dir.write("queue/1.cwq", QByteArray::fromStdString(logLine("DL1ABC", "20241201093015", "14074000", "FT8")));
     const QStringList runs[] = {
         {"render", own, dir.filePath("page.png"), "--dpi", "1200"},
@@ -204,4 +204,21 @@ TEST_F(CliExport, ATemplatesOwnPaperTooLargeIsSaidNotReplacedByLetter)
         EXPECT_TRUE(outFiles().isEmpty());
         EXPECT_EQ(queueFiles().size(), 1);
     }
+}
+
+// Cards as images are a file a card, also of a template laid out three to
+// an A4 sheet: the card alone, drawn as on the sheet.
+TEST_F(CliExport, ACardOfASheetOfCardsIsAFileOfItsOwn)
+{
+    const CliRun run = cli({"export", EXAMPLES_DIR "/two-sided-contact.qsl", "--queue", EXAMPLES_DIR "/queue", "--out",
+                            outDir(), "--dpi", "50", "--keep-queue"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith(("exported 12 files, 12 contacts into " + outDir() + "\n").toUtf8()))
+        << run.out.toStdString();
+    ASSERT_EQ(outFiles().size(), 12);
+    const QImage image(QDir(outDir()).filePath("DL1ABC_20241201_0930_20m.png"));
+    EXPECT_EQ(image.size(), QSize(276, 177)); // 140 x 90 mm at 50 dpi
+    // The card's navy frame runs along its top edge.
+    const QColor frame = image.pixelColor(image.width() / 2, 0);
+    EXPECT_LT(frame.lightness(), 128) << "the card is not on its image";
 }

@@ -195,7 +195,7 @@ TEST_F(CliSheets, ATemplateWithItsOwnSheetPrintsOnIt)
     dir.write("bin/cardwise.ini", "[Labels]\nNumX=2\nNumY=4\nMarginX=500\nMarginY=700\nSizeX=3500\nSizeY=2200\n"
                                   "PitchX=3600\nPitchY=2300\n");
     const LabelSheet l7160 = findLabelProduct(builtInLabelProducts(), "Avery L7160")->sheet;
-    const QString own = labelTemplate(TemplateExtension{l7160}, "own.qsl");
+    const QString own = labelTemplate(TemplateExtension{l7160, {}}, "own.qsl");
 
     const QString pdf = dir.filePath("own.pdf");
     const CliRun run = runProgram(program, {"print", own, "--queue", queue(21), "--pdf", pdf, "--skip", "0"});

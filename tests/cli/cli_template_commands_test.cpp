@@ -204,3 +204,20 @@ TEST(CliTemplateCommands, DumpShowsEveryScriptAndTheExtensionBlock)
     ASSERT_EQ(cli({"resave", path, dir.filePath("again.qsl")}).exitCode, 0);
     EXPECT_EQ(dir.read("again.qsl"), dir.read("scripts.qsl"));
 }
+
+// The two-sided example's picture side: its other side and its sheet of
+// cards, as record 6 keeps them.
+TEST(CliTemplateCommands, DumpShowsTheOtherSideAndTheSheetOfCards)
+{
+    const CliRun run = cli({"dump", EXAMPLES_DIR "/two-sided-picture.qsl"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QJsonObject e = QJsonDocument::fromJson(run.out).object()["extension"].toObject();
+    EXPECT_EQ(e["records"].toArray(), (QJsonArray{6}));
+    const QJsonObject sides = e["sides"].toObject();
+    EXPECT_EQ(sides["otherSide"].toString(), "two-sided-contact.qsl");
+    EXPECT_FALSE(sides["contactSide"].toBool());
+    EXPECT_EQ(sides["flip"].toString(), "long edge");
+    EXPECT_EQ(sides["cardSheet"]["count"].toInt(), 0);
+    EXPECT_EQ(sides["cardSheet"]["gapMm"].toDouble(), 2.0);
+    EXPECT_EQ(sides["cardSheet"]["paper"]["name"].toString(), "A4");
+}

@@ -26,7 +26,8 @@ TEST(Examples, AreWhatTheGeneratorWrites)
     p.start(MAKE_EXAMPLES, {dir.path()});
     ASSERT_TRUE(p.waitForFinished(30000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-    const QStringList files{"qsl-card.qsl", "labels.qsl", "queue/20241201-0930.cwq", "queue/20241203-1812.cwq",
+    const QStringList files{"qsl-card.qsl", "labels.qsl", "two-sided-picture.qsl", "two-sided-contact.qsl",
+                            "queue/20241201-0930.cwq", "queue/20241203-1812.cwq",
                             "queue/20241207-0700.cwq"};
     for (const QString& name : files) {
         const QByteArray committed = readAll(EXAMPLES_DIR "/" + name);
@@ -55,6 +56,35 @@ TEST(Examples, TheWalkThroughPrintsTheDozenContactsOnOneSheet)
     for (const char* call : {"DL1ABC", "EA8AK", "ZS6CCY", "via IK2WXZ", "73 de PA3XYZ"})
         EXPECT_TRUE(text.contains(call)) << call;
     EXPECT_EQ(QDir(EXAMPLES_DIR "/queue").entryList({"*.cwq"}).size(), 3);
+}
+
+// The two-sided card: three to a sheet, each sheet's picture sides and
+// then its contact sides, whichever side is printed.
+TEST(Examples, TheTwoSidedCardPrintsBothSidesThreeToASheet)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
+    for (const char* side : {"examples/two-sided-picture.qsl", "examples/two-sided-contact.qsl"}) {
+        SCOPED_TRACE(side);
+        TempDir dir;
+        const QString pdf = dir.filePath("cards.pdf");
+        QProcess p;
+        p.setWorkingDirectory(EXAMPLES_DIR "/..");
+        p.start(CARDWISE_CLI, {"print", side, "--queue", "examples/queue", "--pdf", pdf, "--keep-queue"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).endsWith("printed 4 sheets, 12 contacts on " + pdf + "\n"));
+        ASSERT_EQ(pdfPageCount(pdf), 8);
+        // A sheet's first side shows the call, its second the contacts.
+        for (int page = 1; page <= 8; page += 2) {
+            EXPECT_TRUE(pdfText(pdf, page).contains("Greetings from the coast")) << page;
+            EXPECT_FALSE(pdfText(pdf, page).contains("To Radio")) << page;
+            EXPECT_EQ(pdfText(pdf, page + 1).count("To Radio"), 3) << page + 1;
+        }
+        EXPECT_TRUE(pdfText(pdf, 2).contains("DL1ABC"));
+        EXPECT_TRUE(pdfText(pdf, 8).contains("ZS6CCY"));
+        EXPECT_EQ(QDir(EXAMPLES_DIR "/queue").entryList({"*.cwq"}).size(), 3);
+    }
 }
 
 } // namespace

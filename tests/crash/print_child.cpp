@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The process that the crash test kills while it prints the queue:
 //
-//   print_child [--stop-after-commit] [--ledger FILE] QUEUE OUT [SENT]
+//   print_child [--two-sided] [--stop-after-commit] [--ledger FILE] QUEUE OUT [SENT]
 //
 // prints the queue folder with auto erase, one contact per sheet, into
 // OUT: one callsign a line, written all at once when the run finishes, as
@@ -11,7 +11,9 @@
 // output when it starts and "D" when the run is over; with
 // --stop-after-commit it says "C" once OUT is
 // committed and waits there to be killed. With --ledger the contacts
-// printed are recorded in that ledger of cards sent.
+// printed are recorded in that ledger of cards sent. With --two-sided every
+// sheet prints its two sides, one after the other: the lines say "F:CALL"
+// for a first side and "B:CALL" for a second.
 
 #include "card/card_document.h"
 #include "platform/atomic_file.h"
@@ -21,6 +23,7 @@
 #include "view/cardwise_state.h"
 #include "view/queue_print.h"
 #include "view/recording_sheet_printer.h"
+#include "view/two_sided.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -33,10 +36,17 @@ namespace {
 
 class CommittingPrinter : public RecordingSheetPrinter {
 public:
-    CommittingPrinter(const CardwiseState& state, QString out, bool stopAfterCommit)
-        : RecordingSheetPrinter(state), out_(std::move(out)), stopAfterCommit_(stopAfterCommit)
+    CommittingPrinter(const CardwiseState& state, QString out, bool stopAfterCommit, const SideDrawer* sides)
+        : RecordingSheetPrinter(state), out_(std::move(out)), stopAfterCommit_(stopAfterCommit), sides_(sides)
     {
         deliverAtFinish = true;
+    }
+
+    bool printSheet() override
+    {
+        if (sides_)
+            secondSides_.push_back(sides_->secondSide());
+        return RecordingSheetPrinter::printSheet();
     }
 
     // As the PDF printer: no sheet, no file.
@@ -45,10 +55,12 @@ public:
         if (sheets.empty())
             return RecordingSheetPrinter::finish();
         QByteArray bytes;
-        for (const Sheet& sheet : sheets)
-            for (const auto& slot : sheet)
+        for (size_t i = 0; i < sheets.size(); ++i) {
+            const QByteArray side = !sides_ ? QByteArray() : secondSides_[i] ? QByteArray("B:") : QByteArray("F:");
+            for (const auto& slot : sheets[i])
                 for (const std::string& call : slot)
-                    bytes += QByteArray::fromStdString(call) + '\n';
+                    bytes += side + QByteArray::fromStdString(call) + '\n';
+        }
         if (!writeFileAtomically(out_, bytes))
             return false;
         if (stopAfterCommit_ && ::write(STDOUT_FILENO, "C", 1) == 1)
@@ -60,12 +72,19 @@ public:
 private:
     QString out_;
     bool stopAfterCommit_;
+    const SideDrawer* sides_;
+    std::vector<bool> secondSides_;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const bool twoSided = argc > 1 && std::string_view(argv[1]) == "--two-sided";
+    if (twoSided) {
+        --argc;
+        ++argv;
+    }
     const bool stopAfterCommit = argc > 1 && std::string_view(argv[1]) == "--stop-after-commit";
     if (stopAfterCommit) {
         --argc;
@@ -78,7 +97,7 @@ int main(int argc, char** argv)
         argv += 2;
     }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: print_child [--stop-after-commit] [--ledger FILE] QUEUE OUT [SENT]\n");
+        std::fprintf(stderr, "usage: print_child [--two-sided] [--stop-after-commit] [--ledger FILE] QUEUE OUT [SENT]\n");
         return 3;
     }
     QCoreApplication app(argc, argv);
@@ -100,7 +119,14 @@ int main(int argc, char** argv)
     options.outputFile = out;
     if (options.ledger)
         options.ledger->output = out;
-    CommittingPrinter printer(state, out, stopAfterCommit);
+    CCardwiseDoc back(nullptr);
+    CardPair pair;
+    pair.first = &doc;
+    pair.second = &back;
+    SideDrawer sides(pair, state, {});
+    CommittingPrinter pages(state, out, stopAfterCommit, twoSided ? &sides : nullptr);
+    TwoSidedSheetPrinter bothSides(pages, sides);
+    SheetPrinter& printer = twoSided ? static_cast<SheetPrinter&>(bothSides) : pages;
     const QueueResult result = PrintWholeQueue(state, doc, options, printer);
     // The run is over: killed from here on, it is a finished run.
     if (::write(STDOUT_FILENO, "D", 1) != 1)

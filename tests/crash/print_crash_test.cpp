@@ -43,15 +43,28 @@ void fillQueue(const TempDir& queue)
     }
 }
 
-// Every output in the folder: a callsign a line.
-void countPrinted(const TempDir& out, std::map<std::string, int>& seen)
+// Every output in the folder: a callsign a line. Two-sided, a card is a
+// first side's line and, right after it, the second side's of the same
+// call; anything else is a card printed wrong.
+void countPrinted(const TempDir& out, std::map<std::string, int>& seen, bool twoSided = false, int* wrong = nullptr)
 {
     for (const QString& name : QDir(out.path()).entryList(QDir::Files)) {
         if (name.endsWith(QLatin1String(".adi")) || name.contains(QLatin1String(".sqlite")))
             continue;
-        for (const QByteArray& line : out.read(name).split('\n'))
-            if (!line.isEmpty())
-                ++seen[line.toStdString()];
+        QList<QByteArray> lines = out.read(name).split('\n');
+        lines.removeAll(QByteArray());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!twoSided) {
+                ++seen[lines[i].toStdString()];
+                continue;
+            }
+            if (lines[i].startsWith("F:") && i + 1 < lines.size() && lines[i + 1] == "B:" + lines[i].mid(2)) {
+                ++seen[lines[i].mid(2).toStdString()];
+                ++i;
+            } else {
+                ++*wrong;
+            }
+        }
     }
 }
 
@@ -74,9 +87,11 @@ void countRecorded(const QString& ledgerFile, std::map<std::string, int>& seen)
 }
 
 std::vector<std::string> childArgs(const TempDir& queue, const QString& out, const QString& sent,
-                                   bool stopAfterCommit = false, const QString& ledger = {})
+                                   bool stopAfterCommit = false, const QString& ledger = {}, bool twoSided = false)
 {
     std::vector<std::string> args{PRINT_CHILD};
+    if (twoSided)
+        args.push_back("--two-sided");
     if (stopAfterCommit)
         args.push_back("--stop-after-commit");
     if (!ledger.isEmpty()) {
@@ -103,13 +118,16 @@ struct KillCase {
     bool sameOutput; // the second run is given the killed run's file
     bool sentList;
     bool ledger = false;
+    bool twoSided = false; // both sides of every card, one after the other
 };
 
 // After the killed run and the one after it.
 void expectEveryContactOnce(const KillCase& c, const TempDir& queue, const TempDir& out, const std::string& when)
 {
     std::map<std::string, int> printed;
-    countPrinted(out, printed);
+    int wrong = 0;
+    countPrinted(out, printed, c.twoSided, &wrong);
+    EXPECT_EQ(wrong, 0) << when << ": a side printed alone or twice";
     std::map<std::string, int> listed;
     if (c.sentList)
         countListed(out.read("sent.adi"), listed);
@@ -158,7 +176,7 @@ TEST_P(PrintCrash, AKilledPrintLosesAndRepeatsNoContact)
     const Clock::time_point start = Clock::now();
     ASSERT_EQ(runToEnd(childArgs(calibration, calibrationOut.filePath("out"),
                                  c.sentList ? calibrationOut.filePath("sent.adi") : QString(), false,
-                                 c.ledger ? calibrationOut.filePath("ledger.sqlite") : QString())),
+                                 c.ledger ? calibrationOut.filePath("ledger.sqlite") : QString(), c.twoSided)),
               0);
     const auto oneRun = Clock::now() - start;
 
@@ -170,7 +188,7 @@ TEST_P(PrintCrash, AKilledPrintLosesAndRepeatsNoContact)
         fillQueue(queue);
         const QString sent = c.sentList ? out.filePath("sent.adi") : QString();
         const QString ledger = c.ledger ? out.filePath("ledger.sqlite") : QString();
-        Child child = spawnChild(childArgs(queue, out.filePath("first"), sent, false, ledger));
+        Child child = spawnChild(childArgs(queue, out.filePath("first"), sent, false, ledger, c.twoSided));
         ASSERT_NE(child.pid, -1);
         ASSERT_TRUE(waitReady(child));
         const auto delay = oneRun * (i + 1) / kKills;
@@ -189,7 +207,7 @@ TEST_P(PrintCrash, AKilledPrintLosesAndRepeatsNoContact)
             continue;
 
         killedWithOutput += QFile::exists(out.filePath("first"));
-        ASSERT_EQ(runToEnd(childArgs(queue, out.filePath(c.sameOutput ? "first" : "second"), sent, false, ledger)), 0);
+        ASSERT_EQ(runToEnd(childArgs(queue, out.filePath(c.sameOutput ? "first" : "second"), sent, false, ledger, c.twoSided)), 0);
 
         expectEveryContactOnce(c, queue, out, "kill " + std::to_string(i) + " after " +
                                                    std::to_string(std::chrono::duration<double>(delay).count()) + " s");
@@ -206,14 +224,14 @@ TEST_P(PrintCrash, AKilledPrintLosesNoContactOnceItsOutputIsCommitted)
     fillQueue(queue);
     const QString sent = c.sentList ? out.filePath("sent.adi") : QString();
     const QString ledger = c.ledger ? out.filePath("ledger.sqlite") : QString();
-    Child child = spawnChild(childArgs(queue, out.filePath("first"), sent, /*stopAfterCommit=*/true, ledger));
+    Child child = spawnChild(childArgs(queue, out.filePath("first"), sent, /*stopAfterCommit=*/true, ledger, c.twoSided));
     ASSERT_NE(child.pid, -1);
     ASSERT_TRUE(waitReady(child));
     ASSERT_TRUE(waitFor(child, 'C'));
     kill(child.pid, SIGKILL);
     reap(child);
     addLateContact(queue);
-    ASSERT_EQ(runToEnd(childArgs(queue, out.filePath(c.sameOutput ? "first" : "second"), sent, false, ledger)), 0);
+    ASSERT_EQ(runToEnd(childArgs(queue, out.filePath(c.sameOutput ? "first" : "second"), sent, false, ledger, c.twoSided)), 0);
     expectEveryContactOnce(c, queue, out, "killed once committed");
 }
 
@@ -223,7 +241,9 @@ INSTANTIATE_TEST_SUITE_P(Runs, PrintCrash,
                                          KillCase{"WithACardsSentList", false, true},
                                          KillCase{"IntoTheSameFileWithAList", true, true},
                                          KillCase{"WithALedger", false, false, true},
-                                         KillCase{"IntoTheSameFileWithALedgerAndAList", true, true, true}),
+                                         KillCase{"IntoTheSameFileWithALedgerAndAList", true, true, true},
+                                         // Killed between a card's two sides, too.
+                                         KillCase{"BothSidesWithALedgerAndAList", false, true, true, true}),
                          [](const testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -210,7 +210,10 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
         CCardSizeDialog d(nullptr, prompts, {}, units);
         d.show();
         EXPECT_EQ(tabOrder(&d), (std::vector<QWidget*>{d.widthBox(), d.heightBox(), d.unitsButton(),
-                                                       button(&d, "OK"), button(&d, "Cancel")}));
+                                                       button(&d, "OK"), button(&d, "Cancel"), d.otherSideBox(),
+                                                       d.chooseOtherSideButton(), d.contactSideBox(), d.flipBox(),
+                                                       d.cardSheetBox(), d.cardCountBox(), d.gapBox(),
+                                                       d.paperBox()}));
     }
     {
         CLabelsDialog d(nullptr, prompts, {}, units);

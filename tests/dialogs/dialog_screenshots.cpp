@@ -101,6 +101,8 @@ int main(int argc, char** argv)
     CCardSizeDialog cardSize(nullptr, prompts, {}, units);
     cardSize.width = 5512;
     cardSize.height = 3543;
+    cardSize.sides.otherSide = QStringLiteral("contact.qsl");
+    cardSize.sides.sheet = CardSheet{0, 2.0, {QStringLiteral("A4"), 210.0, 297.0}};
     shoot(&cardSize, "card_size");
 
     CLabelsDialog labels(nullptr, prompts, {}, units);

@@ -9,7 +9,12 @@
 #include "temp_dir.h"
 #include "view/display_units.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -371,4 +376,50 @@ TEST_F(LabelsDialogTest, AGlabelsFileAddsItsSheets)
     ok();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.labelSheet(), (LabelSheet{"Acme Q8", {"A4", 210, 297}, 2, 4, 12, 20, 90, 60, 96, 65}));
+}
+
+// Setup QSL names the other side from the template's folder, and keeps
+// the sheet of cards as chosen; the template itself is no other side.
+TEST(CardSizeDialog, ChoosesTheOtherSideAndTheSheetOfCards)
+{
+    TempDir dir;
+    DisplayUnits units;
+    ScriptedPrompts prompts;
+    CCardSizeDialog dialog(nullptr, prompts, {}, units);
+    dialog.width = 5512;
+    dialog.height = 3543;
+    dialog.templatePath = dir.filePath("cards/front.qsl");
+    dialog.show();
+    EXPECT_TRUE(dialog.otherSideBox()->text().isEmpty());
+    EXPECT_FALSE(dialog.cardSheetBox()->isChecked());
+
+    prompts.fileNames.push_back(dir.filePath("cards/backs/contact.qsl"));
+    click(dialog.chooseOtherSideButton());
+    EXPECT_EQ(dialog.otherSideBox()->text(), "backs/contact.qsl");
+    dialog.flipBox()->setCurrentIndex(1);
+    dialog.cardSheetBox()->setChecked(true);
+    dialog.cardCountBox()->setValue(4);
+    dialog.gapBox()->setValue(3.5);
+    dialog.paperBox()->setCurrentIndex(1);
+    click(buttonWithText(&dialog, "OK"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << prompts.messages.join('|').toStdString();
+    CardSides expected;
+    expected.otherSide = "backs/contact.qsl";
+    expected.flip = FlipEdge::Short;
+    expected.sheet = CardSheet{4, 3.5, {"Letter", 215.9, 279.4}};
+    EXPECT_EQ(dialog.sides, expected);
+
+    CCardSizeDialog again(nullptr, prompts, {}, units);
+    again.width = 5512;
+    again.height = 3543;
+    again.templatePath = dir.filePath("cards/front.qsl");
+    again.sides = expected;
+    again.show();
+    EXPECT_EQ(again.cardCountBox()->value(), 4);
+    EXPECT_EQ(again.paperBox()->currentIndex(), 1);
+    retype(again.otherSideBox(), "front.qsl");
+    click(buttonWithText(&again, "OK"));
+    EXPECT_TRUE(again.isVisible());
+    ASSERT_FALSE(prompts.messages.isEmpty());
+    EXPECT_EQ(prompts.messages.last(), "The other side must be another template than this one.");
 }

@@ -549,3 +549,36 @@ TEST_F(CardViewTest, InLabelsMediaDragsSnapToTheLabelsCentreLine)
     EXPECT_TRUE(view.guides().empty());
     view.leftButtonUp();
 }
+
+// View → Other Side of the Card opens the other side in the editor and
+// back, asking first about the side left with changes.
+TEST_F(CardViewTest, TheOtherSideOpensInPlaceOfThisOne)
+{
+    EXPECT_FALSE(enabled(Cmd::ViewOtherSide)) << "a card of one side has no other";
+    TempDir dir;
+    CCardwiseDoc other(nullptr);
+    CardSides back;
+    back.otherSide = "front.qsl";
+    back.isBack = true;
+    other.setSides(back);
+    ASSERT_TRUE(other.saveToFile(dir.filePath("back.qsl")));
+
+    CardSides front;
+    front.otherSide = "back.qsl";
+    doc.setSides(front);
+    ASSERT_TRUE(doc.saveToFile(dir.filePath("front.qsl")));
+    ASSERT_TRUE(doc.openDocument(dir.filePath("front.qsl")));
+    EXPECT_TRUE(enabled(Cmd::ViewOtherSide));
+    EXPECT_FALSE(state(Cmd::ViewOtherSide).checked);
+
+    addRect(kRect);
+    doc.setModified();
+    prompts.yesNoCancel.push_back(Answer::No); // leave the change unsaved
+    EXPECT_TRUE(view.onCommand(Cmd::ViewOtherSide));
+    EXPECT_EQ(doc.pathName(), dir.filePath("back.qsl"));
+    EXPECT_TRUE(state(Cmd::ViewOtherSide).checked) << "the contact side shows";
+    EXPECT_TRUE(doc.objects().empty());
+    EXPECT_TRUE(view.onCommand(Cmd::ViewOtherSide));
+    EXPECT_EQ(doc.pathName(), dir.filePath("front.qsl"));
+    EXPECT_FALSE(state(Cmd::ViewOtherSide).checked);
+}

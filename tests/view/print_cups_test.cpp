@@ -9,8 +9,10 @@
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
 #include "view/cardwise_state.h"
+#include "view/current_printer.h"
 #include "view/printer_sheet_printer.h"
 #include "view/queue_print.h"
+#include "view/two_sided.h"
 
 #include "cups_fixture.h"
 #include "plain_sheet.h"
@@ -172,6 +174,68 @@ TEST_F(CupsPrintTest, ThePageFrameStartsAtThePrintersPrintableCorner)
     const QStringList pdfs = cups.waitForPdfs(cups.marginPrinter, 1);
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_EQ(pdfDarkBox(pdfs[0], 1, dir.path()), QRect(18, 36, 36, 36));
+}
+
+// Both sides on a real printer: one that prints both sides gets them
+// alternating in one job; the fixture's, which prints one, gets the first
+// sides, the question to turn the stack, then the second sides as a job of
+// its own, each sheet's in the order its first side came out.
+TEST_F(CupsPrintTest, BothSidesOfACardReachThePrinter)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    queue("a.cwq", {"PA1AAA"});
+    queue("b.cwq", {"PA2BBB"});
+    CCardwiseDoc back(nullptr);
+    for (auto [side, text] : {std::pair{&doc, "<CALL> picture"}, std::pair{&back, "<CALL> contact"}}) {
+        auto t = std::make_unique<CGrText>();
+        t->text = text;
+        t->bounds = {500, -500, 3000, -800};
+        side->appendObject(std::move(t));
+    }
+    QString error;
+    const auto qprinter = openPrinter(QString(), error);
+    ASSERT_TRUE(qprinter) << error.toStdString();
+    qprinter->setDocName("two-sided");
+    const QPrinter::DuplexMode before = qprinter->duplex();
+    CardPair pair;
+    pair.first = &doc;
+    pair.second = &back;
+    SideDrawer sides(pair, state, pageGeometryFromCaps(deviceCapsForPrinter(*qprinter)));
+    int turns = 0;
+    QueueResult result;
+    bool alternates = false;
+    {
+        TwoSidedJob job(*qprinter, sides, FlipEdge::Long, state, {}, [&](int sheets) {
+            ++turns;
+            EXPECT_EQ(sheets, 2);
+            return true;
+        });
+        alternates = job.alternates();
+        result = PrintWholeQueue(state, doc, options, job.sheets());
+    }
+    EXPECT_EQ(qprinter->duplex(), before) << "the printer's own setting comes back";
+    EXPECT_EQ(result.outcome, QueueResult::Outcome::Done);
+    EXPECT_EQ(result.sheets, 2);
+    EXPECT_FALSE(state.queue.QueueHasFiles());
+    EXPECT_EQ(turns, alternates ? 0 : 1);
+    QStringList pages;
+    for (const QString& pdf : cups.waitForPdfs(cups.defaultPrinter, alternates ? 1 : 2))
+        for (int page = 1; page <= pdfPageCount(pdf); ++page)
+            pages << pdfText(pdf, page).simplified();
+    ASSERT_EQ(pages.size(), 4) << pages.join('|').toStdString();
+    if (alternates) {
+        EXPECT_EQ(pages, (QStringList{"PA1AAA picture", "PA1AAA contact", "PA2BBB picture", "PA2BBB contact"}));
+    } else {
+        // The two jobs in either order: one of first sides, one of second.
+        QStringList sorted = pages;
+        sorted.sort();
+        EXPECT_EQ(sorted, (QStringList{"PA1AAA contact", "PA1AAA picture", "PA2BBB contact", "PA2BBB picture"}));
+        const qsizetype firstSides = pages.indexOf("PA1AAA picture");
+        EXPECT_EQ(pages.value(firstSides + 1), "PA2BBB picture");
+        EXPECT_EQ(pages.value((firstSides + 2) % 4), "PA1AAA contact");
+        EXPECT_EQ(pages.value((firstSides + 3) % 4), "PA2BBB contact");
+    }
 }
 
 TEST_F(CupsPrintTest, APrinterThatDoesNotExistCannotBeHad)
