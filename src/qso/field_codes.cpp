@@ -33,6 +33,8 @@ constexpr TextCode kRows[] = {
     {"KHZ", 20, "Khz", nullptr, TextCodeGroup::Frequency},
     {"BAND", 24, "Band", nullptr, TextCodeGroup::Frequency},
     {"QSLINFO", 35, nullptr, nullptr, TextCodeGroup::Qsl},
+    // "Pse" until their card is in, then "Tnx".
+    {"PSETNX", 11, nullptr, nullptr, TextCodeGroup::Qsl},
 };
 
 std::string replaceFrom(std::string_view source, size_t first, std::string_view find, std::string_view replacement)
