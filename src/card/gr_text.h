@@ -57,6 +57,8 @@ public:
     // The text as drawn with these contacts: the codes expanded, the
     // zeros slashed when the layout says so.
     std::string shownText(const FieldContext& fields) const;
+    // Draw with the text as shownText gave it.
+    void drawShown(DrawContext& dc, Selection selected, const std::string& shown);
 
     // The text a duplicate of `text` gets.
     static std::string nextFieldCodeText(std::string text);

@@ -9,6 +9,7 @@
 #include "view/sheet_fit.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -17,6 +18,9 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 // The context of this file's messages in the translations.
@@ -29,13 +33,32 @@ constexpr ColorRef kCutOutline = rgb(230, 0, 0);
 // Measures text as the painter's context does at this resolution and
 // draws nothing: it keeps the box each line drawn since the last take()
 // covers, turned with the block, in the logical units of its frame.
+//
+// Rough, a line's width is the sum of its letters' advances and a little
+// more, never less than the shaped line's: a text whose rough lines fit
+// its cell fits, and only one that comes near the edge is shaped. The
+// drawn box grows with the widths whatever the alignment, anchor or turn.
 class LineReach final : public PainterDrawContext {
 public:
-    LineReach(QPainter& painter, int dpi) : PainterDrawContext(painter, dpi, dpi, /*printing=*/true) {}
+    LineReach(QPainter& painter, int dpi) : PainterDrawContext(painter, dpi, dpi, /*printing=*/true), dpi_(dpi) {}
 
     std::optional<Rect> take() { return std::exchange(reach_, std::nullopt); }
+    void setRough(bool rough) { rough_ = rough; }
 
 protected:
+    Size textExtent(std::string_view line) override
+    {
+        if (const std::optional<Size> rough = roughExtent(line, {}))
+            return *rough;
+        return PainterDrawContext::textExtent(line);
+    }
+    Size joinedTextExtent(std::string_view line, std::string_view appended) override
+    {
+        if (const std::optional<Size> rough = roughExtent(line, appended))
+            return *rough;
+        return PainterDrawContext::joinedTextExtent(line, appended);
+    }
+
     void drawTextLine(std::string_view line, Point topLeft, Size extent) override
     {
         if (line.empty() || extent.cx <= 0)
@@ -76,6 +99,51 @@ protected:
     }
 
 private:
+    // The advances of the ASCII letters in one font, device pixels.
+    struct Advances {
+        LogFont font;
+        MapMode mode;
+        double height = 0;
+        std::array<double, 128> letter{};
+    };
+
+    Advances& advancesOf(const LogFont& font)
+    {
+        for (Advances& a : fonts_)
+            if (a.font == font && a.mode == mapMode())
+                return a;
+        const QFontMetricsF metrics(qfont(font, dpi_, mapMode()));
+        Advances a{font, mapMode(), metrics.height(), {}};
+        for (int c = 32; c < 127; ++c)
+            a.letter[size_t(c)] = metrics.horizontalAdvance(QChar(c));
+        fonts_.push_back(a);
+        return fonts_.back();
+    }
+
+    std::optional<Size> roughExtent(std::string_view line, std::string_view appended)
+    {
+        if (!rough_)
+            return std::nullopt;
+        const Advances& a = advancesOf(state().font);
+        double width = 0;
+        for (const std::string_view part : {line, appended}) {
+            for (const char ch : part) {
+                const auto c = static_cast<unsigned char>(ch);
+                // Tabs, controls and anything beyond ASCII are shaped.
+                if (c < 32 || c >= 127)
+                    return std::nullopt;
+                width += a.letter[c];
+            }
+        }
+        // Kerning and shaping change a line by far less than this.
+        width = width * 1.03 + 2;
+        const double perUnit = mapMode() == MapMode::HiEnglish ? dpi_ / 1000.0 : 1.0;
+        return Size{int32_t(std::ceil(width / perUnit)), int32_t(std::ceil(a.height / perUnit))};
+    }
+
+    int dpi_;
+    bool rough_ = false;
+    std::vector<Advances> fonts_;
     std::optional<Rect> reach_; // normalised: top is the lower y
 };
 
@@ -110,11 +178,48 @@ bool reachesPast(const Rect& reach, const Rect& cell)
     return reach.left < c.left || reach.right > c.right || reach.top < c.top || reach.bottom > c.bottom;
 }
 
-bool anyCut(CheckedTexts& checked, LineReach& dc, const Rect& cell, const FieldContext& fields)
+// What a text with this shown string in this cell came to: labels repeat
+// the same lines (the own call, a band, a mode) thousands of times.
+class CutMemo {
+public:
+    std::optional<bool>* find(size_t text, const Rect& cell, const std::string& shown)
+    {
+        key_.assign(reinterpret_cast<const char*>(&text), sizeof text);
+        key_.append(reinterpret_cast<const char*>(&cell), sizeof cell);
+        key_ += shown;
+        if (memo_.size() > 4096)
+            memo_.clear();
+        return &memo_[key_];
+    }
+
+private:
+    std::string key_;
+    std::unordered_map<std::string, std::optional<bool>> memo_;
+};
+
+bool textCut(CGrText& text, LineReach& dc, const Rect& cell, const std::string& shown)
 {
-    for (CGrText* text : checked.texts) {
-        text->Draw(dc, Selection::None, fields);
-        if (const std::optional<Rect> reach = dc.take(); reach && reachesPast(*reach, cell))
+    dc.setRough(true);
+    text.drawShown(dc, Selection::None, shown);
+    const std::optional<Rect> rough = dc.take();
+    if (!rough || !reachesPast(*rough, cell))
+        return false;
+    // Near the edge: the lines as the output shapes them.
+    dc.setRough(false);
+    text.drawShown(dc, Selection::None, shown);
+    const std::optional<Rect> reach = dc.take();
+    return reach && reachesPast(*reach, cell);
+}
+
+bool anyCut(CheckedTexts& checked, LineReach& dc, CutMemo& memo, const Rect& cell, const FieldContext& fields)
+{
+    for (size_t i = 0; i < checked.texts.size(); ++i) {
+        CGrText& text = *checked.texts[i];
+        const std::string shown = text.shownText(fields);
+        std::optional<bool>* known = memo.find(i, cell, shown);
+        if (!*known)
+            *known = textCut(text, dc, cell, shown);
+        if (**known)
             return true;
     }
     return false;
@@ -135,8 +240,23 @@ void FitCheck::addSheet(const QslData* data, std::vector<CutLabel> labels)
     sheets.push_back(std::move(labels));
 }
 
-std::vector<CutLabel> cutLabels(const CCardwiseDoc& doc, const QslData* data, const PageGeometry& page, int dpi,
-                                const DdeLink* link)
+struct FitChecker::Measure {
+    explicit Measure(int dpi) : nowhere(1, 1, QImage::Format_ARGB32_Premultiplied), painter(&nowhere), dc(painter, dpi)
+    {
+        dc.setMapMode(MapMode::HiEnglish);
+    }
+    QImage nowhere;
+    QPainter painter;
+    LineReach dc;
+    CutMemo memo;
+};
+
+FitChecker::FitChecker(int dpi) : measure_(std::make_unique<Measure>(std::max(1, dpi))) {}
+
+FitChecker::~FitChecker() = default;
+
+std::vector<CutLabel> FitChecker::cutLabels(const CCardwiseDoc& doc, const QslData* data, const PageGeometry& page,
+                                            const DdeLink* link)
 {
     std::vector<CutLabel> cut;
     // Paper media clips nothing: its objects draw on the whole page.
@@ -145,13 +265,10 @@ std::vector<CutLabel> cutLabels(const CCardwiseDoc& doc, const QslData* data, co
     CheckedTexts checked(doc);
     if (checked.texts.empty())
         return cut;
-    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&nowhere);
-    LineReach dc(painter, std::max(1, dpi));
-    dc.setMapMode(MapMode::HiEnglish);
+    LineReach& dc = measure_->dc;
     if (doc.media() == Media::Qsl) {
         const QsoList* list = data ? data->slot(0) : nullptr;
-        if ((!data || (list && !list->isEmpty())) && anyCut(checked, dc, cardCell(doc, page), {list, link}))
+        if ((!data || (list && !list->isEmpty())) && anyCut(checked, dc, measure_->memo, cardCell(doc, page), {list, link}))
             cut.push_back({0, 0});
         return cut;
     }
@@ -163,11 +280,17 @@ std::vector<CutLabel> cutLabels(const CCardwiseDoc& doc, const QslData* data, co
             if (data && (!list || list->isEmpty()))
                 continue;
             const std::optional<Rect> cell = labelCell(doc, page, c, r);
-            if (cell && anyCut(checked, dc, *cell, {list, link}))
+            if (cell && anyCut(checked, dc, measure_->memo, *cell, {list, link}))
                 cut.push_back({c, r});
         }
     }
     return cut;
+}
+
+std::vector<CutLabel> cutLabels(const CCardwiseDoc& doc, const QslData* data, const PageGeometry& page, int dpi,
+                                const DdeLink* link)
+{
+    return FitChecker(dpi).cutLabels(doc, data, page, link);
 }
 
 FitCheck checkSheetFit(const CCardwiseDoc& doc, const QslData* data, const PageGeometry& page, int dpi,

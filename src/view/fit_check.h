@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class CCardwiseDoc;
@@ -48,6 +49,22 @@ struct FitCheck {
 // texts' boxes are left as they were.
 std::vector<CutLabel> cutLabels(const CCardwiseDoc& doc, const QslData* data, const PageGeometry& page, int dpi,
                                 const DdeLink* link = nullptr);
+
+// The same, sheet after sheet of a run, measuring on one context.
+class FitChecker {
+public:
+    explicit FitChecker(int dpi);
+    ~FitChecker();
+    FitChecker(const FitChecker&) = delete;
+    FitChecker& operator=(const FitChecker&) = delete;
+
+    std::vector<CutLabel> cutLabels(const CCardwiseDoc& doc, const QslData* data, const PageGeometry& page,
+                                    const DdeLink* link = nullptr);
+
+private:
+    struct Measure;
+    std::unique_ptr<Measure> measure_;
+};
 
 // One sheet as a check of its own.
 FitCheck checkSheetFit(const CCardwiseDoc& doc, const QslData* data, const PageGeometry& page, int dpi,

@@ -662,13 +662,13 @@ namespace {
 class FitCheckPrinter final : public SheetPrinter {
 public:
     FitCheckPrinter(const CardwiseState& state, const CCardwiseDoc& doc, const PageGeometry& page, int dpi)
-        : state_(state), doc_(doc), page_(page), dpi_(dpi)
+        : state_(state), doc_(doc), page_(page), checker_(dpi)
     {
     }
     bool printSheet() override
     {
         const QslData* data = state_.currentQslData();
-        fit.addSheet(data, cutLabels(doc_, data, page_, dpi_));
+        fit.addSheet(data, checker_.cutLabels(doc_, data, page_));
         return true;
     }
     bool finish() override { return true; }
@@ -681,7 +681,7 @@ private:
     const CardwiseState& state_;
     const CCardwiseDoc& doc_;
     PageGeometry page_;
-    int dpi_;
+    FitChecker checker_;
 };
 
 } // namespace

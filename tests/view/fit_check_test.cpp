@@ -4,7 +4,7 @@
 // no prints nothing.
 #include "card/card_document.h"
 #include "card/gr_text.h"
-#include "platform/recording_draw_context.h"
+#include "platform/painter_draw_context.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
 #include "view/cardwise_state.h"
@@ -16,6 +16,8 @@
 #include "temp_dir.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -197,4 +199,23 @@ TEST_F(FitCheckTest, ARunWhoseCheckSaysNoPrintsNothingAndKeepsTheQueue)
     call->layout.fitWidth = 2000;
     EXPECT_EQ(PrintWholeQueue(state, doc, options, printer).outcome, QueueResult::Outcome::Done);
     EXPECT_EQ(told.size(), 2u);
+}
+
+// Only what the output would cut counts: a call that ends a unit inside
+// its cell fits, two units past it is cut.
+TEST_F(FitCheckTest, ALineIsCutOnlyWhereItsShapedWidthReachesPastTheCell)
+{
+    fill({"W1AW/KH6", "", "", ""});
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    PainterDrawContext measure(painter, kDpi, kDpi, true);
+    measure.setMapMode(MapMode::HiEnglish);
+    measure.selectFont(call->font);
+    const int32_t wide = measure.measureText("W1AW/KH6", {0, 0, 0, 0}).right;
+    // The first label's cell ends halfway to the next label: 2325 from its left.
+    call->layout.align = TextAlign::Left;
+    call->bounds.left = 2325 - wide - 1;
+    EXPECT_TRUE(checkSheetFit(doc, state.currentQslData(), letter(), kDpi).fits()) << wide;
+    call->bounds.left = 2325 - wide + 2;
+    EXPECT_FALSE(checkSheetFit(doc, state.currentQslData(), letter(), kDpi).fits()) << wide;
 }
