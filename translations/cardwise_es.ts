@@ -897,7 +897,7 @@ vertical</translation>
     </message>
     <message>
         <source>Slashed &amp;zero (Ø)</source>
-        <translation>&amp;Cero tachado (Ø)</translation>
+        <translation>Cero &amp;tachado (Ø)</translation>
     </message>
     <message>
         <source>Shows every digit zero of this text as Ø, as callsigns are written</source>
