@@ -1203,3 +1203,22 @@ TEST_F(PrintAppTest, ATextCutAtALabelsEdgeIsAskedAboutAndOutlinedInThePreview)
     EXPECT_TRUE(pdfText(pdf, 1).contains("G4XYZ"));
     EXPECT_TRUE(app->state().queue.ListQueueFiles(false).isEmpty());
 }
+
+// -p checks the page as every print does: a text running off the card is
+// asked about, and Cancel prints nothing.
+TEST_F(PrintAppTest, PrintSwitchAsksAboutATextRunningOffTheCard)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    const QString file = templateFile(QString("Far too long a line for any card: ").repeated(4));
+    createApp();
+    prompts.yesNoCancel.push_back(Answer::Cancel);
+
+    EXPECT_FALSE(app->InitInstance({"-p", file}));
+
+    EXPECT_NE(app->exitCode(), 0);
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].startsWith("1 card has a text cut at the card's edge."))
+        << prompts.questions[0].toStdString();
+    EXPECT_TRUE(cups.waitForPdfs(cups.defaultPrinter, 0).isEmpty());
+}
