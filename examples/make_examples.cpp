@@ -126,11 +126,18 @@ ObjectList labels()
 {
     ObjectList o;
     o.push_back(rect({60, -60, 2240, -1440}, kNavy, 10, std::nullopt));
-    o.push_back(text("To Radio <CALL>", {95, -130}, 210, kNavy, true));
+    // The call and via lines shrink to the frame rather than run past the
+    // label's edge with a long call or manager; left-aligned, they start
+    // half a letter further in, where the centred lines' text starts.
+    auto call = text("To Radio <CALL>", {165, -130}, 210, kNavy, true);
+    call->layout = {TextAlign::Left, TextAlign::Left, true, 2035};
+    o.push_back(std::move(call));
     o.push_back(line({160, -420}, {2140, -420}, kGold, 14));
     o.push_back(text("Date <DATE>  UTC <TIME>", {160, -500}, 115, kInk));
     o.push_back(text("<MHZ> MHz  <BAND>  <MODE>", {160, -690}, 115, kInk));
-    o.push_back(text("RST <RSTS>  <VIAMANAGER>", {160, -880}, 115, kInk));
+    auto via = text("RST <RSTS>  <VIAMANAGER>", {198, -880}, 115, kInk);
+    via->layout = {TextAlign::Left, TextAlign::Left, true, 1942};
+    o.push_back(std::move(via));
     o.push_back(text("<NAME>  <QTH>", {160, -1070}, 115, kInk));
     o.push_back(text("Tnx QSO, 73 de <MYCALL>", {160, -1260}, 115, kNavy, true));
     return o;

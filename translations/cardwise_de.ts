@@ -975,6 +975,14 @@ Abstand</translation>
         <source>T&amp;op</source>
         <translation>&amp;Oben</translation>
     </message>
+    <message>
+        <source>Slashed &amp;zero (Ø)</source>
+        <translation>Durchgestrichene &amp;Null (Ø)</translation>
+    </message>
+    <message>
+        <source>Shows every digit zero of this text as Ø, as callsigns are written</source>
+        <translation>Zeigt jede Ziffer Null dieses Textes als Ø, wie man Rufzeichen schreibt</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -2084,6 +2092,37 @@ Andere Seite der Karte</translation>
     </message>
 </context>
 <context>
+    <name>FitCheck</name>
+    <message numerus="yes">
+        <source>%n card(s) have a text cut at the card&apos;s edge.</source>
+        <translation>
+            <numerusform>%n Karte hat einen Text, der am Kartenrand abgeschnitten wird.</numerusform>
+            <numerusform>%n Karten haben einen Text, der am Kartenrand abgeschnitten wird.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) have a text cut at the card&apos;s edge: %1.</source>
+        <translation>
+            <numerusform>%n Karte hat einen Text, der am Kartenrand abgeschnitten wird: %1.</numerusform>
+            <numerusform>%n Karten haben einen Text, der am Kartenrand abgeschnitten wird: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label(s) have a text cut at the label&apos;s edge.</source>
+        <translation>
+            <numerusform>%n Etikett hat einen Text, der am Etikettenrand abgeschnitten wird.</numerusform>
+            <numerusform>%n Etiketten haben einen Text, der am Etikettenrand abgeschnitten wird.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label(s) have a text cut at the label&apos;s edge: %1.</source>
+        <translation>
+            <numerusform>%n Etikett hat einen Text, der am Etikettenrand abgeschnitten wird: %1.</numerusform>
+            <numerusform>%n Etiketten haben einen Text, der am Etikettenrand abgeschnitten wird: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FontColorDialog</name>
     <message>
         <source>Font</source>
@@ -3070,6 +3109,38 @@ Nothing was printed.</source>
         <translation>Die Karte kann nicht beidseitig gedruckt werden: %1
 
 Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Export anyway, see them outlined in the preview, or cancel?</source>
+        <translation>%1
+
+Trotzdem exportieren, sie in der Vorschau umrandet ansehen oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>%1
+
+Print anyway, see them outlined in the preview, or cancel?</source>
+        <translation>%1
+
+Trotzdem drucken, sie in der Vorschau umrandet ansehen oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>Export anyway</source>
+        <translation>Trotzdem exportieren</translation>
+    </message>
+    <message>
+        <source>Print anyway</source>
+        <translation>Trotzdem drucken</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,37 @@
     </message>
 </context>
 <context>
+    <name>FitCheck</name>
+    <message numerus="yes">
+        <source>%n card(s) have a text cut at the card&apos;s edge.</source>
+        <translation>
+            <numerusform>%n card has a text cut at the card&apos;s edge.</numerusform>
+            <numerusform>%n cards have a text cut at the card&apos;s edge.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) have a text cut at the card&apos;s edge: %1.</source>
+        <translation>
+            <numerusform>%n card has a text cut at the card&apos;s edge: %1.</numerusform>
+            <numerusform>%n cards have a text cut at the card&apos;s edge: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label(s) have a text cut at the label&apos;s edge.</source>
+        <translation>
+            <numerusform>%n label has a text cut at the label&apos;s edge.</numerusform>
+            <numerusform>%n labels have a text cut at the label&apos;s edge.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label(s) have a text cut at the label&apos;s edge: %1.</source>
+        <translation>
+            <numerusform>%n label has a text cut at the label&apos;s edge: %1.</numerusform>
+            <numerusform>%n labels have a text cut at the label&apos;s edge: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LabelCatalogue</name>
     <message numerus="yes">
         <source>%n field(s), not 13</source>

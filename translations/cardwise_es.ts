@@ -975,6 +975,14 @@ vertical</translation>
         <source>T&amp;op</source>
         <translation>Arri&amp;ba</translation>
     </message>
+    <message>
+        <source>Slashed &amp;zero (Ø)</source>
+        <translation>Cero &amp;tachado (Ø)</translation>
+    </message>
+    <message>
+        <source>Shows every digit zero of this text as Ø, as callsigns are written</source>
+        <translation>Muestra cada cifra cero de este texto como Ø, como se escriben los indicativos</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPage</name>
@@ -2084,6 +2092,37 @@ Otra cara de la tarjeta</translation>
     </message>
 </context>
 <context>
+    <name>FitCheck</name>
+    <message numerus="yes">
+        <source>%n card(s) have a text cut at the card&apos;s edge.</source>
+        <translation>
+            <numerusform>%n tarjeta tiene un texto cortado en el borde de la tarjeta.</numerusform>
+            <numerusform>%n tarjetas tienen un texto cortado en el borde de la tarjeta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) have a text cut at the card&apos;s edge: %1.</source>
+        <translation>
+            <numerusform>%n tarjeta tiene un texto cortado en el borde de la tarjeta: %1.</numerusform>
+            <numerusform>%n tarjetas tienen un texto cortado en el borde de la tarjeta: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label(s) have a text cut at the label&apos;s edge.</source>
+        <translation>
+            <numerusform>%n etiqueta tiene un texto cortado en el borde de la etiqueta.</numerusform>
+            <numerusform>%n etiquetas tienen un texto cortado en el borde de la etiqueta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n label(s) have a text cut at the label&apos;s edge: %1.</source>
+        <translation>
+            <numerusform>%n etiqueta tiene un texto cortado en el borde de la etiqueta: %1.</numerusform>
+            <numerusform>%n etiquetas tienen un texto cortado en el borde de la etiqueta: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FontColorDialog</name>
     <message>
         <source>Font</source>
@@ -3070,6 +3109,38 @@ Nothing was printed.</source>
         <translation>La tarjeta no se puede imprimir por las dos caras: %1
 
 No se ha impreso nada.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Export anyway, see them outlined in the preview, or cancel?</source>
+        <translation>%1
+
+¿Exportar de todos modos, verlas resaltadas en la vista previa o cancelar?</translation>
+    </message>
+    <message>
+        <source>%1
+
+Print anyway, see them outlined in the preview, or cancel?</source>
+        <translation>%1
+
+¿Imprimir de todos modos, verlas resaltadas en la vista previa o cancelar?</translation>
+    </message>
+    <message>
+        <source>Export anyway</source>
+        <translation>Exportar de todos modos</translation>
+    </message>
+    <message>
+        <source>Print anyway</source>
+        <translation>Imprimir de todos modos</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

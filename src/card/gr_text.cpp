@@ -180,6 +180,11 @@ void CGrText::rotateBy(int32_t tenths)
 
 void CGrText::Draw(DrawContext& dc, Selection selected, const FieldContext& fields)
 {
+    drawShown(dc, selected, shownText(fields));
+}
+
+void CGrText::drawShown(DrawContext& dc, Selection selected, const std::string& shown)
+{
     const int32_t turned = rotation();
     LogFont upright = font;
     if (turned != 0) {
@@ -191,7 +196,6 @@ void CGrText::Draw(DrawContext& dc, Selection selected, const FieldContext& fiel
     dc.setTextColor(textColor); // left set, as the drawing code after us expects
     const BkMode oldMode = dc.setBkMode(BkMode::Transparent);
 
-    const std::string shown = ExpandFieldCodes(text, fields);
     Rect measured;
     if (layout.shrinkToFit && layout.fitWidth > 0) {
         selectFittedFont(dc, shown, upright, layout.fitWidth);
@@ -238,6 +242,14 @@ void CGrText::Draw(DrawContext& dc, Selection selected, const FieldContext& fiel
         corners.push_back({roundTo32(tx), roundTo32(ty)});
     }
     mark.polyline(corners);
+}
+
+std::string CGrText::shownText(const FieldContext& fields) const
+{
+    std::string shown = ExpandFieldCodes(text, fields);
+    if (layout.slashedZero && shown.find('0') != std::string::npos)
+        shown = ReplaceAll(shown, "0", "\xC3\x98"); // Ø in UTF-8
+    return shown;
 }
 
 void CGrText::OpenDialog()

@@ -23,10 +23,16 @@ struct TextLayout {
     // With shrinkToFit: the block's width; the font shrinks until the
     // longest line fits in it.
     int32_t fitWidth = 0;
+    // Every digit zero the text draws shows as Ø, so that a call's 0 and
+    // O never read alike.
+    bool slashedZero = false;
 
     // What a template without the record draws; a width kept from an
     // earlier fit does not count.
-    bool isDefault() const { return align == TextAlign::Centre && anchor == TextAlign::Left && !shrinkToFit; }
+    bool isDefault() const
+    {
+        return align == TextAlign::Centre && anchor == TextAlign::Left && !shrinkToFit && !slashedZero;
+    }
     friend bool operator==(const TextLayout&, const TextLayout&) = default;
 };
 
@@ -47,6 +53,12 @@ public:
     // The copy's trailing field code moves on to the next contact:
     // <CALL> becomes <CALL1>, <CALL1> becomes <CALL2>.
     void CopyFrom(const CGrBase& source) override;
+
+    // The text as drawn with these contacts: the codes expanded, the
+    // zeros slashed when the layout says so.
+    std::string shownText(const FieldContext& fields) const;
+    // Draw with the text as shownText gave it.
+    void drawShown(DrawContext& dc, Selection selected, const std::string& shown);
 
     // The text a duplicate of `text` gets.
     static std::string nextFieldCodeText(std::string text);

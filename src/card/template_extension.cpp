@@ -167,9 +167,11 @@ bool readObjectLocks(std::span<const uint8_t> body, std::vector<std::unique_ptr<
     return true;
 }
 
-// Per text: index, alignment, anchor, flags (bit 0: shrink to fit), width.
+// Per text: index, alignment, anchor, flags (bit 0: shrink to fit, bit 1:
+// slashed zero), width.
 constexpr uint64_t kTextLayoutEntry = 5 * 4;
 constexpr uint32_t kShrinkToFit = 1;
+constexpr uint32_t kSlashedZero = 2;
 
 bool alignOk(int32_t v)
 {
@@ -197,7 +199,7 @@ bool readTextLayouts(std::span<const uint8_t> body, std::vector<std::unique_ptr<
             return false;
         // Flag bits this reader does not know are a later version's.
         layouts.emplace_back(text, TextLayout{TextAlign(align), TextAlign(anchor), (uint32_t(flags) & kShrinkToFit) != 0,
-                                              width});
+                                              width, (uint32_t(flags) & kSlashedZero) != 0});
     }
     for (auto& [text, layout] : layouts)
         text->layout = layout;
@@ -332,7 +334,8 @@ void storeExtension(TemplateArchive& ar, const std::vector<std::unique_ptr<CGrBa
         int32_t index = int32_t(i);
         int32_t align = int32_t(text->layout.align);
         int32_t anchor = int32_t(text->layout.anchor);
-        int32_t flags = text->layout.shrinkToFit ? int32_t(kShrinkToFit) : 0;
+        int32_t flags = (text->layout.shrinkToFit ? int32_t(kShrinkToFit) : 0) |
+                        (text->layout.slashedZero ? int32_t(kSlashedZero) : 0);
         int32_t width = text->layout.fitWidth;
         textsAr.int32(index);
         textsAr.int32(align);

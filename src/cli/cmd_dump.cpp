@@ -107,6 +107,7 @@ QJsonObject toJson(const CGrBase& object)
             o["layout"] = QJsonObject{{"align", kEdges[int(t->layout.align)]},
                                       {"anchor", kEdges[int(t->layout.anchor)]},
                                       {"shrinkToFit", t->layout.shrinkToFit},
+                                      {"slashedZero", t->layout.slashedZero},
                                       {"fitWidth", t->layout.fitWidth}};
         }
     }

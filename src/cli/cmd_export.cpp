@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // cardwise-cli export TEMPLATE --queue DIR --out DIR [--format png|jpg|pdf]
 // [--dpi N] [--quality N] [--print-ready [--bleed MM]] [--paper ...] [--margins ...] [--reversed] [--keep-queue]
-// [--no-wait] [--order bureau|call|date|file [--country-file FILE]]
+// [--no-wait] [--strict] [--order bureau|call|date|file [--country-file FILE]]
 //
 // The queue as image files, one per card (one per sheet on labels and
 // paper), drawn as the print draws them; the queue files are settled as a
@@ -12,6 +12,7 @@
 #include "page_output.h"
 #include "queue_order_options.h"
 #include "view/cardwise_state.h"
+#include "view/fit_check.h"
 #include "view/image_export.h"
 #include "view/print_ready.h"
 #include "view/sheet_fit.h"
@@ -132,6 +133,15 @@ int runExport(const QCommandLineParser& args)
     }
     CardwiseState state;
     state.queue.setQueueFolder(queue);
+    // Told on stderr before anything is written; --strict refuses.
+    const bool strict = args.isSet("strict");
+    options.fitCut = [&](const FitCheck& fit) {
+        printError(QStringLiteral("cardwise-cli: warning: %1").arg(fitCheckText(*doc, fit)));
+        if (strict)
+            printError(QStringLiteral("cardwise-cli: cannot export: --strict refuses a text cut at the edge; nothing "
+                                      "was exported, the queue files stay"));
+        return !strict;
+    };
 
     QStringList files;
     const QueueResult result = ExportQueueImages(state, *doc, options, page->layout(), {}, &files);
@@ -165,6 +175,8 @@ const CliOption kOptions[] = {
     {"reversed", nullptr, "Take the queue files in reversed order."},
     {"keep-queue", nullptr, "Keep the queue files exported instead of deleting them."},
     {"no-wait", nullptr, "Refuse at once when another print run is under way on the queue folder (default: wait)."},
+    {"strict", nullptr, "Refuse the export, writing nothing, when a text is cut at a label's or card's edge (default: a "
+                        "warning on stderr)."},
     kOrderOption,
     kCountryFileOption,
 };
@@ -174,13 +186,14 @@ const CliOption kOptions[] = {
 const CliCommand exportCommand{
     .name = "export",
     .usage = "export TEMPLATE --queue DIR --out DIR [--format png|jpg|pdf] [--dpi N] [--quality N] "
-             "[--print-ready [--bleed MM]] [--paper ...] [--margins ...] [--reversed] [--keep-queue] [--no-wait] "
+             "[--print-ready [--bleed MM]] [--paper ...] [--margins ...] [--reversed] [--keep-queue] [--no-wait] [--strict] "
              "[--order bureau|call|date|file [--country-file FILE]]",
     .summary = "Write the queue as image files, one per card (QSL media: the card alone; labels and paper: one per "
                "sheet on the page --paper and --margins give; --print-ready: a PDF of the card with bleed and crop marks for a print shop), named CALL_YYYYMMDD_HHMM_BAND after the first contact "
                "and never over a file, drawn as printing draws them; the queue files are settled as a print settles "
                "them unless --keep-queue; one run at a time on a queue folder, a second waiting for the first (or with "
-               "--no-wait refusing); --order takes the files in bureau, call, date or file order, as print does.",
+               "--no-wait refusing); --order takes the files in bureau, call, date or file order, as print does; a text cut at a label's or card's "
+               "edge is warned of on stderr before anything is written, and refused with --strict.",
     .arguments = kArguments,
     .options = kOptions,
     .run = runExport,

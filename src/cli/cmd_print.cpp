@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // cardwise-cli print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf]
 // [--paper ...] [--margins ...] [--dpi N] [--skip N] [--reversed] [--keep-queue] [--no-wait]
-// [--sheet NAME [--glabels FILE.xml]] [--offset X,Y]
+// [--strict] [--sheet NAME [--glabels FILE.xml]] [--offset X,Y]
 // [--sent-adif FILE [--sent-via B|D]] [--order bureau|call|date|file [--country-file FILE]]
 //
 // The program's printing without its window: with --queue the whole queue
@@ -22,6 +22,7 @@
 #include "view/cardwise_state.h"
 #include "view/current_printer.h"
 #include "view/draw_view.h"
+#include "view/fit_check.h"
 #include "view/pdf_sheet_printer.h"
 #include "view/printer_sheet_printer.h"
 #include "view/queue_print.h"
@@ -49,6 +50,7 @@ struct PrintArgs {
     bool reversed = false;
     bool keepQueue = false;
     bool noWait = false;
+    bool strict = false; // a text cut at a label's edge refuses the print
     bool pageOptions = false; // --paper, --margins or --dpi given
     OrderChoice order;
 };
@@ -78,6 +80,7 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
     p.reversed = args.isSet("reversed");
     p.keepQueue = args.isSet("keep-queue");
     p.noWait = args.isSet("no-wait");
+    p.strict = args.isSet("strict");
     p.sentAdif = args.value("sent-adif");
     p.ledger = args.value("ledger");
     p.noLedger = args.isSet("no-ledger");
@@ -341,11 +344,23 @@ int runPrint(const QCommandLineParser& arguments)
         return 1;
     }
     options.paper = drawing.page;
+    // Told on stderr before anything is printed; --strict refuses.
+    const int fitDpi = qprinter ? qprinter->resolution() : page.dpi;
+    const auto fitCut = [&](const FitCheck& fit) {
+        printError(QStringLiteral("cardwise-cli: warning: %1").arg(fitCheckText(*doc, fit)));
+        if (p->strict)
+            printError(QStringLiteral("cardwise-cli: cannot print: --strict refuses a text cut at the edge; nothing "
+                                      "was printed, the queue files stay"));
+        return !p->strict;
+    };
+    options.fitCheck = QueueOptions::FitCheckStep{fitDpi, fitCut};
     if (options.ledger)
         options.ledger->output = options.outputFile.isEmpty() ? target : options.outputFile;
 
     if (p->queue.isEmpty()) {
         state.ClearQslData();
+        if (const FitCheck fit = checkSheetFit(*doc, nullptr, drawing.page, fitDpi); !fit.fits() && !fitCut(fit))
+            return 1;
         if (!out.printSheet() || !out.finish()) {
             printError(QStringLiteral("cardwise-cli: printing failed: %1").arg(out.errorString()));
             return 1;
@@ -405,6 +420,8 @@ const CliOption kOptions[] = {
     {"reversed", nullptr, "Take the queue files in reversed order."},
     {"keep-queue", nullptr, "Keep the queue files printed instead of deleting them."},
     {"no-wait", nullptr, "Refuse at once when another print run is under way on the queue folder (default: wait)."},
+    {"strict", nullptr, "Refuse the print, printing nothing, when a text is cut at a label's or card's edge (default: a "
+                        "warning on stderr)."},
     kSheetOption,
     kGlabelsOption,
     kOffsetOption,
@@ -421,7 +438,7 @@ const CliOption kOptions[] = {
 const CliCommand printCommand{
     .name = "print",
     .usage = "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
-             "[--skip N] [--reversed] [--keep-queue] [--no-wait] [--sheet NAME [--glabels FILE.xml]] [--offset X,Y] "
+             "[--skip N] [--reversed] [--keep-queue] [--no-wait] [--strict] [--sheet NAME [--glabels FILE.xml]] [--offset X,Y] "
              "[--sent-adif FILE [--sent-via B|D]] [--order bureau|call|date|file [--country-file FILE]] "
              "[--ledger FILE | --no-ledger]",
     .summary = "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
@@ -431,7 +448,9 @@ const CliCommand printCommand{
                "the files in the order QSL bureaus sort cards, by the DXCC entity's prefix from the country file of "
                "hamradio-files or --country-file, and reports the contacts per entity; the contacts printed go into the "
                "ledger of cards sent, --ledger FILE or the program's, and a ledger that cannot be written refuses the "
-               "print unless --no-ledger); "
+               "print unless --no-ledger); before anything is printed, every label or card is checked for a text cut "
+               "at its edge (texts that shrink to fit shrink instead): a warning on stderr names the count and the "
+               "first calls, and --strict refuses the print; "
                "without it one sheet of the template. On the printer named (default: the default CUPS printer, moved "
                "back by the offset Print Setup keeps for it), or into one PDF with a page per sheet (paper and "
                "margins as render takes them).",

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -60,6 +61,25 @@ Answer QtPrompts::askYesNoCancel(const QString& text)
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
     }
+}
+
+int QtPrompts::askChoice(const QString& text, const QStringList& buttons)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kCaption), text, QMessageBox::NoButton, parent_);
+    std::vector<QAbstractButton*> shown;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const QMessageBox::ButtonRole role = i == 0                      ? QMessageBox::AcceptRole
+                                             : i + 1 == buttons.size() ? QMessageBox::RejectRole
+                                                                       : QMessageBox::ActionRole;
+        shown.push_back(box.addButton(buttons[i], role));
+    }
+    if (!shown.empty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(shown.front()));
+        box.setEscapeButton(shown.back());
+    }
+    box.exec();
+    const auto pressed = std::find(shown.begin(), shown.end(), box.clickedButton());
+    return pressed == shown.end() ? std::max(0, int(shown.size()) - 1) : int(pressed - shown.begin());
 }
 
 bool QtPrompts::askYesNo(const QString& text, Answer defaultAnswer)

@@ -31,6 +31,7 @@ public:
 
     void message(const QString& text, MessageIcon icon = MessageIcon::Exclamation) override;
     Answer askYesNoCancel(const QString& text) override;
+    int askChoice(const QString& text, const QStringList& buttons) override;
     bool askYesNo(const QString& text, Answer defaultAnswer = Answer::Yes) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> openFileNameWithOptions(const FileDialogRequest& request, FileOptions& options) override;

@@ -90,6 +90,8 @@ CTextDialog::CTextDialog(CGrText& text, const PropertyDialogContext& context, QW
     fitWidth_->refuseNegative();
     left_ = lengthField(leftBox, tr("Left"));
     top_ = lengthField(topBox, tr("Top"));
+    slashedZero_ = new QCheckBox(tr("Slashed &zero (\u00d8)"), this);
+    slashedZero_->setToolTip(tr("Shows every digit zero of this text as \u00d8, as callsigns are written"));
     UnitsPanel* unitsPanel = addUnitsPanel(36);
     const OkCancel buttons = addOkCancel(tr("Ok"), 50);
     auto* layout = dialogLayout<QVBoxLayout>(this);
@@ -119,6 +121,7 @@ CTextDialog::CTextDialog(CGrText& text, const PropertyDialogContext& context, QW
     grid->addWidget(leftBox, 2, 1, Qt::AlignLeft);
     grid->addWidget(label(tr("T&op"), topBox), 2, 2);
     grid->addWidget(topBox, 2, 3, Qt::AlignLeft);
+    grid->addWidget(slashedZero_, 3, 0, 1, 2);
     grid->setColumnStretch(4, 1);
     layout->addLayout(grid);
     QHBoxLayout* row = buttonRow({buttons.ok, buttons.cancel});
@@ -129,6 +132,7 @@ CTextDialog::CTextDialog(CGrText& text, const PropertyDialogContext& context, QW
         connect(box, &QComboBox::currentIndexChanged, this, [this] { apply(); });
     connect(rotation_, &QDoubleSpinBox::valueChanged, this, [this] { apply(); });
     applyOnClick(shrink_);
+    applyOnClick(slashedZero_);
     connect(font_, &QPushButton::clicked, this, &CTextDialog::chooseFont);
     // As a one-line box: an emptied box changes nothing until the next edit.
     connect(text_, &QPlainTextEdit::textChanged, this, [this] {
@@ -164,6 +168,7 @@ void CTextDialog::loadFields()
     anchor_->setCurrentIndex(int(item_.layout.anchor));
     rotation_->setValue(item_.rotation() / 10.0);
     shrink_->setChecked(item_.layout.shrinkToFit);
+    slashedZero_->setChecked(item_.layout.slashedZero);
     fitWidth_->show(item_.layout.fitWidth);
     showPosition();
 }
@@ -199,6 +204,7 @@ void CTextDialog::saveFields()
         item_.layout.fitWidth = std::max(0, fitWidth_->valueOr(item_.layout.fitWidth));
     }
     item_.layout.shrinkToFit = shrink;
+    item_.layout.slashedZero = slashedZero_->isChecked();
     const int32_t left = left_->valueOr(shownLeft_);
     const int32_t top = top_->valueOr(shownTop_);
     if (left != shownLeft_ || top != shownTop_) {

@@ -39,6 +39,7 @@ public:
     QComboBox* anchorBox() const { return anchor_; }
     QDoubleSpinBox* rotationBox() const { return rotation_; } // degrees
     QCheckBox* shrinkBox() const { return shrink_; }
+    QCheckBox* slashedZeroBox() const { return slashedZero_; }
     LengthField* fitWidthField() const { return fitWidth_; }
     LengthField* leftField() const { return left_; }
     LengthField* topField() const { return top_; } // below the frame's origin
@@ -75,6 +76,7 @@ private:
     QComboBox* anchor_;
     QDoubleSpinBox* rotation_;
     QCheckBox* shrink_;
+    QCheckBox* slashedZero_;
     LengthField* fitWidth_;
     LengthField* left_;
     LengthField* top_;

@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prompts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::optional<QString> Prompts::openFileNameWithOptions(const FileDialogRequest& request, FileOptions&)
 {
     return openFileName(request);
+}
+
+int Prompts::askChoice(const QString& text, const QStringList& buttons)
+{
+    const int last = std::max(0, int(buttons.size()) - 1);
+    switch (askYesNoCancel(text)) {
+    case Answer::Yes: return 0;
+    case Answer::No: return std::min(1, last);
+    case Answer::Cancel: break;
+    }
+    return last;
 }
 
 void HeadlessPrompts::message(const QString& text, MessageIcon)

@@ -43,6 +43,11 @@ public:
     // Yes and No buttons; true for Yes. defaultAnswer is the default button
     // (what Enter presses): No where Yes destroys something.
     virtual bool askYesNo(const QString& text, Answer defaultAnswer = Answer::Yes) = 0;
+    // A question with buttons of its own, in this order: the first is the
+    // default (what Enter presses), the last the escape. The index of the
+    // one pressed. Unless a kind of prompts shows its own, the Yes, No and
+    // Cancel question stands for three buttons.
+    virtual int askChoice(const QString& text, const QStringList& buttons);
 
     virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
 

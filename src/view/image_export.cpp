@@ -290,6 +290,8 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const Ima
     run.sheetOfCards = false;
     run.waitForOtherRun = options.waitForOtherRun;
     run.waiting = options.waiting;
+    if (options.fitCut)
+        run.fitCheck = QueueOptions::FitCheckStep{options.dpi, options.fitCut};
     QueueResult result = PrintWholeQueue(state, doc, run, printer, progress);
     // The next free label belongs to the paper in the printer.
     result.skipLabels.reset();

@@ -52,6 +52,9 @@ struct ImageExportOptions {
     // (telling waiting once), or refuse at once.
     bool waitForOtherRun = false;
     std::function<void()> waiting;
+    // The fit check before anything is written, as QueueOptions::fitCheck
+    // at the export's resolution; none: no check.
+    std::function<bool(const FitCheck&)> fitCut;
 };
 
 // "png", "jpg", "pdf".

@@ -127,6 +127,30 @@ std::optional<PrintCommands::TwoSides> PrintCommands::twoSides(QPrinter& printer
     return two;
 }
 
+PageDrawer PrintCommands::outlinedDrawerFor(const QPrinter& printer, const FitCheck& fit, std::shared_ptr<int> sheet)
+{
+    const PageGeometry page = pageGeometryFromCaps(deviceCapsForPrinter(printer));
+    return [this, page, &fit, sheet, view = drawerFor(printer)](DrawContext& dc) {
+        view(dc);
+        const size_t at = size_t((*sheet)++);
+        if (at < fit.sheets.size())
+            outlineCutLabels(dc, view_.document(), page, fit.sheets[at]);
+    };
+}
+
+PrintCommands::FitAnswer PrintCommands::askAboutFit(const FitCheck& fit, bool exporting)
+{
+    const QString cut = fitCheckText(view_.document(), fit);
+    const QString text = exporting ? tr("%1\n\nExport anyway, see them outlined in the preview, or cancel?").arg(cut)
+                                   : tr("%1\n\nPrint anyway, see them outlined in the preview, or cancel?").arg(cut);
+    const QStringList buttons{exporting ? tr("Export anyway") : tr("Print anyway"), tr("Preview"), tr("Cancel")};
+    switch (view_.state().prompts().askChoice(text, buttons)) {
+    case 0: return FitAnswer::GoAhead;
+    case 1: return FitAnswer::Preview;
+    default: return FitAnswer::Cancel;
+    }
+}
+
 QueueOptions PrintCommands::queueOptions() const
 {
     QueueOptions options;
@@ -157,9 +181,19 @@ bool PrintCommands::PrintSheet()
         const CCardwiseDoc& doc = view_.document();
         const std::optional<QString> refusal =
             view_.RefreshPageGeometry() ? printRefusal(doc, view_.pageGeometry()) : labelCountRefusal(doc);
+        FitAnswer fits = FitAnswer::GoAhead;
+        if (!refusal) {
+            const ViewDrawing drawing = view_.drawing();
+            const FitCheck fit = checkSheetFit(doc, drawing.qslData, view_.pageGeometry(), p->resolution(), drawing.link);
+            if (!fit.fits())
+                fits = askAboutFit(fit, false);
+        }
         if (refusal) {
             view_.state().prompts().message(*refusal + tr("\n\nNothing was printed."));
-        } else {
+        } else if (fits == FitAnswer::Preview) {
+            PrintPreview();
+            return false;
+        } else if (fits == FitAnswer::GoAhead) {
             p->setDocName(doc.title());
             std::optional<TwoSides> two;
             if (doc.sides().twoSided() && !(two = twoSides(*p))) {
@@ -189,17 +223,22 @@ void PrintCommands::PrintPreview()
     // The preview's Print dialog sets up a printer of its own: what it
     // chooses is for that print alone, and the current printer stays.
     const std::unique_ptr<QPrinter> own = copyOfPrinter(*p);
+    // The labels whose text is cut are outlined on the screen's pages.
+    view_.RefreshPageGeometry();
+    const ViewDrawing drawing = view_.drawing();
+    const FitCheck fit =
+        checkSheetFit(view_.document(), drawing.qslData, view_.pageGeometry(), own->resolution(), drawing.link);
     QPrintPreviewDialog dialog(own.get(), window_);
     QPrintPreviewWidget* preview = dialog.findChild<QPrintPreviewWidget*>();
     const auto facing = QPrintPreviewWidget::FacingPagesView;
     if (preview && previewPages_ == 2)
         preview->setViewMode(facing);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, &fit](QPrinter* target) {
         if (!previewing(*target)) {
             printPreviewed(*target, [](SheetPrinter& sheet) { return sheet.printSheet() && sheet.finish(); });
             return;
         }
-        PrinterSheetPrinter sheet(*target, drawerFor(*target));
+        PrinterSheetPrinter sheet(*target, outlinedDrawerFor(*target, fit, std::make_shared<int>(0)));
         sheet.setOffsetMm(printer_.offsetMm(*target));
         if (sheet.printSheet())
             sheet.finish();
@@ -283,6 +322,14 @@ QueueResult PrintCommands::PrintQueue()
         options.ledger->output = options.outputFile;
     if (view_.RefreshPageGeometry())
         options.paper = view_.pageGeometry();
+    // A text cut at a label's edge is asked about before anything prints.
+    std::optional<FitCheck> toPreview;
+    options.fitCheck = QueueOptions::FitCheckStep{p->resolution(), [&](const FitCheck& fit) {
+                                                      const FitAnswer answer = askAboutFit(fit, false);
+                                                      if (answer == FitAnswer::Preview)
+                                                          toPreview = fit;
+                                                      return answer == FitAnswer::GoAhead;
+                                                  }};
     p->setDocName(tr("%1 - queue").arg(view_.document().title()));
     // Both sides of a two-sided card, laid out by its picture side.
     std::optional<TwoSides> two;
@@ -305,6 +352,13 @@ QueueResult PrintCommands::PrintQueue()
                 .arg(q.sheetsTotal);
         }));
     progress.reset();
+    if (toPreview) {
+        QueueOptions preview = queueOptions();
+        preview.paper = options.paper;
+        preview.skipLabels = toPreview->startLabel;
+        showQueuePreview(*p, preview, *toPreview);
+        return result;
+    }
 
     if (!result.listed)
         view_.state().prompts().message(tr("The cards printed were not added to the cards-sent list: %1\n\nTheir "
@@ -389,6 +443,13 @@ QueueResult PrintCommands::exportImages(const ImageExportOptions& options, QStri
         run.countries = order.countries;
         run.countryError = order.countryError;
     }
+    std::optional<FitCheck> toPreview;
+    run.fitCut = [&](const FitCheck& fit) {
+        const FitAnswer answer = askAboutFit(fit, true);
+        if (answer == FitAnswer::Preview)
+            toPreview = fit;
+        return answer == FitAnswer::GoAhead;
+    };
     std::unique_ptr<QProgressDialog> progress;
     QStringList written;
     const QueueResult result = ExportQueueImages(view_.state(), view_.document(), run, sheet,
@@ -399,6 +460,15 @@ QueueResult PrintCommands::exportImages(const ImageExportOptions& options, QStri
                                                  }),
                                                  &written);
     progress.reset();
+    if (toPreview) {
+        if (QPrinter* p = printer_.printer()) {
+            QueueOptions preview = queueOptions();
+            if (view_.RefreshPageGeometry())
+                preview.paper = view_.pageGeometry();
+            showQueuePreview(*p, preview, *toPreview);
+        }
+        return result;
+    }
     if (result.outcome == QueueResult::Outcome::Done)
         view_.state().prompts().message(
             tr("%n file(s) written into %1.", nullptr, int(written.size())).arg(QDir::toNativeSeparators(run.folder)),
@@ -437,7 +507,16 @@ QueueResult PrintCommands::PreviewQueue()
     if (!start)
         return shown;
     options.skipLabels = *start;
-    p->setDocName(tr("%1 - queue").arg(view_.document().title()));
+    // The labels whose text is cut are outlined on the screen's pages.
+    const FitCheck fit = checkQueueFit(view_.state(), view_.document(), options,
+                                       queueFilesInRunOrder(view_.state().queue, options), *start, p->resolution());
+    return showQueuePreview(*p, options, fit);
+}
+
+QueueResult PrintCommands::showQueuePreview(QPrinter& p, QueueOptions options, const FitCheck& fit)
+{
+    QueueResult shown;
+    p.setDocName(tr("%1 - queue").arg(view_.document().title()));
     // A two-sided card shows each sheet's two sides one after the other.
     std::optional<CardPair> pair;
     if (view_.document().sides().twoSided()) {
@@ -454,7 +533,7 @@ QueueResult PrintCommands::PreviewQueue()
     const CCardwiseDoc& laidOut = pair ? *pair->first : view_.document();
 
     // As the page's preview: the Print dialog's choice is for its own print.
-    const std::unique_ptr<QPrinter> own = copyOfPrinter(*p);
+    const std::unique_ptr<QPrinter> own = copyOfPrinter(p);
     QPrintPreviewDialog dialog(own.get(), window_);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
         const auto run = [&](SheetPrinter& sheets) {
@@ -482,7 +561,7 @@ QueueResult PrintCommands::PreviewQueue()
             });
             return;
         }
-        PrinterSheetPrinter sheets(*target, drawerFor(*target));
+        PrinterSheetPrinter sheets(*target, outlinedDrawerFor(*target, fit, std::make_shared<int>(0)));
         sheets.setOffsetMm(printer_.offsetMm(*target));
         run(sheets);
         dialog.setWindowTitle(previewTitle(shown.sheets, shown.contacts));

@@ -100,6 +100,17 @@ private:
         std::unique_ptr<TwoSidedJob> job; // goes before the sides it draws
     };
     std::optional<TwoSides> twoSides(QPrinter& printer);
+    // The view on the page of `printer`, then a frame round each label of
+    // `fit` found cut on the sheet *sheet, which counts the sheets drawn:
+    // the preview's outlines, on the screen only.
+    PageDrawer outlinedDrawerFor(const QPrinter& printer, const FitCheck& fit, std::shared_ptr<int> sheet);
+    // The question when the fit check finds a text cut: go ahead (print or
+    // export anyway), see the labels outlined in the preview, or cancel.
+    enum class FitAnswer { GoAhead, Preview, Cancel };
+    FitAnswer askAboutFit(const FitCheck& fit, bool exporting);
+    // The queue's preview dialog from label options.skipLabels on, the
+    // labels of `fit` outlined. The result of the last run it drew.
+    QueueResult showQueuePreview(QPrinter& p, QueueOptions options, const FitCheck& fit);
     // The print a preview's Print button starts, on the printer its dialog
     // set up: refused as a print is, into a file through the PDF sheet
     // printer; print runs the sheets and is false for a failure it has not

@@ -507,6 +507,8 @@ private:
     // case a whole sentence, so that a translation can say it its own way.
     void report(const QueueResult& result) const
     {
+        if (options_.quiet)
+            return;
         QStringList parts;
         const bool files = options_.exportsFiles;
         if (failed_) {
@@ -643,7 +645,61 @@ QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const
             return skipCancelled();
         startLabel = *skip;
     }
+    if (options.fitCheck && options.fitCheck->cut) {
+        const FitCheck fit = checkQueueFit(state, doc, options, files, startLabel, options.fitCheck->dpi);
+        if (!fit.fits() && !options.fitCheck->cut(fit)) {
+            QueueResult declined;
+            declined.outcome = QueueResult::Outcome::Refused;
+            return declined;
+        }
+    }
     return QueueRun(state, doc, options, printer, progress, std::move(ledger)).run(files, startLabel, std::move(earlier));
+}
+
+namespace {
+
+// Sheets into the fit check instead of onto paper.
+class FitCheckPrinter final : public SheetPrinter {
+public:
+    FitCheckPrinter(const CardwiseState& state, const CCardwiseDoc& doc, const PageGeometry& page, int dpi)
+        : state_(state), doc_(doc), page_(page), checker_(dpi)
+    {
+    }
+    bool printSheet() override
+    {
+        const QslData* data = state_.currentQslData();
+        fit.addSheet(data, checker_.cutLabels(doc_, data, page_));
+        return true;
+    }
+    bool finish() override { return true; }
+    int deliveredSheets() const override { return int(fit.sheets.size()); }
+    QString errorString() const override { return {}; }
+
+    FitCheck fit;
+
+private:
+    const CardwiseState& state_;
+    const CCardwiseDoc& doc_;
+    PageGeometry page_;
+    FitChecker checker_;
+};
+
+} // namespace
+
+FitCheck checkQueueFit(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options,
+                       const QStringList& files, int startLabel, int dpi)
+{
+    // The files come in the run's order already; nothing is counted per entity.
+    QueueOptions walk;
+    walk.quiet = true;
+    FitCheckPrinter sheets(state, doc, options.paper.value_or(PageGeometry{}), dpi);
+    std::unique_ptr<QslData> shown = std::move(state.qslData);
+    Settlement none;
+    none.queue = &state.queue;
+    QueueRun(state, doc, walk, sheets, {}).run(files, startLabel, std::move(none));
+    state.qslData = std::move(shown);
+    sheets.fit.startLabel = startLabel;
+    return std::move(sheets.fit);
 }
 
 std::unique_ptr<FolderLock> holdQueueForRun(const PrintQueue& queue, bool wait, const std::function<void()>& waiting)

@@ -17,6 +17,7 @@
 #include "qso/cards_sent.h"
 #include "qso/qso_record.h"
 #include "qso/queue_order.h"
+#include "view/fit_check.h"
 #include "view/sheet_fit.h"
 
 #include <QDate>
@@ -95,6 +96,19 @@ struct QueueOptions {
     const FolderLock* hold = nullptr;
     bool waitForOtherRun = false;
     std::function<void()> waiting;
+    // The fit check (fit_check.h), once the run knows its first label and
+    // before it prints anything: the labels are measured at dpi, the
+    // output's resolution, and when a text is cut, `cut` is told and says
+    // whether the run goes ahead (false: Refused, nothing printed or
+    // erased; `cut` has said why). None: no check.
+    struct FitCheckStep {
+        int dpi = 1200;
+        std::function<bool(const FitCheck&)> cut;
+    };
+    std::optional<FitCheckStep> fitCheck;
+    // Nothing said through the prompts at the end (a walk of the queue
+    // that prints nothing).
+    bool quiet = false;
 };
 
 struct QueueProgress {
@@ -184,6 +198,12 @@ std::optional<int> askQueueStart(CardwiseState& state, const CCardwiseDoc& doc, 
 // no skipLabels. Refused, with a message, as the queue print refuses.
 QueueResult PreviewWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options,
                               SheetPrinter& printer);
+
+// The fit check of the sheets a queue print of `files` would print now,
+// from label startLabel on, in the run's order: reads the queue and
+// prints, erases, journals and says nothing; the QSL data stays as it was.
+FitCheck checkQueueFit(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options,
+                       const QStringList& files, int startLabel, int dpi);
 
 // Load from Queue: fills the QSL data as the queue print would, up to one
 // sheet per file, printing and deleting nothing. A sheet that holds no

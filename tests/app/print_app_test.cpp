@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
@@ -1232,4 +1233,81 @@ TEST_F(PrintAppTest, ATwoSidedCardPrintsBothSidesFromEveryPrintCommand)
     EXPECT_EQ(pdfText(pdf, 1).simplified(), "DL2 picture");
     EXPECT_EQ(pdfText(pdf, 2).simplified(), "DL2 contact");
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+}
+
+// A long call cut at its label's edge is asked about before the queue
+// prints: Cancel prints nothing, Preview shows the run with that label
+// framed in red on the screen, Print anyway prints it.
+TEST_F(PrintAppTest, ATextCutAtALabelsEdgeIsAskedAboutAndOutlinedInThePreview)
+{
+    start();
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL>";
+    text->bounds = {300, -300, 1000, -600};
+    text->font.height = -300;
+    doc().appendObject(std::move(text));
+    doc().setMedia(Media::Labels);
+    dir.write("PrintQueue/a.cwq", QByteArray::fromStdString(logLine("G4XYZ") + logLine("DL1ABC/MM/PORTABLE")));
+
+    prompts.numbers.push_back(0);
+    prompts.yesNoCancel.push_back(Answer::Cancel);
+    run(Cmd::PrintQueue);
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].startsWith("1 label has a text cut at the label's edge: DL1ABC/MM/PORTABLE."))
+        << prompts.questions[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(app->state().queue.ListQueueFiles(false), QStringList{"a.cwq"});
+
+    QImage shown;
+    app->printing().showPreview = [&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        dialog.resize(900, 1100);
+        preview->updatePreview();
+        preview->fitInView();
+        QApplication::processEvents();
+        shown = preview->grab().toImage();
+    };
+    prompts.numbers.push_back(2);
+    prompts.yesNoCancel.push_back(Answer::No); // Preview
+    run(Cmd::PrintQueue);
+    EXPECT_EQ(prompts.numberRequests.size(), 2u) << "the preview starts where the run would, unasked";
+    ASSERT_FALSE(shown.isNull());
+    if (const char* keep = std::getenv("CARDWISE_FIT_SCREENSHOT"))
+        shown.save(QString::fromLocal8Bit(keep));
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_GT(red, 20) << "the cut label is framed";
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(app->state().queue.ListQueueFiles(false), QStringList{"a.cwq"});
+
+    prompts.numbers.push_back(0);
+    prompts.yesNoCancel.push_back(Answer::Yes); // Print anyway
+    run(Cmd::PrintQueue);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(pdfText(pdf, 1).contains("G4XYZ"));
+    EXPECT_TRUE(app->state().queue.ListQueueFiles(false).isEmpty());
+}
+
+// -p checks the page as every print does: a text running off the card is
+// asked about, and Cancel prints nothing.
+TEST_F(PrintAppTest, PrintSwitchAsksAboutATextRunningOffTheCard)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    const QString file = templateFile(QString("Far too long a line for any card: ").repeated(4));
+    createApp();
+    prompts.yesNoCancel.push_back(Answer::Cancel);
+
+    EXPECT_FALSE(app->InitInstance({"-p", file}));
+
+    EXPECT_NE(app->exitCode(), 0);
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].startsWith("1 card has a text cut at the card's edge."))
+        << prompts.questions[0].toStdString();
+    EXPECT_TRUE(cups.waitForPdfs(cups.defaultPrinter, 0).isEmpty());
 }

@@ -288,3 +288,37 @@ TEST(TextLayout, ADamagedRecordIsIgnoredAllOrNothing)
         EXPECT_EQ(kindCast<CGrText>(back->objects[1].get())->layout, TextLayout{});
     }
 }
+
+// The zeros of what the text draws are slashed; the text as typed stays,
+// and the record keeps the choice in flag bit 1.
+TEST(TextLayout, ASlashedZeroTextDrawsItsZerosStrokedAndIsKeptInFlagBitOne)
+{
+    QsoRecord contact;
+    contact.call = "PA0XYZ";
+    QsoList list;
+    list.append(contact);
+    RecordingDrawContext dc(true);
+    measureByHeight(dc);
+    TextLayout slashed;
+    slashed.slashedZero = true;
+    auto text = textAt({100, -100, 900, -300}, "<CALL> 2000", slashed);
+    text->Draw(dc, Selection::None, FieldContext{&list});
+    const auto lines = dc.ops(RecordedOp::Kind::Text);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "PA\u00d8XYZ 2\u00d8\u00d8\u00d8");
+    EXPECT_EQ(text->text, "<CALL> 2000");
+    EXPECT_FALSE(slashed.isDefault());
+
+    ObjectList objects;
+    objects.push_back(std::move(text));
+    const QByteArray ours = TemplateWriter::write({}, objects);
+    const QByteArray body = le32(1) + le32(0) + le32(1) + le32(0) + le32(2) + le32(0);
+    EXPECT_TRUE(ours.endsWith(block(le16(4) + le32(uint32_t(body.size())) + body)));
+    TemplateReader reader;
+    const auto back = reader.read(ours);
+    ASSERT_TRUE(back) << reader.errorString().toStdString();
+    const auto* read = kindCast<CGrText>(back->objects[0].get());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->layout.slashedZero);
+    EXPECT_FALSE(read->layout.shrinkToFit);
+}

@@ -578,3 +578,55 @@ TEST_F(CliPrint, AHugeJournalIsNotReadWhole)
         EXPECT_FALSE(QFileInfo::exists(journal));
     }
 }
+
+// A call that runs past its label's edge is said on stderr before the
+// print; --strict refuses it, printing, exporting and erasing nothing.
+TEST_F(CliPrint, ATextCutAtTheLabelsEdgeIsWarnedOfAndStrictRefusesThePrint)
+{
+    const QString labels = dir.write("labels.qsl", oneTextTemplate({.bounds = {100, -100, 1000, -400}, .height = -300,
+                                                                    .media = Media::Labels}));
+    const auto fill = [&] {
+        dir.write("queue/1.cwq", QByteArray::fromStdString(logLine("DL1ABC/MM/PORTABLE") + logLine("G4XYZ") +
+                                                           logLine("DL1ABC") + logLine("VK2ABC/MM/PORTABLE")));
+    };
+    const QString pdf = dir.filePath("labels.pdf");
+    const QString out = dir.filePath("images");
+    const std::string warning =
+        "cardwise-cli: warning: 2 labels have a text cut at the label's edge: DL1ABC/MM/PORTABLE, VK2ABC/MM/PORTABLE.\n";
+    for (const char* command : {"print", "export"}) {
+        fill();
+        const bool print = std::string(command) == "print";
+        QStringList args{command, labels, "--queue", queueDir(), "--keep-queue", "--strict"};
+        args += print ? QStringList{"--pdf", pdf} : QStringList{"--out", out};
+        const CliRun strict = cli(args);
+        EXPECT_EQ(strict.exitCode, 1) << command;
+        EXPECT_TRUE(strict.err.startsWith(QByteArray::fromStdString(warning))) << strict.err.toStdString();
+        EXPECT_TRUE(strict.err.contains("--strict refuses")) << command;
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty()) << command;
+        EXPECT_EQ(queueFiles(), QStringList{"1.cwq"});
+    }
+    // Without --strict: the warning, then the print as always.
+    const CliRun warned = cli({"print", labels, "--queue", queueDir(), "--pdf", pdf});
+    ASSERT_EQ(warned.exitCode, 0) << warned.err.toStdString();
+    EXPECT_TRUE(warned.err.startsWith(QByteArray::fromStdString(warning))) << warned.err.toStdString();
+    EXPECT_TRUE(warned.out.contains("printed 1 sheet, 4 contacts")) << warned.out.toStdString();
+    EXPECT_TRUE(queueFiles().isEmpty());
+
+    // A call that shrinks to fit is no cut: not a word.
+    TemplateExtension shrinking;
+    fill();
+    ObjectList objects;
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL>";
+    text->bounds = {100, -100, 1000, -400};
+    text->font.height = -300;
+    text->layout = {TextAlign::Left, TextAlign::Left, true, 2000};
+    objects.push_back(std::move(text));
+    TemplateHeader header;
+    header.media = Media::Labels;
+    const QString shrinks = dir.write("shrinks.qsl", TemplateWriter::write(header, objects, shrinking));
+    const CliRun quiet = cli({"print", shrinks, "--queue", queueDir(), "--pdf", dir.filePath("shrinks.pdf"), "--strict"});
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_FALSE(quiet.err.contains("warning")) << quiet.err.toStdString();
+}

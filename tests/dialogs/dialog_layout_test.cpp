@@ -203,7 +203,8 @@ TEST_F(DialogsFixture, TabVisitsTheControlsInTheirTemplateOrder)
         EXPECT_EQ(tabOrder(&d), (std::vector<QWidget*>{d.textBox(), d.codePicker(), d.fontButton(), d.alignBox(),
                                                        d.anchorBox(), d.rotationBox(), static_cast<QWidget*>(d.shrinkBox()),
                                                        d.fitWidthField()->box(), d.leftField()->box(),
-                                                       d.topField()->box(), d.unitsButton(), button(&d, "Ok"),
+                                                       d.topField()->box(), static_cast<QWidget*>(d.slashedZeroBox()),
+                                                       d.unitsButton(), button(&d, "Ok"),
                                                        button(&d, "Cancel")}));
     }
     {

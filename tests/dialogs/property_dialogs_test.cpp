@@ -825,6 +825,8 @@ TEST_F(PropertyDialogTest, TheTextDialogPlacesTurnsAlignsAndFitsTheText)
     EXPECT_TRUE(dialog->fitWidthField()->box()->isEnabled());
     retype(dialog->fitWidthField()->box(), "40");
     EXPECT_EQ(text.layout.fitWidth, 1575);
+    click(dialog->slashedZeroBox());
+    EXPECT_TRUE(text.layout.slashedZero);
 
     click(buttonWithText(dialog, "Cancel"));
     EXPECT_EQ(text.bounds, startBounds);

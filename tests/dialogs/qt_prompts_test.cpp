@@ -12,6 +12,7 @@
 #include "temp_dir.h"
 #include "view/display_units.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -396,4 +397,32 @@ TEST_F(QtPromptsTest, FileDialogWithOptionsShowsThemAndHandsBackTheUsersChoice)
     EXPECT_EQ(prompts.openFileNameWithOptions(open, options), std::nullopt);
     EXPECT_EQ(options.choice, 2);
     EXPECT_EQ(options.text, "DL1ABC");
+}
+
+// A question with the caller's buttons: each press gives its index, Enter
+// the first, Escape the last.
+TEST_F(QtPromptsTest, AChoiceReturnsTheIndexOfTheButtonPressed)
+{
+    const QStringList buttons{"Print anyway", "Preview", "Cancel"};
+    for (int press = 0; press < 3; ++press) {
+        QStringList shown;
+        whenModalOpens([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_TRUE(box);
+            for (QAbstractButton* b : box->buttons())
+                shown << b->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == buttons[press])
+                    click(b);
+        });
+        EXPECT_EQ(prompts.askChoice("2 labels have a text cut at the label's edge.", buttons), press);
+        shown.sort();
+        QStringList expected = buttons;
+        expected.sort();
+        EXPECT_EQ(shown, expected);
+    }
+    whenModalOpens([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(prompts.askChoice("cut", buttons), 2);
+    whenModalOpens([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    EXPECT_EQ(prompts.askChoice("cut", buttons), 0);
 }

@@ -158,3 +158,15 @@ TEST(FieldCodesEncodings, ExpansionJoinsTheUtf8BytesAsTheyAre)
         EXPECT_EQ(ExpandFieldCodes(text, {&list}), expected) << text;
     }
 }
+
+// Field 11 already formatted: "Pse" until their card is in, then "Tnx".
+TEST_F(FieldCodes, PseTnxAsksOrThanks)
+{
+    QsoList cards = two;
+    QsoRecord received = two.at(1);
+    received.date2.setDate(2003, 5, 1);
+    cards.replace(1, received);
+    EXPECT_EQ(ExpandFieldCodes("<PSETNX> QSL|<PSETNX1> QSL|<PSETNX2>", &cards), "Pse QSL|Tnx QSL|");
+    EXPECT_EQ(ExpandFieldCodes("<PSETNX>", &empty), "");
+    EXPECT_EQ(ExpandFieldCodes("<PSETNX>", nullptr), "<PSETNX>");
+}
