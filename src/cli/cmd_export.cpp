@@ -11,6 +11,7 @@
 #include "command_table.h"
 #include "page_output.h"
 #include "queue_order_options.h"
+#include "view/barcode_check.h"
 #include "view/cardwise_state.h"
 #include "view/image_export.h"
 #include "view/sheet_fit.h"
@@ -102,6 +103,15 @@ int runExport(const QCommandLineParser& args)
     }
     CardwiseState state;
     state.queue.setQueueFolder(queue);
+    // The cards whose barcodes cannot hold their content, named before the
+    // run; --strict exports none.
+    QueueOptions run;
+    run.reversedOrder = options.reversedOrder;
+    run.order = options.order;
+    run.countries = options.countries;
+    if (!reportBarcodeProblems(queueBarcodeProblems(state.queue, *doc, queueFilesInRunOrder(state.queue, run)),
+                               args.isSet("strict"), "export"))
+        return 1;
 
     QStringList files;
     const QueueResult result = ExportQueueImages(state, *doc, options, page->layout(), {}, &files);
@@ -134,6 +144,7 @@ const CliOption kOptions[] = {
     {"no-wait", nullptr, "Refuse at once when another print run is under way on the queue folder (default: wait)."},
     kOrderOption,
     kCountryFileOption,
+    kStrictOption,
 };
 
 } // namespace
@@ -142,12 +153,13 @@ const CliCommand exportCommand{
     .name = "export",
     .usage = "export TEMPLATE --queue DIR --out DIR [--format png|jpg|pdf] [--dpi N] [--quality N] "
              "[--paper ...] [--margins ...] [--reversed] [--keep-queue] [--no-wait] "
-             "[--order bureau|call|date|file [--country-file FILE]]",
+             "[--order bureau|call|date|file [--country-file FILE]] [--strict]",
     .summary = "Write the queue as image files, one per card (QSL media: the card alone; labels and paper: one per "
                "sheet on the page --paper and --margins give), named CALL_YYYYMMDD_HHMM_BAND after the first contact "
                "and never over a file, drawn as printing draws them; the queue files are settled as a print settles "
                "them unless --keep-queue; one run at a time on a queue folder, a second waiting for the first (or with "
-               "--no-wait refusing); --order takes the files in bureau, call, date or file order, as print does.",
+               "--no-wait refusing); --order takes the files in bureau, call, date or file order, as print does; cards "
+               "whose barcodes cannot hold their content are named first, and --strict then exports nothing.",
     .arguments = kArguments,
     .options = kOptions,
     .run = runExport,

@@ -19,6 +19,7 @@
 #include "qso/folder_lock.h"
 #include "qso/ledger.h"
 #include "qso/print_journal.h"
+#include "view/barcode_check.h"
 #include "view/cardwise_state.h"
 #include "view/current_printer.h"
 #include "view/draw_view.h"
@@ -48,6 +49,7 @@ struct PrintArgs {
     bool reversed = false;
     bool keepQueue = false;
     bool noWait = false;
+    bool strict = false;
     bool pageOptions = false; // --paper, --margins or --dpi given
     OrderChoice order;
 };
@@ -77,6 +79,7 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
     p.reversed = args.isSet("reversed");
     p.keepQueue = args.isSet("keep-queue");
     p.noWait = args.isSet("no-wait");
+    p.strict = args.isSet("strict");
     p.sentAdif = args.value("sent-adif");
     p.ledger = args.value("ledger");
     p.noLedger = args.isSet("no-ledger");
@@ -242,6 +245,15 @@ int runPrint(const QCommandLineParser& arguments)
         }
     }
 
+    // Cards whose barcodes cannot hold their content are named before the
+    // run; --strict prints none of them.
+    const std::vector<BarcodeProblem> problems = p->queue.isEmpty()
+                                                     ? templateBarcodeProblems(*doc)
+                                                     : queueBarcodeProblems(state.queue, *doc,
+                                                                            queueFilesInRunOrder(state.queue, options));
+    if (!reportBarcodeProblems(problems, p->strict, "print"))
+        return 1;
+
     // The page geometry of what is printed on, read once for the run.
     std::unique_ptr<QPrinter> qprinter;
     std::unique_ptr<SheetPrinter> sheets;
@@ -355,6 +367,7 @@ const CliOption kOptions[] = {
     kCountryFileOption,
     {"ledger", "FILE", "The ledger of cards sent that records the contacts printed (default: the program's)."},
     {"no-ledger", nullptr, "Print without recording the contacts in the ledger of cards sent."},
+    kStrictOption,
 };
 
 } // namespace
@@ -364,7 +377,7 @@ const CliCommand printCommand{
     .usage = "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
              "[--skip N] [--reversed] [--keep-queue] [--no-wait] [--sheet NAME [--glabels FILE.xml]] [--offset X,Y] "
              "[--sent-adif FILE [--sent-via B|D]] [--order bureau|call|date|file [--country-file FILE]] "
-             "[--ledger FILE | --no-ledger]",
+             "[--ledger FILE | --no-ledger] [--strict]",
     .summary = "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
                "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "
                "SkipLabels; --sent-adif adds the contacts printed, marked sent, to an ADIF file for the logger; one run "
@@ -372,7 +385,8 @@ const CliCommand printCommand{
                "the files in the order QSL bureaus sort cards, by the DXCC entity's prefix from the country file of "
                "hamradio-files or --country-file, and reports the contacts per entity; the contacts printed go into the "
                "ledger of cards sent, --ledger FILE or the program's, and a ledger that cannot be written refuses the "
-               "print unless --no-ledger); "
+               "print unless --no-ledger; cards whose barcodes cannot hold their content are named first, and --strict then "
+               "prints nothing); "
                "without it one sheet of the template. On the printer named (default: the default CUPS printer, moved "
                "back by the offset Print Setup keeps for it), or into one PDF with a page per sheet (paper and "
                "margins as render takes them).",

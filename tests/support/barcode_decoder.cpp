@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -57,10 +58,12 @@ QImage pdfPageImage(const QString& pdfPath, int page, int dpi)
     QTemporaryDir dir;
     const QString prefix = dir.filePath("page");
     QProcess p;
-    p.start("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page), "-png",
+    p.start("pdftoppm", {"-gray", "-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page), "-png",
                          "-singlefile", pdfPath, prefix});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
+    // A page of A4 at 600 dpi is beyond QImage's usual limit.
+    QImageReader::setAllocationLimit(1024);
     return QImage(prefix + ".png");
 }
 
