@@ -249,6 +249,17 @@
     </message>
 </context>
 <context>
+    <name>BarcodePreset</name>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Link to an online log</source>
+        <translation>Link auf ein Online-Log</translation>
+    </message>
+</context>
+<context>
     <name>BorderPanel</name>
     <message>
         <source>On</source>
@@ -276,6 +287,97 @@
     <message>
         <source>Cardwise is free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
         <translation>Cardwise ist freie Software: Sie dürfen es unter der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt keinerlei Garantie.</translation>
+    </message>
+</context>
+<context>
+    <name>CBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Barcode bearbeiten</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <source>Aztec</source>
+        <translation>Aztec</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>L: 7% may be lost</source>
+        <translation>L: 7 % dürfen fehlen</translation>
+    </message>
+    <message>
+        <source>M: 15% may be lost</source>
+        <translation>M: 15 % dürfen fehlen</translation>
+    </message>
+    <message>
+        <source>Q: 25% may be lost</source>
+        <translation>Q: 25 % dürfen fehlen</translation>
+    </message>
+    <message>
+        <source>H: 30% may be lost</source>
+        <translation>H: 30 % dürfen fehlen</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source> modules</source>
+        <translation> Module</translation>
+    </message>
+    <message>
+        <source>Text under the code</source>
+        <translation>Text unter dem Code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Art</translation>
+    </message>
+    <message>
+        <source>&amp;Error correction</source>
+        <translation>&amp;Fehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>&amp;Content</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet zone</source>
+        <translation>&amp;Ruhezone</translation>
+    </message>
+    <message>
+        <source>Bars </source>
+        <translation>Balken </translation>
+    </message>
+    <message>
+        <source>Background </source>
+        <translation>Hintergrund </translation>
+    </message>
+    <message>
+        <source>There is nothing to put in the code.</source>
+        <translation>Es gibt nichts, was in den Code käme.</translation>
+    </message>
+    <message>
+        <source>The content is too long for this kind of code.</source>
+        <translation>Der Inhalt ist zu lang für diese Art von Code.</translation>
+    </message>
+    <message>
+        <source>This kind of code cannot hold some characters of the content; Code 128 holds only letters without accents, digits and the signs of ASCII.</source>
+        <translation>Diese Art von Code kann einige Zeichen des Inhalts nicht aufnehmen; Code 128 nimmt nur Buchstaben ohne Akzente, Ziffern und die Zeichen von ASCII auf.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +582,21 @@ Importieren, ohne die darin verzeichneten Karten auszulassen?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CGrBarcode</name>
+    <message>
+        <source>No content</source>
+        <translation>Kein Inhalt</translation>
+    </message>
+    <message>
+        <source>Too long for this code</source>
+        <translation>Zu lang für diesen Code</translation>
+    </message>
+    <message>
+        <source>Characters this code lacks</source>
+        <translation>Zeichen, die dieser Code nicht kennt</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1183,10 @@ Messen Sie, wo ein Fadenkreuz gelandet ist: Wie weit es rechts (X) und unterhalb
     <message>
         <source>Change Order</source>
         <translation>Reihenfolge ändern</translation>
+    </message>
+    <message>
+        <source>New Barcode</source>
+        <translation>Neuer Barcode</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1779,12 @@ Nach Datum</translation>
 Cards Sent</source>
         <translation>Das Verzeichnis aller verschickten Karten zeigen, nach Rufzeichen durchsuchbar
 Verschickte Karten</translation>
+    </message>
+    <message>
+        <source>Draw a barcode or QR code filled from the contact: drag a square on the card
+New Barcode</source>
+        <translation>Einen Barcode oder QR-Code aus dem Kontakt zeichnen: ein Quadrat auf der Karte aufziehen
+Neuer Barcode</translation>
     </message>
 </context>
 <context>
@@ -2589,6 +2716,10 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
         <source>Cards Sent...</source>
         <translation>Verschickte Karten...</translation>
     </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
 </context>
 <context>
     <name>ObjectListDock</name>
@@ -2643,6 +2774,10 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3303,10 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     <message>
         <source>The alignment, anchor and shrink to fit kept in this template for its texts are damaged and were ignored: its texts are centred and keep their left edge. The objects open as stored.</source>
         <translation>Die in dieser Vorlage gespeicherte Ausrichtung, Verankerung und Verkleinerung ihrer Texte ist beschädigt und wurde übergangen: Ihre Texte sind zentriert und behalten ihren linken Rand. Die Objekte öffnen sich wie gespeichert.</translation>
+    </message>
+    <message>
+        <source>The barcodes kept in this template are damaged and were left out. The other objects open as stored.</source>
+        <translation>Die in dieser Vorlage gespeicherten Barcodes sind beschädigt und wurden weggelassen. Die übrigen Objekte öffnen sich wie gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -133,3 +133,16 @@ TEST_F(CliBarcode, CardsWhoseCodeCannotHoldTheirContentAreNamedAndStrictRefuses)
     EXPECT_TRUE(QFileInfo::exists(cases[0].output));
     EXPECT_EQ(queueCount(), 0);
 }
+
+TEST_F(CliBarcode, DumpShowsEveryFieldOfABarcodeAndItsRecord)
+{
+    const QString card = writeTemplate(BarcodeKind::Aztec, "<CALL> Привет");
+    const CliRun run = cli({"dump", card});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray out = run.out;
+    for (const char* field : {"\"class\": \"CGrBarcode\"", "\"kind\": \"aztec\"", "\"errorCorrection\": \"M\"",
+                              "\"quietZone\": 1", "\"humanReadable\": true", "\"locked\": false"})
+        EXPECT_TRUE(out.contains(field)) << field << "\n" << out.toStdString();
+    EXPECT_TRUE(out.contains("<CALL> Привет")) << out.toStdString();
+    EXPECT_TRUE(out.contains("\"records\": [\n            5\n")) << out.toStdString();
+}
