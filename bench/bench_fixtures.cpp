@@ -6,6 +6,9 @@
 //   OUTDIR/photo.jpg          the 4000 x 3000 photo (bench_photo.h)
 //   OUTDIR/labels-photo.qsl   LABELS.qsl with the photo as every label's
 //                             background, at the bottom layer
+//   OUTDIR/labels-qr.qsl      LABELS.qsl with a QR code of the contact
+//                             (call, date, time, band, mode, report) on
+//                             every label, at its right
 //   OUTDIR/queue-N/queue.cwq  N contacts, one log line each
 //   OUTDIR/contacts-N.csv     the same contacts for gLabels' merge and the
 //                             bare QPdfWriter loop: a first line of keys,
@@ -18,6 +21,7 @@
 //                             the contacts numbered on across the files
 
 #include "bench_photo.h"
+#include "card/gr_barcode.h"
 #include "card/gr_picture.h"
 #include "card/template_file.h"
 #include "qso/field_format.h"
@@ -152,6 +156,26 @@ bool writePhotoLabels(const QString& labels, const QDir& out)
     return true;
 }
 
+bool writeQrLabels(const QString& labels, const QDir& out)
+{
+    TemplateReader reader;
+    std::unique_ptr<TemplateContents> contents = reader.readFile(labels);
+    if (!contents) {
+        std::fprintf(stderr, "bench_fixtures: %s\n", qPrintable(reader.errorString()));
+        return false;
+    }
+    auto qr = std::make_unique<CGrBarcode>();
+    qr->bounds = {1640, -1380, 2200, -820};
+    qr->content = "<CALL> <DATE> <TIME> <BAND> <MODE> <RSTS>";
+    contents->objects.push_back(std::move(qr));
+    TemplateWriter writer;
+    if (!writer.writeFile(out.filePath("labels-qr.qsl"), contents->header, contents->objects, contents->extension)) {
+        std::fprintf(stderr, "bench_fixtures: %s\n", qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,7 +194,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QDir out(args[1]);
-    if (!out.mkpath(".") || !writePhotoLabels(args[0], out))
+    if (!out.mkpath(".") || !writePhotoLabels(args[0], out) || !writeQrLabels(args[0], out))
         return 1;
     for (qsizetype i = 2; i < args.size(); ++i) {
         bool ok = false;

@@ -258,6 +258,15 @@ void CGrBarcode::drawPlaceholder(DrawContext& dc, const Rect& box, BarcodeFault 
     LogFont font = defaultTextFont();
     font.height = -std::clamp<int32_t>(box.width() / 8, 40, 150);
     const LogFont oldFont = dc.selectFont(font);
+    // Smaller until the reason fits across the box.
+    const std::string text = why.toStdString();
+    for (int i = 0; i < 12 && -font.height > 10; ++i) {
+        const Rect measured = dc.measureText(text, box);
+        if (measured.width() <= box.width() * 9 / 10)
+            break;
+        font.height = font.height * 4 / 5;
+        dc.selectFont(font);
+    }
     const ColorRef oldColor = dc.setTextColor(red);
     const BkMode oldMode = dc.setBkMode(BkMode::Transparent);
     const bool yUp = dc.mapMode() == MapMode::HiEnglish;
@@ -265,7 +274,7 @@ void CGrBarcode::drawPlaceholder(DrawContext& dc, const Rect& box, BarcodeFault 
     const int32_t half = -font.height;
     const Rect line = yUp ? Rect{box.left, middle + half / 2, box.right, middle - half}
                           : Rect{box.left, middle - half / 2, box.right, middle + half};
-    dc.drawText(why.toStdString(), line, DT::Center);
+    dc.drawText(text, line, DT::Center);
     dc.setBkMode(oldMode);
     dc.setTextColor(oldColor);
     dc.selectFont(oldFont);
