@@ -11,6 +11,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <tuple>
 
 using namespace cardmath;
 
@@ -114,19 +119,92 @@ BarcodeSymbol encodeBarcode(BarcodeKind kind, QrCorrection correction, const std
             continue;
         m.dark.push_back({r->x / unit + q, r->y / unit + qy, r->width / unit, r->height / unit});
     }
+    // Runs of the same columns in the rows below each other become one
+    // rectangle: fewer shapes to draw, a PDF a third the size.
+    std::sort(m.dark.begin(), m.dark.end(), [](const ModuleRect& a, const ModuleRect& b) {
+        return std::tie(a.x, a.width, a.y) < std::tie(b.x, b.width, b.y);
+    });
+    std::vector<ModuleRect> merged;
+    merged.reserve(m.dark.size());
+    for (const ModuleRect& r : m.dark) {
+        if (!merged.empty()) {
+            ModuleRect& last = merged.back();
+            if (last.x == r.x && last.width == r.width && last.y + last.height == r.y) {
+                last.height += r.height;
+                continue;
+            }
+        }
+        merged.push_back(r);
+    }
+    m.dark = std::move(merged);
     return out;
 }
 
 const RuntimeClass CGrBarcode::runtimeClass{"CGrBarcode", 1,
                                             [] { return std::unique_ptr<CGrBase>(std::make_unique<CGrBarcode>()); }};
 
-struct CGrBarcode::Cache {
-    BarcodeKind kind;
-    QrCorrection correction;
-    int32_t quietZone;
-    std::string content;
-    BarcodeSymbol symbol;
+namespace {
+
+// The key of a symbol: everything encodeBarcode takes.
+std::string symbolKey(BarcodeKind kind, QrCorrection correction, const std::string& content, int32_t quietZone)
+{
+    std::string key;
+    key.reserve(content.size() + 12);
+    key += char('0' + int(kind));
+    key += char('0' + int(correction));
+    key += std::to_string(quietZone);
+    key += '|';
+    key += content;
+    return key;
+}
+
+class SymbolCache {
+public:
+    std::shared_ptr<const BarcodeSymbol> find(const std::string& key)
+    {
+        const std::lock_guard lock(mutex_);
+        const auto it = symbols_.find(key);
+        return it == symbols_.end() ? nullptr : it->second;
+    }
+    void add(const std::string& key, std::shared_ptr<const BarcodeSymbol> symbol)
+    {
+        const std::lock_guard lock(mutex_);
+        if (!symbols_.emplace(key, std::move(symbol)).second)
+            return;
+        order_.push_back(key);
+        // The oldest go first: a run's check fills it in the order the
+        // run then draws.
+        while (order_.size() > kCapacity) {
+            symbols_.erase(order_.front());
+            order_.pop_front();
+        }
+    }
+
+private:
+    static constexpr size_t kCapacity = 4096;
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::shared_ptr<const BarcodeSymbol>> symbols_;
+    std::deque<std::string> order_;
 };
+
+SymbolCache& symbolCache()
+{
+    static SymbolCache cache;
+    return cache;
+}
+
+} // namespace
+
+std::shared_ptr<const BarcodeSymbol> cachedBarcode(BarcodeKind kind, QrCorrection correction, const std::string& content,
+                                                   int32_t quietZone)
+{
+    const std::string key = symbolKey(kind, correction, content, quietZone);
+    if (std::shared_ptr<const BarcodeSymbol> found = symbolCache().find(key))
+        return found;
+    auto made = std::make_shared<const BarcodeSymbol>(encodeBarcode(kind, correction, content, quietZone));
+    symbolCache().add(key, made);
+    return made;
+}
 
 CGrBarcode::CGrBarcode()
 {
@@ -177,10 +255,12 @@ std::string CGrBarcode::expandedContent(const FieldContext& fields) const
 
 const BarcodeSymbol& CGrBarcode::symbolFor(const std::string& expanded) const
 {
-    if (!cache_ || cache_->kind != kind || cache_->correction != correction || cache_->quietZone != quietZone
-        || cache_->content != expanded)
-        cache_.reset(new Cache{kind, correction, quietZone, expanded, encodeBarcode(kind, correction, expanded, quietZone)});
-    return cache_->symbol;
+    std::string key = symbolKey(kind, correction, expanded, quietZone);
+    if (!last_ || key != lastKey_) {
+        last_ = cachedBarcode(kind, correction, expanded, quietZone);
+        lastKey_ = std::move(key);
+    }
+    return *last_;
 }
 
 BarcodeFault CGrBarcode::faultFor(const FieldContext& fields) const

@@ -34,6 +34,12 @@ struct BarcodeSymbol {
 // around it (left and right only for a linear code).
 BarcodeSymbol encodeBarcode(BarcodeKind kind, QrCorrection correction, const std::string& content, int32_t quietZone);
 
+// encodeBarcode through a cache shared by every barcode and thread: a run
+// whose check before it encoded a card's code draws it without encoding
+// again. Holds the last few thousand symbols.
+std::shared_ptr<const BarcodeSymbol> cachedBarcode(BarcodeKind kind, QrCorrection correction, const std::string& content,
+                                                   int32_t quietZone);
+
 // The quiet zone a new code of the kind gets, in modules: its standard's,
 // but two for Data Matrix, whose one-module margin decoders miss.
 int32_t standardQuietZone(BarcodeKind kind);
@@ -75,8 +81,9 @@ private:
     const BarcodeSymbol& symbolFor(const std::string& expanded) const;
     void drawPlaceholder(DrawContext& dc, const Rect& box, BarcodeFault fault);
 
-    struct Cache;
-    mutable std::unique_ptr<Cache> cache_;
+    // The last symbol drawn, so that a drag asks the shared cache nothing.
+    mutable std::shared_ptr<const BarcodeSymbol> last_;
+    mutable std::string lastKey_;
 };
 
 // The content presets of the property dialog.

@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
+#include <QVarLengthArray>
 #include <QPolygonF>
 #include <QStaticText>
 #include <QTextLayout>
@@ -395,12 +395,12 @@ Rect PainterDrawContext::fillModules(const ModuleSymbol& symbol, const Rect& are
     painter_.setPen(Qt::NoPen);
     if (light != kNoColor)
         painter_.fillRect(covered, toQColor(light));
-    // One path of filled rectangles: vector shapes in a PDF, never a bitmap.
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
+    // Filled rectangles: vector shapes in a PDF (its "re"), never a bitmap.
+    QVarLengthArray<QRectF, 256> rects;
     for (const ModuleRect& m : symbol.dark)
-        path.addRect(QRectF(x0 + m.x * mx, y0 + m.y * my, m.width * mx, m.height * my));
-    painter_.fillPath(path, toQColor(dark));
+        rects.append(QRectF(x0 + m.x * mx, y0 + m.y * my, m.width * mx, m.height * my));
+    painter_.setBrush(toQColor(dark));
+    painter_.drawRects(rects.constData(), int(rects.size()));
     painter_.restore();
     return toLogical(covered);
 }

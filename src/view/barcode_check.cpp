@@ -5,6 +5,8 @@
 #include "qso/print_queue.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -17,16 +19,43 @@ std::vector<const CGrBarcode*> printedBarcodes(const CCardwiseDoc& doc)
     return out;
 }
 
-void checkCard(const std::vector<const CGrBarcode*>& barcodes, const QsoList& list, int card, const QString& file,
-               std::vector<BarcodeProblem>& out)
+struct Card {
+    int number;
+    QString file;
+    QsoList list;
+};
+
+// The faults of a batch of cards, on the machine's cores: each code is
+// encoded into the shared cache, where the run's drawing finds it.
+void checkCards(const std::vector<const CGrBarcode*>& barcodes, const std::vector<Card>& cards,
+                std::vector<BarcodeProblem>& out)
 {
-    for (const CGrBarcode* barcode : barcodes) {
-        const BarcodeFault fault = barcode->faultFor(FieldContext(&list));
-        if (fault == BarcodeFault::None)
+    const size_t jobs = cards.size() * barcodes.size();
+    std::vector<BarcodeFault> faults(jobs, BarcodeFault::None);
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t j = next++; j < jobs; j = next++) {
+            const CGrBarcode& b = *barcodes[j % barcodes.size()];
+            const Card& card = cards[j / barcodes.size()];
+            faults[j] = cachedBarcode(b.kind, b.correction, ExpandFieldCodes(b.content, FieldContext(&card.list)),
+                                      b.quietZone)
+                            ->fault;
+        }
+    };
+    const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), std::min<size_t>(jobs, 8));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    for (size_t j = 0; j < jobs; ++j) {
+        if (faults[j] == BarcodeFault::None)
             continue;
-        BarcodeProblem p{card, file, {}, barcode->kind, fault};
-        for (int i = 0; i < list.count(); ++i)
-            p.calls.push_back(list.at(i).call);
+        const Card& card = cards[j / barcodes.size()];
+        BarcodeProblem p{card.number, card.file, {}, barcodes[j % barcodes.size()]->kind, faults[j]};
+        for (int i = 0; i < card.list.count(); ++i)
+            p.calls.push_back(card.list.at(i).call);
         out.push_back(std::move(p));
     }
 }
@@ -52,7 +81,18 @@ std::vector<BarcodeProblem> queueBarcodeProblems(const PrintQueue& queue, const 
     if (barcodes.empty())
         return out;
     const int perCard = std::max(1, doc.QsosPerCard());
-    int card = 0;
+    // A batch at a time, so that a queue of any length costs no more memory.
+    constexpr size_t kBatch = 1024;
+    std::vector<Card> cards;
+    int number = 0;
+    const auto add = [&](const QString& file, QsoList& list) {
+        cards.push_back({++number, file, std::move(list)});
+        list = QsoList();
+        if (cards.size() >= kBatch) {
+            checkCards(barcodes, cards, out);
+            cards.clear();
+        }
+    };
     for (const QString& file : files) {
         QueueLineReader reader(queue.queueFilePath(file), kParsedLineLength);
         if (!reader.isOpen())
@@ -66,22 +106,22 @@ std::vector<BarcodeProblem> queueBarcodeProblems(const PrintQueue& queue, const 
                 list.append(record);
             else
                 list.append(QsoRecord{});
-            if (list.count() >= perCard) {
-                checkCard(barcodes, list, ++card, file, out);
-                list.clear();
-            }
+            if (list.count() >= perCard)
+                add(file, list);
         }
         if (!list.isEmpty())
-            checkCard(barcodes, list, ++card, file, out);
+            add(file, list);
     }
+    checkCards(barcodes, cards, out);
     return out;
 }
 
 std::vector<BarcodeProblem> templateBarcodeProblems(const CCardwiseDoc& doc)
 {
     std::vector<BarcodeProblem> out;
-    const QsoList none;
-    checkCard(printedBarcodes(doc), none, 0, {}, out);
+    const std::vector<const CGrBarcode*> barcodes = printedBarcodes(doc);
+    if (!barcodes.empty())
+        checkCards(barcodes, {Card{0, {}, QsoList()}}, out);
     return out;
 }
 
