@@ -385,8 +385,10 @@ Rect PainterDrawContext::fillModules(const ModuleSymbol& symbol, const Rect& are
     double x0 = d.center().x() - w / 2;
     double y0 = d.center().y() - h / 2;
     if (aligned) {
-        x0 = std::round(x0);
-        y0 = std::round(y0);
+        // On the device's pixels, whatever translation the painter has.
+        const double dx = painter_.transform().dx(), dy = painter_.transform().dy();
+        x0 = std::round(x0 + dx) - dx;
+        y0 = std::round(y0 + dy) - dy;
     }
     const QRectF covered(x0, y0, w, h);
 
