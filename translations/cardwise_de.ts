@@ -2982,6 +2982,24 @@ Print without recording the cards in it?</source>
 
 Drucken, ohne die Karten darin zu verzeichnen?</translation>
     </message>
+    <message>
+        <source>card %1 (%2, %3)</source>
+        <extracomment>%1 the card&apos;s number in the run, %2 its calls; %3 the queue file</extracomment>
+        <translation>Karte %1 (%2, %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>A barcode cannot hold its content (too long for its kind, characters it lacks, or nothing at all) on %n card(s): %1.
+
+Print anyway, with those codes left blank?</source>
+        <translation>
+            <numerusform>Ein Barcode kann seinen Inhalt nicht aufnehmen (zu lang für seine Art, Zeichen, die er nicht kennt, oder gar nichts) auf %n Karte: %1.
+
+Trotzdem drucken und diese Codes leer lassen?</numerusform>
+            <numerusform>Ein Barcode kann seinen Inhalt nicht aufnehmen (zu lang für seine Art, Zeichen, die er nicht kennt, oder gar nichts) auf %n Karten: %1.
+
+Trotzdem drucken und diese Codes leer lassen?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrintJournal</name>

@@ -2982,6 +2982,24 @@ Print without recording the cards in it?</source>
 
 ¿Imprimir sin anotar las tarjetas en él?</translation>
     </message>
+    <message>
+        <source>card %1 (%2, %3)</source>
+        <extracomment>%1 the card&apos;s number in the run, %2 its calls; %3 the queue file</extracomment>
+        <translation>tarjeta %1 (%2, %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>A barcode cannot hold its content (too long for its kind, characters it lacks, or nothing at all) on %n card(s): %1.
+
+Print anyway, with those codes left blank?</source>
+        <translation>
+            <numerusform>Un código de barras no admite su contenido (demasiado largo para su tipo, caracteres que no admite o nada en absoluto) en %n tarjeta: %1.
+
+¿Imprimir de todos modos, dejando esos códigos en blanco?</numerusform>
+            <numerusform>Un código de barras no admite su contenido (demasiado largo para su tipo, caracteres que no admite o nada en absoluto) en %n tarjetas: %1.
+
+¿Imprimir de todos modos, dejando esos códigos en blanco?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrintJournal</name>
