@@ -8,6 +8,9 @@
 //                             background, at the bottom layer
 //   OUTDIR/card-photo.qsl     qsl-card.qsl (beside LABELS.qsl) with the photo
 //                             as the whole card's background, at the bottom
+//   OUTDIR/labels-qr.qsl      LABELS.qsl with a QR code of the contact
+//                             (call, date, time, band, mode, report) on
+//                             every label, at its right
 //   OUTDIR/queue-N/queue.cwq  N contacts, one log line each
 //   OUTDIR/contacts-N.csv     the same contacts for gLabels' merge and the
 //                             bare QPdfWriter loop: a first line of keys,
@@ -20,6 +23,7 @@
 //                             the contacts numbered on across the files
 
 #include "bench_photo.h"
+#include "card/gr_barcode.h"
 #include "card/gr_picture.h"
 #include "card/template_file.h"
 #include "qso/field_format.h"
@@ -172,6 +176,26 @@ bool writePhotoLabels(const QString& labels, const QDir& out)
     return true;
 }
 
+bool writeQrLabels(const QString& labels, const QDir& out)
+{
+    TemplateReader reader;
+    std::unique_ptr<TemplateContents> contents = reader.readFile(labels);
+    if (!contents) {
+        std::fprintf(stderr, "bench_fixtures: %s\n", qPrintable(reader.errorString()));
+        return false;
+    }
+    auto qr = std::make_unique<CGrBarcode>();
+    qr->bounds = {1640, -1380, 2200, -820};
+    qr->content = "<CALL> <DATE> <TIME> <BAND> <MODE> <RSTS>";
+    contents->objects.push_back(std::move(qr));
+    TemplateWriter writer;
+    if (!writer.writeFile(out.filePath("labels-qr.qsl"), contents->header, contents->objects, contents->extension)) {
+        std::fprintf(stderr, "bench_fixtures: %s\n", qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -190,7 +214,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QDir out(args[1]);
-    if (!out.mkpath(".") || !writePhotoLabels(args[0], out))
+    if (!out.mkpath(".") || !writePhotoLabels(args[0], out) || !writeQrLabels(args[0], out))
         return 1;
     for (qsizetype i = 2; i < args.size(); ++i) {
         bool ok = false;

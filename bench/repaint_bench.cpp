@@ -22,9 +22,14 @@
 // on and the 1 mm grid shown: each frame snaps the pointer's delta to the
 // other 99 objects, the card and the grid, moves the object there and
 // draws the grid and the guide lines too, within the same 4 ms and 6 ms.
+//
+// BM_DragQrCode is the snapped drag of a 1 in QR code of the contact
+// (call, date, time, band, mode, report) added on top of the 100 objects:
+// within the same 4 ms.
 
 #include "bench_photo.h"
 #include "card/card_document.h"
+#include "card/gr_barcode.h"
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
 #include "card/gr_picture.h"
@@ -109,6 +114,7 @@ struct Scene {
     bool fastPictures = false;
     bool dragSelection = false; // every fourth object selected and moved
     bool snapDrag = false;      // one object dragged, snapped, grid shown
+    bool qrCode = false;        // a QR code of the contact on top, the one dragged
 };
 
 void repaint(benchmark::State& state, Scene scene)
@@ -135,6 +141,12 @@ void repaint(benchmark::State& state, Scene scene)
     }
     CGrPicture* photo = withPhoto ? static_cast<CGrPicture*>(doc.objects()[0].get()) : nullptr;
     fill(doc, picture);
+    if (scene.qrCode) {
+        auto qr = std::make_unique<CGrBarcode>();
+        qr->bounds = {3000, -2500, 4000, -1500};
+        qr->content = "<CALL> <DATE> <TIME> <BAND> <MODE> <RSTS>";
+        doc.appendObject(std::move(qr));
+    }
     QslData contacts(3, 7);
     QsoRecord record;
     record.call = "DL1ABC";
@@ -148,7 +160,9 @@ void repaint(benchmark::State& state, Scene scene)
     // A 96 dpi screen on Letter paper with quarter-inch margins.
     ViewDrawing drawing;
     drawing.page = {{-250, 250}, {8000, 10500}, {8500, 11000}};
-    drawing.currentObject = 42;
+    // The dragged object: the QR code, else one in the middle.
+    const size_t dragged = scene.qrCode ? doc.objects().size() - 1 : 42;
+    drawing.currentObject = int(dragged);
     drawing.qslData = &contacts;
     if (scene.dragSelection)
         for (int i = 0; i < int(doc.objects().size()); i += 4)
@@ -162,15 +176,14 @@ void repaint(benchmark::State& state, Scene scene)
 
     // A snapped drag, as the view sets it up at the press: the dragged
     // object's box and the targets; the tolerance is 6 pixels.
-    constexpr size_t kDragged = 42;
     snapping::Lines moving;
     snapping::Lines targets;
     Point applied;
     const int32_t tolerance = 6 * 1000 / (96 * scene.zoom / 100) + 1;
     if (scene.snapDrag) {
         drawing.gridSpacing = 1000 / 25.4;
-        snapping::addBox(moving, objectBounds(*doc.objects()[kDragged]));
-        targets = snapping::targetsOf(doc, {kDragged}, cardCell(doc, drawing.page));
+        snapping::addBox(moving, objectBounds(*doc.objects()[dragged]));
+        targets = snapping::targetsOf(doc, {dragged}, cardCell(doc, drawing.page));
     }
 
     QImage window(1280, 1024, QImage::Format_RGB32);
@@ -205,7 +218,7 @@ void repaint(benchmark::State& state, Scene scene)
             const int32_t raw = 7 * (step < 100 ? step : 200 - step);
             const snapping::Result r =
                 snapping::snapDelta(moving, {raw, -raw}, targets, drawing.gridSpacing, {tolerance, tolerance});
-            moveObjectBy(*doc.objects()[kDragged], r.delta.x - applied.x, r.delta.y - applied.y);
+            moveObjectBy(*doc.objects()[dragged], r.delta.x - applied.x, r.delta.y - applied.y);
             applied = r.delta;
             drawing.guides = r.guides;
         }
@@ -254,6 +267,12 @@ void BM_DragSnappedZoom400(benchmark::State& state)
     repaint(state, {.zoom = 400, .snapDrag = true});
 }
 BENCHMARK(BM_DragSnappedZoom400)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_DragQrCode(benchmark::State& state)
+{
+    repaint(state, {.snapDrag = true, .qrCode = true});
+}
+BENCHMARK(BM_DragQrCode)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 void BM_ResizePhoto(benchmark::State& state)
 {

@@ -3,6 +3,7 @@
 // own template code: make_examples OUTDIR. The files are committed; a test
 // checks that they are what this program writes.
 
+#include "card/gr_barcode.h"
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
 #include "card/gr_rect.h"
@@ -121,6 +122,25 @@ ObjectList contactSide()
     return o;
 }
 
+// The same card with a QR code of the contact in place of the gold seal:
+// a phone or a bureau's sorter reads call, date, time, band, mode and report.
+ObjectList qrCard()
+{
+    ObjectList o = qslCard();
+    // The seal and its "QSL" are objects 4 and 5.
+    o.erase(o.begin() + 4, o.begin() + 6);
+    auto qr = std::make_unique<CGrBarcode>();
+    qr->bounds = {4230, -2760, 5250, -1740};
+    qr->kind = BarcodeKind::QrCode;
+    qr->correction = QrCorrection::M;
+    qr->content = "<CALL> <DATE> <TIME> <BAND> <MODE> <RSTS>";
+    qr->foreground = kNavy;
+    qr->background = kCream;
+    qr->quietZone = standardQuietZone(BarcodeKind::QrCode);
+    o.insert(o.begin() + 4, std::move(qr));
+    return o;
+}
+
 // One 58.4 x 38.1 mm label of the default 3 x 7 sheet: six lines of codes.
 ObjectList labels()
 {
@@ -199,7 +219,9 @@ int main(int argc, char** argv)
     bool ok = writeFile(out.filePath("qsl-card.qsl"), TemplateWriter::write(card, qslCard())) &&
               writeFile(out.filePath("labels.qsl"), TemplateWriter::write(sheet, labels())) &&
               writeFile(out.filePath("two-sided-picture.qsl"), TemplateWriter::write(card, pictureSide(), picture)) &&
-              writeFile(out.filePath("two-sided-contact.qsl"), TemplateWriter::write(card, contactSide(), contact));
+              writeFile(out.filePath("two-sided-contact.qsl"), TemplateWriter::write(card, contactSide(), contact)) &&
+
+              writeFile(out.filePath("qr-card.qsl"), TemplateWriter::write(card, qrCard()));
     for (const auto& file : kQueue)
         ok = ok && writeFile(out.filePath(QString("queue/") + file[0]), file[1]);
     return ok ? 0 : 1;

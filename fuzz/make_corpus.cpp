@@ -5,6 +5,7 @@
 // JPEGs with libjpeg (tests/decoder/picture_files.cpp); the text formats are
 // written out here. Small on purpose: the fuzzer finds the rest.
 
+#include "card/gr_barcode.h"
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
 #include "card/gr_picture.h"
@@ -64,6 +65,11 @@ void templates()
     picture.fileName = "/nonexistent/logo.jpg";
     add<CGrRect>(all).printEnabled = 0;
     add<CGrText>(all).text = std::string(300, 'x'); // the 0xFF length form
+    // Kept in extension record 5, between the others in the drawing order.
+    CGrBarcode& code = add<CGrBarcode>(all);
+    code.content = "<CALL> <DATE> Gr\u00FC\u00DFe";
+    code.locked = true;
+    std::swap(all[all.size() - 1], all[all.size() - 3]);
     put("fuzz_template", "every-kind.qsl", TemplateWriter::write({5512, 3543, Media::Labels, 0}, all));
 
     ObjectList many;

@@ -25,6 +25,7 @@ QPixmap toolbarImage(int command)
     case Cmd::NewLine: xpm = new_line_xpm; break;
     case Cmd::NewText: xpm = new_text_xpm; break;
     case Cmd::NewBitmap: xpm = new_image_xpm; break;
+    case Cmd::NewBarcode: xpm = new_barcode_xpm; break;
     case Cmd::DeleteObject: xpm = delete_object_xpm; break;
     case Cmd::DuplicateObject: xpm = duplicate_object_xpm; break;
     case Cmd::MediaQsl: xpm = media_qsl_xpm; break;

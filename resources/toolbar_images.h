@@ -190,6 +190,28 @@ static const char* const new_rect_xpm[] = {
     "................"
 };
 
+// A small QR code: three finder squares and a few modules.
+static const char* const new_barcode_xpm[] = {
+    "16 15 2 1",
+    ". c None",
+    "k c #000000",
+    "................",
+    ".kkkkkk..kkkkkk.",
+    ".k....k.kk....k.",
+    ".k.kk.k...k.k.k.",
+    ".k.kk.k.k.kkk.k.",
+    ".k....k.kk....k.",
+    ".kkkkkk..kkkkkk.",
+    "........k.......",
+    ".k.kk.kkk.k.kk..",
+    ".kkkkkk.k..k.kk.",
+    ".k....k..kk.k...",
+    ".k.kk.k.k.kkk.k.",
+    ".k....k..k..kk..",
+    ".kkkkkk.kk.k.kk.",
+    "................"
+};
+
 static const char* const new_circle_xpm[] = {
     "16 15 3 1",
     ". c None",

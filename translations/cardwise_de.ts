@@ -249,6 +249,17 @@
     </message>
 </context>
 <context>
+    <name>BarcodePreset</name>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Link to an online log</source>
+        <translation>Link auf ein Online-Log</translation>
+    </message>
+</context>
+<context>
     <name>BorderPanel</name>
     <message>
         <source>On</source>
@@ -276,6 +287,97 @@
     <message>
         <source>Cardwise is free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
         <translation>Cardwise ist freie Software: Sie dürfen es unter der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt keinerlei Garantie.</translation>
+    </message>
+</context>
+<context>
+    <name>CBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Barcode bearbeiten</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <source>Aztec</source>
+        <translation>Aztec</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>L: 7% may be lost</source>
+        <translation>L: 7 % dürfen fehlen</translation>
+    </message>
+    <message>
+        <source>M: 15% may be lost</source>
+        <translation>M: 15 % dürfen fehlen</translation>
+    </message>
+    <message>
+        <source>Q: 25% may be lost</source>
+        <translation>Q: 25 % dürfen fehlen</translation>
+    </message>
+    <message>
+        <source>H: 30% may be lost</source>
+        <translation>H: 30 % dürfen fehlen</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source> modules</source>
+        <translation> Module</translation>
+    </message>
+    <message>
+        <source>Text under the code</source>
+        <translation>Text unter dem Code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Art</translation>
+    </message>
+    <message>
+        <source>&amp;Error correction</source>
+        <translation>&amp;Fehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>&amp;Content</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet zone</source>
+        <translation>&amp;Ruhezone</translation>
+    </message>
+    <message>
+        <source>Bars </source>
+        <translation>Balken </translation>
+    </message>
+    <message>
+        <source>Background </source>
+        <translation>Hintergrund </translation>
+    </message>
+    <message>
+        <source>There is nothing to put in the code.</source>
+        <translation>Es gibt nichts, was in den Code käme.</translation>
+    </message>
+    <message>
+        <source>The content is too long for this kind of code.</source>
+        <translation>Der Inhalt ist zu lang für diese Art von Code.</translation>
+    </message>
+    <message>
+        <source>This kind of code cannot hold some characters of the content; Code 128 holds only letters without accents, digits and the signs of ASCII.</source>
+        <translation>Diese Art von Code kann einige Zeichen des Inhalts nicht aufnehmen; Code 128 nimmt nur Buchstaben ohne Akzente, Ziffern und die Zeichen von ASCII auf.</translation>
     </message>
 </context>
 <context>
@@ -560,6 +662,21 @@ Importieren, ohne die darin verzeichneten Karten auszulassen?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CGrBarcode</name>
+    <message>
+        <source>No content</source>
+        <translation>Kein Inhalt</translation>
+    </message>
+    <message>
+        <source>Too long for this code</source>
+        <translation>Zu lang für diesen Code</translation>
+    </message>
+    <message>
+        <source>Characters this code lacks</source>
+        <translation>Zeichen, die dieser Code nicht kennt</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1271,10 @@ Messen Sie, wo ein Fadenkreuz gelandet ist: Wie weit es rechts (X) und unterhalb
     <message>
         <source>Change Order</source>
         <translation>Reihenfolge ändern</translation>
+    </message>
+    <message>
+        <source>New Barcode</source>
+        <translation>Neuer Barcode</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1873,12 @@ Verschickte Karten</translation>
 Other side of the card</source>
         <translation>Die andere Seite der Karte öffnen: die Kontaktseite einer Bildseite oder die Bildseite einer Kontaktseite
 Andere Seite der Karte</translation>
+    </message>
+    <message>
+        <source>Draw a barcode or QR code filled from the contact: drag a square on the card
+New Barcode</source>
+        <translation>Einen Barcode oder QR-Code aus dem Kontakt zeichnen: ein Quadrat auf der Karte aufziehen
+Neuer Barcode</translation>
     </message>
 </context>
 <context>
@@ -2837,6 +2964,10 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
         <source>Other Side of the Card</source>
         <translation>Andere Seite der Karte</translation>
     </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
 </context>
 <context>
     <name>ObjectListDock</name>
@@ -2891,6 +3022,10 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3276,24 @@ Trotzdem drucken, sie in der Vorschau umrandet ansehen oder abbrechen?</translat
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>card %1 (%2, %3)</source>
+        <extracomment>%1 the card&apos;s number in the run, %2 its calls; %3 the queue file</extracomment>
+        <translation>Karte %1 (%2, %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>A barcode cannot hold its content (too long for its kind, characters it lacks, or nothing at all) on %n card(s): %1.
+
+Print anyway, with those codes left blank?</source>
+        <translation>
+            <numerusform>Ein Barcode kann seinen Inhalt nicht aufnehmen (zu lang für seine Art, Zeichen, die er nicht kennt, oder gar nichts) auf %n Karte: %1.
+
+Trotzdem drucken und diese Codes leer lassen?</numerusform>
+            <numerusform>Ein Barcode kann seinen Inhalt nicht aufnehmen (zu lang für seine Art, Zeichen, die er nicht kennt, oder gar nichts) auf %n Karten: %1.
+
+Trotzdem drucken und diese Codes leer lassen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3483,6 +3636,10 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     <message>
         <source>The other side and the sheet of cards kept in this template are damaged and were ignored: it prints one side, one card a page. The objects open as stored.</source>
         <translation>Die in dieser Vorlage gespeicherte andere Seite und das Kartenblatt sind beschädigt und wurden übergangen: sie druckt eine Seite, eine Karte je Seite. Die Objekte öffnen sich wie gespeichert.</translation>
+    </message>
+    <message>
+        <source>The barcodes kept in this template are damaged and were left out. The other objects open as stored.</source>
+        <translation>Die in dieser Vorlage gespeicherten Barcodes sind beschädigt und wurden weggelassen. Die übrigen Objekte öffnen sich wie gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,19 @@
             <numerusform>%n queue files erased</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>A barcode cannot hold its content (too long for its kind, characters it lacks, or nothing at all) on %n card(s): %1.
+
+Print anyway, with those codes left blank?</source>
+        <translation>
+            <numerusform>A barcode cannot hold its content (too long for its kind, characters it lacks, or nothing at all) on %n card: %1.
+
+Print anyway, with those codes left blank?</numerusform>
+            <numerusform>A barcode cannot hold its content (too long for its kind, characters it lacks, or nothing at all) on %n cards: %1.
+
+Print anyway, with those codes left blank?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueuePrint</name>

@@ -249,6 +249,17 @@
     </message>
 </context>
 <context>
+    <name>BarcodePreset</name>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Link to an online log</source>
+        <translation>Enlace a un libro de guardia en línea</translation>
+    </message>
+</context>
+<context>
     <name>BorderPanel</name>
     <message>
         <source>On</source>
@@ -276,6 +287,97 @@
     <message>
         <source>Cardwise is free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
         <translation>Cardwise es software libre: puede compartirlo y modificarlo según la Licencia Pública General de GNU, versión 3 o posterior. Se ofrece sin ninguna garantía.</translation>
+    </message>
+</context>
+<context>
+    <name>CBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Editar código de barras</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Data Matrix</source>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <source>Aztec</source>
+        <translation>Aztec</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>L: 7% may be lost</source>
+        <translation>L: puede perderse el 7 %</translation>
+    </message>
+    <message>
+        <source>M: 15% may be lost</source>
+        <translation>M: puede perderse el 15 %</translation>
+    </message>
+    <message>
+        <source>Q: 25% may be lost</source>
+        <translation>Q: puede perderse el 25 %</translation>
+    </message>
+    <message>
+        <source>H: 30% may be lost</source>
+        <translation>H: puede perderse el 30 %</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinidos</translation>
+    </message>
+    <message>
+        <source> modules</source>
+        <translation> módulos</translation>
+    </message>
+    <message>
+        <source>Text under the code</source>
+        <translation>Texto bajo el código</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Tipo</translation>
+    </message>
+    <message>
+        <source>&amp;Error correction</source>
+        <translation>&amp;Corrección de errores</translation>
+    </message>
+    <message>
+        <source>&amp;Content</source>
+        <translation>C&amp;ontenido</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet zone</source>
+        <translation>&amp;Zona de silencio</translation>
+    </message>
+    <message>
+        <source>Bars </source>
+        <translation>Barras </translation>
+    </message>
+    <message>
+        <source>Background </source>
+        <translation>Fondo </translation>
+    </message>
+    <message>
+        <source>There is nothing to put in the code.</source>
+        <translation>No hay nada que poner en el código.</translation>
+    </message>
+    <message>
+        <source>The content is too long for this kind of code.</source>
+        <translation>El contenido es demasiado largo para este tipo de código.</translation>
+    </message>
+    <message>
+        <source>This kind of code cannot hold some characters of the content; Code 128 holds only letters without accents, digits and the signs of ASCII.</source>
+        <translation>Este tipo de código no admite algunos caracteres del contenido; Code 128 solo admite letras sin acentos, cifras y los signos de ASCII.</translation>
     </message>
 </context>
 <context>
@@ -560,6 +662,21 @@ Import without leaving out the cards it holds?</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CGrBarcode</name>
+    <message>
+        <source>No content</source>
+        <translation>Sin contenido</translation>
+    </message>
+    <message>
+        <source>Too long for this code</source>
+        <translation>Demasiado largo para este código</translation>
+    </message>
+    <message>
+        <source>Characters this code lacks</source>
+        <translation>Caracteres que este código no admite</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1271,10 @@ Mida dónde cayó una cruz: lo que quedó a la derecha (X) y por debajo (Y) de s
     <message>
         <source>Change Order</source>
         <translation>Cambiar el orden</translation>
+    </message>
+    <message>
+        <source>New Barcode</source>
+        <translation>Nuevo código de barras</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1873,12 @@ Tarjetas enviadas</translation>
 Other side of the card</source>
         <translation>Abre la otra cara de la tarjeta: la cara del contacto de una cara con imagen, o la cara con imagen de una cara del contacto
 Otra cara de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Draw a barcode or QR code filled from the contact: drag a square on the card
+New Barcode</source>
+        <translation>Dibujar un código de barras o QR con los datos del contacto: arrastre un cuadrado sobre la tarjeta
+Nuevo código de barras</translation>
     </message>
 </context>
 <context>
@@ -2837,6 +2964,10 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
         <source>Other Side of the Card</source>
         <translation>Otra cara de la tarjeta</translation>
     </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
 </context>
 <context>
     <name>ObjectListDock</name>
@@ -2891,6 +3022,10 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3276,24 @@ Print anyway, see them outlined in the preview, or cancel?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>card %1 (%2, %3)</source>
+        <extracomment>%1 the card&apos;s number in the run, %2 its calls; %3 the queue file</extracomment>
+        <translation>tarjeta %1 (%2, %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>A barcode cannot hold its content (too long for its kind, characters it lacks, or nothing at all) on %n card(s): %1.
+
+Print anyway, with those codes left blank?</source>
+        <translation>
+            <numerusform>Un código de barras no admite su contenido (demasiado largo para su tipo, caracteres que no admite o nada en absoluto) en %n tarjeta: %1.
+
+¿Imprimir de todos modos, dejando esos códigos en blanco?</numerusform>
+            <numerusform>Un código de barras no admite su contenido (demasiado largo para su tipo, caracteres que no admite o nada en absoluto) en %n tarjetas: %1.
+
+¿Imprimir de todos modos, dejando esos códigos en blanco?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3483,6 +3636,10 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
     <message>
         <source>The other side and the sheet of cards kept in this template are damaged and were ignored: it prints one side, one card a page. The objects open as stored.</source>
         <translation>La otra cara y la hoja de tarjetas guardadas en esta plantilla están dañadas y se han pasado por alto: imprime una sola cara, una tarjeta por página. Los objetos se abren tal como se guardaron.</translation>
+    </message>
+    <message>
+        <source>The barcodes kept in this template are damaged and were left out. The other objects open as stored.</source>
+        <translation>Los códigos de barras guardados en esta plantilla están dañados y se han omitido. Los demás objetos se abren tal como se guardaron.</translation>
     </message>
 </context>
 <context>

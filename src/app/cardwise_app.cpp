@@ -140,7 +140,8 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     };
     dialogHost_ = std::make_unique<PropertyDialogHost>(
         frame_.get(), PropertyDialogContext{&settings_, send, markModified, repaintView, &state_.units,
-                                            [this]() -> Prompts& { return state_.prompts(); }});
+                                            [this]() -> Prompts& { return state_.prompts(); },
+                                            [&logic = view->logic()] { return logic.shownFields(); }});
     view->logic().setDialogFactory(dialogHost_.get());
     new AcceleratorTable(frame_.get(), send);
 

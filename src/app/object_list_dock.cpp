@@ -4,6 +4,7 @@
 #include "artwork.h"
 #include "card/card_document.h"
 #include "card/gr_base.h"
+#include "card/gr_barcode.h"
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
 #include "card/gr_picture.h"
@@ -35,6 +36,8 @@ QString kindName(const CGrBase& object)
         return ObjectListDock::tr("Text");
     if (isKind<CGrPicture>(object))
         return ObjectListDock::tr("Picture");
+    if (isKind<CGrBarcode>(object))
+        return ObjectListDock::tr("Barcode");
     if (isKind<CGrRect>(object))
         return ObjectListDock::tr("Rectangle");
     if (isKind<CGrCircle>(object))
@@ -50,6 +53,8 @@ int kindCommand(const CGrBase& object)
         return Cmd::NewText;
     if (isKind<CGrPicture>(object))
         return Cmd::NewBitmap;
+    if (isKind<CGrBarcode>(object))
+        return Cmd::NewBarcode;
     if (isKind<CGrRect>(object))
         return Cmd::NewRect;
     if (isKind<CGrCircle>(object))
@@ -68,6 +73,8 @@ QString shortLabel(const CGrBase& object)
         if (!first.trimmed().isEmpty())
             return first;
     }
+    if (const auto* barcode = kindCast<CGrBarcode>(&object); barcode && !barcode->content.empty())
+        return utf8::toQString(barcode->content);
     if (const auto* picture = kindCast<CGrPicture>(&object)) {
         // Saved on Windows, the path has backslashes.
         const QString name = QFileInfo(utf8::toQString(picture->fileName).replace(QLatin1Char('\\'), QLatin1Char('/')))

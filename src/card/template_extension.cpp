@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "template_extension.h"
 
+#include "card/gr_barcode.h"
 #include "card/gr_circle.h"
 #include "card/gr_text.h"
 #include "card/label_catalogue.h"
@@ -112,6 +113,8 @@ QString damagedRecord(uint16_t id)
     if (RecordId(id) == RecordId::CardSides)
         return Msg::tr("The other side and the sheet of cards kept in this template are damaged and were ignored: "
                        "it prints one side, one card a page. The objects open as stored.");
+    if (RecordId(id) == RecordId::Barcodes)
+        return Msg::tr("The barcodes kept in this template are damaged and were left out. The other objects open as stored.");
     if (RecordId(id) == RecordId::TextLayout)
         return Msg::tr("The alignment, anchor and shrink to fit kept in this template for its texts are damaged "
                        "and were ignored: its texts are centred and keep their left edge. The objects open as stored.");
@@ -260,6 +263,45 @@ bool readSides(std::span<const uint8_t> body, TemplateExtension& ext)
     return true;
 }
 
+// Per barcode: its place in the drawing order, the byte count of its
+// fields, the fields (CGrBarcode::Serialize). All or nothing.
+bool readBarcodes(std::span<const uint8_t> body, size_t plainCount, std::vector<std::pair<size_t, std::unique_ptr<CGrBase>>>& out)
+{
+    TemplateArchive ar(body);
+    int32_t count = 0;
+    ar.int32(count);
+    if (!ar.ok() || count < 0 || uint64_t(count) * 8 > ar.remaining())
+        return false;
+    std::vector<std::pair<size_t, std::unique_ptr<CGrBase>>> barcodes;
+    int64_t last = -1;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t position = 0;
+        int32_t size = 0;
+        ar.int32(position);
+        ar.int32(size);
+        // Places rise, and each lies within the list as it grows.
+        if (!ar.ok() || size < 0 || uint64_t(size) > ar.remaining() || position <= last
+            || uint64_t(position) > plainCount + uint64_t(i))
+            return false;
+        last = position;
+        const std::span<const uint8_t> fields = ar.unread().first(size_t(size));
+        TemplateArchive entryAr(fields);
+        auto barcode = std::make_unique<CGrBarcode>();
+        barcode->Serialize(entryAr);
+        if (!entryAr.ok() || int32_t(barcode->kind) < 0 || int32_t(barcode->kind) >= kBarcodeKinds
+            || int32_t(barcode->correction) < int32_t(QrCorrection::L) || int32_t(barcode->correction) > int32_t(QrCorrection::H)
+            || barcode->quietZone < 0 || barcode->quietZone > CGrBarcode::kMaxQuietZone)
+            return false;
+        for (int32_t skip = 0; skip < size; ++skip) {
+            uint8_t b = 0;
+            ar.byte(b);
+        }
+        barcodes.emplace_back(size_t(position), std::move(barcode));
+    }
+    out = std::move(barcodes);
+    return true;
+}
+
 bool readSheet(std::span<const uint8_t> body, TemplateExtension& ext)
 {
     TemplateArchive ar(body);
@@ -276,12 +318,17 @@ bool readSheet(std::span<const uint8_t> body, TemplateExtension& ext)
 void storeExtension(TemplateArchive& ar, const std::vector<std::unique_ptr<CGrBase>>& objects, const TemplateExtension& ext)
 {
     QByteArray records;
+    // The other records count the objects of the object records alone.
+    std::vector<const CGrBase*> plain;
+    for (const std::unique_ptr<CGrBase>& object : objects)
+        if (!isKind<CGrBarcode>(*object))
+            plain.push_back(object.get());
 
     QByteArray borders;
     TemplateArchive bordersAr(borders);
     int32_t count = 0;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const auto* circle = kindCast<CGrCircle>(objects[i].get());
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const auto* circle = kindCast<CGrCircle>(plain[i]);
         if (!circle || circle->borderWidth == kDefaultCircleBorder)
             continue;
         int32_t index = int32_t(i);
@@ -309,8 +356,8 @@ void storeExtension(TemplateArchive& ar, const std::vector<std::unique_ptr<CGrBa
     QByteArray locks;
     TemplateArchive locksAr(locks);
     int32_t lockCount = 0;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        if (!objects[i]->locked)
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (!plain[i]->locked)
             continue;
         int32_t index = int32_t(i);
         locksAr.int32(index);
@@ -327,8 +374,8 @@ void storeExtension(TemplateArchive& ar, const std::vector<std::unique_ptr<CGrBa
     QByteArray texts;
     TemplateArchive textsAr(texts);
     int32_t textCount = 0;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const auto* text = kindCast<CGrText>(objects[i].get());
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const auto* text = kindCast<CGrText>(plain[i]);
         if (!text || text->layout.isDefault())
             continue;
         int32_t index = int32_t(i);
@@ -352,6 +399,30 @@ void storeExtension(TemplateArchive& ar, const std::vector<std::unique_ptr<CGrBa
         appendRecord(records, RecordId::TextLayout, body);
     }
 
+    QByteArray barcodes;
+    TemplateArchive barcodesAr(barcodes);
+    int32_t barcodeCount = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        auto* barcode = kindCast<CGrBarcode>(objects[i].get());
+        if (!barcode)
+            continue;
+        QByteArray entry;
+        TemplateArchive entryAr(entry);
+        barcode->Serialize(entryAr);
+        int32_t position = int32_t(i);
+        int32_t size = int32_t(entry.size());
+        barcodesAr.int32(position);
+        barcodesAr.int32(size);
+        barcodesAr.appendRaw(entry);
+        ++barcodeCount;
+    }
+    if (barcodeCount > 0) {
+        QByteArray body;
+        TemplateArchive bodyAr(body);
+        bodyAr.int32(barcodeCount);
+        body += barcodes;
+        appendRecord(records, RecordId::Barcodes, body);
+    }
     if (!ext.sides.isDefault()) {
         QByteArray body;
         TemplateArchive bodyAr(body);
@@ -420,6 +491,10 @@ BlockInfo loadExtension(std::span<const uint8_t> rest, std::vector<std::unique_p
         left = left.subspan(kRecordHeader + size_t(size));
     }
 
+    // Barcodes go into the list after the other records, whose indices
+    // count the object records alone.
+    std::vector<std::pair<size_t, std::unique_ptr<CGrBase>>> barcodes;
+    const size_t plainCount = objects.size();
     for (const Record& r : records) {
         info.recordIds.push_back(r.id);
         bool good = true;
@@ -429,10 +504,13 @@ BlockInfo loadExtension(std::span<const uint8_t> rest, std::vector<std::unique_p
         case RecordId::ObjectLocks: good = readObjectLocks(r.body, objects); break;
         case RecordId::TextLayout: good = readTextLayouts(r.body, objects); break;
         case RecordId::CardSides: good = readSides(r.body, ext); break;
+        case RecordId::Barcodes: good = readBarcodes(r.body, plainCount, barcodes); break;
         default: break; // a later version's: skipped
         }
         if (!good)
             warnings << damagedRecord(r.id);
     }
+    for (auto& [position, barcode] : barcodes)
+        objects.insert(objects.begin() + std::ptrdiff_t(position), std::move(barcode));
     return info;
 }

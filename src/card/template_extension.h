@@ -39,6 +39,7 @@ enum class RecordId : uint16_t {
     LabelSheet = 2,    // the template's sheet and paper
     ObjectLocks = 3,   // the locked objects
     TextLayout = 4,    // each text whose alignment, anchor or fit is not the default
+    Barcodes = 5,      // the barcodes, each with its place in the drawing order
     CardSides = 6,     // the other side, the flip and the sheet of cards
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "template_file.h"
 
+#include "card/gr_barcode.h"
 #include "card/gr_base.h"
 #include "card/template_archive.h"
 #include "platform/atomic_file.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,10 +88,13 @@ void storeTemplate(TemplateArchive& ar, const TemplateHeader& header, const Obje
     int32_t media = mediaNumber(h.media);
     ar.int32(media);
     ar.int32(h.reserved);
-    int32_t count = int32_t(objects.size());
+    // Barcodes go into the extension block, so older readers see the rest.
+    int32_t count = int32_t(std::count_if(objects.begin(), objects.end(),
+                                          [](const std::unique_ptr<CGrBase>& o) { return !isKind<CGrBarcode>(*o); }));
     ar.int32(count);
     for (const std::unique_ptr<CGrBase>& object : objects)
-        ar.writeObject(*object);
+        if (!isKind<CGrBarcode>(*object))
+            ar.writeObject(*object);
     storeExtension(ar, objects, extension);
 }
 

@@ -2,6 +2,7 @@
 // cardwise-cli dump TEMPLATE: a template file's contents as JSON, every
 // stored field under its own name.
 
+#include "card/gr_barcode.h"
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
 #include "card/gr_picture.h"
@@ -78,7 +79,18 @@ QJsonObject toJson(const CGrBase& object)
         {"printEnabled", object.printEnabled},
         {"locked", object.locked}, // from the extension block
     };
-    if (const auto* p = kindCast<CGrPicture>(&object)) {
+    if (const auto* b = kindCast<CGrBarcode>(&object)) {
+        static constexpr const char* kKinds[] = {"qr", "datamatrix", "aztec", "code128"};
+        static constexpr const char* kLevels[] = {"L", "M", "Q", "H"};
+        o["bounds"] = toJson(b->bounds);
+        o["kind"] = kKinds[int(b->kind)];
+        o["errorCorrection"] = kLevels[int(b->correction)];
+        o["content"] = toJson(b->content);
+        o["foreground"] = colorJson(b->foreground);
+        o["background"] = colorJson(b->background);
+        o["quietZone"] = b->quietZone;
+        o["humanReadable"] = b->humanReadable;
+    } else if (const auto* p = kindCast<CGrPicture>(&object)) {
         addRect(o, *p);
         o["fileName"] = toJson(p->fileName);
     } else if (const auto* r = kindCast<CGrRect>(&object)) {

@@ -11,6 +11,7 @@
 #include "command_table.h"
 #include "page_output.h"
 #include "queue_order_options.h"
+#include "view/barcode_check.h"
 #include "view/cardwise_state.h"
 #include "view/fit_check.h"
 #include "view/image_export.h"
@@ -142,6 +143,15 @@ int runExport(const QCommandLineParser& args)
                                       "was exported, the queue files stay"));
         return !strict;
     };
+    // The cards whose barcodes cannot hold their content, named before the
+    // run; --strict exports none.
+    QueueOptions run;
+    run.reversedOrder = options.reversedOrder;
+    run.order = options.order;
+    run.countries = options.countries;
+    if (!reportBarcodeProblems(queueBarcodeProblems(state.queue, *doc, queueFilesInRunOrder(state.queue, run)),
+                               args.isSet("strict"), "export"))
+        return 1;
 
     QStringList files;
     const QueueResult result = ExportQueueImages(state, *doc, options, page->layout(), {}, &files);
@@ -175,10 +185,9 @@ const CliOption kOptions[] = {
     {"reversed", nullptr, "Take the queue files in reversed order."},
     {"keep-queue", nullptr, "Keep the queue files exported instead of deleting them."},
     {"no-wait", nullptr, "Refuse at once when another print run is under way on the queue folder (default: wait)."},
-    {"strict", nullptr, "Refuse the export, writing nothing, when a text is cut at a label's or card's edge (default: a "
-                        "warning on stderr)."},
     kOrderOption,
     kCountryFileOption,
+    kStrictOption,
 };
 
 } // namespace
@@ -193,7 +202,8 @@ const CliCommand exportCommand{
                "and never over a file, drawn as printing draws them; the queue files are settled as a print settles "
                "them unless --keep-queue; one run at a time on a queue folder, a second waiting for the first (or with "
                "--no-wait refusing); --order takes the files in bureau, call, date or file order, as print does; a text cut at a label's or card's "
-               "edge is warned of on stderr before anything is written, and refused with --strict.",
+               "edge and cards whose barcodes cannot hold their content are warned of on stderr before anything is "
+               "written, and refused with --strict.",
     .arguments = kArguments,
     .options = kOptions,
     .run = runExport,

@@ -19,6 +19,7 @@
 #include "qso/folder_lock.h"
 #include "qso/ledger.h"
 #include "qso/print_journal.h"
+#include "view/barcode_check.h"
 #include "view/cardwise_state.h"
 #include "view/current_printer.h"
 #include "view/draw_view.h"
@@ -50,7 +51,7 @@ struct PrintArgs {
     bool reversed = false;
     bool keepQueue = false;
     bool noWait = false;
-    bool strict = false; // a text cut at a label's edge refuses the print
+    bool strict = false; // a text cut at a label's edge or a barcode that cannot hold its content refuses the print
     bool pageOptions = false; // --paper, --margins or --dpi given
     OrderChoice order;
 };
@@ -268,6 +269,15 @@ int runPrint(const QCommandLineParser& arguments)
         }
     }
 
+    // Cards whose barcodes cannot hold their content are named before the
+    // run; --strict prints none of them.
+    const std::vector<BarcodeProblem> problems = p->queue.isEmpty()
+                                                     ? templateBarcodeProblems(*doc)
+                                                     : queueBarcodeProblems(state.queue, *doc,
+                                                                            queueFilesInRunOrder(state.queue, options));
+    if (!reportBarcodeProblems(problems, p->strict, "print"))
+        return 1;
+
     // The page geometry of what is printed on, read once for the run.
     std::unique_ptr<QPrinter> qprinter;
     std::unique_ptr<SheetPrinter> sheets;
@@ -420,8 +430,6 @@ const CliOption kOptions[] = {
     {"reversed", nullptr, "Take the queue files in reversed order."},
     {"keep-queue", nullptr, "Keep the queue files printed instead of deleting them."},
     {"no-wait", nullptr, "Refuse at once when another print run is under way on the queue folder (default: wait)."},
-    {"strict", nullptr, "Refuse the print, printing nothing, when a text is cut at a label's or card's edge (default: a "
-                        "warning on stderr)."},
     kSheetOption,
     kGlabelsOption,
     kOffsetOption,
@@ -431,6 +439,7 @@ const CliOption kOptions[] = {
     kCountryFileOption,
     {"ledger", "FILE", "The ledger of cards sent that records the contacts printed (default: the program's)."},
     {"no-ledger", nullptr, "Print without recording the contacts in the ledger of cards sent."},
+    kStrictOption,
 };
 
 } // namespace
@@ -449,8 +458,9 @@ const CliCommand printCommand{
                "hamradio-files or --country-file, and reports the contacts per entity; the contacts printed go into the "
                "ledger of cards sent, --ledger FILE or the program's, and a ledger that cannot be written refuses the "
                "print unless --no-ledger); before anything is printed, every label or card is checked for a text cut "
-               "at its edge (texts that shrink to fit shrink instead): a warning on stderr names the count and the "
-               "first calls, and --strict refuses the print; "
+               "at its edge (texts that shrink to fit shrink instead) and for barcodes that cannot hold their content: "
+               "a warning on stderr names the cut labels' count and first calls and each card whose code cannot hold "
+               "its content, and --strict refuses the print; "
                "without it one sheet of the template. On the printer named (default: the default CUPS printer, moved "
                "back by the offset Print Setup keeps for it), or into one PDF with a page per sheet (paper and "
                "margins as render takes them).",

@@ -17,6 +17,7 @@
 #include "view/queue_print.h"
 #include "view/printer_offset.h"
 
+#include <set>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -277,4 +278,27 @@ QString settledQueueText(const QueueResult& result)
         text += QStringLiteral("; %1 moved to rejected/")
                     .arg(counted(int(result.rejected.size()), "queue file", "queue files"));
     return text;
+}
+
+bool reportBarcodeProblems(const std::vector<BarcodeProblem>& problems, bool strict, const char* verb)
+{
+    if (problems.empty())
+        return true;
+    for (const BarcodeProblem& problem : problems)
+        printError(QStringLiteral("cardwise-cli: %1").arg(barcodeProblemText(problem)));
+    std::set<int> cards;
+    for (const BarcodeProblem& problem : problems)
+        cards.insert(problem.card);
+    const QString onCards = problems.front().card == 0 ? QStringLiteral("the template")
+                                                       : counted(int(cards.size()), "card", "cards");
+    if (strict) {
+        printError(QStringLiteral("cardwise-cli: cannot %1: a barcode cannot hold its content on %2 (--strict); "
+                                  "nothing was done")
+                       .arg(QLatin1String(verb), onCards));
+        return false;
+    }
+    printError(QStringLiteral("cardwise-cli: a barcode cannot hold its content on %1: it stays blank there (--strict "
+                              "refuses instead)")
+                   .arg(onCards));
+    return true;
 }

@@ -7,6 +7,7 @@
 
 #include "card/label_catalogue.h"
 #include "cli_command.h"
+#include "view/barcode_check.h"
 
 #include <QMarginsF>
 #include <QPointF>
@@ -16,6 +17,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CCardwiseDoc;
 class QCommandLineParser;
@@ -46,6 +48,13 @@ inline constexpr CliOption kSheetOption{
     "its paper unless --paper is given."};
 inline constexpr CliOption kGlabelsOption{"glabels", "FILE.xml",
                                           "Look for --sheet (sheets: list) among the gLabels templates of FILE.xml too."};
+
+// One option for every check before a run: refuse, printing nothing, on
+// any problem it finds.
+inline constexpr CliOption kStrictOption{
+    "strict", nullptr,
+    "Refuse, printing nothing, when the check before the run finds a problem: a text cut at a label's or card's edge, "
+    "a card whose barcode cannot hold its content (default: a warning on stderr)."};
 
 // --offset X,Y, for the commands that print.
 inline constexpr CliOption kOffsetOption{
@@ -90,6 +99,11 @@ std::unique_ptr<CCardwiseDoc> loadTemplateForCli(const QString& path, QString& e
 // completely; an older file of that name then stays as it was.
 bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* data, const QString& out,
                 QString& error);
+
+// Names each card on stderr; with strict refuses (false) when there is
+// any, else says the run goes on with those codes left blank. `verb`:
+// "print" or "export".
+bool reportBarcodeProblems(const std::vector<BarcodeProblem>& problems, bool strict, const char* verb);
 
 // "1 contact", "2 contacts".
 QString counted(int n, const char* one, const char* many);

@@ -11,6 +11,7 @@
 #include "dialogs/placed_dialog.h"
 #include "platform/color.h"
 #include "platform/prompts.h"
+#include "qso/field_codes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -50,6 +51,9 @@ struct PropertyDialogContext {
     // Where a dialog's messages and its colour, font and file asks go, taken
     // when it opens; none: the headless prompts.
     std::function<Prompts&()> prompts;
+    // The contacts the card shows on screen, for the previews of what
+    // field codes become; none: the codes as typed.
+    std::function<FieldContext()> shownFields;
 };
 
 class PropertyDialog : public CPlacedDialog {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/property_dialog_host.h"
 
+#include "card/gr_barcode.h"
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
 #include "card/gr_picture.h"
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
+#include "dialogs/barcode_dialog.h"
 #include "dialogs/bitmap_dialog.h"
 #include "dialogs/circle_dialog.h"
 #include "dialogs/line_dialog.h"
@@ -66,6 +68,8 @@ std::unique_ptr<ObjectDialog> PropertyDialogHost::createDialog(CGrBase& object)
         dialog = new CCircleDialog(*circle, context_, mainWindow_);
     else if (auto* line = kindCast<CGrLine>(&object))
         dialog = new CLineDialog(*line, context_, mainWindow_);
+    else if (auto* barcode = kindCast<CGrBarcode>(&object))
+        dialog = new CBarcodeDialog(*barcode, context_, mainWindow_);
     else if (auto* picture = kindCast<CGrPicture>(&object))
         dialog = new CBitmapDialog(*picture, context_, mainWindow_);
     else if (auto* text = kindCast<CGrText>(&object))

@@ -76,6 +76,8 @@ enum : int {
     LockObject = 33062,       // the object menu: lock the selection (or the current object)
     RotateText = 33060,       // Edit: the selected texts a quarter turn counter-clockwise
     // File → Print Order: the order the queue files print in (queue_order.h).
+    // Barcodes: the tool that draws one.
+    NewBarcode = 33150,
     OrderFile = 33120,
     OrderBureau = 33121,
     OrderCall = 33122,

@@ -18,6 +18,22 @@
 
 class Image;
 
+// A barcode's dark modules in module units, x to the right and y down from
+// the symbol's top-left corner, quiet zone included.
+struct ModuleRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const ModuleRect&, const ModuleRect&) = default;
+};
+
+struct ModuleSymbol {
+    std::vector<ModuleRect> dark;
+    float width = 0;  // modules across
+    float height = 0; // modules down
+    // One module size both ways (a 2-D code); else the bars stretch to the
+    // area's height (a linear code).
+    bool square = true;
+};
+
 enum class MapMode { Text = 1, HiEnglish = 5 };
 enum class BkMode { Transparent = 1, Opaque = 2 };
 
@@ -150,6 +166,12 @@ public:
     virtual void line(Point from, Point to) = 0;
     virtual void polyline(std::span<const Point> points) = 0;
     virtual void fillSolidRect(const Rect& r, ColorRef color) = 0;
+
+    // Fills a symbol's modules, the largest that fit, centred in `area`,
+    // after its background in `light` (kNoColor: none). Wherever a module
+    // takes a device pixel or more, every module takes the same whole
+    // number of them. Returns the rectangle covered (logical, normalised).
+    virtual Rect fillModules(const ModuleSymbol& symbol, const Rect& area, ColorRef dark, ColorRef light) = 0;
 
     // Copies the whole image onto dest (left, top, right - left, bottom - top
     // in logical units); a negative extent mirrors, as StretchBlt does.

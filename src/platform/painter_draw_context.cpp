@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QPolygonF>
 #include <QStaticText>
 #include <QTextLayout>
@@ -349,6 +350,61 @@ void PainterDrawContext::fillSolidRect(const Rect& r, ColorRef color)
     if (bottomRight.x() <= topLeft.x() || bottomRight.y() <= topLeft.y())
         return;
     painter_.fillRect(QRect(topLeft, bottomRight - QPoint(1, 1)), toQColor(color));
+}
+
+Rect PainterDrawContext::toLogical(const QRectF& device) const
+{
+    const Point o = windowOrigin();
+    auto lx = [&](double x) { return (x - deviceOrigin_.x()) / scaleX() + o.x; };
+    auto ly = [&](double y) { return (y - deviceOrigin_.y()) / scaleY() + o.y; };
+    const double x0 = lx(device.left()), x1 = lx(device.right());
+    const double y0 = ly(device.top()), y1 = ly(device.bottom());
+    return Rect{int32_t(std::floor(std::min(x0, x1))), int32_t(std::floor(std::min(y0, y1))),
+                int32_t(std::ceil(std::max(x0, x1))), int32_t(std::ceil(std::max(y0, y1)))};
+}
+
+Rect PainterDrawContext::fillModules(const ModuleSymbol& symbol, const Rect& area, ColorRef dark, ColorRef light)
+{
+    const QRectF d = toDevice(area);
+    if (symbol.width <= 0 || symbol.height <= 0 || d.width() <= 0 || d.height() <= 0)
+        return {};
+    applyClip();
+    double mx = d.width() / symbol.width;
+    double my = d.height() / symbol.height;
+    if (symbol.square)
+        mx = my = std::min(mx, my);
+    // Whole pixels a module: a printer's dots all the same width, so that
+    // no bar grows or shrinks by one dot against its neighbours.
+    const bool aligned = mx >= 1.0 && painter_.transform().type() <= QTransform::TxTranslate;
+    if (aligned) {
+        mx = std::floor(mx);
+        my = symbol.square ? mx : std::max(1.0, std::floor(my));
+    }
+    const double w = mx * symbol.width;
+    const double h = my * symbol.height;
+    double x0 = d.center().x() - w / 2;
+    double y0 = d.center().y() - h / 2;
+    if (aligned) {
+        // On the device's pixels, whatever translation the painter has.
+        const double dx = painter_.transform().dx(), dy = painter_.transform().dy();
+        x0 = std::round(x0 + dx) - dx;
+        y0 = std::round(y0 + dy) - dy;
+    }
+    const QRectF covered(x0, y0, w, h);
+
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, !aligned);
+    painter_.setPen(Qt::NoPen);
+    if (light != kNoColor)
+        painter_.fillRect(covered, toQColor(light));
+    // Filled rectangles: vector shapes in a PDF (its "re"), never a bitmap.
+    QVarLengthArray<QRectF, 256> rects;
+    for (const ModuleRect& m : symbol.dark)
+        rects.append(QRectF(x0 + m.x * mx, y0 + m.y * my, m.width * mx, m.height * my));
+    painter_.setBrush(toQColor(dark));
+    painter_.drawRects(rects.constData(), int(rects.size()));
+    painter_.restore();
+    return toLogical(covered);
 }
 
 void PainterDrawContext::stretchImage(const Image& image, const Rect& dest)

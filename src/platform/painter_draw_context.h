@@ -47,6 +47,8 @@ public:
     // Logical to device mapping of the current state.
     QPointF toDevice(Point p) const;
     QRectF toDevice(const Rect& r) const; // normalised device rectangle
+    // Device to logical, the covering rectangle, normalised.
+    Rect toLogical(const QRectF& device) const;
 
     void rectangle(const Rect& r) override;
     void ellipse(const Rect& r) override;
@@ -54,6 +56,7 @@ public:
     void line(Point from, Point to) override;
     void polyline(std::span<const Point> points) override;
     void fillSolidRect(const Rect& r, ColorRef color) override;
+    Rect fillModules(const ModuleSymbol& symbol, const Rect& area, ColorRef dark, ColorRef light) override;
     void stretchImage(const Image& image, const Rect& dest) override;
 
     // The Qt font a LogFont becomes at a resolution of dpiY. The reference

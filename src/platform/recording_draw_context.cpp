@@ -59,6 +59,16 @@ void RecordingDrawContext::fillSolidRect(const Rect& r, ColorRef color)
     op.fill = color;
 }
 
+Rect RecordingDrawContext::fillModules(const ModuleSymbol& symbol, const Rect& area, ColorRef dark, ColorRef light)
+{
+    RecordedOp& op = record(RecordedOp::Kind::Modules);
+    op.rect = area;
+    op.fill = dark;
+    op.light = light;
+    op.modules = symbol.dark.size();
+    return area.normalized();
+}
+
 void RecordingDrawContext::stretchImage(const Image& image, const Rect& dest)
 {
     RecordedOp& op = record(RecordedOp::Kind::Image);

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct RecordedOp {
-    enum class Kind { Rectangle, Ellipse, RoundRect, Line, Polyline, FillSolidRect, Text, Image };
+    enum class Kind { Rectangle, Ellipse, RoundRect, Line, Polyline, FillSolidRect, Text, Image, Modules };
 
     Kind kind;
     DrawState state;           // state at the time of the call
@@ -20,6 +20,8 @@ struct RecordedOp {
     ColorRef fill = 0;         // FillSolidRect
     std::string text;          // one line of text
     const Image* image = nullptr;
+    ColorRef light = 0;        // Modules: the background
+    size_t modules = 0;        // Modules: how many dark rectangles
 };
 
 class RecordingDrawContext : public DrawContext {
@@ -45,6 +47,8 @@ public:
     void line(Point from, Point to) override;
     void polyline(std::span<const Point> points) override;
     void fillSolidRect(const Rect& r, ColorRef color) override;
+    // Records the area; covers all of it.
+    Rect fillModules(const ModuleSymbol& symbol, const Rect& area, ColorRef dark, ColorRef light) override;
     void stretchImage(const Image& image, const Rect& dest) override;
 
 protected:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/card_view.h"
 
+#include "card/gr_barcode.h"
 #include "card/card_document.h"
 #include "card/gr_base.h"
 #include "platform/ansi_text.h"
@@ -285,7 +286,7 @@ ViewDrawing CardView::drawing(Rect clientRect) const
     d.currentObject = CurrentObjectIndex();
     for (const size_t i : selectedIndices())
         d.selected.push_back(int(i));
-    d.rubberBand = band_;
+    d.rubberBand = rubberBand();
     d.showPrintableArea = showPrintableArea != 0;
     d.gridSpacing = showGrid ? gridSpacing() : 0.0;
     d.guides = guides_;
@@ -361,6 +362,13 @@ void CardView::mouseMove(Point client, bool keepAspect, bool noSnap)
     pointer = client;
     emit pointerChanged();
     CGrBase* current = currentObject();
+    if (dragging && placed_) {
+        const Point q = ClientToCard(client);
+        placed_ = squareTo(q);
+        lastMousePoint = q;
+        invalidate();
+        return;
+    }
     if (dragging && band_) {
         const Point q = ClientToCard(client);
         band_ = Rect{pressPoint_.x, pressPoint_.y, q.x, q.y};
@@ -426,6 +434,11 @@ void CardView::leftButtonDown(Point client, bool shift)
 {
     dragging = true;
     dragMoved_ = false;
+    if (placing_) {
+        pressPoint_ = lastMousePoint = ClientToCard(client);
+        placed_ = Rect{pressPoint_.x, pressPoint_.y, pressPoint_.x, pressPoint_.y};
+        return;
+    }
     // What is current now is dragged; a press on empty card drags nothing,
     // even when the pointer then passes over an object. A locked object
     // current through its open dialog is not dragged either.
@@ -456,6 +469,11 @@ void CardView::leftButtonDown(Point client, bool shift)
 
 void CardView::leftButtonUp()
 {
+    if (placed_) {
+        dragging = false;
+        placeBarcode();
+        return;
+    }
     dragging = false;
     dragsObject_ = false;
     dragsSelection_ = false;
@@ -522,6 +540,8 @@ void CardView::rightButtonDown(Point client, bool alt, bool shift)
 
 std::optional<CursorShape> CardView::cursor() const
 {
+    if (placing_)
+        return CursorShape::Cross;
     const CGrBase* current = currentObject();
     if (!current)
         return std::nullopt;
@@ -666,8 +686,62 @@ void CardView::deleteQueueAsked()
     emit commandStateChanged();
 }
 
+FieldContext CardView::shownFields() const
+{
+    switch (contactSource()) {
+    case ContactSource::Queue:
+    case ContactSource::Sample: return FieldContext(&preview_.contacts(doc_.QsosPerCard()), state_.drawingLink());
+    case ContactSource::QslData: {
+        const QslData* data = state_.currentQslData();
+        return FieldContext(data ? data->slot(0) : nullptr, state_.drawingLink());
+    }
+    case ContactSource::Codes: break;
+    }
+    return FieldContext(nullptr, state_.drawingLink());
+}
+
+Rect CardView::squareTo(Point q) const
+{
+    const int64_t dx = int64_t(q.x) - pressPoint_.x;
+    const int64_t dy = int64_t(q.y) - pressPoint_.y;
+    const int64_t side = std::max(std::abs(dx), std::abs(dy));
+    return Rect{pressPoint_.x, pressPoint_.y, cardmath::clamp32(pressPoint_.x + (dx < 0 ? -side : side)),
+                cardmath::clamp32(pressPoint_.y + (dy < 0 ? -side : side))}
+        .normalized();
+}
+
+void CardView::startPlacingBarcode()
+{
+    placing_ = true;
+    emit commandStateChanged();
+}
+
+void CardView::placeBarcode()
+{
+    Rect square = *std::exchange(placed_, std::nullopt);
+    placing_ = false;
+    // A click, or a square too small to scan: a 0.8 in code below and to
+    // the right of the press.
+    constexpr int32_t kSmallest = 100;
+    if (square.width() < kSmallest)
+        square = Rect{pressPoint_.x, cardmath::clamp32(int64_t(pressPoint_.y) - 800), cardmath::clamp32(int64_t(pressPoint_.x) + 800),
+                      pressPoint_.y};
+    history_.perform(tr("New Barcode"), [&] {
+        auto barcode = std::make_unique<CGrBarcode>();
+        barcode->bounds = square;
+        doc_.appendObject(std::move(barcode));
+    });
+    selectObjects({doc_.objects().size() - 1});
+    invalidate();
+    emit commandStateChanged();
+}
+
 void CardView::registerCommands()
 {
+    on(Cmd::NewBarcode, [this] { startPlacingBarcode(); }, [this](CommandUpdate& u) {
+        u.enabled = true;
+        u.setCheck(placing_);
+    });
     const auto hasCurrent = [this](CommandUpdate& u) { u.enabled = CurrentObjectIndex() >= 0; };
     const auto hasTargets = [this](CommandUpdate& u) { u.enabled = !targets().empty(); };
     on(Cmd::EditObject, [this] { EditObject(); }, hasCurrent);

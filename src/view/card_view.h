@@ -37,7 +37,7 @@ class DrawContext;
 class IniFile;
 
 // The pointers the view shows over an object.
-enum class CursorShape { Arrow, SizeAll };
+enum class CursorShape { Arrow, SizeAll, Cross };
 
 class CardView : public QObject, public CommandTable {
     Q_OBJECT
@@ -224,8 +224,18 @@ public:
     void selectObjects(const std::vector<size_t>& indices);
     void selectAll();
     void clearSelection();
-    // The rubber band being drawn (card coordinates), if any.
-    std::optional<Rect> rubberBand() const { return band_; }
+    // The rubber band being drawn (card coordinates), if any; while a
+    // barcode is drawn, its square.
+    std::optional<Rect> rubberBand() const { return placed_ ? placed_ : band_; }
+
+    // The contacts the card shows on screen (its first label's), as the
+    // preview of a dialog fills its field codes; no list: the codes as typed.
+    FieldContext shownFields() const;
+
+    // --- New Barcode: the next press on the card starts a square, its
+    // release makes a barcode there (a click without a drag: 0.8 in).
+    void startPlacingBarcode();
+    bool placingBarcode() const { return placing_; }
     // Moves the selection, else the current object, by steps of the
     // display unit; false when there is nothing to move.
     bool nudge(int stepsRight, int stepsUp);
@@ -351,6 +361,11 @@ private:
     bool shiftPress_ = false;
     bool dragsSelection_ = false;
     bool reshapes_ = false; // the press took a corner, rim or line end
+    bool placing_ = false;       // New Barcode waits for its press
+    std::optional<Rect> placed_; // the square being drawn
+    // The square from the press to q, its sides the larger of the two.
+    Rect squareTo(Point q) const;
+    void placeBarcode();
     int pressedObject_ = -1; // under the pointer at the press, -1: empty card
     Point pressPoint_;
     std::optional<Rect> band_;

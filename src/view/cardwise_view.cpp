@@ -277,5 +277,7 @@ void CCardwiseView::updateCursor()
     if (!shape)
         viewport()->unsetCursor();
     else
-        viewport()->setCursor(*shape == CursorShape::SizeAll ? Qt::SizeAllCursor : Qt::ArrowCursor);
+        viewport()->setCursor(*shape == CursorShape::SizeAll ? Qt::SizeAllCursor
+                               : *shape == CursorShape::Cross ? Qt::CrossCursor
+                                                              : Qt::ArrowCursor);
 }

@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "qso/country_file.h"
 #include "qso/ledger.h"
+#include "view/barcode_check.h"
 #include "view/calibration_page.h"
 #include "view/card_view.h"
 #include "view/cardwise_state.h"
@@ -270,6 +271,36 @@ bool PrintCommands::printPreviewed(QPrinter& target, const std::function<bool(Sh
     return false;
 }
 
+std::optional<QString> PrintCommands::barcodeQuestion(const QueueOptions& options) const
+{
+    const std::vector<BarcodeProblem> problems =
+        queueBarcodeProblems(view_.state().queue, view_.document(), queueFilesInRunOrder(view_.state().queue, options));
+    if (problems.empty())
+        return std::nullopt;
+    // The first few cards by number and calls; the count says how many.
+    constexpr int kNamed = 8;
+    QStringList named;
+    std::vector<int> cards;
+    for (const BarcodeProblem& p : problems) {
+        if (!cards.empty() && cards.back() == p.card)
+            continue;
+        cards.push_back(p.card);
+        if (int(named.size()) < kNamed) {
+            QStringList calls;
+            for (const std::string& call : p.calls)
+                calls << QString::fromStdString(call);
+            //: %1 the card's number in the run, %2 its calls; %3 the queue file
+            named << tr("card %1 (%2, %3)").arg(p.card).arg(calls.join(QStringLiteral(", ")), p.file);
+        }
+    }
+    if (int(cards.size()) > kNamed)
+        named << QStringLiteral("\u2026");
+    return tr("A barcode cannot hold its content (too long for its kind, characters it lacks, or nothing at all) on "
+              "%n card(s): %1.\n\nPrint anyway, with those codes left blank?",
+              nullptr, int(cards.size()))
+        .arg(named.join(QStringLiteral("; ")));
+}
+
 QueueResult PrintCommands::PrintQueue()
 {
     bool asked = false;
@@ -312,6 +343,15 @@ QueueResult PrintCommands::PrintQueue()
             }
         } else {
             options.ledger = QueueOptions::LedgerTarget{ledgerFile, cardsSent.via, p->printerName()};
+        }
+    }
+    // Cards whose barcodes cannot hold their content are named before the
+    // print; the user may print them with those codes left blank.
+    if (const std::optional<QString> question = barcodeQuestion(options)) {
+        if (!view_.state().prompts().askYesNo(*question, Answer::No)) {
+            QueueResult refused;
+            refused.outcome = QueueResult::Outcome::Refused;
+            return refused;
         }
     }
     // A PDF file's journal names the file, so that a run killed once it is

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CardView;
 class CurrentPrinter;
@@ -83,6 +84,9 @@ signals:
     void reported(const QString& text);
 
 private:
+    // The question before a queue print when some of its cards have a
+    // barcode that cannot hold its content; none when all can.
+    std::optional<QString> barcodeQuestion(const QueueOptions& options) const;
     static QString previewTitle(int sheets, int contacts);
     void registerCommands();
     // asked: whether Qt's Print dialog chose the printer just now.

@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, ToolbarHasItsButtonsInOrderWithTooltips)
     for (QAction* a : app->frame().toolBar()->actions())
         tips << (a->isSeparator() ? QString("|") : a->toolTip());
     EXPECT_EQ(tips.join(','), "New,Open,Save,|,New QSL,Print,Print Queue,Delete the Queue,|,New Rect,New Circle,"
-                              "New Line,New Text,New Image,|,Delete object,|,Duplicate,|,Media type: QSL,"
+                              "New Line,New Text,New Image,New Barcode,|,Delete object,|,Duplicate,|,Media type: QSL,"
                               "Media type: labels,Media type: paper,|,Show contact data,Other side of the card,|,Grid,Snap,|,"
                               "Undo,Redo,|,"
                               "Zoom Out,Zoom In,Whole Card,|,Align Left Edges,Align Centers,Align Right Edges,"

@@ -7,6 +7,7 @@
 #include "app/cardwise_app.h"
 #include "app/main_frame.h"
 #include "card/card_document.h"
+#include "card/gr_barcode.h"
 #include "card/gr_text.h"
 #include "card/template_file.h"
 #include "platform/commands.h"
@@ -15,6 +16,7 @@
 #include "qso/cards_sent.h"
 #include "qso/dde_link.h"
 #include "qso/folder_lock.h"
+#include "qso/log_line.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
 #include "view/cardwise_view.h"
@@ -1310,4 +1312,38 @@ TEST_F(PrintAppTest, PrintSwitchAsksAboutATextRunningOffTheCard)
     EXPECT_TRUE(prompts.questions[0].startsWith("1 card has a text cut at the card's edge."))
         << prompts.questions[0].toStdString();
     EXPECT_TRUE(cups.waitForPdfs(cups.defaultPrinter, 0).isEmpty());
+}
+
+TEST_F(PrintAppTest, AQueuePrintNamesTheCardsWhoseBarcodeCannotHoldTheirContentAndMayStop)
+{
+    start();
+    // Code 128 holds no Cyrillic: the second station's card.
+    auto code = std::make_unique<CGrBarcode>();
+    code->kind = BarcodeKind::Code128;
+    code->content = "<CALL> <NAME>";
+    code->bounds = {500, -2500, 4500, -1500};
+    doc().appendObject(std::move(code));
+    dir.write("PrintQueue/a.cwq", QByteArray::fromStdString(logLine("DL1ABC")));
+    QsoRecord r;
+    r.myCall = "PA3XYZ";
+    r.call = "R1ANZ";
+    r.name = "Сергей";
+    r.startTime.setDateTime(2024, 3, 9, 14, 25, 0);
+    r.endTime = r.startTime;
+    dir.write("PrintQueue/b.cwq", QByteArray::fromStdString(formatLogLine(r, nullptr, TextEncoding::Utf8) + "\n"));
+
+    prompts.yesNo = {false};
+    ASSERT_TRUE(run(Cmd::PrintQueue));
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(prompts.questions[0],
+              "A barcode cannot hold its content (too long for its kind, characters it lacks, or nothing at all) on "
+              "1 card: card 2 (R1ANZ, b.cwq).\n\nPrint anyway, with those codes left blank?");
+    EXPECT_EQ(prompts.yesNoDefaults.back(), Answer::No);
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "nothing printed";
+    EXPECT_EQ(app->state().queue.ListQueueFiles(false).size(), 2);
+
+    prompts.yesNo = {true};
+    ASSERT_TRUE(run(Cmd::PrintQueue));
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_FALSE(app->state().queue.QueueHasFiles());
 }

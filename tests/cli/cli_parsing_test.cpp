@@ -38,12 +38,12 @@ const Takes kCommands[] = {
      {"TEMPLATE"},
      {"--queue DIR", "--printer NAME", "--pdf OUT.pdf", "--paper A4|Letter|WxHmm", "--margins L,T,R,B", "--dpi N",
       "--skip N", "--reversed", "--keep-queue", "--sheet NAME", "--glabels FILE.xml", "--sent-adif FILE",
-      "--sent-via B|D"}},
+      "--sent-via B|D", "--strict"}},
     {"sheets", {}, {"--search TEXT", "--glabels FILE.xml"}},
     {"export",
      {"TEMPLATE"},
      {"--queue DIR", "--out DIR", "--format png|jpg|pdf", "--dpi N", "--quality N", "--paper A4|Letter|WxHmm",
-      "--margins L,T,R,B", "--reversed", "--keep-queue"}},
+      "--margins L,T,R,B", "--reversed", "--keep-queue", "--strict"}},
 };
 
 // The usage line of the command's help, as a bad command line shows it.

@@ -26,7 +26,7 @@ TEST(Examples, AreWhatTheGeneratorWrites)
     p.start(MAKE_EXAMPLES, {dir.path()});
     ASSERT_TRUE(p.waitForFinished(30000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-    const QStringList files{"qsl-card.qsl", "labels.qsl", "two-sided-picture.qsl", "two-sided-contact.qsl",
+    const QStringList files{"qsl-card.qsl", "labels.qsl", "two-sided-picture.qsl", "two-sided-contact.qsl", "qr-card.qsl",
                             "queue/20241201-0930.cwq", "queue/20241203-1812.cwq",
                             "queue/20241207-0700.cwq"};
     for (const QString& name : files) {

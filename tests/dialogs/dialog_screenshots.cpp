@@ -5,6 +5,8 @@
 // In the system's language: LANG=de_DE.UTF-8 shows the German dialogs.
 #include "app/shortcuts_dialog.h"
 #include "app/translations.h"
+#include "card/gr_barcode.h"
+#include "view/contact_preview.h"
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
 #include "card/gr_picture.h"
@@ -62,7 +64,10 @@ int main(int argc, char** argv)
 
     const DisplayUnits units; // millimetres, as every run starts
     HeadlessPrompts prompts;
-    PropertyDialogHost host(nullptr, {nullptr, {}, {}, {}, &units, [&]() -> Prompts& { return prompts; }});
+    QsoList shown;
+    shown.append(ContactPreview::sampleContact());
+    PropertyDialogHost host(nullptr, {nullptr, {}, {}, {}, &units, [&]() -> Prompts& { return prompts; },
+                                      [&] { return FieldContext(&shown); }});
     EditorUi ui({});
     ui.setDialogFactory(&host);
 
@@ -97,6 +102,12 @@ int main(int argc, char** argv)
     text.setUi(&ui);
     text.OpenDialog();
     shoot(propertyDialogOf(ui.dialogOf(text)), "edit_text");
+
+    CGrBarcode barcode;
+    barcode.bounds = {100, -1100, 1100, -100};
+    barcode.setUi(&ui);
+    barcode.OpenDialog();
+    shoot(propertyDialogOf(ui.dialogOf(barcode)), "edit_barcode");
 
     CCardSizeDialog cardSize(nullptr, prompts, {}, units);
     cardSize.width = 5512;

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "barcode_decoder.h"
+#include "card/gr_barcode.h"
+#include "dialogs/barcode_dialog.h"
 #include "dialogs/bitmap_dialog.h"
 #include "dialogs/circle_dialog.h"
 #include "dialogs/color_controls.h"
@@ -35,6 +38,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,9 +56,11 @@ struct PropertyDialogTest : ::testing::Test {
     std::vector<int> commands;
     int repaints = 0;
     int marks = 0; // the template marked modified
+    QsoList shown; // the contacts the card would show
     PropertyDialogHost host{nullptr, PropertyDialogContext{nullptr, [this](int command) { onCommand(command); },
                                                            [this] { ++marks; }, [this] { ++repaints; }, &units,
-                                                           [this]() -> Prompts& { return *dialogPrompts; }}};
+                                                           [this]() -> Prompts& { return *dialogPrompts; },
+                                                           [this] { return FieldContext(&shown); }}};
     EditorUi ui{[this] { ++repaints; }};
 
     PropertyDialogTest() { ui.setDialogFactory(&host); }
@@ -111,6 +120,8 @@ TEST_F(PropertyDialogTest, EachKindGetsItsOwnDialog)
     EXPECT_EQ(open<CLineDialog>(line)->windowTitle(), "Edit Line");
     EXPECT_EQ(open<CBitmapDialog>(picture)->windowTitle(), "Edit Bitmap");
     EXPECT_EQ(open<CTextDialog>(text)->windowTitle(), "Edit Text");
+    CGrBarcode barcode;
+    EXPECT_EQ(open<CBarcodeDialog>(barcode)->windowTitle(), "Edit Barcode");
     for (CGrBase* object : objects) {
         PropertyDialog* dialog = propertyDialogOf(ui.dialogOf(*object));
         EXPECT_TRUE(dialog->isVisible());
@@ -858,4 +869,51 @@ TEST_F(PropertyDialogTest, TheLineDialogMovesEachEndPointExactly)
     click(buttonWithText(dialog, "Cancel"));
     EXPECT_EQ(line.start, (Point{1000, -1000}));
     EXPECT_EQ(line.end, (Point{200, -1000}));
+}
+
+TEST_F(PropertyDialogTest, TheBarcodeDialogPreviewsTheShownContactAndEditsEveryField)
+{
+    QsoRecord r;
+    r.call = "R1ANZ";
+    r.name = "Сергей";
+    r.mode = "CW";
+    shown.append(r);
+    CGrBarcode barcode;
+    barcode.bounds = {100, -1100, 1100, -100};
+    barcode.content = "<CALL> <MODE>";
+    CBarcodeDialog* dialog = open<CBarcodeDialog>(barcode);
+    EXPECT_EQ(dialog->previewText()->text(), "R1ANZ CW");
+    const QImage& preview = dialog->previewImage();
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(decodeWithZxing(preview), std::vector<std::string>{"R1ANZ CW"}) << "the preview is a code that reads";
+    EXPECT_TRUE(dialog->correctionBox()->isEnabled());
+    EXPECT_FALSE(dialog->humanReadableBox()->isEnabled());
+
+    // Each control applies at once; a kind change takes that kind's quiet zone.
+    dialog->contentBox()->setPlainText("<CALL> <NAME>");
+    EXPECT_EQ(barcode.content, "<CALL> <NAME>");
+    EXPECT_EQ(dialog->previewText()->text(), "R1ANZ Сергей");
+    dialog->kindBox()->setCurrentIndex(int(BarcodeKind::Code128));
+    EXPECT_EQ(barcode.kind, BarcodeKind::Code128);
+    EXPECT_EQ(barcode.quietZone, 10);
+    EXPECT_FALSE(dialog->correctionBox()->isEnabled());
+    EXPECT_TRUE(dialog->humanReadableBox()->isEnabled());
+    EXPECT_TRUE(dialog->previewText()->text().contains("cannot hold")) << "Code 128 has no Cyrillic";
+    dialog->humanReadableBox()->click();
+    EXPECT_FALSE(barcode.humanReadable);
+    dialog->quietZoneBox()->setValue(3);
+    EXPECT_EQ(barcode.quietZone, 3);
+
+    // A preset fills the content.
+    QMenu* presets = dialog->presetButton()->menu();
+    ASSERT_TRUE(presets);
+    ASSERT_EQ(presets->actions().size(), 2);
+    presets->actions()[0]->trigger();
+    EXPECT_EQ(barcode.content, "<CALL> <DATE> <TIME> <BAND> <MODE> <RSTS>");
+
+    dialog->reject();
+    EXPECT_EQ(barcode.kind, BarcodeKind::QrCode) << "Cancel puts back what was there";
+    EXPECT_EQ(barcode.content, "<CALL> <MODE>");
+    EXPECT_EQ(barcode.quietZone, 4);
+    EXPECT_TRUE(barcode.humanReadable);
 }

@@ -2,6 +2,7 @@
 #include "card_view_fixture.h"
 
 #include "card/card_document.h"
+#include "card/gr_barcode.h"
 #include "card/gr_circle.h"
 #include "card/gr_line.h"
 #include "card/gr_rect.h"
@@ -17,7 +18,9 @@
 
 #include "platform/recording_draw_context.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -581,4 +584,49 @@ TEST_F(CardViewTest, TheOtherSideOpensInPlaceOfThisOne)
     EXPECT_TRUE(view.onCommand(Cmd::ViewOtherSide));
     EXPECT_EQ(doc.pathName(), dir.filePath("front.qsl"));
     EXPECT_FALSE(state(Cmd::ViewOtherSide).checked);
+}
+
+TEST_F(CardViewTest, NewBarcodeDrawsTheSquareDraggedAndThenIsAnyObject)
+{
+    QGuiApplication::clipboard()->clear();
+    view.onCommand(Cmd::NewBarcode);
+    EXPECT_TRUE(view.placingBarcode());
+    EXPECT_EQ(view.cursor(), CursorShape::Cross);
+    view.leftButtonDown(px({1000, -1000}));
+    view.mouseMove(px({1600, -1400}));
+    // The larger side wins: a square down and to the right of the press.
+    const Rect square{1000, -1600, 1600, -1000};
+    EXPECT_EQ(view.rubberBand(), square);
+    EXPECT_TRUE(doc.objects().empty()) << "made at the release";
+    view.leftButtonUp();
+    EXPECT_FALSE(view.placingBarcode());
+    ASSERT_EQ(doc.objects().size(), 1u);
+    auto* barcode = kindCast<CGrBarcode>(doc.objects()[0].get());
+    ASSERT_TRUE(barcode);
+    EXPECT_EQ(barcode->bounds, square);
+    EXPECT_EQ(view.selectedIndices(), std::vector<size_t>{0});
+    EXPECT_EQ(view.history().undoText(), "New Barcode");
+
+    // Dragged, copied and pasted, undone as any object.
+    view.mouseMove(px({1300, -1300}));
+    view.leftButtonDown(px({1300, -1300}));
+    view.mouseMove(px({1500, -1500}), false, true);
+    view.leftButtonUp();
+    EXPECT_EQ(barcode->bounds, square.offset(200, -200));
+    view.copyToClipboard();
+    view.pasteFromClipboard();
+    ASSERT_EQ(doc.objects().size(), 2u);
+    EXPECT_TRUE(isKind<CGrBarcode>(*doc.objects()[1]));
+    view.history().undo();
+    view.history().undo();
+    EXPECT_EQ(kindCast<CGrBarcode>(doc.objects()[0].get())->bounds, square);
+    view.history().undo();
+    EXPECT_TRUE(doc.objects().empty());
+
+    // A click without a drag: a 0.8 in code below and right of it.
+    view.onCommand(Cmd::NewBarcode);
+    view.leftButtonDown(px({2000, -500}));
+    view.leftButtonUp();
+    ASSERT_EQ(doc.objects().size(), 1u);
+    EXPECT_EQ(kindCast<CGrBarcode>(doc.objects()[0].get())->bounds, (Rect{2000, -1300, 2800, -500}));
 }

@@ -3,6 +3,7 @@
 // PDFs that cups-pdf writes read back with poppler's tools.
 
 #include "card/card_document.h"
+#include "card/gr_barcode.h"
 #include "card/gr_text.h"
 #include "card/template_file.h"
 #include "qso/dde_link.h"
@@ -14,6 +15,7 @@
 #include "view/queue_print.h"
 #include "view/two_sided.h"
 
+#include "barcode_decoder.h"
 #include "cups_fixture.h"
 #include "plain_sheet.h"
 #include "scripted_prompts.h"
@@ -287,4 +289,33 @@ TEST(CupsCliPrint, TheQueueGoesToTheDefaultPrinterOrTheNamedOne)
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(p.readAllStandardError().contains("there is no printer \"no_such_queue\""));
+}
+
+TEST(CupsCliPrint, QrCodesPrintedOnARealPrinterReadBackAsTheirOwnContacts)
+{
+    CUPS_FIXTURE_OR_SKIP(cups);
+    cups.clearOutput();
+    TempDir dir;
+    ObjectList objects;
+    auto code = std::make_unique<CGrBarcode>();
+    code->content = "<CALL> <BAND> <MODE>";
+    code->bounds = {500, -1700, 1700, -500};
+    objects.push_back(std::move(code));
+    const QString card = dir.write("card.qsl", TemplateWriter::write(TemplateHeader{}, objects));
+    dir.write("queue/1.cwq", QByteArray::fromStdString(logLine("G1QR")));
+    dir.write("queue/2.cwq", QByteArray::fromStdString(logLine("EA8/G2QR/P")));
+
+    // The printer with margins: the page frame starts off the paper's corner.
+    QProcess p;
+    p.start(CARDWISE_CLI, {"print", card, "--queue", dir.filePath("queue"), "--printer", cups.marginPrinter,
+                           "--no-ledger", "--strict"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    const QStringList pdfs = cups.waitForPdfs(cups.marginPrinter, 1);
+    ASSERT_EQ(pdfs.size(), 1);
+    ASSERT_EQ(pdfPageCount(pdfs[0]), 2);
+    const char* expected[] = {"G1QR 20m CW", "EA8/G2QR/P 20m CW"};
+    for (int page = 1; page <= 2; ++page)
+        EXPECT_EQ(decodeWithZxing(pdfPageImage(pdfs[0], page, 300)), std::vector<std::string>{expected[page - 1]})
+            << "page " << page;
 }
