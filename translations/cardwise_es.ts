@@ -2216,6 +2216,70 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
     </message>
 </context>
 <context>
+    <name>Logbook</name>
+    <message>
+        <source>CQRLOG support is not built</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogbookMarks</name>
+    <message>
+        <source>Cannot import from %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import from %1: %2; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked in a logger this Cardwise does not know (%1).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked sent: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked sent in %1 %2, which Cardwise was not allowed to write to.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 (row %4 of %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n contact(s) sent in the logbook.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) not marked: the logbook no longer shows the call, start and band printed:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked; the next print or cardwise-cli mark-sent marks them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Recent File</source>
@@ -2937,6 +3001,61 @@ Print without recording the cards in it?</source>
     <message>
         <source>Thickness</source>
         <translation>Grosor</translation>
+    </message>
+</context>
+<context>
+    <name>QLogLogbook</name>
+    <message>
+        <source>%1 cannot be read (%2); it may be damaged, or it is no SQLite database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a QLog database (it has no tables schema_versions and contacts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has QLog&apos;s schema version %2, which Cardwise does not know (it reads versions %3 to %4); nothing was read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the contacts of %1 (QLog&apos;s schema version %2) lack the columns %3; nothing was read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cardwise will mark the printed contacts sent in QLog&apos;s database %1: in the table contacts it sets qsl_sent to Y, qsl_sdate to the day of the print and qsl_sent_via to B (bureau) or D (direct), and changes nothing else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing was marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is locked by another program (%2); the marks wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2; nothing was marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt SQL is not installed (libqt6sql6-sqlite)</source>
+        <translation type="unfinished">el controlador SQLite de Qt SQL no está instalado (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>there is no QLog database at %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
