@@ -206,6 +206,16 @@
     </message>
 </context>
 <context>
+    <name>LogbookImportDialog</name>
+    <message numerus="yes">
+        <source>%n contact(s) in the logbook match these choices.</source>
+        <translation>
+            <numerusform>%n contact in the logbook match these choices.</numerusform>
+            <numerusform>%n contacts in the logbook match these choices.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LogbookMarks</name>
     <message numerus="yes">
         <source>%n contact(s) wait to be marked in a logger this Cardwise does not know (%1).</source>
