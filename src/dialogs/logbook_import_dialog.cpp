@@ -34,7 +34,9 @@ LogbookImportDialog::LogbookImportDialog(QWidget* parent) : QDialog(parent)
     auto* browse = new QPushButton(tr("&Browse..."));
     file->addWidget(database_, 1);
     file->addWidget(browse);
-    form->addRow(tr("&Database file:"), file);
+    auto* fileLabel = new QLabel(tr("&Database file:"));
+    fileLabel->setBuddy(database_);
+    form->addRow(fileLabel, file);
     found_ = new QLabel;
     found_->setWordWrap(true);
     form->addRow(QString(), found_);
@@ -74,6 +76,10 @@ LogbookImportDialog::LogbookImportDialog(QWidget* parent) : QDialog(parent)
     for (QDateEdit* d : {since_, until_}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    }
+    for (auto [on, date] : {std::pair{sinceOn_, since_}, std::pair{untilOn_, until_}}) {
+        date->setEnabled(false);
+        connect(on, &QCheckBox::toggled, date, &QWidget::setEnabled);
     }
     dates->addWidget(sinceOn_);
     dates->addWidget(since_);
