@@ -552,20 +552,38 @@ bool Ledger::addLogbookRows(const std::vector<LogbookRowMark>& rows, QString* er
     if (!q.exec(QStringLiteral("SELECT coalesce(max(num), 0) FROM runs")) || !q.next())
         return fail(q.lastError());
     const qint64 afterRun = q.value(0).toLongLong();
-    // A row imported again while it waits keeps its first import.
-    QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral("INSERT OR IGNORE INTO logbook_marks (logger, source, row_id, call, start, band, "
-                                       "contact_key, after_run, state) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'waiting')")))
-        return fail(insert.lastError());
-    for (const LogbookRowMark& r : rows) {
-        insert.bindValue(0, notNull(r.logger));
-        insert.bindValue(1, notNull(r.source));
-        insert.bindValue(2, r.rowId);
-        insert.bindValue(3, notNull(r.call));
-        insert.bindValue(4, notNull(r.start));
-        insert.bindValue(5, notNull(r.band));
-        insert.bindValue(6, notNull(r.key));
-        insert.bindValue(7, afterRun);
+    // A row imported again while it waits keeps its first import. Many
+    // rows a statement, as record does.
+    constexpr size_t kRowsPerInsert = 64;
+    constexpr int kColumns = 8;
+    const auto insertFor = [](size_t count) {
+        QString sql = QStringLiteral("INSERT OR IGNORE INTO logbook_marks (logger, source, row_id, call, start, band, "
+                                     "contact_key, after_run, state) VALUES ");
+        for (size_t i = 0; i < count; ++i)
+            sql += i == 0 ? QStringLiteral("(?,?,?,?,?,?,?,?,'waiting')") : QStringLiteral(",(?,?,?,?,?,?,?,?,'waiting')");
+        return sql;
+    };
+    QSqlQuery full(db);
+    if (rows.size() >= kRowsPerInsert && !full.prepare(insertFor(kRowsPerInsert)))
+        return fail(full.lastError());
+    for (size_t at = 0; at < rows.size(); at += kRowsPerInsert) {
+        const size_t count = std::min(kRowsPerInsert, rows.size() - at);
+        QSqlQuery rest(db);
+        QSqlQuery& insert = count == kRowsPerInsert ? full : rest;
+        if (count != kRowsPerInsert && !rest.prepare(insertFor(count)))
+            return fail(rest.lastError());
+        for (size_t i = 0; i < count; ++i) {
+            const LogbookRowMark& r = rows[at + i];
+            const int c = int(i) * kColumns;
+            insert.bindValue(c, notNull(r.logger));
+            insert.bindValue(c + 1, notNull(r.source));
+            insert.bindValue(c + 2, r.rowId);
+            insert.bindValue(c + 3, notNull(r.call));
+            insert.bindValue(c + 4, notNull(r.start));
+            insert.bindValue(c + 5, notNull(r.band));
+            insert.bindValue(c + 6, notNull(r.key));
+            insert.bindValue(c + 7, afterRun);
+        }
         if (!insert.exec())
             return fail(insert.lastError());
     }

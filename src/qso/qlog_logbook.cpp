@@ -316,11 +316,51 @@ private:
 
 } // namespace
 
+namespace {
+
+// "yyyy-MM-ddTHH:mm:ss", then nothing, milliseconds and or "Z": the forms
+// QLog writes, read without Qt's general parser (a log has many rows).
+std::optional<QDateTime> plainUtc(QStringView t)
+{
+    const auto digits = [&](qsizetype at, qsizetype n) {
+        int v = 0;
+        for (qsizetype i = at; i < at + n; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (t.size() < 19 || t[4] != u'-' || t[7] != u'-' || (t[10] != u'T' && t[10] != u' ') || t[13] != u':' ||
+        t[16] != u':')
+        return std::nullopt;
+    qsizetype end = 19;
+    if (end < t.size() && t[end] == u'.') {
+        ++end;
+        while (end < t.size() && t[end].isDigit())
+            ++end;
+    }
+    if (end < t.size() && t[end] == u'Z')
+        ++end;
+    if (end != t.size())
+        return std::nullopt;
+    const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
+    const QTime time(digits(11, 2), digits(14, 2), digits(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, QTimeZone::utc());
+}
+
+} // namespace
+
 QDateTime parseQLogTime(const QString& value)
 {
     const QString t = value.trimmed();
     if (t.isEmpty())
         return {};
+    if (const std::optional<QDateTime> plain = plainUtc(t))
+        return *plain;
     QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
     if (!d.isValid())
         d = QDateTime::fromString(t, Qt::ISODate);
