@@ -13,6 +13,9 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <algorithm>
+#include <limits>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -140,6 +143,30 @@ QString text(const QVariant& v)
     return v.toString().trimmed();
 }
 
+// YYYYMMDD and HHMMSS, as ADIF writes them.
+QString digits(std::initializer_list<std::pair<int, int>> parts)
+{
+    QString out;
+    out.reserve(8);
+    for (auto [value, width] : parts) {
+        char16_t buffer[4];
+        for (int d = width - 1, v = value; d >= 0; --d, v /= 10)
+            buffer[d] = char16_t(u'0' + v % 10);
+        out.append(reinterpret_cast<const QChar*>(buffer), width);
+    }
+    return out;
+}
+
+QString adifDate(const QDate& d)
+{
+    return digits({{d.year(), 4}, {d.month(), 2}, {d.day(), 2}});
+}
+
+QString adifTime(const QTime& t)
+{
+    return digits({{t.hour(), 2}, {t.minute(), 2}, {t.second(), 2}});
+}
+
 QString startKey(const QDateTime& t)
 {
     return t.isValid() ? t.toUTC().toString(QLatin1String(kTimeFormat)) : QString();
@@ -179,7 +206,8 @@ public:
             sql += QStringLiteral(" AND substr(start_time, 1, 10) >= :since");
         if (filter.until.isValid())
             sql += QStringLiteral(" AND substr(start_time, 1, 10) <= :until");
-        sql += QStringLiteral(" ORDER BY start_time, id");
+        // In the table's own order, which costs no sort; oldest first below.
+        sql += QStringLiteral(" ORDER BY id");
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!q.prepare(sql))
@@ -192,33 +220,52 @@ public:
             return fail(Msg::tr("%1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError())));
         std::vector<LogbookRow> rows;
         constexpr int kFirst = 4;
+        // The field names made once, shared by every record.
+        static const QString qsoDate = QStringLiteral("QSO_DATE"), timeOn = QStringLiteral("TIME_ON"),
+                             dateOff = QStringLiteral("QSO_DATE_OFF"), timeOff = QStringLiteral("TIME_OFF"),
+                             freq = QStringLiteral("FREQ");
+        static const std::vector<QString> names = [] {
+            std::vector<QString> n;
+            for (const Column& c : kColumns)
+                n.push_back(QString::fromLatin1(c.adif));
+            return n;
+        }();
+        std::vector<qint64> starts;
         while (q.next()) {
             LogbookRow row;
             row.rowId = q.value(0).toLongLong();
             std::vector<AdifField>& f = row.adif.fields;
-            f.reserve(std::size(kColumns) + 4);
-            const auto add = [&](const char* name, const QString& value) {
+            f.reserve(std::size(kColumns) + 5);
+            const auto add = [&](const QString& name, QString value) {
                 if (!value.isEmpty())
-                    f.push_back({QLatin1String(name), value});
+                    f.push_back({name, std::move(value)});
             };
             const QDateTime start = parseQLogTime(q.value(1).toString());
             const QDateTime end = parseQLogTime(q.value(2).toString());
+            starts.push_back(start.isValid() ? start.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min());
             if (start.isValid()) {
-                add("QSO_DATE", start.toString(QStringLiteral("yyyyMMdd")));
-                add("TIME_ON", start.toString(QStringLiteral("HHmmss")));
+                add(qsoDate, adifDate(start.date()));
+                add(timeOn, adifTime(start.time()));
             }
             if (end.isValid()) {
-                add("QSO_DATE_OFF", end.toString(QStringLiteral("yyyyMMdd")));
-                add("TIME_OFF", end.toString(QStringLiteral("HHmmss")));
+                add(dateOff, adifDate(end.date()));
+                add(timeOff, adifTime(end.time()));
             }
-            add("FREQ", text(q.value(3)));
+            add(freq, text(q.value(3)));
             for (size_t c = 0; c < std::size(kColumns); ++c)
-                add(kColumns[c].adif, text(q.value(kFirst + int(c))));
+                add(names[c], text(q.value(kFirst + int(c))));
             rows.push_back(std::move(row));
         }
         if (q.lastError().isValid())
             return fail(Msg::tr("%1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError())));
-        return rows;
+        std::vector<size_t> order(rows.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return starts[a] < starts[b]; });
+        std::vector<LogbookRow> sorted;
+        sorted.reserve(rows.size());
+        for (size_t i : order)
+            sorted.push_back(std::move(rows[i]));
+        return sorted;
     }
 
     QString markDescription() const override
