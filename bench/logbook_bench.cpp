@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -150,26 +151,28 @@ int main(int argc, char** argv)
     const LogbookFilter requested{true, false, {}, {}};
     const QString queue = work.filePath(QStringLiteral("queue"));
     std::vector<double> fromDb, fromAdif, withLedger;
+    // Each import starts on an empty queue with the last one's files
+    // written out (sync), the three in turn, each first in one of the runs.
+    enum Kind { Db, Adif, DbLedger };
     for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        QDir(queue).removeRecursively();
-        t.start();
-        const ImportResult a = importFromLogbook(*source, where, requested, queue, options, nullptr, nullptr);
-        fromDb.push_back(t.nsecsElapsed() / 1e9);
-        QDir(queue).removeRecursively();
-        t.start();
-        const ImportResult b = importAdifToQueue(adif, queue, options);
-        fromAdif.push_back(t.nsecsElapsed() / 1e9);
-        QDir(queue).removeRecursively();
-        const QString ledgerFile = work.filePath(QStringLiteral("ledger-%1.sqlite").arg(r));
-        std::unique_ptr<Ledger> ledger = Ledger::open(ledgerFile, &error, true);
-        t.start();
-        const ImportResult c = importFromLogbook(*source, where, requested, queue, options, ledger.get(), &error);
-        withLedger.push_back(t.nsecsElapsed() / 1e9);
-        if (a.contacts != n || b.contacts != n || c.contacts != n) {
-            std::fprintf(stderr, "bench_logbook: imported %d, %d, %d of %d contacts\n", a.contacts, b.contacts,
-                         c.contacts, n);
-            return 1;
+        for (int k = 0; k < 3; ++k) {
+            const Kind kind = Kind((r + k) % 3);
+            QDir(queue).removeRecursively();
+            std::unique_ptr<Ledger> ledger;
+            if (kind == DbLedger)
+                ledger = Ledger::open(work.filePath(QStringLiteral("ledger-%1.sqlite").arg(r)), &error, true);
+            ::sync();
+            QElapsedTimer t;
+            t.start();
+            const ImportResult result =
+                kind == Adif ? importAdifToQueue(adif, queue, options)
+                             : importFromLogbook(*source, where, requested, queue, options, ledger.get(), &error);
+            (kind == Db ? fromDb : kind == Adif ? fromAdif : withLedger).push_back(t.nsecsElapsed() / 1e9);
+            if (result.contacts != n) {
+                std::fprintf(stderr, "bench_logbook: imported %d of %d contacts (%s)\n", result.contacts, n,
+                             qPrintable(result.error));
+                return 1;
+            }
         }
     }
     std::printf("logbook-import %.3f\nadif-import %.3f\nlogbook-import-ledger %.3f\n", median(fromDb),

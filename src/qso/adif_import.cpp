@@ -554,6 +554,8 @@ ImportResult importLog(AdifRecordSource& reader, const QString& path, const QStr
             bool fromTimeOff = false;
             switch (adifToQso(adif, record, options.myCall, &fromTimeOff)) {
             case AdifSkip::None: {
+                if (options.onContact)
+                    options.onContact(record);
                 if (options.sentCards && options.firstCardOnly && options.sentCards->hadCard(record.call)) {
                     ++result.hadCard;
                     break;
@@ -596,6 +598,15 @@ ImportResult importLog(AdifRecordSource& reader, const QString& path, const QStr
         result.incomplete = reader.incomplete();
         result.records += reader.incomplete();
         result.notes = reader.notes();
+    }
+    if (options.beforeWriting) {
+        if (const QString why = options.beforeWriting(); !why.isEmpty()) {
+            ImportResult failed;
+            failed.source = path;
+            failed.queueFolder = queueDir;
+            failed.error = cannotImport(path, why + "; nothing was imported");
+            return failed;
+        }
     }
     if (store.size() == 0) {
         result.ok = true;

@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 // Which of the log's contacts are queued.
@@ -61,6 +62,12 @@ struct ImportOptions {
     SentCardsLookup* sentCards = nullptr;
     bool again = false;
     bool firstCardOnly = false;
+    // Each record that makes a contact, as it is read (before the ledger's
+    // and the queue's rules leave any out); then, once the whole log is
+    // read and before anything is written, beforeWriting: a text it
+    // returns stops the import with nothing written.
+    std::function<void(const QsoRecord&)> onContact = nullptr;
+    std::function<QString()> beforeWriting = nullptr;
 };
 
 // A callsign as the import puts it into a file name, at most 24 letters:

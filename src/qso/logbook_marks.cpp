@@ -32,6 +32,8 @@ public:
     }
     QString error() const override { return {}; }
     QString formName() const override { return form_; }
+    // The row last handed out.
+    const LogbookRow& current() const { return rows_[at_ - 1]; }
 
 private:
     const std::vector<LogbookRow>& rows_;
@@ -61,30 +63,32 @@ ImportResult importFromLogbook(LogbookSource& source, const LogbookLocation& whe
         failed.error = Msg::tr("Cannot import from %1: %2.").arg(source.name(), why);
         return failed;
     }
+    RowRecords records(*rows, source.name());
+    ImportOptions withMarks = options;
+    std::vector<LogbookRowMark> marks;
+    const QString key = logbookSourceKey(source.kind(), where);
+    const QString logger = logbookKindName(source.kind());
     if (ledger) {
-        // Kept before anything is queued: a row kept whose card is never
-        // printed is never marked.
-        const QString key = logbookSourceKey(source.kind(), where);
-        std::vector<LogbookRowMark> marks;
+        // Kept in the ledger before anything is queued: a row kept whose
+        // card is never printed is never marked.
         marks.reserve(rows->size());
-        for (const LogbookRow& row : *rows) {
-            QsoRecord record;
-            if (adifToQso(row.adif, record, options.myCall) != AdifSkip::None)
-                continue;
+        withMarks.onContact = [&](const QsoRecord& record) {
+            const LogbookRow& row = records.current();
             const LedgerRow printed = ledgerRowOf(record, QslVia::Bureau);
             const QString band = row.adif.value("BAND").trimmed();
-            marks.push_back({logbookKindName(source.kind()), key, row.rowId, row.adif.value("CALL").trimmed(),
-                             printed.start, band.isEmpty() ? printed.band : band, printed.key});
-        }
-        if (!ledger->addLogbookRows(marks, &why)) {
+            marks.push_back({logger, key, row.rowId, row.adif.value("CALL").trimmed(), printed.start,
+                             band.isEmpty() ? printed.band : band, printed.key});
+        };
+        withMarks.beforeWriting = [&] {
+            QString why;
+            if (ledger->addLogbookRows(marks, &why))
+                return QString();
             if (ledgerError)
                 *ledgerError = why;
-            failed.error = Msg::tr("Cannot import from %1: %2; nothing was imported.").arg(source.name(), why);
-            return failed;
-        }
+            return why;
+        };
     }
-    RowRecords records(*rows, source.name());
-    return importRecordsToQueue(records, source.describe(), queueDir, options, now);
+    return importRecordsToQueue(records, source.describe(), queueDir, withMarks, now);
 }
 
 MarkPassResult completeLogbookMarks(Ledger& ledger, const MarkPassOptions& options)
