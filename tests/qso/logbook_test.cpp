@@ -367,3 +367,32 @@ TEST(LogbookKey, AServerKeyReadsBackAndHoldsNoPassword)
     EXPECT_EQ(local.socket, where.socket);
     EXPECT_EQ(local.database, "cqrlog001");
 }
+
+TEST_F(QLogTest, NothingIsWrittenOnceTheSchemaIsUnknownAndAVanishedRowIsNamed)
+{
+    QString error;
+    const std::unique_ptr<Ledger> ledger = Ledger::open(dir.filePath("ledger.sqlite"), &error, true);
+    ASSERT_TRUE(ledger);
+    const std::unique_ptr<LogbookSource> source = openQLogAt(db);
+    ASSERT_TRUE(source);
+    ASSERT_TRUE(importFromLogbook(*source, file(db), {true, false, {}, {}}, queue, {}, ledger.get(), &error, kNow).ok);
+    printQueue(*ledger, queue);
+
+    // A newer QLog migrated the database after the import.
+    exec(db, "INSERT INTO schema_versions VALUES (45, '2026-06-01 00:00:00')");
+    const std::vector<QStringList> migrated = qlogRows(db);
+    const MarkPassResult refused = completeLogbookMarks(*ledger);
+    EXPECT_EQ(refused.marked, 0);
+    EXPECT_EQ(refused.waiting, 3);
+    EXPECT_TRUE(refused.report().join('\n').contains("schema version 45")) << refused.report().join('\n').toStdString();
+    EXPECT_EQ(qlogRows(db), migrated);
+
+    // Back to a known version, one contact deleted in QLog meanwhile.
+    exec(db, "DELETE FROM schema_versions WHERE version = 45");
+    exec(db, "DELETE FROM contacts WHERE callsign = 'G4XYZ'");
+    const MarkPassResult pass = completeLogbookMarks(*ledger);
+    EXPECT_EQ(pass.marked, 2);
+    ASSERT_EQ(pass.changed.size(), 1);
+    EXPECT_TRUE(pass.changed.front().startsWith("G4XYZ 2024-05-04 09:31:15 20m (row 2")) << pass.changed.front().toStdString();
+    EXPECT_EQ(completeLogbookMarks(*ledger).marked, 0);
+}
