@@ -144,3 +144,33 @@ TEST_F(CliLogbook, ASchemaVersionItDoesNotKnowStopsTheImport)
         EXPECT_TRUE(r.err.contains(c.said)) << c.args.join(' ').toStdString() << ": " << r.err.constData();
     }
 }
+
+TEST_F(CliLogbook, ALockedDatabaseLeavesTheMarksWaitingAndTheRunSaysSo)
+{
+    const std::vector<QStringList> before = qlogRows(db);
+    ASSERT_EQ(import().exitCode, 0);
+    {
+        // QLog writing a contact, holding the write lock.
+        QSqlDatabase qlog = QSqlDatabase::addDatabase("QSQLITE", "qlog-writing");
+        qlog.setDatabaseName(db);
+        ASSERT_TRUE(qlog.open());
+        QSqlQuery q(qlog);
+        ASSERT_TRUE(q.exec("BEGIN IMMEDIATE"));
+        const CliRun printed = print({"--mark-sent"});
+        EXPECT_EQ(printed.exitCode, 1);
+        EXPECT_TRUE(printed.out.contains("printed 1 sheet, 3 contacts")) << printed.out.constData();
+        EXPECT_TRUE(printed.err.contains("is locked by another program")) << printed.err.constData();
+        EXPECT_TRUE(printed.err.contains("3 contacts wait to be marked; the next print or cardwise-cli mark-sent"))
+            << printed.err.constData();
+        q.exec("ROLLBACK");
+        qlog.close();
+    }
+    QSqlDatabase::removeDatabase("qlog-writing");
+    EXPECT_EQ(qlogRows(db), before);
+    EXPECT_EQ(queued(), 0);
+
+    const CliRun marks = cli({"mark-sent"});
+    EXPECT_EQ(marks.exitCode, 0) << marks.err.constData();
+    EXPECT_TRUE(marks.out.contains("Marked 3 contacts sent")) << marks.out.constData();
+    EXPECT_EQ(qlogRows(db), marked(before));
+}
