@@ -636,6 +636,18 @@ Import without leaving out the cards it holds?</source>
 
 Importieren, ohne die darin verzeichneten Karten auszulassen?</translation>
     </message>
+    <message>
+        <source>Cannot import from the logbook: %1.</source>
+        <translation>Aus dem Logbuch kann nicht importiert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The ledger of cards sent cannot be used: %1.
+
+Import without marking the cards sent in %2 after the print?</source>
+        <translation>Das Verzeichnis verschickter Karten kann nicht verwendet werden: %1.
+
+Importieren, ohne die Karten nach dem Druck in %2 als versandt zu markieren?</translation>
+    </message>
 </context>
 <context>
     <name>CCircleDialog</name>
@@ -1880,6 +1892,12 @@ New Barcode</source>
         <translation>Einen Barcode oder QR-Code aus dem Kontakt zeichnen: ein Quadrat auf der Karte aufziehen
 Neuer Barcode</translation>
     </message>
+    <message>
+        <source>Put the contacts waiting for a card straight from QLog&apos;s or CQRLOG&apos;s database into the print queue, and mark them sent there after the print
+Import from Logbook</source>
+        <translation>Die Verbindungen, die auf eine Karte warten, direkt aus der Datenbank von QLog oder CQRLOG in die Druckwarteschlange stellen und sie dort nach dem Druck als versandt markieren
+Aus Logbuch importieren</translation>
+    </message>
 </context>
 <context>
     <name>CountryFile</name>
@@ -2587,6 +2605,189 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     </message>
 </context>
 <context>
+    <name>LogbookImportDialog</name>
+    <message>
+        <source>Import from Logbook</source>
+        <translation>Aus Logbuch importieren</translation>
+    </message>
+    <message>
+        <source>Logbook</source>
+        <translation>Logbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Logger:</source>
+        <translation>&amp;Logprogramm:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Database file:</source>
+        <translation>&amp;Datenbankdatei:</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <source>Log &amp;database:</source>
+        <translation>Log-&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>&amp;All contacts</source>
+        <translation>&amp;Alle Verbindungen</translation>
+    </message>
+    <message>
+        <source>Only contacts whose card is &amp;requested (QSL_SENT R or Q)</source>
+        <translation>Nur Verbindungen, deren Karte &amp;angefordert ist (QSL_SENT R oder Q)</translation>
+    </message>
+    <message>
+        <source>Only contacts whose card is &amp;not sent yet (QSL_SENT not Y or I)</source>
+        <translation>Nur Verbindungen, deren Karte &amp;noch nicht versandt ist (QSL_SENT nicht Y oder I)</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;bis</translation>
+    </message>
+    <message>
+        <source>My call, for contacts that do not name it:</source>
+        <translation>Mein Rufzeichen, für Verbindungen, die keines nennen:</translation>
+    </message>
+    <message>
+        <source>Leave out contacts confirmed already (QSL_RCVD, LOTW_QSL_RCVD or EQSL_QSL_RCVD Y)</source>
+        <translation>Bereits bestätigte Verbindungen auslassen (QSL_RCVD, LOTW_QSL_RCVD oder EQSL_QSL_RCVD Y)</translation>
+    </message>
+    <message>
+        <source>Leave out contacts whose card goes electronically (QSL_SENT_VIA E)</source>
+        <translation>Verbindungen auslassen, deren Karte elektronisch geht (QSL_SENT_VIA E)</translation>
+    </message>
+    <message>
+        <source>Only the first card for each station (leave out stations in the ledger of cards sent)</source>
+        <translation>Nur die erste Karte je Station (Stationen im Verzeichnis verschickter Karten auslassen)</translation>
+    </message>
+    <message>
+        <source>Queue again contacts whose card the ledger of cards sent holds</source>
+        <translation>Auch Verbindungen einreihen, deren Karte im Verzeichnis verschickter Karten steht</translation>
+    </message>
+    <message>
+        <source>&amp;Count</source>
+        <translation>&amp;Zählen</translation>
+    </message>
+    <message>
+        <source>After a print run, Cardwise marks the printed contacts sent in the logbook; it asks before it first writes to a database.</source>
+        <translation>Nach einem Druck markiert Cardwise die gedruckten Verbindungen im Logbuch als versandt; bevor es zum ersten Mal in eine Datenbank schreibt, fragt es nach.</translation>
+    </message>
+    <message>
+        <source>&amp;Import into Queue</source>
+        <translation>In Warteschlange &amp;importieren</translation>
+    </message>
+    <message>
+        <source>QLog&apos;s Database</source>
+        <translation>Datenbank von QLog</translation>
+    </message>
+    <message>
+        <source>SQLite databases (*.db *.sqlite)</source>
+        <translation>SQLite-Datenbanken (*.db *.sqlite)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>QLog&apos;s database is there.</source>
+        <translation>Die Datenbank von QLog ist vorhanden.</translation>
+    </message>
+    <message>
+        <source>There is no database at %1.</source>
+        <translation>Unter %1 gibt es keine Datenbank.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) in the logbook match these choices.</source>
+        <translation>
+            <numerusform>%n Verbindung im Logbuch entspricht dieser Auswahl.</numerusform>
+            <numerusform>%n Verbindungen im Logbuch entsprechen dieser Auswahl.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LogbookMarks</name>
+    <message>
+        <source>Cannot import from %1: %2.</source>
+        <translation>Aus %1 kann nicht importiert werden: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked in a logger this Cardwise does not know (%1).</source>
+        <translation>
+            <numerusform>%n Verbindung wartet auf die Markierung in einem Logprogramm, das dieses Cardwise nicht kennt (%1).</numerusform>
+            <numerusform>%n Verbindungen warten auf die Markierung in einem Logprogramm, das dieses Cardwise nicht kennt (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked sent: %1.</source>
+        <translation>
+            <numerusform>%n Verbindung wartet darauf, als versandt markiert zu werden: %1.</numerusform>
+            <numerusform>%n Verbindungen warten darauf, als versandt markiert zu werden: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked sent in %1 %2, which Cardwise was not allowed to write to.</source>
+        <translation>
+            <numerusform>%n Verbindung wartet darauf, in %1 %2 als versandt markiert zu werden; Cardwise durfte dort nicht schreiben.</numerusform>
+            <numerusform>%n Verbindungen warten darauf, in %1 %2 als versandt markiert zu werden; Cardwise durfte dort nicht schreiben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 (row %4 of %5)</source>
+        <translation>%1 %2 %3 (Zeile %4 von %5)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n contact(s) sent in the logbook.</source>
+        <translation>
+            <numerusform>%n Verbindung im Logbuch als versandt markiert.</numerusform>
+            <numerusform>%n Verbindungen im Logbuch als versandt markiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) not marked: the logbook no longer shows the call, start and band printed:</source>
+        <translation>
+            <numerusform>%n Verbindung nicht markiert: Das Logbuch zeigt nicht mehr Rufzeichen, Beginn und Band, die gedruckt wurden:</numerusform>
+            <numerusform>%n Verbindungen nicht markiert: Das Logbuch zeigt nicht mehr Rufzeichen, Beginn und Band, die gedruckt wurden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked; the next print or cardwise-cli mark-sent marks them.</source>
+        <translation>
+            <numerusform>%n Verbindung wartet auf die Markierung; der nächste Druck oder cardwise-cli mark-sent markiert sie.</numerusform>
+            <numerusform>%n Verbindungen warten auf die Markierung; der nächste Druck oder cardwise-cli mark-sent markiert sie.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Recent File</source>
@@ -2968,6 +3169,10 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
         <source>Barcode</source>
         <translation>Barcode</translation>
     </message>
+    <message>
+        <source>Import from Logbook...</source>
+        <translation>Aus Logbuch importieren...</translation>
+    </message>
 </context>
 <context>
     <name>ObjectListDock</name>
@@ -3295,6 +3500,14 @@ Trotzdem drucken und diese Codes leer lassen?</numerusform>
 Trotzdem drucken und diese Codes leer lassen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cards printed were not marked sent in the logbook: %1</source>
+        <translation>Die gedruckten Karten wurden im Logbuch nicht als versandt markiert: %1</translation>
+    </message>
+    <message>
+        <source>Mark the printed contacts sent in %1 now? Cardwise asks only this once for this database.</source>
+        <translation>Die gedruckten Verbindungen jetzt in %1 als versandt markieren? Cardwise fragt für diese Datenbank nur dieses eine Mal.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJournal</name>
@@ -3385,6 +3598,61 @@ Trotzdem drucken und diese Codes leer lassen?</numerusform>
     <message>
         <source>Thickness</source>
         <translation>Stärke</translation>
+    </message>
+</context>
+<context>
+    <name>QLogLogbook</name>
+    <message>
+        <source>%1 cannot be read (%2); it may be damaged, or it is no SQLite database</source>
+        <translation>%1 kann nicht gelesen werden (%2); die Datei ist vielleicht beschädigt oder keine SQLite-Datenbank</translation>
+    </message>
+    <message>
+        <source>%1 is not a QLog database (it has no tables schema_versions and contacts)</source>
+        <translation>%1 ist keine Datenbank von QLog (die Tabellen schema_versions und contacts fehlen)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has QLog&apos;s schema version %2, which Cardwise does not know (it reads versions %3 to %4); nothing was read or written</source>
+        <translation>%1 hat die Schemaversion %2 von QLog, die Cardwise nicht kennt (es liest die Versionen %3 bis %4); es wurde nichts gelesen oder geschrieben</translation>
+    </message>
+    <message>
+        <source>the contacts of %1 (QLog&apos;s schema version %2) lack the columns %3; nothing was read or written</source>
+        <translation>den Verbindungen von %1 (Schemaversion %2 von QLog) fehlen die Spalten %3; es wurde nichts gelesen oder geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cardwise will mark the printed contacts sent in QLog&apos;s database %1: in the table contacts it sets qsl_sent to Y, qsl_sdate to the day of the print and qsl_sent_via to B (bureau) or D (direct), and changes nothing else.</source>
+        <translation>Cardwise wird die gedruckten Verbindungen in der Datenbank von QLog %1 als versandt markieren: In der Tabelle contacts setzt es qsl_sent auf Y, qsl_sdate auf den Tag des Drucks und qsl_sent_via auf B (Büro) oder D (direkt) und ändert sonst nichts.</translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing was marked</source>
+        <translation>%1 ist nicht mehr vorhanden; es wurde nichts markiert</translation>
+    </message>
+    <message>
+        <source>%1 is locked by another program (%2); the marks wait</source>
+        <translation>%1 ist von einem anderen Programm gesperrt (%2); die Markierungen warten</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2; nothing was marked</source>
+        <translation>%1 kann nicht geschrieben werden: %2; es wurde nichts markiert</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt SQL is not installed (libqt6sql6-sqlite)</source>
+        <translation>der SQLite-Treiber von Qt SQL ist nicht installiert (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>there is no QLog database at %1</source>
+        <translation>unter %1 gibt es keine Datenbank von QLog</translation>
     </message>
 </context>
 <context>

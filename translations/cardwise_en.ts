@@ -237,6 +237,61 @@
     </message>
 </context>
 <context>
+    <name>LogbookImportDialog</name>
+    <message numerus="yes">
+        <source>%n contact(s) in the logbook match these choices.</source>
+        <translation>
+            <numerusform>%n contact in the logbook match these choices.</numerusform>
+            <numerusform>%n contacts in the logbook match these choices.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LogbookMarks</name>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked in a logger this Cardwise does not know (%1).</source>
+        <translation>
+            <numerusform>%n contact waits to be marked in a logger this Cardwise does not know (%1).</numerusform>
+            <numerusform>%n contacts wait to be marked in a logger this Cardwise does not know (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked sent: %1.</source>
+        <translation>
+            <numerusform>%n contact waits to be marked sent: %1.</numerusform>
+            <numerusform>%n contacts wait to be marked sent: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked sent in %1 %2, which Cardwise was not allowed to write to.</source>
+        <translation>
+            <numerusform>%n contact waits to be marked sent in %1 %2, which Cardwise was not allowed to write to.</numerusform>
+            <numerusform>%n contacts wait to be marked sent in %1 %2, which Cardwise was not allowed to write to.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n contact(s) sent in the logbook.</source>
+        <translation>
+            <numerusform>Marked %n contact sent in the logbook.</numerusform>
+            <numerusform>Marked %n contacts sent in the logbook.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) not marked: the logbook no longer shows the call, start and band printed:</source>
+        <translation>
+            <numerusform>%n contact not marked: the logbook no longer shows the call, start and band printed:</numerusform>
+            <numerusform>%n contacts not marked: the logbook no longer shows the call, start and band printed:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked; the next print or cardwise-cli mark-sent marks them.</source>
+        <translation>
+            <numerusform>%n contact waits to be marked; the next print or cardwise-cli mark-sent marks it.</numerusform>
+            <numerusform>%n contacts wait to be marked; the next print or cardwise-cli mark-sent marks them.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PrintCommands</name>
     <message numerus="yes">
         <source>Printing the queue: sheet %1 of %2, %n contact(s)</source>

@@ -636,6 +636,18 @@ Import without leaving out the cards it holds?</source>
 
 ¿Importar sin omitir las tarjetas que contiene?</translation>
     </message>
+    <message>
+        <source>Cannot import from the logbook: %1.</source>
+        <translation>No se puede importar del libro de guardia: %1.</translation>
+    </message>
+    <message>
+        <source>The ledger of cards sent cannot be used: %1.
+
+Import without marking the cards sent in %2 after the print?</source>
+        <translation>No se puede usar el registro de tarjetas enviadas: %1.
+
+¿Importar sin marcar las tarjetas como enviadas en %2 después de imprimir?</translation>
+    </message>
 </context>
 <context>
     <name>CCircleDialog</name>
@@ -1880,6 +1892,12 @@ New Barcode</source>
         <translation>Dibujar un código de barras o QR con los datos del contacto: arrastre un cuadrado sobre la tarjeta
 Nuevo código de barras</translation>
     </message>
+    <message>
+        <source>Put the contacts waiting for a card straight from QLog&apos;s or CQRLOG&apos;s database into the print queue, and mark them sent there after the print
+Import from Logbook</source>
+        <translation>Poner en la cola de impresión los contactos que esperan tarjeta, directamente de la base de datos de QLog o CQRLOG, y marcarlos allí como enviados tras imprimir
+Importar del libro de guardia</translation>
+    </message>
 </context>
 <context>
     <name>CountryFile</name>
@@ -2587,6 +2605,189 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
     </message>
 </context>
 <context>
+    <name>LogbookImportDialog</name>
+    <message>
+        <source>Import from Logbook</source>
+        <translation>Importar del libro de guardia</translation>
+    </message>
+    <message>
+        <source>Logbook</source>
+        <translation>Libro de guardia</translation>
+    </message>
+    <message>
+        <source>&amp;Logger:</source>
+        <translation>&amp;Programa de registro:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>&amp;Database file:</source>
+        <translation>Archivo de &amp;base de datos:</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>predeterminado</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Contra&amp;seña:</translation>
+    </message>
+    <message>
+        <source>Log &amp;database:</source>
+        <translation>Base de datos del &amp;log:</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>&amp;All contacts</source>
+        <translation>&amp;Todos los contactos</translation>
+    </message>
+    <message>
+        <source>Only contacts whose card is &amp;requested (QSL_SENT R or Q)</source>
+        <translation>Solo contactos cuya tarjeta está &amp;solicitada (QSL_SENT R o Q)</translation>
+    </message>
+    <message>
+        <source>Only contacts whose card is &amp;not sent yet (QSL_SENT not Y or I)</source>
+        <translation>Solo contactos cuya tarjeta &amp;no se ha enviado aún (QSL_SENT no es Y ni I)</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;hasta</translation>
+    </message>
+    <message>
+        <source>My call, for contacts that do not name it:</source>
+        <translation>Mi indicativo, para los contactos que no lo indican:</translation>
+    </message>
+    <message>
+        <source>Leave out contacts confirmed already (QSL_RCVD, LOTW_QSL_RCVD or EQSL_QSL_RCVD Y)</source>
+        <translation>Omitir los contactos ya confirmados (QSL_RCVD, LOTW_QSL_RCVD o EQSL_QSL_RCVD Y)</translation>
+    </message>
+    <message>
+        <source>Leave out contacts whose card goes electronically (QSL_SENT_VIA E)</source>
+        <translation>Omitir los contactos cuya tarjeta va por vía electrónica (QSL_SENT_VIA E)</translation>
+    </message>
+    <message>
+        <source>Only the first card for each station (leave out stations in the ledger of cards sent)</source>
+        <translation>Solo la primera tarjeta de cada estación (omitir las estaciones del registro de tarjetas enviadas)</translation>
+    </message>
+    <message>
+        <source>Queue again contacts whose card the ledger of cards sent holds</source>
+        <translation>Volver a poner en cola los contactos cuya tarjeta figura en el registro de tarjetas enviadas</translation>
+    </message>
+    <message>
+        <source>&amp;Count</source>
+        <translation>&amp;Contar</translation>
+    </message>
+    <message>
+        <source>After a print run, Cardwise marks the printed contacts sent in the logbook; it asks before it first writes to a database.</source>
+        <translation>Tras una impresión, Cardwise marca como enviados en el libro de guardia los contactos impresos; antes de escribir por primera vez en una base de datos, lo pregunta.</translation>
+    </message>
+    <message>
+        <source>&amp;Import into Queue</source>
+        <translation>&amp;Importar a la cola</translation>
+    </message>
+    <message>
+        <source>QLog&apos;s Database</source>
+        <translation>Base de datos de QLog</translation>
+    </message>
+    <message>
+        <source>SQLite databases (*.db *.sqlite)</source>
+        <translation>Bases de datos SQLite (*.db *.sqlite)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>QLog&apos;s database is there.</source>
+        <translation>La base de datos de QLog está ahí.</translation>
+    </message>
+    <message>
+        <source>There is no database at %1.</source>
+        <translation>No hay ninguna base de datos en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) in the logbook match these choices.</source>
+        <translation>
+            <numerusform>%n contacto del libro de guardia cumple estas opciones.</numerusform>
+            <numerusform>%n contactos del libro de guardia cumplen estas opciones.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LogbookMarks</name>
+    <message>
+        <source>Cannot import from %1: %2.</source>
+        <translation>No se puede importar de %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked in a logger this Cardwise does not know (%1).</source>
+        <translation>
+            <numerusform>%n contacto espera a ser marcado en un programa de registro que este Cardwise no conoce (%1).</numerusform>
+            <numerusform>%n contactos esperan a ser marcados en un programa de registro que este Cardwise no conoce (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked sent: %1.</source>
+        <translation>
+            <numerusform>%n contacto espera a ser marcado como enviado: %1.</numerusform>
+            <numerusform>%n contactos esperan a ser marcados como enviados: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked sent in %1 %2, which Cardwise was not allowed to write to.</source>
+        <translation>
+            <numerusform>%n contacto espera a ser marcado como enviado en %1 %2, donde Cardwise no tenía permiso para escribir.</numerusform>
+            <numerusform>%n contactos esperan a ser marcados como enviados en %1 %2, donde Cardwise no tenía permiso para escribir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 (row %4 of %5)</source>
+        <translation>%1 %2 %3 (fila %4 de %5)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n contact(s) sent in the logbook.</source>
+        <translation>
+            <numerusform>Se marcó %n contacto como enviado en el libro de guardia.</numerusform>
+            <numerusform>Se marcaron %n contactos como enviados en el libro de guardia.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) not marked: the logbook no longer shows the call, start and band printed:</source>
+        <translation>
+            <numerusform>%n contacto sin marcar: el libro de guardia ya no muestra el indicativo, el inicio y la banda impresos:</numerusform>
+            <numerusform>%n contactos sin marcar: el libro de guardia ya no muestra el indicativo, el inicio y la banda impresos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contact(s) wait to be marked; the next print or cardwise-cli mark-sent marks them.</source>
+        <translation>
+            <numerusform>%n contacto espera a ser marcado; la próxima impresión o cardwise-cli mark-sent lo marcará.</numerusform>
+            <numerusform>%n contactos esperan a ser marcados; la próxima impresión o cardwise-cli mark-sent los marcará.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Recent File</source>
@@ -2968,6 +3169,10 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
         <source>Barcode</source>
         <translation>Código de barras</translation>
     </message>
+    <message>
+        <source>Import from Logbook...</source>
+        <translation>Importar del libro de guardia...</translation>
+    </message>
 </context>
 <context>
     <name>ObjectListDock</name>
@@ -3295,6 +3500,14 @@ Print anyway, with those codes left blank?</source>
 ¿Imprimir de todos modos, dejando esos códigos en blanco?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cards printed were not marked sent in the logbook: %1</source>
+        <translation>Las tarjetas impresas no se marcaron como enviadas en el libro de guardia: %1</translation>
+    </message>
+    <message>
+        <source>Mark the printed contacts sent in %1 now? Cardwise asks only this once for this database.</source>
+        <translation>¿Marcar ahora como enviados en %1 los contactos impresos? Cardwise solo lo pregunta esta vez para esta base de datos.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJournal</name>
@@ -3385,6 +3598,61 @@ Print anyway, with those codes left blank?</source>
     <message>
         <source>Thickness</source>
         <translation>Grosor</translation>
+    </message>
+</context>
+<context>
+    <name>QLogLogbook</name>
+    <message>
+        <source>%1 cannot be read (%2); it may be damaged, or it is no SQLite database</source>
+        <translation>No se puede leer %1 (%2); puede estar dañado o no ser una base de datos SQLite</translation>
+    </message>
+    <message>
+        <source>%1 is not a QLog database (it has no tables schema_versions and contacts)</source>
+        <translation>%1 no es una base de datos de QLog (no tiene las tablas schema_versions y contacts)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>No se puede leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has QLog&apos;s schema version %2, which Cardwise does not know (it reads versions %3 to %4); nothing was read or written</source>
+        <translation>%1 tiene la versión de esquema %2 de QLog, que Cardwise no conoce (lee las versiones %3 a %4); no se leyó ni escribió nada</translation>
+    </message>
+    <message>
+        <source>the contacts of %1 (QLog&apos;s schema version %2) lack the columns %3; nothing was read or written</source>
+        <translation>a los contactos de %1 (versión de esquema %2 de QLog) les faltan las columnas %3; no se leyó ni escribió nada</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Cardwise will mark the printed contacts sent in QLog&apos;s database %1: in the table contacts it sets qsl_sent to Y, qsl_sdate to the day of the print and qsl_sent_via to B (bureau) or D (direct), and changes nothing else.</source>
+        <translation>Cardwise marcará como enviados los contactos impresos en la base de datos de QLog %1: en la tabla contacts pone qsl_sent en Y, qsl_sdate en el día de la impresión y qsl_sent_via en B (bureau) o D (directa), y no cambia nada más.</translation>
+    </message>
+    <message>
+        <source>%1 is gone; nothing was marked</source>
+        <translation>%1 ya no existe; no se marcó nada</translation>
+    </message>
+    <message>
+        <source>%1 is locked by another program (%2); the marks wait</source>
+        <translation>%1 está bloqueado por otro programa (%2); las marcas esperan</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2; nothing was marked</source>
+        <translation>No se puede escribir en %1: %2; no se marcó nada</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt SQL is not installed (libqt6sql6-sqlite)</source>
+        <translation>el controlador SQLite de Qt SQL no está instalado (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>there is no QLog database at %1</source>
+        <translation>no hay ninguna base de datos de QLog en %1</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@ _cardwise_cli()
     local cur prev words cword
     _init_completion -n = || return
 
-    local commands="version records expand field dump resave import-adif render print calibration-page sheets listen export bureau-list ledger help"
+    local commands="version records expand field dump resave import-adif render print calibration-page sheets listen export bureau-list ledger import-log mark-sent help"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         if [[ ${words[i]} != -* ]]; then
@@ -31,13 +31,15 @@ _cardwise_cli()
         resave)      options=""; files=qsl ;;
         import-adif) options="--queue --only-requested --not-sent --my-call --skip-confirmed --skip-electronic --first-card-only --again --ledger"; files=adif ;;
         render)      options="--dpi --paper --margins --records --sheet --glabels"; files=qsl ;;
-        print)       options="--queue --printer --pdf --paper --margins --dpi --skip --reversed --keep-queue --no-wait --strict --sheet --glabels --offset --sent-adif --sent-via --order --country-file --ledger --no-ledger"; files=qsl ;;
+        print)       options="--queue --printer --pdf --paper --margins --dpi --skip --reversed --keep-queue --no-wait --strict --sheet --glabels --offset --sent-adif --sent-via --order --country-file --ledger --no-ledger --mark-sent --no-mark"; files=qsl ;;
         calibration-page) options="--printer --pdf --paper --margins --dpi --offset" ;;
         sheets)      options="--search --glabels" ;;
         listen)      options="--port --group --interface --queue --max" ;;
         export)      options="--queue --out --format --dpi --quality --print-ready --bleed --paper --margins --reversed --keep-queue --no-wait --strict --order --country-file"; files=qsl ;;
         bureau-list) options="--queue --country-file" ;;
         ledger)      options="--search --since --adif --ledger" ;;
+        import-log)  options="--db --host --port --socket --user --database --requested --not-sent --since --until --queue --my-call --skip-confirmed --skip-electronic --first-card-only --again --ledger --no-ledger"; files=logger ;;
+        mark-sent)   options="--ledger" ;;
         help)        COMPREPLY=($(compgen -W "${commands% help}" -- "$cur")); return ;;
         *)           return ;;
     esac
@@ -48,6 +50,8 @@ _cardwise_cli()
         --glabels) _filedir xml; return ;;
         --sent-adif | --adif) _filedir adi; return ;;
         --ledger) _filedir sqlite; return ;;
+        --db) _filedir db; return ;;
+        --socket) _filedir sock; return ;;
         --format) COMPREPLY=($(compgen -W "png jpg pdf" -- "$cur")); return ;;
         --sent-via) COMPREPLY=($(compgen -W "B D" -- "$cur")); return ;;
         --order) COMPREPLY=($(compgen -W "bureau call date file" -- "$cur")); return ;;
@@ -58,7 +62,7 @@ _cardwise_cli()
             COMPREPLY=($(compgen -W "$(lpstat -e 2>/dev/null)" -- "$cur"))
             return ;;
         --paper) COMPREPLY=($(compgen -W "A4 Letter" -- "$cur")); return ;;
-        --dpi | --skip | --margins | --my-call | --dde | --sheet | --search | --port | --group | --interface | --max | --quality | --offset | --since) return ;;
+        --dpi | --skip | --margins | --my-call | --dde | --sheet | --search | --port | --group | --interface | --max | --quality | --offset | --since | --until | --host | --user | --database) return ;;
     esac
     # A gathering option takes files until the next option.
     for ((i = cword - 1; i > 0; i--)); do
@@ -75,6 +79,7 @@ _cardwise_cli()
         cwq) _filedir cwq ;;
         qsl) [[ $command == render ]] && _filedir '@(qsl|png|pdf)' || _filedir qsl ;;
         adif) _filedir '@(adi|adx|ADI|ADX)' ;;
+        logger) COMPREPLY=($(compgen -W "qlog cqrlog" -- "$cur")) ;;
     esac
 }
 complete -F _cardwise_cli cardwise-cli

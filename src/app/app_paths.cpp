@@ -57,6 +57,8 @@ AppPaths currentAppPaths(const QString& programName)
                         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     if (const QString ledger = qEnvironmentVariable("CARDWISE_LEDGER"); !ledger.isEmpty())
         paths.ledgerFile = ledger;
+    if (const QString settings = qEnvironmentVariable("CARDWISE_SETTINGS"); !settings.isEmpty())
+        paths.settingsFile = settings;
     return paths;
 }
 

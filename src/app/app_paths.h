@@ -10,7 +10,8 @@
 // $XDG_DATA_HOME/cardwise/PrintQueue/. The ledger of cards sent sits beside
 // the settings file (programFolder + "ledger.sqlite") or in the user's data
 // folder ($XDG_DATA_HOME/cardwise/ledger.sqlite); the environment variable
-// CARDWISE_LEDGER names another file for both programs.
+// CARDWISE_LEDGER names another file for both programs, CARDWISE_SETTINGS
+// another settings file.
 
 #include <QString>
 

@@ -16,12 +16,14 @@
 #include "dialogs/property_dialog_host.h"
 #include "dialogs/qt_prompts.h"
 #include "dialogs/ledger_dialog.h"
+#include "dialogs/logbook_import_dialog.h"
 #include "dialogs/queue_output_dialogs.h"
 #include "platform/ansi_text.h"
 #include "platform/commands.h"
 #include "platform/settings_table.h"
 #include "qso/adif_import.h"
 #include "qso/ledger.h"
+#include "qso/logbook_marks.h"
 #include "qso/print_queue.h"
 #include "view/cardwise_view.h"
 #include "view/print_commands.h"
@@ -121,6 +123,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     printing_->countryFile =
         QString::fromStdString(settings_.readString("PrintQueue", "CountryFile").value_or(std::string()));
     printing_->ledgerFile = options_.paths.ledgerFile;
+    printing_->settingsFile = options_.paths.settingsFile;
     printSwitchHandler = runPrintSwitch;
 
     if (options_.installPrompts) {
@@ -438,6 +441,60 @@ void CCardwiseApp::importAdif()
                                 result.ok ? MessageIcon::Information : MessageIcon::Exclamation);
 }
 
+void CCardwiseApp::importLogbook()
+{
+    // The last choices, never a password.
+    LogbookImportChoices last;
+    const auto text = [&](const char* key) {
+        return QString::fromStdString(settings_.readString("Logbook", key).value_or(std::string()));
+    };
+    last.kind = logbookKindFromName(text("Logger")).value_or(LogbookKind::QLog);
+    last.where.path = text("Database");
+    last.where.host = text("Host");
+    last.where.port = settings_.readInt("Logbook", "Port", 0);
+    last.where.user = text("User");
+    last.where.database = text("LogDatabase");
+    const int selection = settings_.readInt("Logbook", "Selection", 1);
+    last.filter.requestedOnly = selection == 1;
+    last.filter.notSentOnly = selection == 2;
+    last.options.myCall = ansi::toQString(settings_.readString("PrintQueue", "ImportMyCall").value_or(std::string()));
+    LogbookImportDialog dialog(frame_.get());
+    dialog.setChoices(last);
+    const bool accepted = logbookImportShown ? logbookImportShown(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!accepted)
+        return;
+    LogbookImportChoices c = dialog.choices();
+    settings_.writeString("Logbook", "Logger", logbookKindName(c.kind).toStdString());
+    settings_.writeString("Logbook", "Database", c.where.path.toStdString());
+    settings_.writeString("Logbook", "Host", c.where.host.toStdString());
+    settings_.writeInt("Logbook", "Port", c.where.port);
+    settings_.writeString("Logbook", "User", c.where.user.toStdString());
+    settings_.writeString("Logbook", "LogDatabase", c.where.database.toStdString());
+    settings_.writeInt("Logbook", "Selection", c.filter.requestedOnly ? 1 : c.filter.notSentOnly ? 2 : 0);
+
+    QString why;
+    const std::unique_ptr<LogbookSource> source = openLogbook(c.kind, c.where, &why, options_.paths.settingsFile);
+    if (!source) {
+        state_.prompts().message(Msg::tr("Cannot import from the logbook: %1.").arg(why));
+        return;
+    }
+    // The ledger keeps the rows to mark after the print.
+    std::unique_ptr<Ledger> ledger;
+    if (!options_.paths.ledgerFile.isEmpty())
+        ledger = Ledger::open(options_.paths.ledgerFile, &why, true);
+    if (!ledger && !state_.prompts().askYesNo(Msg::tr("The ledger of cards sent cannot be used: %1.\n\nImport "
+                                                      "without marking the cards sent in %2 after the print?")
+                                                  .arg(why, source->name()),
+                                              Answer::No))
+        return;
+    if (ledger && (!c.options.again || c.options.firstCardOnly))
+        c.options.sentCards = ledger.get();
+    const ImportResult result =
+        importFromLogbook(*source, c.where, c.filter, state_.queue.queueFolder(), c.options, ledger.get(), nullptr);
+    state_.prompts().message(result.report().join('\n'),
+                             result.ok ? MessageIcon::Information : MessageIcon::Exclamation);
+}
+
 void CCardwiseApp::startStationLink(const LinkSettings& settings, bool tell)
 {
     if (!settings.enabled) {
@@ -589,6 +646,7 @@ void CCardwiseApp::registerCommands()
     });
     on(Cmd::FilePrintSetup, [this] { printSetup(); });
     on(Cmd::ImportAdif, [this] { importAdif(); });
+    on(Cmd::ImportLogbook, [this] { importLogbook(); });
     on(Cmd::StationLink, [this] { editStationLink(); });
     on(Cmd::CardsSentList, [this] { editCardsSentList(); });
     on(Cmd::GridSpacing, [this] { editGridSpacing(); });

@@ -32,6 +32,7 @@ class PropertyDialogHost;
 class QPrinter;
 class QtPrompts;
 class ShortcutsDialog;
+class LogbookImportDialog;
 
 class CCardwiseApp : public CommandTable {
 public:
@@ -86,6 +87,9 @@ public:
     std::function<bool(CardsSentOptions&)> cardsSentDialog;
     // Tests: File -> Cards Sent... hands them the ledger instead of a window.
     std::function<void(const QString&)> cardsSentShown;
+    // Tests: File -> Import from Logbook... hands them the dialog instead
+    // of showing it; true for its Import.
+    std::function<bool(LogbookImportDialog&)> logbookImportShown;
     std::function<bool(ImageExportOptions&)> exportImagesDialog;
     // View → Grid Spacing's dialog on the spacing in the display unit;
     // the new spacing when confirmed. Replaced by tests.
@@ -122,6 +126,7 @@ private:
     void printSetup();
     void editPrinterOffset(const QString& printerName);
     void importAdif();
+    void importLogbook();
     // Help → User Guide: the installed guide (userGuideFile) in the
     // desktop's program for it.
     void openUserGuide();

@@ -18,6 +18,8 @@
 #include "qso/cards_sent.h"
 #include "qso/folder_lock.h"
 #include "qso/ledger.h"
+#include "qso/logbook_marks.h"
+#include "qso/print_queue.h"
 #include "qso/print_journal.h"
 #include "view/barcode_check.h"
 #include "view/cardwise_state.h"
@@ -46,6 +48,8 @@ struct PrintArgs {
     QslVia sentVia = QslVia::Bureau;
     QString ledger;
     bool noLedger = false;
+    bool markSent = false; // may write to a logger's database the first time
+    bool noMark = false;
     std::optional<int> skip;
     std::optional<QPointF> offsetMm;
     bool reversed = false;
@@ -85,6 +89,8 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
     p.sentAdif = args.value("sent-adif");
     p.ledger = args.value("ledger");
     p.noLedger = args.isSet("no-ledger");
+    p.markSent = args.isSet("mark-sent");
+    p.noMark = args.isSet("no-mark");
     if (args.isSet("sent-via")) {
         const QString via = args.value("sent-via").toUpper();
         if (via != QLatin1String("B") && via != QLatin1String("D")) {
@@ -129,6 +135,10 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
         printError(QStringLiteral("--ledger needs a file name, and goes without --no-ledger"));
         return std::nullopt;
     }
+    if ((p.markSent || p.noMark) && (p.queue.isEmpty() || p.noLedger || (p.markSent && p.noMark))) {
+        printError(QStringLiteral("--mark-sent and --no-mark go with --queue and the ledger, and not together"));
+        return std::nullopt;
+    }
     if (args.isSet("sent-adif") && p.sentAdif.isEmpty()) {
         printError(QStringLiteral("--sent-adif needs a file name"));
         return std::nullopt;
@@ -138,6 +148,70 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
         return std::nullopt;
     }
     return p;
+}
+
+// Why the run may not go without --mark-sent: contacts it may print (or a
+// stopped run printed) are to be marked in a database never written to.
+std::optional<QString> unallowedMarks(const QString& ledgerFile, const PrintQueue& queue)
+{
+    if (!QFileInfo::exists(ledgerFile))
+        return std::nullopt;
+    QString why;
+    const std::unique_ptr<Ledger> ledger = Ledger::open(ledgerFile, &why);
+    if (!ledger)
+        return std::nullopt; // ledgerProblem has said it
+    const std::unordered_set<std::string> keys = waitingContactKeys(queue);
+    const QString settings = currentAppPaths(QStringLiteral("cardwise")).settingsFile;
+    for (const auto& [kind, key] : waitingLogbookSources(*ledger, &keys)) {
+        if (logbookWritesAllowed(settings, kind, key))
+            continue;
+        QString what;
+        if (const std::unique_ptr<LogbookSource> source = openLogbook(kind, logbookLocationFromKey(kind, key), &why, settings))
+            what = source->markDescription();
+        else
+            what = QStringLiteral("Cardwise will mark the printed contacts sent in %1 (%2).").arg(key, why);
+        return QStringLiteral("cardwise-cli: cannot print: the queue holds contacts imported from a logger's database "
+                              "that Cardwise has not written to before. %1 Give --mark-sent to allow it, or --no-mark "
+                              "to print without marking.")
+            .arg(what);
+    }
+    return std::nullopt;
+}
+
+// The marks of the cards the ledger holds as delivered; false when some wait.
+bool markPrinted(const QString& ledgerFile, bool allowFirstWrite)
+{
+    QString why;
+    const std::unique_ptr<Ledger> ledger = Ledger::open(ledgerFile, &why, true);
+    if (!ledger) {
+        printError(QStringLiteral("cardwise-cli: the cards printed were not marked sent in the logbook: %1; "
+                                  "cardwise-cli mark-sent marks them later")
+                       .arg(why));
+        return false;
+    }
+    const QString settings = currentAppPaths(QStringLiteral("cardwise")).settingsFile;
+    MarkPassOptions options;
+    options.mayWrite = [&](LogbookSource& source, const QString& key) {
+        if (logbookWritesAllowed(settings, source.kind(), key))
+            return true;
+        if (!allowFirstWrite)
+            return false;
+        sayLine(source.markDescription());
+        allowLogbookWrites(settings, source.kind(), key);
+        return true;
+    };
+    options.open = [&](LogbookKind kind, const LogbookLocation& where, QString* error) {
+        return openLogbook(kind, where, error, settings);
+    };
+    const MarkPassResult marks = completeLogbookMarks(*ledger, options);
+    const QStringList lines = marks.report();
+    if (marks.complete()) {
+        for (const QString& line : lines)
+            sayLine(line);
+        return true;
+    }
+    printError(lines.join('\n'));
+    return false;
 }
 
 int runPrint(const QCommandLineParser& arguments)
@@ -237,6 +311,12 @@ int runPrint(const QCommandLineParser& arguments)
                 return 1;
             }
             options.ledger = QueueOptions::LedgerTarget{ledger, p->sentVia, QString()};
+            // The marks a logger's database will take are agreed to before
+            // anything is printed, not found refused after.
+            if (!p->noMark && !p->markSent) {
+                if (const std::optional<QString> refusal = unallowedMarks(ledger, state.queue))
+                    return printError(*refusal), 1;
+            }
         }
         const int last = sheetGrid(*doc).slotCount() - 1;
         if (doc->media() == Media::Labels && p->skip && (*p->skip < 0 || *p->skip > last)) {
@@ -414,7 +494,12 @@ int runPrint(const QCommandLineParser& arguments)
     if (!result.ledgerRecorded)
         printError(QStringLiteral("cardwise-cli: the cards printed were not recorded in the ledger: %1")
                        .arg(result.ledgerError));
-    return result.outcome == QueueResult::Outcome::Done && result.listed && result.ledgerRecorded ? 0 : 1;
+    // The logger's rows of every card the ledger now holds as delivered,
+    // this run's and a stopped one's.
+    bool marksDone = true;
+    if (options.ledger && !p->noMark)
+        marksDone = markPrinted(options.ledger->file, p->markSent);
+    return result.outcome == QueueResult::Outcome::Done && result.listed && result.ledgerRecorded && marksDone ? 0 : 1;
 }
 
 const CliArgument kArguments[] = {{"TEMPLATE", "The template file (.qsl)."}};
@@ -439,6 +524,8 @@ const CliOption kOptions[] = {
     kCountryFileOption,
     {"ledger", "FILE", "The ledger of cards sent that records the contacts printed (default: the program's)."},
     {"no-ledger", nullptr, "Print without recording the contacts in the ledger of cards sent."},
+    {"mark-sent", nullptr, "Allow marking the contacts printed sent in a logger's database the first time (import-log)."},
+    {"no-mark", nullptr, "Print without marking the contacts sent in the logger's database; the marks wait."},
     kStrictOption,
 };
 
@@ -449,7 +536,7 @@ const CliCommand printCommand{
     .usage = "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
              "[--skip N] [--reversed] [--keep-queue] [--no-wait] [--strict] [--sheet NAME [--glabels FILE.xml]] [--offset X,Y] "
              "[--sent-adif FILE [--sent-via B|D]] [--order bureau|call|date|file [--country-file FILE]] "
-             "[--ledger FILE | --no-ledger]",
+             "[--ledger FILE | --no-ledger] [--mark-sent | --no-mark]",
     .summary = "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
                "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "
                "SkipLabels; --sent-adif adds the contacts printed, marked sent, to an ADIF file for the logger; one run "
@@ -457,10 +544,11 @@ const CliCommand printCommand{
                "the files in the order QSL bureaus sort cards, by the DXCC entity's prefix from the country file of "
                "hamradio-files or --country-file, and reports the contacts per entity; the contacts printed go into the "
                "ledger of cards sent, --ledger FILE or the program's, and a ledger that cannot be written refuses the "
-               "print unless --no-ledger); before anything is printed, every label or card is checked for a text cut "
-               "at its edge (texts that shrink to fit shrink instead) and for barcodes that cannot hold their content: "
-               "a warning on stderr names the cut labels' count and first calls and each card whose code cannot hold "
-               "its content, and --strict refuses the print; "
+               "print unless --no-ledger; contacts imported with import-log are marked sent in the logger's database after the "
+               "print, the first time of a database only with --mark-sent, never with --no-mark); before anything is "
+               "printed, every label or card is checked for a text cut at its edge (texts that shrink to fit shrink "
+               "instead) and for barcodes that cannot hold their content: a warning on stderr names the cut labels' "
+               "count and first calls and each card whose code cannot hold its content, and --strict refuses the print; "
                "without it one sheet of the template. On the printer named (default: the default CUPS printer, moved "
                "back by the offset Print Setup keeps for it), or into one PDF with a page per sheet (paper and "
                "margins as render takes them).",

@@ -7,6 +7,7 @@ const CliCommand* const kCommands[] = {
     &versionCommand, &recordsCommand,    &expandCommand, &fieldCommand, &dumpCommand,
     &resaveCommand,  &importAdifCommand, &renderCommand, &printCommand, &sheetsCommand,
     &listenCommand,  &exportCommand, &bureauListCommand, &calibrationPageCommand, &ledgerCommand,
+    &importLogCommand, &markSentCommand,
 };
 
 } // namespace

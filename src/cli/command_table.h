@@ -14,6 +14,8 @@ extern const CliCommand fieldCommand;
 extern const CliCommand dumpCommand;
 extern const CliCommand resaveCommand;
 extern const CliCommand importAdifCommand;
+extern const CliCommand importLogCommand;
+extern const CliCommand markSentCommand;
 extern const CliCommand renderCommand;
 extern const CliCommand printCommand;
 extern const CliCommand sheetsCommand;

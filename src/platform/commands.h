@@ -42,6 +42,7 @@ enum : int {
     ClearQsl = 32810,
     DeleteQueue = 32815, // toolbar button "Delete the Queue"
     ImportAdif = 32816,
+    ImportLogbook = 33140, // File: contacts straight from a logger's database
     ShowContactData = 32940, // View: the card on screen with the queue's first contact
     ZoomIn = 32920,
     ZoomOut = 32921,

@@ -442,7 +442,8 @@ QStringList ImportResult::report() const
     if (!ok)
         return {error};
     QStringList lines;
-    const QString from = QString("%1 (%2)").arg(QFileInfo(source).fileName(), adx ? "ADX" : "ADI");
+    const QString from =
+        QString("%1 (%2)").arg(QFileInfo(source).fileName(), !form.isEmpty() ? form : adx ? QString("ADX") : QString("ADI"));
     const QString queue = QDir::toNativeSeparators(queueFolder);
     const int fileCount = int(files.size());
     // Two counts, two clauses: each says its own count in its language.
@@ -501,8 +502,25 @@ QStringList ImportResult::report() const
 
 namespace {
 
-ImportResult importLog(const QString& path, const QString& queueDir, const ImportOptions& options,
-                       const QDateTime& now)
+// A log file's records through its reader.
+class FileRecords : public AdifRecordSource {
+public:
+    explicit FileRecords(QIODevice& file) : reader_(file) {}
+    bool next(AdifRecord& record) override { return reader_.next(record); }
+    QString error() const override { return reader_.error(); }
+    int incomplete() const override { return reader_.incomplete(); }
+    QStringList notes() const override { return reader_.notes(); }
+    QString formName() const override
+    {
+        return reader_.form() == AdifReadResult::Form::Adx ? QStringLiteral("ADX") : QStringLiteral("ADI");
+    }
+
+private:
+    AdifReader reader_;
+};
+
+ImportResult importLog(AdifRecordSource& reader, const QString& path, const QString& queueDir,
+                       const ImportOptions& options, const QDateTime& now)
 {
     ImportResult result;
     result.source = path;
@@ -513,12 +531,6 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
     std::unordered_multimap<size_t, uint32_t> stored;
     int shortened = 0;
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            result.error = cannotImport(path, Msg::tr("the file cannot be opened (%1)").arg(file.errorString()));
-            return result;
-        }
-        AdifReader reader(file);
         AdifRecord adif;
         while (reader.next(adif)) {
             ++result.records;
@@ -542,6 +554,8 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
             bool fromTimeOff = false;
             switch (adifToQso(adif, record, options.myCall, &fromTimeOff)) {
             case AdifSkip::None: {
+                if (options.onContact)
+                    options.onContact(record);
                 if (options.sentCards && options.firstCardOnly && options.sentCards->hadCard(record.call)) {
                     ++result.hadCard;
                     break;
@@ -579,10 +593,20 @@ ImportResult importLog(const QString& path, const QString& queueDir, const Impor
             result.error = cannotImport(path, reader.error());
             return result;
         }
-        result.adx = reader.form() == AdifReadResult::Form::Adx;
+        result.form = reader.formName();
+        result.adx = result.form == QLatin1String("ADX");
         result.incomplete = reader.incomplete();
         result.records += reader.incomplete();
         result.notes = reader.notes();
+    }
+    if (options.beforeWriting) {
+        if (const QString why = options.beforeWriting(); !why.isEmpty()) {
+            ImportResult failed;
+            failed.source = path;
+            failed.queueFolder = queueDir;
+            failed.error = cannotImport(path, why + "; nothing was imported");
+            return failed;
+        }
     }
     if (store.size() == 0) {
         result.ok = true;
@@ -802,12 +826,35 @@ ImportResult importAdifToQueue(const QString& path, const QString& queueDir, con
                                const QDateTime& now)
 {
     try {
-        return importLog(path, queueDir, options, now);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ImportResult result;
+            result.source = path;
+            result.queueFolder = queueDir;
+            result.error = cannotImport(path, Msg::tr("the file cannot be opened (%1)").arg(file.errorString()));
+            return result;
+        }
+        FileRecords records(file);
+        return importLog(records, path, queueDir, options, now);
     } catch (const std::bad_alloc&) {
         ImportResult result;
         result.source = path;
         result.queueFolder = queueDir;
         result.error = cannotImport(path, "the log is too large for the memory available; nothing was imported");
+        return result;
+    }
+}
+
+ImportResult importRecordsToQueue(AdifRecordSource& records, const QString& source, const QString& queueDir,
+                                  const ImportOptions& options, const QDateTime& now)
+{
+    try {
+        return importLog(records, source, queueDir, options, now);
+    } catch (const std::bad_alloc&) {
+        ImportResult result;
+        result.source = source;
+        result.queueFolder = queueDir;
+        result.error = cannotImport(source, "the log is too large for the memory available; nothing was imported");
         return result;
     }
 }

@@ -19,12 +19,14 @@
 // wait, so that running the same import again (after a crash, or by
 // mistake) queues nothing twice.
 
+#include "qso/adif_reader.h"
 #include "qso/qso_record.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 // Which of the log's contacts are queued.
@@ -60,6 +62,12 @@ struct ImportOptions {
     SentCardsLookup* sentCards = nullptr;
     bool again = false;
     bool firstCardOnly = false;
+    // Each record that makes a contact, as it is read (before the ledger's
+    // and the queue's rules leave any out); then, once the whole log is
+    // read and before anything is written, beforeWriting: a text it
+    // returns stops the import with nothing written.
+    std::function<void(const QsoRecord&)> onContact = nullptr;
+    std::function<QString()> beforeWriting = nullptr;
 };
 
 // A callsign as the import puts it into a file name, at most 24 letters:
@@ -75,6 +83,7 @@ struct ImportResult {
     QString source;      // the log file
     QString queueFolder; // where the files went
     bool adx = false;
+    QString form; // "ADI", "ADX", or the logger read ("QLog")
 
     int records = 0;  // ADIF records in the log, complete or not
     int contacts = 0; // contacts written
@@ -126,6 +135,25 @@ struct ImportResult {
 // written, leaves the queue as it was. `now` stamps the file names (UTC).
 ImportResult importAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options = {},
                                const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+// Where an import takes its records from: a log file's reader, or a
+// logger's database read as the records its ADIF export would hold.
+class AdifRecordSource {
+public:
+    virtual ~AdifRecordSource() = default;
+    // The next record; false at the end or when reading fails (error()).
+    virtual bool next(AdifRecord& record) = 0;
+    virtual QString error() const = 0;
+    virtual int incomplete() const { return 0; }
+    virtual QStringList notes() const { return {}; }
+    // For the report: "ADI", "ADX", "QLog".
+    virtual QString formName() const = 0;
+};
+
+// The same import from any source; `source` names it in the messages.
+ImportResult importRecordsToQueue(AdifRecordSource& records, const QString& source, const QString& queueDir,
+                                  const ImportOptions& options = {},
+                                  const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 // The name for a new queue file of one station's contacts, as an import
 // names its files: it sorts after every *.cwq file now in queueDir.

@@ -615,15 +615,48 @@ std::unique_ptr<LogbookSource> openCqrlog(const LogbookLocation& where, const Cq
     return source;
 }
 
-LogbookLocation cqrlogDefaultLocation(QString* note)
+CqrlogAccount cqrlogLocalAccount(const QString& settingsFile)
+{
+    CqrlogAccount account{QStringLiteral("cqrlog"), QStringLiteral("cqrlog")};
+    if (settingsFile.isEmpty())
+        return account;
+    const IniFile settings(settingsFile);
+    if (const auto user = settings.readString("Logbook", "CqrlogLocalUser"))
+        account.user = QString::fromStdString(*user);
+    if (const auto password = settings.readString("Logbook", "CqrlogLocalPassword"))
+        account.password = QString::fromStdString(*password);
+    return account;
+}
+
+LogbookLocation completeCqrlogLocation(const LogbookLocation& where, const QString& settingsFile)
+{
+    const LogbookLocation own = cqrlogDefaultLocation(nullptr, settingsFile);
+    LogbookLocation full = where;
+    if (full.host.isEmpty() && full.socket.isEmpty()) {
+        full.host = own.host;
+        full.port = own.port;
+        full.socket = own.socket;
+    }
+    if (full.database.isEmpty())
+        full.database = own.database;
+    if (full.user.isEmpty())
+        full.user = own.user;
+    const bool sameServer = full.host == own.host && full.socket == own.socket &&
+                            (full.port == own.port || full.port == 0) && full.user == own.user;
+    if (full.password.isEmpty() && sameServer)
+        full.password = own.password;
+    return full;
+}
+
+LogbookLocation cqrlogDefaultLocation(QString* note, const QString& settingsFile)
 {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty() || !QDir::isAbsolutePath(config))
         config = QDir::homePath() + QStringLiteral("/.config");
-    return cqrlogDefaultLocation(config + QStringLiteral("/cqrlog"), note);
+    return cqrlogDefaultLocation(config + QStringLiteral("/cqrlog"), note, settingsFile);
 }
 
-LogbookLocation cqrlogDefaultLocation(const QString& configDir, QString* note)
+LogbookLocation cqrlogDefaultLocation(const QString& configDir, QString* note, const QString& settingsFile)
 {
     const QString dir = QDir::cleanPath(configDir);
     const QString loginFile = dir + QStringLiteral("/cqrlog_login.cfg");
@@ -650,7 +683,7 @@ LogbookLocation cqrlogDefaultLocation(const QString& configDir, QString* note)
     QStringList notes;
     const bool hasFile = QFileInfo(loginFile).isFile();
     if (!hasFile || flag("SaveToLocal", true)) {
-        // CQRLOG's own server and its fixed local account.
+        // CQRLOG's own server and the account it has there.
         const QString socket = dir + QStringLiteral("/database/sock");
         if (QFileInfo::exists(socket)) {
             where.socket = socket;
@@ -661,8 +694,9 @@ LogbookLocation cqrlogDefaultLocation(const QString& configDir, QString* note)
             notes << Msg::tr("CQRLOG's own database server at 127.0.0.1:64000 (start CQRLOG first when it is not "
                              "running)");
         }
-        where.user = QStringLiteral("cqrlog");
-        where.password = QStringLiteral("cqrlog");
+        const CqrlogAccount local = cqrlogLocalAccount(settingsFile);
+        where.user = local.user;
+        where.password = local.password;
     } else {
         where.host = text("Server");
         if (where.host.isEmpty())

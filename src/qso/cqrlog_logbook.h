@@ -46,9 +46,23 @@ constexpr int kCqrlogNewestSchema = 20;
 // opened last (cqrlog001 without one). The password is held in the
 // returned value alone; nothing is written anywhere. *note (when given)
 // says for the user what was found.
-LogbookLocation cqrlogDefaultLocation(QString* note);
+LogbookLocation cqrlogDefaultLocation(QString* note, const QString& settingsFile = QString());
 // The same with CQRLOG's configuration folder given.
-LogbookLocation cqrlogDefaultLocation(const QString& configDir, QString* note);
+LogbookLocation cqrlogDefaultLocation(const QString& configDir, QString* note, const QString& settingsFile = QString());
+
+// The account CQRLOG's own server has for CQRLOG: Cardwise's settings
+// "Logbook"/"CqrlogLocalUser" and "CqrlogLocalPassword" in settingsFile,
+// each "cqrlog" (CQRLOG's own) when not set.
+struct CqrlogAccount {
+    QString user;
+    QString password;
+};
+CqrlogAccount cqrlogLocalAccount(const QString& settingsFile);
+
+// where, with what it leaves out taken from CQRLOG's settings: no server,
+// CQRLOG's; no log, the one it opened last; no user, its; no password, the
+// one CQRLOG keeps for that same server and user (none otherwise).
+LogbookLocation completeCqrlogLocation(const LogbookLocation& where, const QString& settingsFile = QString());
 
 // The code `qsl_s` takes when the card was sent: a "to send" code loses
 // its S (SB -> B, SMD -> MD); a code of a card already sent stays; any

@@ -28,7 +28,8 @@ struct Msg {
 };
 
 // The form of the tables; a ledger of a later form is not written to.
-constexpr int kSchemaVersion = 1;
+// 2: the table of contacts imported from a logger's database (logbook_marks).
+constexpr int kSchemaVersion = 2;
 constexpr char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
 // How long a ledger another run holds is waited for.
 constexpr qint64 kBusyWaitMs = 5000;
@@ -43,6 +44,15 @@ const char* const kSchema[] = {
     "contact_key TEXT NOT NULL)",
     // An import asks for a station's contacts; the index answers alone.
     "CREATE INDEX IF NOT EXISTS cards_by_station ON cards (station, contact_key)",
+    // A contact imported from a logger's database, to be marked sent there
+    // once a run after its import (after_run) printed its card. state:
+    // waiting, marked, changed (the logger's row no longer shows it).
+    "CREATE TABLE IF NOT EXISTS logbook_marks (id INTEGER PRIMARY KEY, logger TEXT NOT NULL, source TEXT NOT NULL, "
+    "row_id INTEGER NOT NULL, call TEXT NOT NULL, start TEXT NOT NULL, band TEXT NOT NULL, "
+    "contact_key TEXT NOT NULL, after_run INTEGER NOT NULL, state TEXT NOT NULL, marked TEXT)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS logbook_marks_waiting ON logbook_marks (logger, source, row_id) "
+    "WHERE state = 'waiting'",
+    "CREATE INDEX IF NOT EXISTS cards_by_key ON cards (contact_key)",
 };
 
 QString upperCall(const QString& call)
@@ -524,4 +534,149 @@ QByteArray ledgerAdif(const std::vector<LedgerRow>& rows)
         out += cardsSentRecords({r}, row.printed.date(), row.route);
     }
     return out;
+}
+
+bool Ledger::addLogbookRows(const std::vector<LogbookRowMark>& rows, QString* error)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const auto fail = [&](const QSqlError& e) {
+        if (error)
+            *error = Msg::tr("the ledger %1 cannot be written: %2").arg(shown(path_), sqlError(e));
+        db.rollback();
+        return false;
+    };
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(q.lastError());
+    // Only runs from now on print these contacts for this import.
+    if (!q.exec(QStringLiteral("SELECT coalesce(max(num), 0) FROM runs")) || !q.next())
+        return fail(q.lastError());
+    const qint64 afterRun = q.value(0).toLongLong();
+    // A row imported again while it waits keeps its first import. Many
+    // rows a statement, as record does.
+    constexpr size_t kRowsPerInsert = 64;
+    constexpr int kColumns = 8;
+    const auto insertFor = [](size_t count) {
+        QString sql = QStringLiteral("INSERT OR IGNORE INTO logbook_marks (logger, source, row_id, call, start, band, "
+                                     "contact_key, after_run, state) VALUES ");
+        for (size_t i = 0; i < count; ++i)
+            sql += i == 0 ? QStringLiteral("(?,?,?,?,?,?,?,?,'waiting')") : QStringLiteral(",(?,?,?,?,?,?,?,?,'waiting')");
+        return sql;
+    };
+    QSqlQuery full(db);
+    if (rows.size() >= kRowsPerInsert && !full.prepare(insertFor(kRowsPerInsert)))
+        return fail(full.lastError());
+    for (size_t at = 0; at < rows.size(); at += kRowsPerInsert) {
+        const size_t count = std::min(kRowsPerInsert, rows.size() - at);
+        QSqlQuery rest(db);
+        QSqlQuery& insert = count == kRowsPerInsert ? full : rest;
+        if (count != kRowsPerInsert && !rest.prepare(insertFor(count)))
+            return fail(rest.lastError());
+        for (size_t i = 0; i < count; ++i) {
+            const LogbookRowMark& r = rows[at + i];
+            const int c = int(i) * kColumns;
+            insert.bindValue(c, notNull(r.logger));
+            insert.bindValue(c + 1, notNull(r.source));
+            insert.bindValue(c + 2, r.rowId);
+            insert.bindValue(c + 3, notNull(r.call));
+            insert.bindValue(c + 4, notNull(r.start));
+            insert.bindValue(c + 5, notNull(r.band));
+            insert.bindValue(c + 6, notNull(r.key));
+            insert.bindValue(c + 7, afterRun);
+        }
+        if (!insert.exec())
+            return fail(insert.lastError());
+    }
+    if (!db.commit())
+        return fail(db.lastError());
+    return true;
+}
+
+std::optional<std::vector<DueLogbookMark>> Ledger::dueLogbookMarks(QString* error)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    // The first run after the import that printed the contact's card.
+    const bool prepared = q.prepare(QStringLiteral(
+        "SELECT m.id, m.logger, m.source, m.row_id, m.call, m.start, m.band, m.contact_key, "
+        "(SELECT c.route || ' ' || r.printed FROM cards c JOIN runs r ON r.num = c.run "
+        " WHERE c.contact_key = m.contact_key AND c.run > m.after_run ORDER BY c.run LIMIT 1) AS printed "
+        "FROM logbook_marks m WHERE m.state = 'waiting' AND printed IS NOT NULL ORDER BY m.id"));
+    if (!prepared || !q.exec()) {
+        if (error)
+            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError()));
+        return std::nullopt;
+    }
+    std::vector<DueLogbookMark> out;
+    while (q.next()) {
+        DueLogbookMark m;
+        m.id = q.value(0).toLongLong();
+        m.row.logger = q.value(1).toString();
+        m.row.source = q.value(2).toString();
+        m.row.rowId = q.value(3).toLongLong();
+        m.row.call = q.value(4).toString();
+        m.row.start = q.value(5).toString();
+        m.row.band = q.value(6).toString();
+        m.row.key = q.value(7).toString();
+        const QString printed = q.value(8).toString();
+        const qsizetype space = printed.indexOf(' ');
+        m.route = routeFrom(printed.left(space));
+        QDateTime at = QDateTime::fromString(printed.mid(space + 1), QLatin1String(kTimeFormat));
+        at.setTimeZone(QTimeZone::utc());
+        m.printed = at.date();
+        out.push_back(std::move(m));
+    }
+    if (q.lastError().isValid()) {
+        if (error)
+            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError()));
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::vector<LogbookRowMark>> Ledger::waitingLogbookRows(QString* error)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT logger, source, row_id, call, start, band, contact_key FROM logbook_marks "
+                               "WHERE state = 'waiting' ORDER BY id"))) {
+        if (error)
+            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError()));
+        return std::nullopt;
+    }
+    std::vector<LogbookRowMark> out;
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(), q.value(3).toString(),
+                       q.value(4).toString(), q.value(5).toString(), q.value(6).toString()});
+    return out;
+}
+
+bool Ledger::settleLogbookMarks(const std::vector<qint64>& ids, bool marked, QString* error)
+{
+    if (ids.empty())
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const auto fail = [&](const QSqlError& e) {
+        if (error)
+            *error = Msg::tr("the ledger %1 cannot be written: %2").arg(shown(path_), sqlError(e));
+        db.rollback();
+        return false;
+    };
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(q.lastError());
+    QSqlQuery update(db);
+    if (!update.prepare(QStringLiteral("UPDATE logbook_marks SET state = ?, marked = ? WHERE id = ?")))
+        return fail(update.lastError());
+    const QString now = QDateTime::currentDateTimeUtc().toString(QLatin1String(kTimeFormat));
+    for (qint64 id : ids) {
+        update.bindValue(0, marked ? QStringLiteral("marked") : QStringLiteral("changed"));
+        update.bindValue(1, now);
+        update.bindValue(2, id);
+        if (!update.exec())
+            return fail(update.lastError());
+    }
+    if (!db.commit())
+        return fail(db.lastError());
+    return true;
 }

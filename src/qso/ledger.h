@@ -65,6 +65,26 @@ struct LedgerQuery {
     QDate since;   // rows printed on or after this day (UTC); null for all
 };
 
+// A contact imported from a logger's database: marked sent there once a
+// print run after its import delivered its card.
+struct LogbookRowMark {
+    QString logger;  // "qlog", "cqrlog"
+    QString source;  // the database (logbookSourceKey)
+    qint64 rowId = 0;
+    QString call;    // as imported and printed
+    QString start;   // "yyyy-MM-dd HH:mm:ss", UTC
+    QString band;    // ADIF band
+    QString key;     // queueContactKey
+};
+
+// One whose card a run printed: the run's day and the card's route.
+struct DueLogbookMark {
+    qint64 id = 0;
+    LogbookRowMark row;
+    QslVia route = QslVia::Bureau;
+    QDate printed;
+};
+
 class Ledger : public SentCardsLookup {
 public:
     // Opens the ledger at path, made (with its folder) when missing. None,
@@ -87,6 +107,16 @@ public:
     // The rows, oldest print first; none with *error when it cannot be read.
     std::optional<std::vector<LedgerRow>> rows(const LedgerQuery& query = {}, QString* error = nullptr);
     qint64 rowCount();
+
+    // Contacts of a logger's database, kept at import until they are
+    // marked; a row that waits already keeps its first import.
+    bool addLogbookRows(const std::vector<LogbookRowMark>& rows, QString* error = nullptr);
+    // Those whose cards a run printed and that wait to be marked.
+    std::optional<std::vector<DueLogbookMark>> dueLogbookMarks(QString* error = nullptr);
+    // Every one still waiting, printed or not.
+    std::optional<std::vector<LogbookRowMark>> waitingLogbookRows(QString* error = nullptr);
+    // Marked in the logger (marked), or found changed there: they wait no more.
+    bool settleLogbookMarks(const std::vector<qint64>& ids, bool marked, QString* error = nullptr);
 
     // Whether this contact (own call, call, start minute, band, mode: as
     // the queue tells contacts apart) had its card already.

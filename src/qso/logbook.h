@@ -88,6 +88,25 @@ public:
     virtual MarkResult markSent(const std::vector<SentMark>& marks, const QDate& day) = 0;
 };
 
+// "qlog", "cqrlog": the names the command line and the ledger use.
+QString logbookKindName(LogbookKind kind);
+std::optional<LogbookKind> logbookKindFromName(const QString& name);
+
+// Where the logger keeps its database by default: QLog's qlog.db under
+// $XDG_DATA_HOME (~/.local/share/hamradio/QLog/qlog.db).
+QString defaultQLogDatabase();
+
+// The database as one text, the same for the same database however it was
+// named (a file's canonical path; user@host:port/database on a server), so
+// that the ledger knows where each imported contact is to be marked; and
+// back. Never holds a password.
+QString logbookSourceKey(LogbookKind kind, const LogbookLocation& where);
+LogbookLocation logbookLocationFromKey(LogbookKind kind, const QString& key);
+
 // Opens the source: the database read-only, its schema checked (a version
 // it does not know is refused, named). None with *error when it cannot.
-std::unique_ptr<LogbookSource> openLogbook(LogbookKind kind, const LogbookLocation& where, QString* error);
+// CQRLOG's location is completed from CQRLOG's own settings first
+// (completeCqrlogLocation), with Cardwise's settingsFile for the account on
+// CQRLOG's own server.
+std::unique_ptr<LogbookSource> openLogbook(LogbookKind kind, const LogbookLocation& where, QString* error,
+                                           const QString& settingsFile = QString());

@@ -7,6 +7,7 @@
 #include "qso/country_file.h"
 #include "qso/ledger.h"
 #include "view/barcode_check.h"
+#include "qso/logbook_marks.h"
 #include "view/calibration_page.h"
 #include "view/card_view.h"
 #include "view/cardwise_state.h"
@@ -404,6 +405,10 @@ QueueResult PrintCommands::PrintQueue()
         view_.state().prompts().message(tr("The cards printed were not added to the cards-sent list: %1\n\nTheir "
                                            "records:\n%2")
                                             .arg(result.listError, QString::fromUtf8(result.unlistedRecords)));
+    // The contacts imported from a logger's database whose cards the
+    // ledger now holds as delivered are marked sent there.
+    if (options.ledger)
+        markLogbooks();
     if (result.skipLabels)
         view_.skipLabels = *result.skipLabels;
     if (result.changedQslData())
@@ -411,6 +416,40 @@ QueueResult PrintCommands::PrintQueue()
     emit view_.commandStateChanged();
     emit reported(queueReport(result));
     return result;
+}
+
+void PrintCommands::markLogbooks()
+{
+    Prompts& prompts = view_.state().prompts();
+    QString why;
+    const std::unique_ptr<Ledger> ledger = Ledger::open(ledgerFile, &why, true);
+    if (!ledger) {
+        prompts.message(tr("The cards printed were not marked sent in the logbook: %1").arg(why),
+                        MessageIcon::Exclamation);
+        return;
+    }
+    MarkPassOptions options;
+    options.mayWrite = [&](LogbookSource& source, const QString& key) {
+        if (!settingsFile.isEmpty() && logbookWritesAllowed(settingsFile, source.kind(), key))
+            return true;
+        if (!prompts.askYesNo(source.markDescription() + QStringLiteral("\n\n") +
+                                  tr("Mark the printed contacts sent in %1 now? Cardwise asks only this once for "
+                                     "this database.")
+                                      .arg(source.name()),
+                              Answer::Yes))
+            return false;
+        if (!settingsFile.isEmpty())
+            allowLogbookWrites(settingsFile, source.kind(), key);
+        return true;
+    };
+    options.open = [this](LogbookKind kind, const LogbookLocation& where, QString* error) {
+        return openLogbook(kind, where, error, settingsFile);
+    };
+    const MarkPassResult marks = completeLogbookMarks(*ledger, options);
+    const QStringList lines = marks.report();
+    if (!lines.isEmpty())
+        prompts.message(lines.join('\n'), marks.complete() && marks.changed.isEmpty() ? MessageIcon::Information
+                                                                                       : MessageIcon::Exclamation);
 }
 
 QString PrintCommands::queueReport(const QueueResult& result)

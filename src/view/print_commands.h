@@ -74,6 +74,9 @@ public:
     // The ledger of cards sent that a queue print records its contacts in;
     // empty for none.
     QString ledgerFile;
+    // Where the databases Cardwise may mark cards sent in are remembered
+    // (logbookWritesAllowed); empty: asked every time.
+    QString settingsFile;
 
     // What a queue print did, for the status bar: "Printed 16 sheets, 300
     // contacts; 250 queue files erased".
@@ -122,6 +125,8 @@ private:
     bool printPreviewed(QPrinter& target, const std::function<bool(SheetPrinter&)>& print);
     QueueOptions queueOptions() const;
     void afterPrinting();
+    // Marks in their loggers the contacts the ledger holds as printed.
+    void markLogbooks();
     // Shows a run of several sheets over the window, with Cancel; label
     // says where the run is.
     QueueProgressFn progressDialog(std::unique_ptr<QProgressDialog>& progress,

@@ -26,6 +26,8 @@
 
 #include "cty_fixture.h"
 #include "cups_fixture.h"
+#include "dialogs/logbook_import_dialog.h"
+#include "qlog_fixture.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
@@ -35,6 +37,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -61,6 +65,7 @@ struct PrintAppTest : testing::Test {
     ScriptedPrompts prompts;
     std::unique_ptr<CCardwiseApp> app;
     QString pdf = dir.filePath("printed.pdf");
+    QString ledgerFile; // none unless a test gives one
 
     CCardwiseApp::Options options() const
     {
@@ -68,6 +73,7 @@ struct PrintAppTest : testing::Test {
         o.paths.programFolder = dir.path() + "/";
         o.paths.settingsFile = dir.filePath("cardwise.ini");
         o.paths.queueFolder = dir.filePath("PrintQueue") + "/";
+        o.paths.ledgerFile = ledgerFile;
         o.startFolder = dir.path();
         o.changeFolder = false;
         o.installPrompts = false;
@@ -1346,4 +1352,56 @@ TEST_F(PrintAppTest, AQueuePrintNamesTheCardsWhoseBarcodeCannotHoldTheirContentA
     ASSERT_TRUE(run(Cmd::PrintQueue));
     EXPECT_EQ(pdfPageCount(pdf), 2);
     EXPECT_FALSE(app->state().queue.QueueHasFiles());
+}
+
+// File > Import from Logbook...: QLog's database found, the count before
+// anything is queued, and after the print the question before the first
+// write, the printed contacts marked sent and no other row changed.
+TEST_F(PrintAppTest, ContactsFromQLogArePrintedAndMarkedSentThere)
+{
+    ledgerFile = dir.filePath("ledger.sqlite");
+    const QString db = dir.filePath("hamradio/QLog/qlog.db");
+    ASSERT_TRUE(makeQLogDatabase(db, qlogContacts()));
+    start();
+    addCallText();
+    const std::vector<QStringList> before = qlogRows(db);
+    int shown = 0;
+    app->logbookImportShown = [&](LogbookImportDialog& dialog) {
+        ++shown;
+        dialog.databaseEdit()->setText(db);
+        dialog.requestedButton()->setChecked(true);
+        EXPECT_EQ(dialog.count(), 3);
+        EXPECT_TRUE(dialog.countLabel()->text().contains("3 contacts in the logbook match"))
+            << dialog.countLabel()->text().toStdString();
+        if (!qEnvironmentVariableIsEmpty("CARDWISE_SCREENSHOTS")) {
+            dialog.resize(dialog.sizeHint());
+            dialog.grab().save(qEnvironmentVariable("CARDWISE_SCREENSHOTS") + "/import-from-logbook.png");
+        }
+        EXPECT_TRUE(QSqlDatabase::connectionNames().filter("cardwise-qlog").isEmpty());
+        return true;
+    };
+    ASSERT_TRUE(run(Cmd::ImportLogbook));
+    ASSERT_EQ(shown, 1);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("Read 3 records from qlog.db (QLog)")) << prompts.messages[0].toStdString();
+    EXPECT_EQ(app->state().queue.ListQueueFiles(false).size(), 3);
+    EXPECT_EQ(qlogRows(db), before);
+
+    prompts.yesNo.push_back(true);
+    ASSERT_TRUE(run(Cmd::PrintQueue));
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].contains("sets qsl_sent to Y")) << prompts.questions[0].toStdString();
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(prompts.messages[1].contains("Marked 3 contacts sent in the logbook.")) << prompts.messages[1].toStdString();
+    const std::vector<QStringList> after = qlogRows(db);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i].contains("qsl_sent=Y"), i == 0 || i == 1 || i == 3 || i == 6) << i; // K1ZZZ was Y
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_EQ(after[4], before[4]);
+    EXPECT_EQ(after[5], before[5]);
+    // The database is remembered, the choices too; no password anywhere.
+    const QByteArray settings = dir.read("cardwise.ini");
+    EXPECT_TRUE(settings.contains("MarkSent-")) << settings.constData();
+    EXPECT_FALSE(settings.toLower().contains("password"));
 }

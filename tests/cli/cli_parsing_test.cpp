@@ -30,6 +30,8 @@ const Takes kCommands[] = {
     {"dump", {"TEMPLATE"}, {}},
     {"resave", {"IN", "OUT"}, {}},
     {"import-adif", {"LOG"}, {"--queue DIR", "--only-requested"}},
+    {"import-log", {"LOGGER"}, {"--db PATH", "--requested", "--since DATE", "--until DATE", "--no-ledger"}},
+    {"mark-sent", {}, {"--ledger FILE"}},
     {"render",
      {"TEMPLATE", "OUT.png|OUT.pdf"},
      {"--dpi N", "--paper A4|Letter|WxHmm", "--margins L,T,R,B", "--records FILE...", "--sheet NAME",
