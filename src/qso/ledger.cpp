@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -127,10 +128,30 @@ LedgerRun makeLedgerRun(const std::vector<QsoRecord>& contacts, QslVia route, co
 
 namespace {
 
-QByteArray word(const QString& text)
+// A word of the journal's lines: '=' and the UTF-8 percent-encoded (all
+// but letters, digits and "-._~"). Never empty, so that a line splits into
+// as many words as it has.
+void appendWord(QByteArray& out, std::string_view utf8)
 {
-    // Never empty, so that a line splits into as many words as it has.
-    return '=' + text.toUtf8().toPercentEncoding();
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += '=';
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.' ||
+            u == '_' || u == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+}
+
+void appendWord(QByteArray& out, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    appendWord(out, std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 std::optional<QString> unword(const QByteArray& w)
@@ -146,25 +167,30 @@ namespace {
 
 QByteArray runHeadLine(const QString& id, const QDateTime& printed, const QString& output)
 {
-    return "run " + word(id) + ' ' + word(printed.toUTC().toString(QLatin1String(kTimeFormat))) + ' ' + word(output) +
-           '\n';
+    QByteArray line = "run ";
+    appendWord(line, id);
+    line += ' ';
+    appendWord(line, printed.toUTC().toString(QLatin1String(kTimeFormat)));
+    line += ' ';
+    appendWord(line, output);
+    return line + '\n';
 }
 
 // A row a line, the band and the key left out (they follow from the rest).
 void appendRowLine(QByteArray& out, const LedgerRow& r)
 {
     out += "row ";
-    out += word(r.call);
+    appendWord(out, r.call);
     out += ' ';
-    out += word(r.myCall);
+    appendWord(out, r.myCall);
     out += ' ';
-    out += word(r.start);
+    appendWord(out, r.start);
     out += ' ';
-    out += word(r.mode);
+    appendWord(out, r.mode);
     out += ' ';
     out += QByteArray::number(r.freqHz);
     out += ' ';
-    out += word(r.manager);
+    appendWord(out, r.manager);
     out += r.route == QslVia::Direct ? " D\n" : " B\n";
 }
 
@@ -300,6 +326,38 @@ public:
         bindText(st_, 9, route);
         bindText(st_, 10, station);
         bindText(st_, 11, r.key);
+        return step();
+    }
+    // The same row as UTF-8 texts.
+    struct Utf8Row {
+        std::string_view call, myCall, start, band, mode, manager, route, station, key;
+        qint64 freqHz = 0;
+    };
+    bool insert(qint64 run, const Utf8Row& r)
+    {
+        const auto text = [this](int column, std::string_view t) {
+            sqlite3_bind_text(st_, column, t.empty() ? "" : t.data(), int(t.size()), SQLITE_STATIC);
+        };
+        sqlite3_bind_int64(st_, 1, run);
+        text(2, r.call);
+        text(3, r.myCall);
+        text(4, r.start);
+        text(5, r.band);
+        text(6, r.mode);
+        sqlite3_bind_int64(st_, 7, r.freqHz);
+        text(8, r.manager);
+        text(9, r.route);
+        text(10, r.station);
+        text(11, r.key);
+        return step();
+    }
+
+    // The id of the last card put in.
+    qint64 lastId() const { return lastId_; }
+
+private:
+    bool step()
+    {
         const bool done = sqlite3_step(st_) == SQLITE_DONE;
         if (!done)
             error_ = rawError(h_);
@@ -308,10 +366,7 @@ public:
             lastId_ = sqlite3_last_insert_rowid(h_);
         return done;
     }
-    // The id of the last card put in.
-    qint64 lastId() const { return lastId_; }
 
-private:
     sqlite3* h_;
     sqlite3_stmt* st_ = nullptr;
     bool ok_ = false;
@@ -545,6 +600,25 @@ struct RowSource {
     uint64_t freqHz = 0;
 };
 
+bool isAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// As QString::trimmed trims an ASCII text.
+std::string_view trimmedAscii(std::string_view text)
+{
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Sheets handed over together: the thread is woken once for many of them,
 // so that it never takes turns with the run sheet by sheet.
 struct RowBatch {
@@ -582,6 +656,10 @@ struct LedgerRecorder::State {
     qint64 num = 0;         // the run's row in runs
     std::unique_ptr<CardInsert> insert;
     QsoRecord contact; // the row's contact, its other fields unused
+    // writeAsciiRow's texts, kept from row to row.
+    std::string station, start, band, key;
+    uint64_t bandHz = 0;
+    bool bandKnown = false;
 
     void work()
     {
@@ -625,10 +703,51 @@ struct LedgerRecorder::State {
         contact.manager = source.manager;
         contact.startTime = source.start;
         contact.freqHz = source.freqHz;
+        if (isAscii(source.call) && isAscii(source.myCall) && isAscii(source.mode) && isAscii(source.manager)) {
+            writeAsciiRow(source);
+            return;
+        }
         const LedgerRow row = ledgerRowOf(contact, route);
         appendRowLine(body, row);
         ++rowCount;
         if (streaming && !insert->insert(num, row))
+            stop();
+    }
+
+    // The same row as ledgerRowOf makes it, for texts whose bytes are their
+    // UTF-8 already (nearly every contact): no QString on the way.
+    void writeAsciiRow(const RowSource& source)
+    {
+        const std::string_view call = trimmedAscii(source.call), myCall = trimmedAscii(source.myCall),
+                               mode = trimmedAscii(source.mode), manager = trimmedAscii(source.manager);
+        station.assign(call);
+        for (char& c : station)
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+        start = source.start.format("%Y-%m-%d %H:%M:%S");
+        if (!bandKnown || source.freqHz != bandHz) {
+            bandKnown = true;
+            bandHz = source.freqHz;
+            band = source.freqHz != 0 ? adifBandOf(source.freqHz).toStdString() : std::string();
+        }
+        key = queueContactKey(contact);
+        body += "row ";
+        appendWord(body, call);
+        body += ' ';
+        appendWord(body, myCall);
+        body += ' ';
+        appendWord(body, start);
+        body += ' ';
+        appendWord(body, mode);
+        body += ' ';
+        body += QByteArray::number(qint64(source.freqHz));
+        body += ' ';
+        appendWord(body, manager);
+        body += route == QslVia::Direct ? " D\n" : " B\n";
+        ++rowCount;
+        const std::string_view routeText = route == QslVia::Direct ? "direct" : "bureau";
+        if (streaming && !insert->insert(num, CardInsert::Utf8Row{call, myCall, start, band, mode, manager, routeText,
+                                                                  station, key, qint64(source.freqHz)}))
             stop();
     }
 

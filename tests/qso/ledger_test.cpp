@@ -254,3 +254,56 @@ TEST(LedgerRecorder, ALedgerLockedWhileTheRunPrintsIsWrittenAtItsEnd)
     EXPECT_EQ(callsIn(*ledger), (std::vector<QString>{"A1", "A2", "B1"}));
     EXPECT_TRUE(ledger->hasRun(recorder->runId()));
 }
+
+TEST(LedgerRecorder, ItsRowsAndJournalTextAreThoseOfARunRecordedWhole)
+{
+    // Plain calls, and every text that needs more than its bytes: spaces
+    // to trim, letters beyond ASCII, a percent sign, no frequency, no time.
+    std::vector<QsoRecord> contacts = {contact("DL1ABC", 1), contact(" g4xyz ", 2), contact("Ø/DL1ÄBC", 3),
+                                       contact("JA1QQ", 4, 0), contact("EA8%X", 5, 7074000)};
+    contacts[1].mode = "ssb ";
+    contacts[1].manager = " M0OXO";
+    contacts[2].manager = "DJ9ZB";
+    contacts[3].startTime = OleDateTime(0.0, OleDateTime::Status::Invalid);
+    TempDir dir;
+    QString error;
+    const std::unique_ptr<Ledger> streamed = Ledger::open(dir.filePath("streamed.sqlite"), &error, true);
+    const std::unique_ptr<Ledger> whole = Ledger::open(dir.filePath("whole.sqlite"), &error, true);
+    ASSERT_TRUE(streamed && whole) << error.toStdString();
+
+    std::unique_ptr<LedgerRecorder> recorder = streamed->startRun(QslVia::Direct, "out.pdf");
+    for (const QsoRecord& c : contacts)
+        recorder->addContact(c);
+    recorder->endSheet();
+    recorder->close();
+    ASSERT_TRUE(recorder->record(1, &error)) << error.toStdString();
+    LedgerRun run = makeLedgerRun(contacts, QslVia::Direct, "out.pdf");
+    ASSERT_TRUE(whole->record(run, &error)) << error.toStdString();
+
+    // The journal's rows, byte for byte (the first line is the run's own).
+    const QByteArray text = recorder->journalText(1), expected = encodeLedgerRun(run);
+    EXPECT_EQ(text.mid(text.indexOf('\n')), expected.mid(expected.indexOf('\n')));
+    const std::optional<std::vector<LedgerRow>> a = streamed->rows({}, &error), b = whole->rows({}, &error);
+    ASSERT_TRUE(a && b) << error.toStdString();
+    ASSERT_EQ(a->size(), contacts.size());
+    ASSERT_EQ(b->size(), contacts.size());
+    for (size_t i = 0; i < contacts.size(); ++i) {
+        SCOPED_TRACE(contacts[i].call);
+        const LedgerRow &x = (*a)[i], &y = (*b)[i];
+        EXPECT_EQ(x.call, y.call);
+        EXPECT_EQ(x.myCall, y.myCall);
+        EXPECT_EQ(x.start, y.start);
+        EXPECT_EQ(x.band, y.band);
+        EXPECT_EQ(x.mode, y.mode);
+        EXPECT_EQ(x.freqHz, y.freqHz);
+        EXPECT_EQ(x.manager, y.manager);
+        EXPECT_EQ(x.route, y.route);
+        EXPECT_EQ(x.key, y.key);
+        // The station column, as an import asks for it.
+        EXPECT_TRUE(streamed->holds(contacts[i]));
+        EXPECT_TRUE(streamed->hadCard(contacts[i].call));
+    }
+    EXPECT_EQ((*a)[1].call, "g4xyz");
+    EXPECT_EQ((*a)[1].mode, "ssb");
+    EXPECT_EQ((*a)[3].band, "");
+}
