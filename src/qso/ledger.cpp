@@ -302,7 +302,7 @@ public:
                                       "manager, route, station, contact_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                                       -1, SQLITE_PREPARE_PERSISTENT, &st_, nullptr) == SQLITE_OK;
         if (!ok_)
-            error_ = h_ ? rawError(h_) : QStringLiteral("no SQLite connection");
+            error_ = h_ ? rawError(h_) : Msg::tr("no SQLite connection");
     }
     ~CardInsert() { sqlite3_finalize(st_); }
     CardInsert(const CardInsert&) = delete;
@@ -935,7 +935,8 @@ bool LedgerRecorder::record(int sheets, QString* error, bool* added)
     const std::optional<LedgerRun> run = decodeLedgerRun(journalText(sheets));
     if (!run) {
         if (error)
-            *error = Msg::tr("the ledger %1 cannot be written: %2").arg(shown(d_->ledger->path()), QStringLiteral("its rows do not read back"));
+            *error = Msg::tr("the ledger %1 cannot be written: %2")
+                         .arg(shown(d_->ledger->path()), Msg::tr("its rows do not read back"));
         return false;
     }
     return d_->ledger->record(*run, error, added);
