@@ -2507,6 +2507,14 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
         <source>the ledger %1 cannot be read: %2</source>
         <translation>das Verzeichnis %1 lässt sich nicht lesen: %2</translation>
     </message>
+    <message>
+        <source>no SQLite connection</source>
+        <translation>keine SQLite-Verbindung</translation>
+    </message>
+    <message>
+        <source>its rows do not read back</source>
+        <translation>seine Zeilen lassen sich nicht zurücklesen</translation>
+    </message>
 </context>
 <context>
     <name>LedgerDialog</name>

@@ -2507,6 +2507,14 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
         <source>the ledger %1 cannot be read: %2</source>
         <translation>no se puede leer el registro %1: %2</translation>
     </message>
+    <message>
+        <source>no SQLite connection</source>
+        <translation>no hay conexión con SQLite</translation>
+    </message>
+    <message>
+        <source>its rows do not read back</source>
+        <translation>sus filas no se pueden volver a leer</translation>
+    </message>
 </context>
 <context>
     <name>LedgerDialog</name>

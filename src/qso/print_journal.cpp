@@ -81,12 +81,27 @@ bool writePrintJournal(const PrintQueue& queue, const PrintJournal& journal, QSt
     if (!journal.ledger.isEmpty()) {
         text += "ledger " + encodeName(journal.ledger) + '\n';
         // Its lines are words of printable ASCII already (encodeLedgerRun);
-        // one that is not would break the journal, and is encoded.
-        for (const QByteArray& line : journal.ledgerRun.split('\n'))
-            if (!line.isEmpty())
-                text += (line.startsWith('%') || line.contains('\r') ? "lrun %" + line.toPercentEncoding()
-                                                                       : "lrun " + line) +
-                        '\n';
+        // one that is not would break the journal, and is encoded. A run's
+        // rows are many: each line is copied once, in place.
+        const QByteArray& run = journal.ledgerRun;
+        text.reserve(text.size() + run.size() + run.count('\n') * 6 + 16);
+        for (qsizetype at = 0; at < run.size();) {
+            qsizetype end = run.indexOf('\n', at);
+            if (end < 0)
+                end = run.size();
+            const QByteArrayView line(run.constData() + at, end - at);
+            if (!line.isEmpty()) {
+                if (line.startsWith('%') || line.contains('\r')) {
+                    text += "lrun %";
+                    text += line.toByteArray().toPercentEncoding();
+                } else {
+                    text += "lrun ";
+                    text += line;
+                }
+                text += '\n';
+            }
+            at = end + 1;
+        }
     }
     text += "end\n";
     QFileDevice::FileError code = QFileDevice::NoError;

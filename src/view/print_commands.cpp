@@ -161,7 +161,7 @@ QueueOptions PrintCommands::queueOptions() const
     options.skipLabels = view_.skipLabels;
     options.order = queueOrderFromSetting(view_.settings.printOrder);
     if (options.order == QueueOrder::Bureau)
-        options.countries = loadCountryFile(countryFile, &options.countryError);
+        options.countries = loadCountryFile(view_.countryFile, &options.countryError);
     return options;
 }
 
@@ -736,6 +736,8 @@ void PrintCommands::registerCommands()
         v.on(command,
              [&v, order] {
                  v.settings.printOrder = int(order);
+                 // The queue's first card is another one now.
+                 v.refreshContactPreview();
                  emit v.commandStateChanged();
              },
              [&v, order](CommandUpdate& u) { u.setCheck(queueOrderFromSetting(v.settings.printOrder) == order); });

@@ -189,6 +189,9 @@ public:
         settlement_ = std::move(settlement);
         currentLabel_ = startLabel;
         state_.AllocateQslData(grid_.numX, grid_.numY);
+        // The rows are written as the sheets print, and committed as the run settles.
+        if (ledger_)
+            recorder_ = ledger_->startRun(options_.ledger->route, options_.ledger->output);
         if (progress_)
             sheetsTotal_ = countQueueSheets(state_.queue, files, perCard_, perSheet_, startLabel);
 
@@ -301,13 +304,13 @@ private:
         return true;
     }
 
-    // The ledger's rows of the sheet, and how many the sheets so far hold.
+    // The sheet's contacts, for the ledger's rows.
     void keepLedgerRows(const QslData* data)
     {
         for (int i = 0; data && i < data->slotCount(); ++i)
             for (int k = 0; k < data->slot(i)->count(); ++k)
-                ledgerRun_.rows.push_back(ledgerRowOf(data->slot(i)->at(k), options_.ledger->route));
-        ledgerRowsUpTo_.push_back(ledgerRun_.rows.size());
+                recorder_->addContact(data->slot(i)->at(k));
+        recorder_->endSheet();
     }
 
     void keepSheet(const QslData* data)
@@ -382,17 +385,14 @@ private:
     // journal keeps them (journaled) for the next run.
     void recordLedger(QueueResult& result, bool journaled)
     {
-        const size_t delivered = result.sheets > 0 && size_t(result.sheets) <= ledgerRowsUpTo_.size()
-                                     ? ledgerRowsUpTo_[size_t(result.sheets) - 1]
-                                     : 0;
         // Only the delivered sheets' rows; all of them but for a failed job.
-        ledgerRun_.rows.resize(std::min(delivered, ledgerRun_.rows.size()));
-        if (ledgerRun_.rows.empty())
+        const size_t rows = recorder_->rows(result.sheets);
+        if (rows == 0)
             return;
         QString why;
         bool added = false;
-        if (ledger_->record(ledgerRun_, &why, &added)) {
-            result.ledgerRows = added ? int(ledgerRun_.rows.size()) : 0;
+        if (recorder_->record(result.sheets, &why, &added)) {
+            result.ledgerRows = added ? int(rows) : 0;
             return;
         }
         result.ledgerRecorded = false;
@@ -402,24 +402,17 @@ private:
 
     QueueResult end(bool stopped)
     {
-        if (ledger_) {
-            // The rows kept sheet by sheet become the run, with one id.
-            LedgerRun run = makeLedgerRun({}, options_.ledger->route, options_.ledger->output);
-            run.rows = std::move(ledgerRun_.rows);
-            for (LedgerRow& row : run.rows) {
-                row.printed = run.printed;
-                row.output = run.output;
-            }
-            ledgerRun_ = std::move(run);
-        }
+        // The rows of every sheet printed, the run printed now.
+        if (recorder_)
+            recorder_->close();
         bool journaled = false;
         if ((options_.autoErase || ledger_) && !failed_) {
             if (!options_.outputFile.isEmpty())
                 outputBefore_ = queueFileStamp(options_.outputFile);
             if (options_.sentList)
                 sentListBefore_ = queueFileStamp(options_.sentList->file);
-            if (ledger_)
-                ledgerRunText_ = encodeLedgerRun(ledgerRun_);
+            if (recorder_)
+                ledgerRunText_ = recorder_->journalText(sheet_);
             journaled = writeJournal(PrintJournal::State::Pending);
         }
         const bool finished = printer_.finish();
@@ -447,19 +440,21 @@ private:
             }
         }
         result.ledgerRowsForKilledRun = settlement_.ledgerRows;
-        if (ledger_ && (finished || result.sheets > 0))
+        if (recorder_ && (finished || result.sheets > 0))
             recordLedger(result, journaled);
         eraseDelivered();
+        const QByteArray keptRows = keptLedgerRun_ ? recorder_->journalText(result.sheets) : QByteArray();
         // Closed (its log folded into the file) while the journal still
-        // says the run is not over.
+        // says the run is not over; what was not committed goes.
         const QString ledgerFile = ledger_ ? ledger_->path() : QString();
+        recorder_.reset();
         ledger_.reset();
         if (keptLedgerRun_) {
             // Settled but for the ledger: the journal keeps its rows alone.
             PrintJournal left;
             left.state = PrintJournal::State::Delivered;
             left.ledger = ledgerFile;
-            left.ledgerRun = encodeLedgerRun(ledgerRun_);
+            left.ledgerRun = keptRows;
             if (!writePrintJournal(state_.queue, left))
                 removePrintJournal(state_.queue);
         } else if (journaled) {
@@ -576,8 +571,7 @@ private:
     std::optional<QueueFileStamp> outputBefore_;
     std::optional<QueueFileStamp> sentListBefore_;
     Settlement settlement_;
-    LedgerRun ledgerRun_;
-    std::vector<size_t> ledgerRowsUpTo_; // rows of the sheets up to each one
+    std::unique_ptr<LedgerRecorder> recorder_; // goes before ledger_
     QByteArray ledgerRunText_; // encoded once for both journals
     bool keptLedgerRun_ = false;
 };
