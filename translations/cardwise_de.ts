@@ -2215,6 +2215,14 @@ Nothing was exported; the queue files stay.</source>
 
 Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     </message>
+    <message>
+        <source>The card cannot be exported with both its sides: %1
+
+Nothing was exported; the queue files stay.</source>
+        <translation>Die Karte kann nicht mit beiden Seiten exportiert werden: %1
+
+Es wurde nichts exportiert; die Warteschlangendateien bleiben.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>

@@ -2215,6 +2215,14 @@ Nothing was exported; the queue files stay.</source>
 
 No se exportó nada; los archivos de la cola se quedan.</translation>
     </message>
+    <message>
+        <source>The card cannot be exported with both its sides: %1
+
+Nothing was exported; the queue files stay.</source>
+        <translation>La tarjeta no se puede exportar con sus dos caras: %1
+
+No se exportó nada; los archivos de la cola se conservan.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
