@@ -359,7 +359,8 @@ private:
     bool writeJournal(PrintJournal::State state)
     {
         const PrintJournal journal = makeJournal(state);
-        if (journal.entries.empty() && !ledger_)
+        // Turning the stack, the sheets' lines are worth keeping as such.
+        if (journal.entries.empty() && !ledger_ && !turning_)
             return false;
         // Without a journal (a read-only folder) the run goes on; only a
         // kill in the next moments would print its files twice.
@@ -841,6 +842,7 @@ QueueResult PreviewWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, con
     preview.autoErase = false;
     preview.outputFile.clear();
     preview.ledger.reset();
+    preview.twoSided = nullptr;
     const QStringList files = queueFilesInRunOrder(state.queue, options);
     const int startLabel = doc.media() == Media::Labels ? clampSkipLabels(doc, options.skipLabels) : 0;
     // The run fills QSL data of its own; the view's comes back after it.

@@ -504,6 +504,19 @@ TEST_F(TwoSidedTest, TheNextRunPrintsOnlyTheSecondSidesAStoppedRunOwes)
         QFile::remove(state.queue.queueFilePath(".cardwise-print-journal"));
         QFile::remove(dir.filePath("sent.adi"));
     }
+    // A run that turns the stack and ends leaves nothing owed, also
+    // without auto erase.
+    dir.write("queue/a.cwq", QByteArray::fromStdString(logLine("PA1AAA")));
+    SideDrawer sides(cards, state, page);
+    RecordingSheetPrinter firstJob(state);
+    TwoSidedSheetPrinter printer(
+        firstJob, sides, state, [&] { return std::make_unique<RecordingSheetPrinter>(state); }, [](int) { return true; });
+    QueueOptions options;
+    options.paper = page;
+    options.twoSided = &printer;
+    EXPECT_EQ(PrintWholeQueue(state, front, options, printer).outcome, QueueResult::Outcome::Done);
+    EXPECT_EQ(printedFirstSides(state.queue), 0);
+    EXPECT_FALSE(QFile::exists(state.queue.queueFilePath(".cardwise-print-journal")));
 }
 
 // Either side opened, the picture side prints first.
