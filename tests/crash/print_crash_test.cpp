@@ -7,7 +7,10 @@
 // one, in the ledger of cards sent exactly once when the runs record in
 // one (none of them an undelivered contact), and the queue must end empty. A second run into the same file must
 // not print over the cards of the killed one, though it has a contact of
-// its own to print.
+// its own to print. On a printer that prints one side (all first sides,
+// then all second sides) the run after the kill first prints the second
+// sides the killed run owes, alone, and every card's second side must
+// follow its first in the order the first sides came out.
 
 #include "child_process.h"
 #include "qso/ledger.h"
