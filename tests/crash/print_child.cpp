@@ -17,8 +17,9 @@
 // prints one side of the paper: the first sides go into OUT, the stack is
 // turned (at once; with --stop-after-commit it says "C" there and waits to
 // be killed) and the second sides go into OUT.back. With --second-sides it
-// prints into OUT only the second sides a stopped run left owed, and
-// nothing when there are none.
+// prints into OUT only the second sides a stopped run left owed (with
+// --stop-after-commit saying "C" once OUT is committed), and nothing when
+// there are none.
 
 #include "card/card_document.h"
 #include "platform/atomic_file.h"
@@ -148,7 +149,7 @@ int main(int argc, char** argv)
     pair.first = &doc;
     pair.second = &back;
     SideDrawer sides(pair, state, {});
-    CommittingPrinter pages(state, out, stopAfterCommit && !oneSide, twoSided ? &sides : nullptr);
+    CommittingPrinter pages(state, out, stopAfterCommit && (!oneSide || secondSides), twoSided ? &sides : nullptr);
     TwoSidedSheetPrinter bothSides(pages, sides);
     TwoSidedSheetPrinter turning(
         pages, sides, state,

@@ -92,7 +92,8 @@ void countPrintedOneSideAtATime(const TempDir& out, std::map<std::string, int>& 
         return found;
     };
     const QList<QByteArray> firsts = calls("first", "F:") + calls("second", "F:");
-    const QList<QByteArray> seconds = calls("first.back", "B:") + calls("secondsides", "B:") + calls("second.back", "B:");
+    const QList<QByteArray> seconds = calls("first.back", "B:") + calls("secondsides-killed", "B:") +
+                                      calls("secondsides", "B:") + calls("second.back", "B:");
     if (firsts != seconds)
         ++*wrong;
     for (const QByteArray& call : firsts)
@@ -290,6 +291,34 @@ TEST_P(PrintCrash, AKilledPrintLosesNoContactOnceItsOutputIsCommitted)
     addLateContact(queue);
     ASSERT_EQ(runAfterKill(c, queue, out, sent, ledger), 0);
     expectEveryContactOnce(c, queue, out, c.oneSide ? "killed between the two sides" : "killed once committed");
+}
+
+// On a printer that prints one side: the run that prints the second sides
+// a killed run owes is killed too, the moment its output is committed.
+// They are not printed again, and the run after completes both.
+TEST(PrintCrashBetweenSides, AKilledRunOfTheSecondSidesOwedPrintsThemOnce)
+{
+    const KillCase c{"OneSideAtATime", false, true, true, true, true};
+    TempDir queue;
+    TempDir out;
+    fillQueue(queue);
+    const QString sent = out.filePath("sent.adi");
+    const QString ledger = out.filePath("ledger.sqlite");
+    Child first = spawnChild(childArgs(queue, out.filePath("first"), sent, true, ledger, true, true));
+    ASSERT_NE(first.pid, -1);
+    ASSERT_TRUE(waitReady(first));
+    ASSERT_TRUE(waitFor(first, 'C'));
+    kill(first.pid, SIGKILL);
+    reap(first);
+    Child owed = spawnChild(childArgs(queue, out.filePath("secondsides-killed"), sent, true, ledger, true, true, true));
+    ASSERT_NE(owed.pid, -1);
+    ASSERT_TRUE(waitReady(owed));
+    ASSERT_TRUE(waitFor(owed, 'C'));
+    kill(owed.pid, SIGKILL);
+    reap(owed);
+    addLateContact(queue);
+    ASSERT_EQ(runAfterKill(c, queue, out, sent, ledger), 0);
+    expectEveryContactOnce(c, queue, out, "killed as the second sides owed were committed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PrintCrash,
