@@ -379,8 +379,10 @@ QueueResult PrintCommands::PrintQueue()
         refused.outcome = QueueResult::Outcome::Refused;
         return refused;
     }
-    if (two)
+    if (two) {
         options.perCard = std::max(two->pair.first->QsosPerCard(), two->pair.second->QsosPerCard());
+        options.twoSided = &two->job->twoSided();
+    }
     const auto sheets =
         two ? nullptr : sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); }, printer_.offsetMm(*p));
 
