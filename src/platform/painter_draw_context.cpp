@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QVarLengthArray>
 #include <QPolygonF>
@@ -399,9 +400,19 @@ Rect PainterDrawContext::fillModules(const ModuleSymbol& symbol, const Rect& are
         painter_.fillRect(covered, toQColor(light));
     // Filled rectangles: vector shapes in a PDF (its "re"), never a bitmap.
     QVarLengthArray<QRectF, 256> rects;
-    for (const ModuleRect& m : symbol.dark)
-        rects.append(QRectF(x0 + m.x * mx, y0 + m.y * my, m.width * mx, m.height * my));
     painter_.setBrush(toQColor(dark));
+    if (painter_.paintEngine()->type() == QPaintEngine::Pdf) {
+        // In module units under one matrix: the PDF engine writes each
+        // rectangle's numbers as given, and small whole numbers make a
+        // page a third shorter to write and to compress.
+        painter_.translate(x0, y0);
+        painter_.scale(mx, my);
+        for (const ModuleRect& m : symbol.dark)
+            rects.append(QRectF(m.x, m.y, m.width, m.height));
+    } else {
+        for (const ModuleRect& m : symbol.dark)
+            rects.append(QRectF(x0 + m.x * mx, y0 + m.y * my, m.width * mx, m.height * my));
+    }
     painter_.drawRects(rects.constData(), int(rects.size()));
     painter_.restore();
     return toLogical(covered);

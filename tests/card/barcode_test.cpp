@@ -145,22 +145,18 @@ TEST(Barcode, PdfHoldsVectorModulesThatDecode)
     }
 }
 
-TEST(Barcode, ModulesTakeWholeDevicePixelsAllTheSameWidth)
+namespace {
+
+// Every run of one colour across a row of `image` that holds dark pixels,
+// the picture's white margins aside, is a whole number of `module` pixels,
+// and no pixel is grey. `edge` pixels more a dark run and fewer a light
+// one where the rasteriser darkens every pixel an edge touches.
+void expectWholeModuleRuns(const QImage& image, int module, int edge, const char* where)
 {
-    // 0.77 in at 300 dpi is 231 pixels: no whole number of them a module
-    // unless the symbol shrinks to fit whole pixels.
-    const QsoList list = contactList(kContacts[0]);
-    auto barcode = barcodeOf(kKinds[0]);
-    barcode->bounds = Rect{200, -970, 970, -200};
-    const QImage image = render(*barcode, list, 300);
-    const ModuleSymbol symbol = encodeBarcode(barcode->kind, barcode->correction,
-                                              barcode->expandedContent(FieldContext(&list)), barcode->quietZone)
-                                    .modules;
-    const int module = int(231 / symbol.width);
-    ASSERT_GE(module, 2);
     int rowsChecked = 0;
     for (int y = 0; y < image.height(); ++y) {
         std::vector<int> runs;
+        std::vector<bool> darkRuns;
         QRgb last = image.pixel(0, y);
         int run = 0;
         bool dark = false;
@@ -172,23 +168,63 @@ TEST(Barcode, ModulesTakeWholeDevicePixelsAllTheSameWidth)
                 continue;
             }
             runs.push_back(run);
+            darkRuns.push_back(qGray(last) < 128);
             run = 1;
             last = p;
         }
         if (!dark)
             continue;
         ++rowsChecked;
-        // The white margins of the picture aside, every run is whole modules.
         for (size_t i = 1; i + 1 < runs.size(); ++i)
-            EXPECT_EQ(runs[i] % module, 0) << "row " << y << " run " << i << " of " << runs[i];
+            EXPECT_EQ((runs[i] + (darkRuns[i] ? -edge : edge)) % module, 0)
+                << where << ": row " << y << " run " << i << " of " << runs[i];
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            EXPECT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255)) << "no grey: row " << y;
+            EXPECT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255)) << where << ": no grey: row " << y;
             if (!(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255)))
                 break;
         }
     }
-    EXPECT_GT(rowsChecked, 0);
+    EXPECT_GT(rowsChecked, 0) << where;
+}
+
+} // namespace
+
+TEST(Barcode, ModulesTakeWholeDevicePixelsAllTheSameWidth)
+{
+    // 0.77 in at 300 dpi is 231 pixels: no whole number of them a module
+    // unless the symbol shrinks to fit whole pixels. So on a picture, and
+    // so in a PDF of 300 dpi read back at its own resolution as a printer's
+    // dots, without antialiasing.
+    const QsoList list = contactList(kContacts[0]);
+    auto barcode = barcodeOf(kKinds[0]);
+    barcode->bounds = Rect{200, -970, 970, -200};
+    const ModuleSymbol symbol = encodeBarcode(barcode->kind, barcode->correction,
+                                              barcode->expandedContent(FieldContext(&list)), barcode->quietZone)
+                                    .modules;
+    const int module = int(231 / symbol.width);
+    ASSERT_GE(module, 2);
+    expectWholeModuleRuns(render(*barcode, list, 300), module, 0, "picture");
+
+    TempDir dir;
+    const QString pdf = dir.filePath("code.pdf");
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QSizeF(3, 1.5), QPageSize::Inch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        PainterDrawContext dc(painter, 300, 300, true);
+        dc.setMapMode(MapMode::HiEnglish);
+        barcode->Draw(dc, Selection::None, FieldContext(&list));
+        ASSERT_TRUE(painter.end());
+    }
+    EXPECT_EQ(pdfImageCount(pdf), 0) << "modules are paths, not pictures";
+    const QImage page = pdfPageImage(pdf, 1, 300, false).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    // pdftoppm without antialiasing darkens the pixel right of an edge.
+    expectWholeModuleRuns(page, module, 1, "pdf");
+    EXPECT_TRUE(holds(decodeWithZxing(page), barcode->expandedContent(FieldContext(&list))));
 }
 
 TEST(Barcode, ContentAKindCannotHoldIsAPlaceholderOnScreenAndNothingOnPaper)

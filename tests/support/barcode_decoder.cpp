@@ -53,13 +53,16 @@ std::vector<std::string> decodeWithZbar(const QString& pngPath)
     return texts;
 }
 
-QImage pdfPageImage(const QString& pdfPath, int page, int dpi)
+QImage pdfPageImage(const QString& pdfPath, int page, int dpi, bool antialias)
 {
     QTemporaryDir dir;
     const QString prefix = dir.filePath("page");
+    QStringList args{"-gray", "-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page), "-png",
+                     "-singlefile"};
+    if (!antialias)
+        args << "-aa" << "no" << "-aaVector" << "no";
     QProcess p;
-    p.start("pdftoppm", {"-gray", "-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page), "-png",
-                         "-singlefile", pdfPath, prefix});
+    p.start("pdftoppm", args << pdfPath << prefix);
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     // A page of A4 at 600 dpi is beyond QImage's usual limit.

@@ -14,7 +14,9 @@
 std::vector<std::string> decodeWithZxing(const QImage& image);
 // The texts zbarimg finds in the picture file, UTF-8; empty for none.
 std::vector<std::string> decodeWithZbar(const QString& pngPath);
-// Page `page` (1-based) of the PDF at `dpi`, or a null image.
-QImage pdfPageImage(const QString& pdfPath, int page, int dpi);
+// Page `page` (1-based) of the PDF at `dpi`, or a null image. Without
+// antialiasing a pixel is dark or light as its centre falls, as a
+// printer's dots do.
+QImage pdfPageImage(const QString& pdfPath, int page, int dpi, bool antialias = true);
 // How many pictures the PDF holds (pdfimages -list).
 int pdfImageCount(const QString& pdfPath);
