@@ -2399,6 +2399,14 @@ Nothing was exported; the queue files stay.</source>
 
 Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     </message>
+    <message>
+        <source>The card cannot be exported with both its sides: %1
+
+Nothing was exported; the queue files stay.</source>
+        <translation>Die Karte kann nicht mit beiden Seiten exportiert werden: %1
+
+Es wurde nichts exportiert; die Warteschlangendateien bleiben.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -2506,6 +2514,14 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
     <message>
         <source>the ledger %1 cannot be read: %2</source>
         <translation>das Verzeichnis %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>no SQLite connection</source>
+        <translation>keine SQLite-Verbindung</translation>
+    </message>
+    <message>
+        <source>its rows do not read back</source>
+        <translation>seine Zeilen lassen sich nicht zurücklesen</translation>
     </message>
 </context>
 <context>
@@ -3800,6 +3816,38 @@ Nichts wurde exportiert; die Warteschlangendateien bleiben.</translation>
         <source>The cards of a print run that was stopped before it ended could not be recorded in the ledger of cards sent: %1. Nothing was printed; the queue files stay.</source>
         <translation>Die Karten eines vorzeitig abgebrochenen Drucklaufs ließen sich nicht im Verzeichnis verschickter Karten verzeichnen: %1. Es wurde nichts gedruckt; die Warteschlangendateien bleiben.</translation>
     </message>
+    <message numerus="yes">
+        <source>The first sides of %n sheet(s) were printed; the next print of the queue offers to print only their second sides.</source>
+        <translation>
+            <numerusform>Die ersten Seiten von %n Bogen wurden gedruckt; der nächste Druck der Warteschlange bietet an, nur ihre zweiten Seiten zu drucken.</numerusform>
+            <numerusform>Die ersten Seiten von %n Bogen wurden gedruckt; der nächste Druck der Warteschlange bietet an, nur ihre zweiten Seiten zu drucken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The second sides of %n sheet(s) were not printed; the next print of the queue offers them again.</source>
+        <translation>
+            <numerusform>Die zweiten Seiten von %n Bogen wurden nicht gedruckt; der nächste Druck der Warteschlange bietet sie erneut an.</numerusform>
+            <numerusform>Die zweiten Seiten von %n Bogen wurden nicht gedruckt; der nächste Druck der Warteschlange bietet sie erneut an.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The second sides of %n sheet(s) are printed.</source>
+        <translation>
+            <numerusform>Die zweiten Seiten von %n Bogen sind gedruckt.</numerusform>
+            <numerusform>Die zweiten Seiten von %n Bogen sind gedruckt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The other contacts of the queue were not printed; put blank paper in and print the queue again for them.</source>
+        <translation>Die übrigen Verbindungen der Warteschlange wurden nicht gedruckt; legen Sie leeres Papier ein und drucken Sie die Warteschlange für sie erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A print run stopped after the first sides of %n sheet(s) were printed; their second sides were not printed. Open the two-sided template and print the queue to print them. Nothing was printed; the queue files stay.</source>
+        <translation>
+            <numerusform>Ein Druckauftrag brach ab, nachdem die ersten Seiten von %n Bogen gedruckt waren; ihre zweiten Seiten wurden nicht gedruckt. Öffnen Sie die zweiseitige Vorlage und drucken Sie die Warteschlange, um sie zu drucken. Es wurde nichts gedruckt; die Warteschlangendateien bleiben.</numerusform>
+            <numerusform>Ein Druckauftrag brach ab, nachdem die ersten Seiten von %n Bogen gedruckt waren; ihre zweiten Seiten wurden nicht gedruckt. Öffnen Sie die zweiseitige Vorlage und drucken Sie die Warteschlange, um sie zu drucken. Es wurde nichts gedruckt; die Warteschlangendateien bleiben.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SheetFit</name>
@@ -4044,6 +4092,21 @@ Print the second sides now?</source>
         <translation>Legen Sie den Stapel so in das Papierfach zurück, wie Sie leeres Papier einlegen, mit der bedruckten Seite weg von der Seite, die der Drucker bedruckt, sodass das zuerst gedruckte Blatt zuerst eingezogen wird.
 
 Die Rückseiten jetzt drucken?</translation>
+    </message>
+    <message numerus="yes">
+        <source>A print run stopped after the first sides of %n sheet(s) were printed; their second sides were not printed.</source>
+        <translation>
+            <numerusform>Ein Druckauftrag brach ab, nachdem die ersten Seiten von %n Bogen gedruckt waren; ihre zweiten Seiten wurden nicht gedruckt.</numerusform>
+            <numerusform>Ein Druckauftrag brach ab, nachdem die ersten Seiten von %n Bogen gedruckt waren; ihre zweiten Seiten wurden nicht gedruckt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put that printed stack in the paper tray the way you put in blank paper, with the printed side away from the side the printer prints on, so that the sheet printed first is fed first.
+
+Yes prints only their second sides. No prints both sides of those cards again. Cancel prints nothing.</source>
+        <translation>Legen Sie diesen bedruckten Stapel so in das Papierfach, wie Sie leeres Papier einlegen, mit der bedruckten Seite von der Seite abgewandt, auf die der Drucker druckt, sodass der zuerst gedruckte Bogen zuerst eingezogen wird.
+
+Ja druckt nur ihre zweiten Seiten. Nein druckt beide Seiten dieser Karten noch einmal. Abbrechen druckt nichts.</translation>
     </message>
 </context>
 <context>

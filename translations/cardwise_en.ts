@@ -386,6 +386,34 @@ Print anyway, with those codes left blank?</numerusform>
             <numerusform>%n printed queue files could not be erased (%1); they stay in the queue and will print again next time.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The first sides of %n sheet(s) were printed; the next print of the queue offers to print only their second sides.</source>
+        <translation>
+            <numerusform>The first sides of %n sheet were printed; the next print of the queue offers to print only their second sides.</numerusform>
+            <numerusform>The first sides of %n sheets were printed; the next print of the queue offers to print only their second sides.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The second sides of %n sheet(s) were not printed; the next print of the queue offers them again.</source>
+        <translation>
+            <numerusform>The second sides of %n sheet were not printed; the next print of the queue offers them again.</numerusform>
+            <numerusform>The second sides of %n sheets were not printed; the next print of the queue offers them again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The second sides of %n sheet(s) are printed.</source>
+        <translation>
+            <numerusform>The second sides of %n sheet are printed.</numerusform>
+            <numerusform>The second sides of %n sheets are printed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A print run stopped after the first sides of %n sheet(s) were printed; their second sides were not printed. Open the two-sided template and print the queue to print them. Nothing was printed; the queue files stay.</source>
+        <translation>
+            <numerusform>A print run stopped after the first sides of %n sheet were printed; their second sides were not printed. Open the two-sided template and print the queue to print them. Nothing was printed; the queue files stay.</numerusform>
+            <numerusform>A print run stopped after the first sides of %n sheets were printed; their second sides were not printed. Open the two-sided template and print the queue to print them. Nothing was printed; the queue files stay.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TwoSided</name>
@@ -394,6 +422,13 @@ Print anyway, with those codes left blank?</numerusform>
         <translation>
             <numerusform>The first side of %n sheet is printed. Take it from the printer.</numerusform>
             <numerusform>The first sides of %n sheets are printed. Take them from the printer without changing their order.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A print run stopped after the first sides of %n sheet(s) were printed; their second sides were not printed.</source>
+        <translation>
+            <numerusform>A print run stopped after the first sides of %n sheet were printed; their second sides were not printed.</numerusform>
+            <numerusform>A print run stopped after the first sides of %n sheets were printed; their second sides were not printed.</numerusform>
         </translation>
     </message>
 </context>

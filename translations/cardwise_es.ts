@@ -2399,6 +2399,14 @@ Nothing was exported; the queue files stay.</source>
 
 No se exportó nada; los archivos de la cola se quedan.</translation>
     </message>
+    <message>
+        <source>The card cannot be exported with both its sides: %1
+
+Nothing was exported; the queue files stay.</source>
+        <translation>La tarjeta no se puede exportar con sus dos caras: %1
+
+No se exportó nada; los archivos de la cola se conservan.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -2506,6 +2514,14 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
     <message>
         <source>the ledger %1 cannot be read: %2</source>
         <translation>no se puede leer el registro %1: %2</translation>
+    </message>
+    <message>
+        <source>no SQLite connection</source>
+        <translation>no hay conexión con SQLite</translation>
+    </message>
+    <message>
+        <source>its rows do not read back</source>
+        <translation>sus filas no se pueden volver a leer</translation>
     </message>
 </context>
 <context>
@@ -3800,6 +3816,38 @@ No se exportó nada; los archivos de la cola se quedan.</translation>
         <source>The cards of a print run that was stopped before it ended could not be recorded in the ledger of cards sent: %1. Nothing was printed; the queue files stay.</source>
         <translation>No se pudieron anotar en el registro de tarjetas enviadas las tarjetas de una impresión que se detuvo antes de terminar: %1. No se imprimió nada; los archivos de la cola se quedan.</translation>
     </message>
+    <message numerus="yes">
+        <source>The first sides of %n sheet(s) were printed; the next print of the queue offers to print only their second sides.</source>
+        <translation>
+            <numerusform>Se imprimieron las primeras caras de %n hoja; la próxima impresión de la cola ofrecerá imprimir solo sus segundas caras.</numerusform>
+            <numerusform>Se imprimieron las primeras caras de %n hojas; la próxima impresión de la cola ofrecerá imprimir solo sus segundas caras.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The second sides of %n sheet(s) were not printed; the next print of the queue offers them again.</source>
+        <translation>
+            <numerusform>No se imprimieron las segundas caras de %n hoja; la próxima impresión de la cola las ofrecerá de nuevo.</numerusform>
+            <numerusform>No se imprimieron las segundas caras de %n hojas; la próxima impresión de la cola las ofrecerá de nuevo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The second sides of %n sheet(s) are printed.</source>
+        <translation>
+            <numerusform>Las segundas caras de %n hoja están impresas.</numerusform>
+            <numerusform>Las segundas caras de %n hojas están impresas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The other contacts of the queue were not printed; put blank paper in and print the queue again for them.</source>
+        <translation>Los demás contactos de la cola no se imprimieron; ponga papel en blanco e imprima la cola de nuevo para ellos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A print run stopped after the first sides of %n sheet(s) were printed; their second sides were not printed. Open the two-sided template and print the queue to print them. Nothing was printed; the queue files stay.</source>
+        <translation>
+            <numerusform>Una impresión se detuvo después de imprimir las primeras caras de %n hoja; sus segundas caras no se imprimieron. Abra la plantilla de dos caras e imprima la cola para imprimirlas. No se imprimió nada; los archivos de la cola se conservan.</numerusform>
+            <numerusform>Una impresión se detuvo después de imprimir las primeras caras de %n hojas; sus segundas caras no se imprimieron. Abra la plantilla de dos caras e imprima la cola para imprimirlas. No se imprimió nada; los archivos de la cola se conservan.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SheetFit</name>
@@ -4044,6 +4092,21 @@ Print the second sides now?</source>
         <translation>Vuelva a poner el montón en la bandeja como pone el papel en blanco, con la cara impresa al lado contrario del que imprime la impresora, de modo que la hoja impresa primero entre la primera.
 
 ¿Imprimir ahora las segundas caras?</translation>
+    </message>
+    <message numerus="yes">
+        <source>A print run stopped after the first sides of %n sheet(s) were printed; their second sides were not printed.</source>
+        <translation>
+            <numerusform>Una impresión se detuvo después de imprimir las primeras caras de %n hoja; sus segundas caras no se imprimieron.</numerusform>
+            <numerusform>Una impresión se detuvo después de imprimir las primeras caras de %n hojas; sus segundas caras no se imprimieron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put that printed stack in the paper tray the way you put in blank paper, with the printed side away from the side the printer prints on, so that the sheet printed first is fed first.
+
+Yes prints only their second sides. No prints both sides of those cards again. Cancel prints nothing.</source>
+        <translation>Ponga esa pila impresa en la bandeja del papel como pone el papel en blanco, con la cara impresa hacia el lado contrario a aquel en que imprime la impresora, de modo que la hoja impresa primero entre primero.
+
+Sí imprime solo sus segundas caras. No imprime de nuevo las dos caras de esas tarjetas. Cancelar no imprime nada.</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,7 @@ _cardwise_cli()
         resave)      options=""; files=qsl ;;
         import-adif) options="--queue --only-requested --not-sent --my-call --skip-confirmed --skip-electronic --first-card-only --again --ledger"; files=adif ;;
         render)      options="--dpi --paper --margins --records --sheet --glabels"; files=qsl ;;
-        print)       options="--queue --printer --pdf --paper --margins --dpi --skip --reversed --keep-queue --no-wait --strict --sheet --glabels --offset --sent-adif --sent-via --order --country-file --ledger --no-ledger --mark-sent --no-mark"; files=qsl ;;
+        print)       options="--queue --printer --pdf --paper --margins --dpi --skip --reversed --keep-queue --no-wait --strict --sheet --glabels --offset --sent-adif --sent-via --order --country-file --ledger --no-ledger --mark-sent --no-mark --second-sides --reprint-both"; files=qsl ;;
         calibration-page) options="--printer --pdf --paper --margins --dpi --offset" ;;
         sheets)      options="--search --glabels" ;;
         listen)      options="--port --group --interface --queue --max" ;;

@@ -121,7 +121,7 @@ CCardwiseApp::CCardwiseApp(Options options) : options_(std::move(options)), sett
     printing_->cardsSent.via = settings_.readString("PrintQueue", "CardsSentVia").value_or(std::string()) == "D"
                                    ? QslVia::Direct
                                    : QslVia::Bureau;
-    printing_->countryFile =
+    view->logic().countryFile =
         QString::fromStdString(settings_.readString("PrintQueue", "CountryFile").value_or(std::string()));
     printing_->ledgerFile = options_.paths.ledgerFile;
     printing_->settingsFile = options_.paths.settingsFile;

@@ -3,6 +3,7 @@
 // [--paper ...] [--margins ...] [--dpi N] [--skip N] [--reversed] [--keep-queue] [--no-wait]
 // [--strict] [--sheet NAME [--glabels FILE.xml]] [--offset X,Y]
 // [--sent-adif FILE [--sent-via B|D]] [--order bureau|call|date|file [--country-file FILE]]
+// [--second-sides | --reprint-both]
 //
 // The program's printing without its window: with --queue the whole queue
 // print of that folder, else one sheet of the template alone; on a CUPS
@@ -57,6 +58,8 @@ struct PrintArgs {
     bool keepQueue = false;
     bool noWait = false;
     bool strict = false; // a text cut at a label's edge or a barcode that cannot hold its content refuses the print
+    bool secondSides = false; // a stopped two-sided run's second sides, alone
+    bool reprintBoth = false; // drop them and print both sides again
     bool pageOptions = false; // --paper, --margins or --dpi given
     OrderChoice order;
 };
@@ -92,6 +95,17 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
     p.noLedger = args.isSet("no-ledger");
     p.markSent = args.isSet("mark-sent");
     p.noMark = args.isSet("no-mark");
+    p.secondSides = args.isSet("second-sides");
+    p.reprintBoth = args.isSet("reprint-both");
+    if (p.secondSides && p.reprintBoth) {
+        printError(QStringLiteral("print the second sides (--second-sides) or both sides again (--reprint-both), not "
+                                  "both"));
+        return std::nullopt;
+    }
+    if (p.queue.isEmpty() && (p.secondSides || p.reprintBoth)) {
+        printError(QStringLiteral("--second-sides and --reprint-both go with --queue"));
+        return std::nullopt;
+    }
     if (args.isSet("sent-via")) {
         const QString via = args.value("sent-via").toUpper();
         if (via != QLatin1String("B") && via != QLatin1String("D")) {
@@ -340,6 +354,32 @@ int runPrint(const QCommandLineParser& arguments)
             return 1;
         }
         options.hold = hold.get();
+        // A two-sided run that stopped between the sides: its second sides
+        // alone, or both again, as the user says; never by guess.
+        if (const int owed = printedFirstSides(state.queue); owed != 0 && !p->secondSides && !p->reprintBoth) {
+            printError(QStringLiteral("cardwise-cli: cannot print: a print run on %1 stopped after the first sides of "
+                                      "%2 were printed, their second sides not. Put that printed stack back in the "
+                                      "paper tray turned over along its %3 edge, the sheet printed first to be fed "
+                                      "first, and print only their second sides with --second-sides; or print both "
+                                      "sides of those cards again with --reprint-both")
+                           .arg(p->queue, counted(owed, "sheet", "sheets"),
+                                pair && pair->flip == FlipEdge::Short ? QStringLiteral("short")
+                                                                      : QStringLiteral("long")));
+            return 1;
+        } else if (owed == 0 && p->secondSides) {
+            printError(QStringLiteral("cardwise-cli: --second-sides: no print run on %1 left second sides to print")
+                           .arg(p->queue));
+            return 1;
+        } else if (owed != 0 && p->secondSides && !pair) {
+            printError(QStringLiteral("cardwise-cli: --second-sides: %1 is not a two-sided template; give the "
+                                      "two-sided template that printed the first sides")
+                           .arg(p->templatePath));
+            return 1;
+        }
+        if (p->secondSides)
+            options.firstSides = QueueOptions::FirstSides::PrintSecondSides;
+        else if (p->reprintBoth)
+            options.firstSides = QueueOptions::FirstSides::PrintBothAgain;
         // A killed run's PDF holds its cards: never printed over.
         if (!pdf.isEmpty()) {
             pdf = outputBesideKilledRun(state.queue, pdf);
@@ -372,6 +412,7 @@ int runPrint(const QCommandLineParser& arguments)
     std::unique_ptr<SideDrawer> sides;
     std::unique_ptr<SheetPrinter> pages;
     std::unique_ptr<TwoSidedJob> job;
+    TwoSidedSheetPrinter* twoSided = nullptr;
     if (pair) {
         sides = std::make_unique<SideDrawer>(*pair, state, drawing.page);
         options.perCard = std::max(pair->first->QsosPerCard(), pair->second->QsosPerCard());
@@ -387,7 +428,9 @@ int runPrint(const QCommandLineParser& arguments)
         pdfPrinter->setOffsetMm(p->offsetMm.value_or(QPointF()));
         if (sides) {
             pages = std::move(pdfPrinter);
-            sheets = std::make_unique<TwoSidedSheetPrinter>(*pages, *sides);
+            auto both = std::make_unique<TwoSidedSheetPrinter>(*pages, *sides);
+            twoSided = both.get();
+            sheets = std::move(both);
         } else {
             sheets = std::move(pdfPrinter);
         }
@@ -399,8 +442,9 @@ int runPrint(const QCommandLineParser& arguments)
             printError(QStringLiteral("cardwise-cli: cannot print: %1").arg(error));
             return 1;
         }
-        // Nobody is there to turn the stack over.
-        if (!printsBothSides(*qprinter)) {
+        // Nobody is there to turn the stack over; the second sides alone
+        // are one job.
+        if (!printsBothSides(*qprinter) && !p->secondSides) {
             printError(QStringLiteral("cardwise-cli: cannot print both sides on %1: it prints on one side of the "
                                       "paper; print into a PDF file (--pdf) or on a printer that prints both sides")
                            .arg(qprinter->printerName()));
@@ -412,6 +456,7 @@ int runPrint(const QCommandLineParser& arguments)
         job = std::make_unique<TwoSidedJob>(*qprinter, *sides, pair->flip, state,
                                             p->offsetMm ? *p->offsetMm : cliPrinterOffsetMm(qprinter->printerName()),
                                             [](int) { return false; });
+        twoSided = &job->twoSided();
         target = qprinter->printerName();
     } else {
         qprinter = openPrinter(p->printer, error);
@@ -445,6 +490,7 @@ int runPrint(const QCommandLineParser& arguments)
         return !p->strict;
     };
     options.fitCheck = QueueOptions::FitCheckStep{fitDpi, fitCut};
+    options.twoSided = twoSided;
     if (options.ledger)
         options.ledger->output = options.outputFile.isEmpty() ? target : options.outputFile;
 
@@ -528,6 +574,11 @@ const CliOption kOptions[] = {
     {"mark-sent", nullptr, "Allow marking the contacts printed sent in a logger's database the first time (import-log)."},
     {"no-mark", nullptr, "Print without marking the contacts sent in the logger's database; the marks wait."},
     kStrictOption,
+    {"second-sides", nullptr,
+     "Two sides: print only the second sides of the sheets whose first sides a stopped print run printed (put that "
+     "stack back in the tray, turned over), then complete that run."},
+    {"reprint-both", nullptr,
+     "Two sides: forget the first sides a stopped print run printed, and print both sides of those cards again."},
 };
 
 } // namespace
@@ -537,7 +588,7 @@ const CliCommand printCommand{
     .usage = "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
              "[--skip N] [--reversed] [--keep-queue] [--no-wait] [--strict] [--sheet NAME [--glabels FILE.xml]] [--offset X,Y] "
              "[--sent-adif FILE [--sent-via B|D]] [--order bureau|call|date|file [--country-file FILE]] "
-             "[--ledger FILE | --no-ledger] [--mark-sent | --no-mark]",
+             "[--ledger FILE | --no-ledger] [--mark-sent | --no-mark] [--second-sides | --reprint-both]",
     .summary = "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
                "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "
                "SkipLabels; --sent-adif adds the contacts printed, marked sent, to an ADIF file for the logger; one run "
@@ -546,7 +597,9 @@ const CliCommand printCommand{
                "hamradio-files or --country-file, and reports the contacts per entity; the contacts printed go into the "
                "ledger of cards sent, --ledger FILE or the program's, and a ledger that cannot be written refuses the "
                "print unless --no-ledger; contacts imported with import-log are marked sent in the logger's database after the "
-               "print, the first time of a database only with --mark-sent, never with --no-mark); before anything is "
+               "print, the first time of a database only with --mark-sent, never with --no-mark; a two-sided run on a "
+               "printer that prints one side that stopped after the first sides is refused until --second-sides "
+               "prints only their second sides or --reprint-both prints both sides again); before anything is "
                "printed, every label or card is checked for a text cut at its edge (texts that shrink to fit shrink "
                "instead) and for barcodes that cannot hold their content: a warning on stderr names the cut labels' "
                "count and first calls and each card whose code cannot hold its content, and --strict refuses the print; "

@@ -14,10 +14,18 @@
 #include <QSqlDatabase>
 #include <QTimeZone>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -33,6 +41,11 @@ constexpr int kSchemaVersion = 2;
 constexpr char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
 // How long a ledger another run holds is waited for.
 constexpr qint64 kBusyWaitMs = 5000;
+// How long one statement waits for a lock another connection holds.
+constexpr int kBusyTimeoutMs = 3000;
+// The pages a run's rows touch stay in memory until its commit: a cache
+// that spills makes SQLite write and read them again. Taken as needed.
+constexpr char kRunCache[] = "PRAGMA cache_size = -262144";
 
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS runs (num INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, printed TEXT NOT NULL, "
@@ -125,10 +138,30 @@ LedgerRun makeLedgerRun(const std::vector<QsoRecord>& contacts, QslVia route, co
 
 namespace {
 
-QByteArray word(const QString& text)
+// A word of the journal's lines: '=' and the UTF-8 percent-encoded (all
+// but letters, digits and "-._~"). Never empty, so that a line splits into
+// as many words as it has.
+void appendWord(QByteArray& out, std::string_view utf8)
 {
-    // Never empty, so that a line splits into as many words as it has.
-    return '=' + text.toUtf8().toPercentEncoding();
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += '=';
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.' ||
+            u == '_' || u == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+}
+
+void appendWord(QByteArray& out, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    appendWord(out, std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 std::optional<QString> unword(const QByteArray& w)
@@ -140,27 +173,45 @@ std::optional<QString> unword(const QByteArray& w)
 
 } // namespace
 
+namespace {
+
+QByteArray runHeadLine(const QString& id, const QDateTime& printed, const QString& output)
+{
+    QByteArray line = "run ";
+    appendWord(line, id);
+    line += ' ';
+    appendWord(line, printed.toUTC().toString(QLatin1String(kTimeFormat)));
+    line += ' ';
+    appendWord(line, output);
+    return line + '\n';
+}
+
 // A row a line, the band and the key left out (they follow from the rest).
+void appendRowLine(QByteArray& out, const LedgerRow& r)
+{
+    out += "row ";
+    appendWord(out, r.call);
+    out += ' ';
+    appendWord(out, r.myCall);
+    out += ' ';
+    appendWord(out, r.start);
+    out += ' ';
+    appendWord(out, r.mode);
+    out += ' ';
+    out += QByteArray::number(r.freqHz);
+    out += ' ';
+    appendWord(out, r.manager);
+    out += r.route == QslVia::Direct ? " D\n" : " B\n";
+}
+
+} // namespace
+
 QByteArray encodeLedgerRun(const LedgerRun& run)
 {
-    QByteArray out = "run " + word(run.id) + ' ' + word(run.printed.toString(QLatin1String(kTimeFormat))) + ' ' +
-                     word(run.output) + '\n';
+    QByteArray out = runHeadLine(run.id, run.printed, run.output);
     out.reserve(out.size() + qsizetype(run.rows.size()) * 64);
-    for (const LedgerRow& r : run.rows) {
-        out += "row ";
-        out += word(r.call);
-        out += ' ';
-        out += word(r.myCall);
-        out += ' ';
-        out += word(r.start);
-        out += ' ';
-        out += word(r.mode);
-        out += ' ';
-        out += QByteArray::number(r.freqHz);
-        out += ' ';
-        out += word(r.manager);
-        out += r.route == QslVia::Direct ? " D\n" : " B\n";
-    }
+    for (const LedgerRow& r : run.rows)
+        appendRowLine(out, r);
     return out;
 }
 
@@ -216,6 +267,124 @@ std::optional<LedgerRun> decodeLedgerRun(const QByteArray& text)
     }
     return run;
 }
+
+namespace {
+
+// The connection's own handle: the rows go in through SQLite's interface,
+// a prepared statement bound column by column, which costs a fraction of
+// what the same rows cost through QSqlQuery.
+sqlite3* rawHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+bool rawExec(sqlite3* h, const char* sql)
+{
+    return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QString rawError(sqlite3* h)
+{
+    return QString::fromUtf8(sqlite3_errmsg(h));
+}
+
+// Binds a text that the caller keeps until the statement has run. An
+// empty text is '' (the columns refuse NULL).
+void bindText(sqlite3_stmt* st, int column, const QString& text)
+{
+    if (text.isEmpty())
+        sqlite3_bind_text(st, column, "", 0, SQLITE_STATIC);
+    else
+        sqlite3_bind_text16(st, column, text.utf16(), int(text.size() * qsizetype(sizeof(char16_t))), SQLITE_STATIC);
+}
+
+// One card a step. OR ROLLBACK: a row the table refuses ends the whole
+// transaction, so SQLite keeps no journal of each statement's own.
+class CardInsert {
+public:
+    explicit CardInsert(sqlite3* h) : h_(h)
+    {
+        ok_ = h_ && sqlite3_prepare_v3(h_,
+                                      "INSERT OR ROLLBACK INTO cards (run, call, my_call, start, band, mode, freq_hz, "
+                                      "manager, route, station, contact_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                      -1, SQLITE_PREPARE_PERSISTENT, &st_, nullptr) == SQLITE_OK;
+        if (!ok_)
+            error_ = h_ ? rawError(h_) : Msg::tr("no SQLite connection");
+    }
+    ~CardInsert() { sqlite3_finalize(st_); }
+    CardInsert(const CardInsert&) = delete;
+    CardInsert& operator=(const CardInsert&) = delete;
+
+    bool ok() const { return ok_; }
+    const QString& error() const { return error_; }
+
+    bool insert(qint64 run, const LedgerRow& r)
+    {
+        const QString route = routeName(r.route);
+        const QString station = upperCall(r.call);
+        sqlite3_bind_int64(st_, 1, run);
+        bindText(st_, 2, r.call);
+        bindText(st_, 3, r.myCall);
+        bindText(st_, 4, r.start);
+        bindText(st_, 5, r.band);
+        bindText(st_, 6, r.mode);
+        sqlite3_bind_int64(st_, 7, r.freqHz);
+        bindText(st_, 8, r.manager);
+        bindText(st_, 9, route);
+        bindText(st_, 10, station);
+        bindText(st_, 11, r.key);
+        return step();
+    }
+    // The same row as UTF-8 texts.
+    struct Utf8Row {
+        std::string_view call, myCall, start, band, mode, manager, route, station, key;
+        qint64 freqHz = 0;
+    };
+    bool insert(qint64 run, const Utf8Row& r)
+    {
+        const auto text = [this](int column, std::string_view t) {
+            sqlite3_bind_text(st_, column, t.empty() ? "" : t.data(), int(t.size()), SQLITE_STATIC);
+        };
+        sqlite3_bind_int64(st_, 1, run);
+        text(2, r.call);
+        text(3, r.myCall);
+        text(4, r.start);
+        text(5, r.band);
+        text(6, r.mode);
+        sqlite3_bind_int64(st_, 7, r.freqHz);
+        text(8, r.manager);
+        text(9, r.route);
+        text(10, r.station);
+        text(11, r.key);
+        return step();
+    }
+
+    // The id of the last card put in.
+    qint64 lastId() const { return lastId_; }
+
+private:
+    bool step()
+    {
+        const bool done = sqlite3_step(st_) == SQLITE_DONE;
+        if (!done)
+            error_ = rawError(h_);
+        sqlite3_reset(st_);
+        if (done)
+            lastId_ = sqlite3_last_insert_rowid(h_);
+        return done;
+    }
+
+    sqlite3* h_;
+    sqlite3_stmt* st_ = nullptr;
+    bool ok_ = false;
+    QString error_;
+    qint64 lastId_ = 0;
+};
+
+} // namespace
 
 struct Ledger::Queries {
     explicit Queries(const QSqlDatabase& db) : station(db)
@@ -344,7 +513,7 @@ std::unique_ptr<Ledger> Ledger::open(const QString& path, QString* error, bool f
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(path);
     // Another run writing its rows takes a moment; a lock held longer is said.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
         return fail(Msg::tr("the ledger %1 cannot be opened: %2").arg(shown(path), sqlError(db.lastError())));
 
@@ -403,49 +572,384 @@ bool Ledger::record(const LedgerRun& run, QString* error, bool* added)
         return true;
     }
     const qint64 num = q.lastInsertId().toLongLong();
-    // Many rows a statement: each statement run costs more than its rows.
-    constexpr size_t kRowsPerInsert = 64;
-    constexpr int kColumns = 11;
-    const auto insertFor = [&](size_t rows) {
-        QString sql = QStringLiteral("INSERT INTO cards (run, call, my_call, start, band, mode, freq_hz, manager, route, "
-                                     "station, contact_key) VALUES ");
-        for (size_t i = 0; i < rows; ++i)
-            sql += i == 0 ? QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?)") : QStringLiteral(",(?,?,?,?,?,?,?,?,?,?,?)");
-        return sql;
+    q.finish();
+    sqlite3* h = rawHandle(db);
+    if (h)
+        rawExec(h, kRunCache);
+    CardInsert insert(h);
+    const auto failed = [&](const QString& why) {
+        if (error)
+            *error = Msg::tr("the ledger %1 cannot be written: %2").arg(shown(path_), why);
+        db.rollback();
+        return false;
     };
-    QSqlQuery full(db);
-    if (run.rows.size() >= kRowsPerInsert && !full.prepare(insertFor(kRowsPerInsert)))
-        return fail(full.lastError());
-    for (size_t at = 0; at < run.rows.size(); at += kRowsPerInsert) {
-        const size_t rows = std::min(kRowsPerInsert, run.rows.size() - at);
-        QSqlQuery rest(db);
-        QSqlQuery& insert = rows == kRowsPerInsert ? full : rest;
-        if (rows != kRowsPerInsert && !rest.prepare(insertFor(rows)))
-            return fail(rest.lastError());
-        for (size_t i = 0; i < rows; ++i) {
-            const LedgerRow& r = run.rows[at + i];
-            const int c = int(i) * kColumns;
-            insert.bindValue(c, num);
-            insert.bindValue(c + 1, notNull(r.call));
-            insert.bindValue(c + 2, notNull(r.myCall));
-            insert.bindValue(c + 3, notNull(r.start));
-            insert.bindValue(c + 4, notNull(r.band));
-            insert.bindValue(c + 5, notNull(r.mode));
-            insert.bindValue(c + 6, r.freqHz);
-            insert.bindValue(c + 7, notNull(r.manager));
-            insert.bindValue(c + 8, routeName(r.route));
-            insert.bindValue(c + 9, notNull(upperCall(r.call)));
-            insert.bindValue(c + 10, notNull(r.key));
-        }
-        if (!insert.exec())
-            return fail(insert.lastError());
-    }
+    if (!insert.ok())
+        return failed(insert.error());
+    for (const LedgerRow& r : run.rows)
+        if (!insert.insert(num, r))
+            return failed(insert.error());
     if (!db.commit())
         return fail(db.lastError());
     queries_->stations.clear();
     if (added)
         *added = true;
     return true;
+}
+
+// --- A run's rows as its sheets print.
+
+namespace {
+
+// What a row is made of: a sheet's contacts are handed over as these.
+struct RowSource {
+    std::string call;
+    std::string myCall;
+    std::string mode;
+    std::string manager;
+    OleDateTime start;
+    uint64_t freqHz = 0;
+};
+
+bool isAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// As QString::trimmed trims an ASCII text.
+std::string_view trimmedAscii(std::string_view text)
+{
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Sheets handed over together: the thread is woken once for many of them,
+// so that it never takes turns with the run sheet by sheet.
+struct RowBatch {
+    std::vector<RowSource> rows;
+    std::vector<size_t> sheetEnds; // rows' length after each sheet
+};
+constexpr size_t kBatchRows = 4096;
+
+} // namespace
+
+struct LedgerRecorder::State {
+    Ledger* ledger = nullptr;
+    sqlite3* h = nullptr;
+    QslVia route = QslVia::Bureau;
+    QString id;
+    QString output;
+    QDateTime printed;
+
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<RowBatch> pending;
+    RowBatch batch; // the sheets not yet handed over
+    bool closing = false;
+    bool closed = false;
+
+    // The thread's until close, the run's after it.
+    QByteArray body;                   // the rows' lines for the journal
+    std::vector<qsizetype> sheetEnds;  // body's length after each sheet
+    std::vector<size_t> rowEnds;       // rows after each sheet
+    std::vector<qint64> lastIds;       // the last card's id after each sheet
+    size_t rowCount = 0;
+    bool began = false;
+    bool streaming = false; // the rows so far are in the open transaction
+    qint64 num = 0;         // the run's row in runs
+    std::unique_ptr<CardInsert> insert;
+    QsoRecord contact; // the row's contact, its other fields unused
+    // writeAsciiRow's texts, kept from row to row.
+    std::string station, start, band, key;
+    uint64_t bandHz = 0;
+    bool bandKnown = false;
+
+    void work()
+    {
+        for (;;) {
+            RowBatch next;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [this] { return closing || !pending.empty(); });
+                if (pending.empty())
+                    return;
+                next = std::move(pending.front());
+                pending.pop_front();
+            }
+            write(next);
+        }
+    }
+
+    void write(const RowBatch& sheets)
+    {
+        if (!began) {
+            began = true;
+            streaming = begin();
+            if (!streaming)
+                stop();
+        }
+        size_t at = 0;
+        for (const size_t end : sheets.sheetEnds) {
+            for (; at < end; ++at)
+                writeRow(sheets.rows[at]);
+            sheetEnds.push_back(body.size());
+            rowEnds.push_back(rowCount);
+            lastIds.push_back(insert ? insert->lastId() : 0);
+        }
+    }
+
+    void writeRow(const RowSource& source)
+    {
+        contact.call = source.call;
+        contact.myCall = source.myCall;
+        contact.mode = source.mode;
+        contact.manager = source.manager;
+        contact.startTime = source.start;
+        contact.freqHz = source.freqHz;
+        if (isAscii(source.call) && isAscii(source.myCall) && isAscii(source.mode) && isAscii(source.manager)) {
+            writeAsciiRow(source);
+            return;
+        }
+        const LedgerRow row = ledgerRowOf(contact, route);
+        appendRowLine(body, row);
+        ++rowCount;
+        if (streaming && !insert->insert(num, row))
+            stop();
+    }
+
+    // The same row as ledgerRowOf makes it, for texts whose bytes are their
+    // UTF-8 already (nearly every contact): no QString on the way.
+    void writeAsciiRow(const RowSource& source)
+    {
+        const std::string_view call = trimmedAscii(source.call), myCall = trimmedAscii(source.myCall),
+                               mode = trimmedAscii(source.mode), manager = trimmedAscii(source.manager);
+        station.assign(call);
+        for (char& c : station)
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+        start = source.start.format("%Y-%m-%d %H:%M:%S");
+        if (!bandKnown || source.freqHz != bandHz) {
+            bandKnown = true;
+            bandHz = source.freqHz;
+            band = source.freqHz != 0 ? adifBandOf(source.freqHz).toStdString() : std::string();
+        }
+        key = queueContactKey(contact);
+        body += "row ";
+        appendWord(body, call);
+        body += ' ';
+        appendWord(body, myCall);
+        body += ' ';
+        appendWord(body, start);
+        body += ' ';
+        appendWord(body, mode);
+        body += ' ';
+        body += QByteArray::number(qint64(source.freqHz));
+        body += ' ';
+        appendWord(body, manager);
+        body += route == QslVia::Direct ? " D\n" : " B\n";
+        ++rowCount;
+        const std::string_view routeText = route == QslVia::Direct ? "direct" : "bureau";
+        if (streaming && !insert->insert(num, CardInsert::Utf8Row{call, myCall, start, band, mode, manager, routeText,
+                                                                  station, key, qint64(source.freqHz)}))
+            stop();
+    }
+
+    // The sheets so far go to the thread.
+    void handOver()
+    {
+        if (batch.sheetEnds.empty())
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            pending.push_back(std::move(batch));
+        }
+        batch = {};
+        batch.rows.reserve(kBatchRows + 64);
+        wake.notify_one();
+    }
+
+    // The transaction, the run's row (its time and count set at the
+    // commit) and the statement for its cards.
+    bool begin()
+    {
+        if (!h)
+            return false;
+        rawExec(h, kRunCache);
+        if (!rawExec(h, "BEGIN IMMEDIATE"))
+            return false;
+        sqlite3_stmt* st = nullptr;
+        bool ok = sqlite3_prepare_v2(h, "INSERT OR IGNORE INTO runs (id, printed, output, contacts) VALUES (?, ?, ?, 0)",
+                                     -1, &st, nullptr) == SQLITE_OK;
+        const QString at = printed.toString(QLatin1String(kTimeFormat));
+        if (ok) {
+            bindText(st, 1, id);
+            bindText(st, 2, at);
+            bindText(st, 3, output);
+            ok = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(h) == 1;
+        }
+        sqlite3_finalize(st);
+        if (!ok)
+            return false;
+        num = sqlite3_last_insert_rowid(h);
+        insert = std::make_unique<CardInsert>(h);
+        return insert->ok();
+    }
+
+    // Whatever the transaction holds goes.
+    void stop()
+    {
+        insert.reset();
+        if (h && !sqlite3_get_autocommit(h))
+            rawExec(h, "ROLLBACK");
+        streaming = false;
+    }
+
+    // The first `sheets` sheets' rows stay, with the run's time and count.
+    bool commit(int sheets, size_t rows)
+    {
+        insert.reset();
+        sqlite3_stmt* st = nullptr;
+        bool ok = true;
+        if (rows < rowCount) {
+            ok = sqlite3_prepare_v2(h, "DELETE FROM cards WHERE run = ? AND id > ?", -1, &st, nullptr) == SQLITE_OK;
+            if (ok) {
+                sqlite3_bind_int64(st, 1, num);
+                sqlite3_bind_int64(st, 2, lastIds[size_t(sheets) - 1]);
+                ok = sqlite3_step(st) == SQLITE_DONE;
+            }
+            sqlite3_finalize(st);
+            st = nullptr;
+        }
+        const QString at = printed.toString(QLatin1String(kTimeFormat));
+        if (ok)
+            ok = sqlite3_prepare_v2(h, "UPDATE runs SET printed = ?, output = ?, contacts = ? WHERE num = ?", -1, &st,
+                                    nullptr) == SQLITE_OK;
+        if (ok) {
+            bindText(st, 1, at);
+            bindText(st, 2, output);
+            sqlite3_bind_int64(st, 3, qint64(rows));
+            sqlite3_bind_int64(st, 4, num);
+            ok = sqlite3_step(st) == SQLITE_DONE;
+        }
+        sqlite3_finalize(st);
+        ok = ok && rawExec(h, "COMMIT");
+        if (!ok)
+            stop();
+        streaming = false;
+        return ok;
+    }
+};
+
+LedgerRecorder::LedgerRecorder(std::unique_ptr<State> state) : d_(std::move(state)) {}
+
+LedgerRecorder::~LedgerRecorder()
+{
+    close(d_->printed);
+    d_->stop();
+}
+
+std::unique_ptr<LedgerRecorder> Ledger::startRun(QslVia route, const QString& output)
+{
+    auto state = std::make_unique<LedgerRecorder::State>();
+    state->ledger = this;
+    state->h = rawHandle(QSqlDatabase::database(connection_, false));
+    state->route = route;
+    state->id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    state->output = notNull(output);
+    state->printed = QDateTime::currentDateTimeUtc();
+    std::unique_ptr<LedgerRecorder> recorder(new LedgerRecorder(std::move(state)));
+    LedgerRecorder::State* d = recorder->d_.get();
+    d->thread = std::thread([d] { d->work(); });
+    return recorder;
+}
+
+const QString& LedgerRecorder::runId() const
+{
+    return d_->id;
+}
+
+void LedgerRecorder::addContact(const QsoRecord& contact)
+{
+    if (d_->closed)
+        return;
+    d_->batch.rows.push_back(
+        {contact.call, contact.myCall, contact.mode, contact.manager, contact.startTime, contact.freqHz});
+}
+
+void LedgerRecorder::endSheet()
+{
+    if (d_->closed)
+        return;
+    d_->batch.sheetEnds.push_back(d_->batch.rows.size());
+    if (d_->batch.rows.size() >= kBatchRows)
+        d_->handOver();
+}
+
+void LedgerRecorder::close(const QDateTime& printed)
+{
+    if (!d_->closed) {
+        d_->handOver();
+        {
+            const std::lock_guard<std::mutex> lock(d_->mutex);
+            d_->closing = true;
+        }
+        d_->wake.notify_one();
+        if (d_->thread.joinable())
+            d_->thread.join();
+        d_->closed = true;
+    }
+    d_->printed = printed.toUTC();
+}
+
+size_t LedgerRecorder::rows(int sheets) const
+{
+    if (sheets <= 0 || d_->rowEnds.empty())
+        return 0;
+    return d_->rowEnds[std::min(size_t(sheets), d_->rowEnds.size()) - 1];
+}
+
+QByteArray LedgerRecorder::journalText(int sheets) const
+{
+    QByteArray text = runHeadLine(d_->id, d_->printed, d_->output);
+    if (sheets > 0 && !d_->sheetEnds.empty())
+        text.append(d_->body.constData(), d_->sheetEnds[std::min(size_t(sheets), d_->sheetEnds.size()) - 1]);
+    return text;
+}
+
+bool LedgerRecorder::record(int sheets, QString* error, bool* added)
+{
+    if (added)
+        *added = false;
+    close(d_->printed);
+    const size_t rows = this->rows(sheets);
+    if (rows == 0) {
+        d_->stop();
+        return true;
+    }
+    if (d_->streaming) {
+        if (d_->commit(std::min(sheets, int(d_->rowEnds.size())), rows)) {
+            d_->ledger->queries_->stations.clear();
+            if (added)
+                *added = true;
+            return true;
+        }
+    }
+    // The thread could not write them: as any run is recorded.
+    const std::optional<LedgerRun> run = decodeLedgerRun(journalText(sheets));
+    if (!run) {
+        if (error)
+            *error = Msg::tr("the ledger %1 cannot be written: %2")
+                         .arg(shown(d_->ledger->path()), Msg::tr("its rows do not read back"));
+        return false;
+    }
+    return d_->ledger->record(*run, error, added);
 }
 
 std::optional<std::vector<LedgerRow>> Ledger::rows(const LedgerQuery& query, QString* error)

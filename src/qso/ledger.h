@@ -65,6 +65,8 @@ struct LedgerQuery {
     QDate since;   // rows printed on or after this day (UTC); null for all
 };
 
+class LedgerRecorder;
+
 // A contact imported from a logger's database: marked sent there once a
 // print run after its import delivered its card.
 struct LogbookRowMark {
@@ -104,6 +106,11 @@ public:
     bool record(const LedgerRun& run, QString* error = nullptr, bool* added = nullptr);
     bool hasRun(const QString& id);
 
+    // A print run's rows, recorded as its sheets print (LedgerRecorder),
+    // with a new run id. The ledger is not used otherwise until the
+    // recorder is gone.
+    std::unique_ptr<LedgerRecorder> startRun(QslVia route, const QString& output);
+
     // The rows, oldest print first; none with *error when it cannot be read.
     std::optional<std::vector<LedgerRow>> rows(const LedgerQuery& query = {}, QString* error = nullptr);
     qint64 rowCount();
@@ -125,11 +132,50 @@ public:
     bool hadCard(const std::string& call) override;
 
 private:
+    friend class LedgerRecorder;
     explicit Ledger(QString path, QString connection);
     QString path_;
     QString connection_;
     struct Queries;
     std::unique_ptr<Queries> queries_;
+};
+
+// A print run's rows as its sheets print: a thread of its own makes each
+// sheet's rows, their text for the print journal, and writes them into
+// the ledger inside one transaction, which holds the ledger's write lock
+// while the run prints. At the run's end record() keeps the rows of the
+// sheets delivered and commits them with the run: the settling step only
+// commits. Destroyed before that (a run that delivered nothing, or one
+// killed), the ledger holds nothing of the run. When the thread could not
+// write (the ledger locked or failing), record() records the rows as
+// Ledger::record does.
+class LedgerRecorder {
+public:
+    ~LedgerRecorder();
+    LedgerRecorder(const LedgerRecorder&) = delete;
+    LedgerRecorder& operator=(const LedgerRecorder&) = delete;
+
+    const QString& runId() const;
+    // A sheet's contacts, one by one in the order they print, then the
+    // sheet's end.
+    void addContact(const QsoRecord& contact);
+    void endSheet();
+    // No more sheets: waits until every sheet added is written. The run
+    // printed at this time.
+    void close(const QDateTime& printed = QDateTime::currentDateTimeUtc());
+    // After close: the rows of the first `sheets` sheets, as a count and
+    // as the journal carries them (encodeLedgerRun).
+    size_t rows(int sheets) const;
+    QByteArray journalText(int sheets) const;
+    // After close: records the first `sheets` sheets' rows as the run, in
+    // the one transaction; *added as Ledger::record says it.
+    bool record(int sheets, QString* error = nullptr, bool* added = nullptr);
+
+private:
+    friend class Ledger;
+    struct State;
+    explicit LedgerRecorder(std::unique_ptr<State> state);
+    std::unique_ptr<State> d_;
 };
 
 // Why the ledger at path cannot be used for a print now; none when it can.

@@ -62,7 +62,11 @@ QString printJournalPath(const PrintQueue& queue)
 bool writePrintJournal(const PrintQueue& queue, const PrintJournal& journal, QString* error)
 {
     QByteArray text = QByteArray(kMagic) + '\n';
-    text += journal.state == PrintJournal::State::Delivered ? "state delivered\n" : "state pending\n";
+    switch (journal.state) {
+    case PrintJournal::State::Delivered: text += "state delivered\n"; break;
+    case PrintJournal::State::Pending: text += "state pending\n"; break;
+    case PrintJournal::State::FirstSides: text += "state first-sides\n"; break;
+    }
     if (!journal.output.isEmpty()) {
         text += "output " + encodeName(journal.output) + ' ';
         text += journal.outputBefore ? stampWords(*journal.outputBefore) : QByteArray("none");
@@ -81,12 +85,39 @@ bool writePrintJournal(const PrintQueue& queue, const PrintJournal& journal, QSt
     if (!journal.ledger.isEmpty()) {
         text += "ledger " + encodeName(journal.ledger) + '\n';
         // Its lines are words of printable ASCII already (encodeLedgerRun);
-        // one that is not would break the journal, and is encoded.
-        for (const QByteArray& line : journal.ledgerRun.split('\n'))
-            if (!line.isEmpty())
-                text += (line.startsWith('%') || line.contains('\r') ? "lrun %" + line.toPercentEncoding()
-                                                                       : "lrun " + line) +
-                        '\n';
+        // one that is not would break the journal, and is encoded. A run's
+        // rows are many: each line is copied once, in place.
+        const QByteArray& run = journal.ledgerRun;
+        text.reserve(text.size() + run.size() + run.count('\n') * 6 + 16);
+        for (qsizetype at = 0; at < run.size();) {
+            qsizetype end = run.indexOf('\n', at);
+            if (end < 0)
+                end = run.size();
+            const QByteArrayView line(run.constData() + at, end - at);
+            if (!line.isEmpty()) {
+                if (line.startsWith('%') || line.contains('\r')) {
+                    text += "lrun %";
+                    text += line.toByteArray().toPercentEncoding();
+                } else {
+                    text += "lrun ";
+                    text += line;
+                }
+                text += '\n';
+            }
+            at = end + 1;
+        }
+    }
+    if (!journal.firstOutput.isEmpty()) {
+        text += "first " + encodeName(journal.firstOutput) + ' ';
+        text += journal.firstOutputBefore ? stampWords(*journal.firstOutputBefore) : QByteArray("none");
+        text += '\n';
+    }
+    for (const std::vector<PrintJournal::Line>& sheet : journal.sheets) {
+        text += "sheet\n";
+        for (const PrintJournal::Line& line : sheet)
+            text += "line " + QByteArray::number(line.label) +
+                    (line.encoding == TextEncoding::Utf8 ? " u " : " w ") +
+                    QByteArray::fromStdString(line.text).toPercentEncoding() + '\n';
     }
     text += "end\n";
     QFileDevice::FileError code = QFileDevice::NoError;
@@ -123,6 +154,8 @@ std::optional<PrintJournal> readPrintJournal(const PrintQueue& queue)
     PrintJournal journal;
     if (lines[1] == "state delivered")
         journal.state = PrintJournal::State::Delivered;
+    else if (lines[1] == "state first-sides")
+        journal.state = PrintJournal::State::FirstSides;
     else if (lines[1] != "state pending")
         return std::nullopt;
     for (qsizetype i = 2; i < lines.size() - 2; ++i) {
@@ -148,6 +181,22 @@ std::optional<PrintJournal> readPrintJournal(const PrintQueue& queue)
         } else if (w[0] == "lrun" && w.size() >= 2 && !journal.ledger.isEmpty()) {
             const QByteArray line = lines[i].mid(5);
             journal.ledgerRun += (line.startsWith('%') ? QByteArray::fromPercentEncoding(line.mid(1)) : line) + '\n';
+        } else if (w[0] == "first" && w.size() == 3 && w[2] == "none") {
+            journal.firstOutput = decodeName(w[1]);
+        } else if (w[0] == "first" && w.size() == 6) {
+            journal.firstOutput = decodeName(w[1]);
+            journal.firstOutputBefore = parseStamp(w, 2);
+            if (!journal.firstOutputBefore)
+                return std::nullopt;
+        } else if (w[0] == "sheet" && w.size() == 1) {
+            journal.sheets.emplace_back();
+        } else if (w[0] == "line" && w.size() == 4 && !journal.sheets.empty() && (w[2] == "u" || w[2] == "w")) {
+            bool ok = false;
+            const int label = w[1].toInt(&ok);
+            if (!ok || label < 0)
+                return std::nullopt;
+            journal.sheets.back().push_back({label, w[2] == "u" ? TextEncoding::Utf8 : TextEncoding::Windows1252,
+                                             QByteArray::fromPercentEncoding(w[3]).toStdString()});
         } else if (w[0] == "file" && w.size() == 7) {
             const std::optional<QueueFileStamp> stamp = parseStamp(w, 1);
             if (!stamp || (w[5] != "0" && w[5] != "1"))
@@ -174,6 +223,24 @@ bool journalDelivered(const PrintJournal& journal)
     // A committed output is a new file put in place of whatever was there.
     const std::optional<QueueFileStamp> now = queueFileStamp(journal.output);
     return now && now != journal.outputBefore;
+}
+
+int printedFirstSides(const PrintQueue& queue)
+{
+    const std::optional<PrintJournal> journal = readPrintJournal(queue);
+    return journal && journalOwesSecondSides(*journal) ? int(journal->sheets.size()) : 0;
+}
+
+bool journalOwesSecondSides(const PrintJournal& journal)
+{
+    if (journal.sheets.empty() || journalDelivered(journal))
+        return false;
+    if (journal.state == PrintJournal::State::FirstSides)
+        return true;
+    if (journal.state != PrintJournal::State::Pending || journal.firstOutput.isEmpty())
+        return false;
+    const std::optional<QueueFileStamp> now = queueFileStamp(journal.firstOutput);
+    return now && now != journal.firstOutputBefore;
 }
 
 bool journalListed(const PrintJournal& journal)

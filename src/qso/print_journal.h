@@ -11,6 +11,10 @@
 // been replaced since (a PDF committed over its path); a run on a printer
 // names no file, and its files print again rather than risk a loss.
 // "delivered" means the output surely was handed over.
+// "first-sides" means a two-sided run on a printer that prints one side
+// handed over its first sides and stopped before the second sides were:
+// the journal keeps those sheets' lines, so that the next run prints only
+// their second sides (or, told so, drops the record and prints both again).
 //
 // A run that adds its contacts to a cards-sent list carries the list and
 // the records it adds, so that the next run adds them for a killed one:
@@ -21,10 +25,11 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 struct PrintJournal {
-    enum class State { Pending, Delivered };
+    enum class State { Pending, Delivered, FirstSides };
     struct Entry {
         QString name;
         QueueFileStamp stamp;
@@ -43,6 +48,19 @@ struct PrintJournal {
     // the next run records them for a killed one, once.
     QString ledger;          // the ledger's file; empty for none
     QByteArray ledgerRun;    // lines of text
+    // FirstSides: the queue lines of every sheet whose first side was
+    // printed, in the order they came out, each with its label.
+    struct Line {
+        int label = 0;
+        TextEncoding encoding = TextEncoding::Windows1252;
+        std::string text;
+    };
+    std::vector<std::vector<Line>> sheets;
+    // Pending with sheets: the file the first sides' job commits to, if
+    // it has one, and what was there before. Once it has been replaced the
+    // first sides are out, as in FirstSides.
+    QString firstOutput;
+    std::optional<QueueFileStamp> firstOutputBefore;
 };
 
 // queueFolder/.cardwise-print-journal (a dot file: never a queue file).
@@ -59,6 +77,12 @@ void removePrintJournal(const PrintQueue& queue);
 
 // Whether the journal's output reached its destination.
 bool journalDelivered(const PrintJournal& journal);
+
+// The sheets a stopped two-sided run printed the first sides of and not
+// the second, waiting in the queue's journal; 0 when there are none.
+int printedFirstSides(const PrintQueue& queue);
+// Whether this journal is such a run's.
+bool journalOwesSecondSides(const PrintJournal& journal);
 
 // Whether the journal's records are in its cards-sent list (or it has none).
 // (Whether its ledger run is recorded, the ledger itself tells by the run's id.)

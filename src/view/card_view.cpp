@@ -11,7 +11,10 @@
 #include "platform/commands.h"
 #include "platform/prompts.h"
 #include "view/cardwise_state.h"
+#include "qso/country_file.h"
+#include "qso/queue_order.h"
 #include "view/object_geometry.h"
+#include "view/queue_print.h"
 #include "view/sheet_fit.h"
 
 #include <algorithm>
@@ -310,7 +313,20 @@ void CardView::refreshContactPreview()
 {
     if (!showContactData)
         return;
-    preview_.refresh(state_.queue, reversedOrder != 0);
+    // The first card the queue print would make, in the order it prints.
+    QueueOptions order;
+    order.reversedOrder = reversedOrder != 0;
+    order.order = queueOrderFromSetting(settings.printOrder);
+    if (order.order == QueueOrder::Bureau) {
+        const QString path = countryFilePath(countryFile);
+        if (!countries_ || path != countriesPath_) {
+            QString unused;
+            countries_ = loadCountryFile(countryFile, &unused);
+            countriesPath_ = path;
+        }
+        order.countries = countries_;
+    }
+    preview_.refresh(state_.queue, queueFilesInRunOrder(state_.queue, order));
     invalidate();
 }
 

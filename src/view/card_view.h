@@ -27,10 +27,12 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class CCardwiseDoc;
+class CountryFile;
 struct CardwiseState;
 class CGrBase;
 class DrawContext;
@@ -75,6 +77,9 @@ public:
     // wins while it is set. Off: the codes as typed.
     bool showContactData = false;
     void setShowContactData(bool on);
+    // The user's own country file for bureau order ("CountryFile"); empty:
+    // hamradio-files'. The queue print and the preview's first card sort by it.
+    QString countryFile;
     // Reads the queue again when the preview is on; the queue watcher and
     // the queue's order call it.
     void refreshContactPreview();
@@ -345,6 +350,9 @@ private:
     PageSource pageSource_;
     CommandSender sendCommand_;
     ContactPreview preview_;
+    // The country file bureau order sorts the preview's queue by, read once.
+    std::shared_ptr<const CountryFile> countries_;
+    QString countriesPath_;
     int dpiX_ = 96;
     int dpiY_ = 96;
     bool dragMoved_ = false;

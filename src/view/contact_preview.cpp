@@ -14,12 +14,12 @@ constexpr size_t kPreviewLineLength = kMaxLogLineBytes;
 
 } // namespace
 
-void ContactPreview::refresh(const PrintQueue& queue, bool reversedOrder)
+void ContactPreview::refresh(const PrintQueue& queue, const QStringList& files)
 {
     records_.clear();
     file_.clear();
     shownCount_ = -1;
-    for (const QString& name : queue.ListQueueFiles(reversedOrder)) {
+    for (const QString& name : files) {
         QueueLineReader reader(queue.queueFilePath(name), kPreviewLineLength);
         QueueLine line;
         while (int(records_.size()) < kContactsPerCard && reader.next(line)) {

@@ -9,6 +9,7 @@
 #include "qso/qso_record.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class PrintQueue;
@@ -17,9 +18,9 @@ class ContactPreview {
 public:
     enum class Source { Queue, Sample };
 
-    // Reads the queue again: up to a card's worth of contacts of its first
-    // file that holds a contact.
-    void refresh(const PrintQueue& queue, bool reversedOrder);
+    // Reads the queue again: up to a card's worth of contacts of the first
+    // of files (the queue's files in the run's order) that holds a contact.
+    void refresh(const PrintQueue& queue, const QStringList& files);
 
     // The first perCard contacts (at least one), as the first card shows
     // them. The list lives until the next refresh or call.

@@ -12,6 +12,7 @@
 #include "view/draw_view.h"
 #include "view/pdf_sheet_printer.h"
 #include "view/print_ready.h"
+#include "view/two_sided.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -190,20 +191,48 @@ bool ImageSheetPrinter::printSheet()
     // Hidden, so that nothing takes it for a card while it is written.
     const QString temp = QDir(options_.folder)
                              .filePath(QStringLiteral(".cardwise-export-%1.tmp").arg(QCoreApplication::applicationPid()));
+    const QString base = exportBaseName(firstContact(state_.currentQslData()));
+    if (contactSide_ && options_.format != ImageFormat::Pdf) {
+        // A file a side; the card is written once both are.
+        if (!writeImage(temp, drawer_))
+            return false;
+        const std::optional<QString> picture = publishSheet(temp, base + QStringLiteral("_picture"));
+        if (!picture)
+            return false;
+        if (!writeImage(temp, contactSide_))
+            return false;
+        const std::optional<QString> contact = publishSheet(temp, base + QStringLiteral("_contact"));
+        if (!contact)
+            return false;
+        QString error;
+        if (!syncFolder(options_.folder, error))
+            return stop(error);
+        files_ << *picture << *contact;
+        ++cards_;
+        return true;
+    }
     if (!writeSheet(temp))
         return false;
+    const std::optional<QString> name = publishSheet(temp, base);
+    if (!name)
+        return false;
     QString error;
-    const std::optional<QString> name =
-        publish(temp, options_.folder, exportBaseName(firstContact(state_.currentQslData())),
-                imageFormatSuffix(options_.format), error);
-    if (!name) {
-        QFile::remove(temp);
-        return stop(error);
-    }
     if (!syncFolder(options_.folder, error))
         return stop(error);
     files_ << *name;
+    ++cards_;
     return true;
+}
+
+std::optional<QString> ImageSheetPrinter::publishSheet(const QString& temp, const QString& base)
+{
+    QString error;
+    const std::optional<QString> name = publish(temp, options_.folder, base, imageFormatSuffix(options_.format), error);
+    if (!name) {
+        QFile::remove(temp);
+        stop(error);
+    }
+    return name;
 }
 
 bool ImageSheetPrinter::writeSheet(const QString& path)
@@ -213,16 +242,29 @@ bool ImageSheetPrinter::writeSheet(const QString& path)
         // The temporary file replaces a link planted under its name.
         // A print-ready page at the printer's own fine grid, for marks
         // that land on the trim lines.
-        PdfSheetPrinter pdf(path, layout_, drawer_, printReady_ ? 1200 : options_.dpi, AtPathLink::Replace);
+        // A two-sided card: its contact side is the second page.
+        bool contactPage = false;
+        PdfSheetPrinter pdf(
+            path, layout_, [&](DrawContext& dc) { (contactPage ? contactSide_ : drawer_)(dc); },
+            printReady_ ? 1200 : options_.dpi, AtPathLink::Replace);
         if (printReady_) {
             pdf.setOffsetMm({-printReady_->marginMm, -printReady_->marginMm});
             pdf.setPageBoxes(printReady_->trimMm, printReady_->bleedMm);
         }
-        if (!pdf.printSheet() || !pdf.finish())
+        if (!pdf.printSheet())
+            return stop(pdf.errorString());
+        contactPage = true;
+        if ((contactSide_ && !pdf.printSheet()) || !pdf.finish())
             return stop(pdf.errorString());
         return true;
     }
-    const std::optional<QImage> image = drawPageImage(caps_, drawer_, error);
+    return writeImage(path, drawer_);
+}
+
+bool ImageSheetPrinter::writeImage(const QString& path, const PageDrawer& drawer)
+{
+    QString error;
+    const std::optional<QImage> image = drawPageImage(caps_, drawer, error);
     if (!image)
         return stop(error);
     const bool jpeg = options_.format == ImageFormat::Jpeg;
@@ -239,9 +281,26 @@ bool ImageSheetPrinter::stop(const QString& error)
     return false;
 }
 
-QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const ImageExportOptions& options,
+QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& opened, const ImageExportOptions& options,
                               const QPageLayout& sheetPage, const QueueProgressFn& progress, QStringList* files)
 {
+    const auto refuse = [&](const QString& why) {
+        state.prompts().message(why);
+        QueueResult refused;
+        refused.outcome = QueueResult::Outcome::Refused;
+        return refused;
+    };
+    // A two-sided card: its picture side, then its contact side, whichever is open.
+    QString pairError;
+    std::optional<CardPair> pair = cardPair(opened, nullptr, pairError);
+    if (opened.sides().twoSided()) {
+        const std::optional<QString> why = pair ? twoSidedRefusal(*pair) : std::optional<QString>(pairError);
+        if (why)
+            return refuse(Msg::tr("The card cannot be exported with both its sides: %1\n\nNothing was exported; the "
+                                  "queue files stay.")
+                              .arg(*why));
+    }
+    CCardwiseDoc& doc = pair ? *pair->first : opened;
     const bool printReady = options.printReady && options.format == ImageFormat::Pdf;
     if (printReady && doc.media() != Media::Qsl) {
         state.prompts().message(Msg::tr("A print-ready PDF shows QSL cards, and this template prints on labels or "
@@ -266,14 +325,19 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const Ima
     drawing.page = pageGeometryFromCaps(deviceCapsForLayout(exportPageLayout(doc, sheetPage), options.dpi, options.dpi));
     // A file a card, also of a template laid out several to a sheet.
     drawing.sheetOfCards = false;
-    ImageSheetPrinter printer(state, options, layout, [&](DrawContext& dc) {
-        drawing.qslData = state.currentQslData();
-        drawing.link = state.drawingLink();
-        if (printReady)
-            drawPrintReadyCard(dc, doc, drawing, options.bleedMm);
-        else
-            DrawView(dc, doc, drawing);
-    });
+    const auto side = [&](CCardwiseDoc& shown) {
+        return [&, shown = &shown](DrawContext& dc) {
+            drawing.qslData = state.currentQslData();
+            drawing.link = state.drawingLink();
+            if (printReady)
+                drawPrintReadyCard(dc, *shown, drawing, options.bleedMm);
+            else
+                DrawView(dc, *shown, drawing);
+        };
+    };
+    ImageSheetPrinter printer(state, options, layout, side(doc));
+    if (pair)
+        printer.setContactSide(side(*pair->second));
     if (printReady)
         printer.setPrintReady(printReadyPage(doc, options.bleedMm));
     QueueOptions run;
@@ -292,6 +356,8 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& doc, const Ima
     run.waiting = options.waiting;
     if (options.fitCut)
         run.fitCheck = QueueOptions::FitCheckStep{options.dpi, options.fitCut};
+    if (pair)
+        run.perCard = std::max(pair->first->QsosPerCard(), pair->second->QsosPerCard());
     QueueResult result = PrintWholeQueue(state, doc, run, printer, progress);
     // The next free label belongs to the paper in the printer.
     result.skipLabels.reset();

@@ -4,7 +4,9 @@
 // a sheet printer that writes every sheet into a file of its own in a
 // folder (PNG, JPEG or PDF), drawn exactly as printing draws it. In QSL
 // media the file is the card alone (a page of the card's size without
-// margins); on labels and paper it is the whole sheet.
+// margins); on labels and paper it is the whole sheet. A two-sided card
+// (two_sided.h) is its picture side and then its contact side: two pages
+// of one PDF, or two images named BASE_picture and BASE_contact.
 //
 // A file is named after the first contact it shows,
 // CALL_YYYYMMDD_HHMM_BAND.ext, and never replaces a file: a name that is
@@ -84,10 +86,13 @@ public:
                       PageDrawer drawer);
     // PDFs for a print shop: the page's trim and bleed (layout is its page).
     void setPrintReady(const PrintReadyPage& page) { printReady_ = page; }
+    // A two-sided card: `drawer` draws its picture side, this its contact
+    // side, into the same file's second page or an image of its own.
+    void setContactSide(PageDrawer drawer) { contactSide_ = std::move(drawer); }
 
     bool printSheet() override;
     bool finish() override { return !failed_; }
-    int deliveredSheets() const override { return int(files_.size()); }
+    int deliveredSheets() const override { return cards_; }
     QString errorString() const override { return error_; }
 
     // The names written, in order.
@@ -95,6 +100,8 @@ public:
 
 private:
     bool writeSheet(const QString& path);
+    bool writeImage(const QString& path, const PageDrawer& drawer);
+    std::optional<QString> publishSheet(const QString& temp, const QString& base);
     bool stop(const QString& error);
 
     const CardwiseState& state_;
@@ -102,8 +109,10 @@ private:
     std::optional<PrintReadyPage> printReady_;
     QPageLayout layout_;
     PageDrawer drawer_;
+    PageDrawer contactSide_;
     DeviceCaps caps_;
     QStringList files_;
+    int cards_ = 0;
     bool failed_ = false;
     QString error_;
 };

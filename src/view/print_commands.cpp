@@ -161,7 +161,7 @@ QueueOptions PrintCommands::queueOptions() const
     options.skipLabels = view_.skipLabels;
     options.order = queueOrderFromSetting(view_.settings.printOrder);
     if (options.order == QueueOrder::Bureau)
-        options.countries = loadCountryFile(countryFile, &options.countryError);
+        options.countries = loadCountryFile(view_.countryFile, &options.countryError);
     return options;
 }
 
@@ -379,8 +379,10 @@ QueueResult PrintCommands::PrintQueue()
         refused.outcome = QueueResult::Outcome::Refused;
         return refused;
     }
-    if (two)
+    if (two) {
         options.perCard = std::max(two->pair.first->QsosPerCard(), two->pair.second->QsosPerCard());
+        options.twoSided = &two->job->twoSided();
+    }
     const auto sheets =
         two ? nullptr : sheetPrinterFor(*p, [this](DrawContext& dc) { view_.DrawView(dc); }, printer_.offsetMm(*p));
 
@@ -739,6 +741,8 @@ void PrintCommands::registerCommands()
         v.on(command,
              [&v, order] {
                  v.settings.printOrder = int(order);
+                 // The queue's first card is another one now.
+                 v.refreshContactPreview();
                  emit v.commandStateChanged();
              },
              [&v, order](CommandUpdate& u) { u.setCheck(queueOrderFromSetting(v.settings.printOrder) == order); });

@@ -68,9 +68,6 @@ public:
     std::function<void(QPrintPreviewDialog&)> showPreview;
     // After a queue print, the contacts printed go to this cards-sent list.
     CardsSentOptions cardsSent;
-    // The user's own country file for bureau order ("CountryFile"); empty:
-    // hamradio-files'.
-    QString countryFile;
     // The ledger of cards sent that a queue print records its contacts in;
     // empty for none.
     QString ledgerFile;

@@ -129,6 +129,8 @@ TwoSidedJob::TwoSidedJob(QPrinter& printer, SideDrawer& sides, FlipEdge flip, Ca
         if (!printsIntoFile(printer))
             printer.setDuplex(flip == FlipEdge::Long ? QPrinter::DuplexLongSide : QPrinter::DuplexShortSide);
         sheets_ = std::make_unique<TwoSidedSheetPrinter>(*pages_, sides);
+        if (!printsIntoFile(printer))
+            sheets_->setOneSideOfThePaper([&printer] { printer.setDuplex(QPrinter::DuplexNone); });
         return;
     }
     // One side at a time: the second sides are a job of their own.

@@ -74,6 +74,7 @@ public:
                 std::function<bool(int sheets)> turn);
     ~TwoSidedJob();
     SheetPrinter& sheets() { return *sheets_; }
+    TwoSidedSheetPrinter& twoSided() { return *sheets_; }
     bool alternates() const { return alternates_; }
 
 private:
@@ -81,5 +82,5 @@ private:
     int duplexBefore_;
     bool alternates_;
     std::unique_ptr<SheetPrinter> pages_;
-    std::unique_ptr<SheetPrinter> sheets_;
+    std::unique_ptr<TwoSidedSheetPrinter> sheets_;
 };

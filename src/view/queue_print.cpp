@@ -11,6 +11,7 @@
 #include "qso/qsl_data.h"
 #include "view/cardwise_state.h"
 #include "view/sheet_printer.h"
+#include "view/two_sided.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,6 +75,11 @@ void completeJournal(Settlement& settlement)
 {
     const PrintQueue& queue = *settlement.queue;
     const std::optional<PrintJournal> journal = readPrintJournal(queue);
+    // Second sides still owed: the run asks first (PrintWholeQueue).
+    if (journal && journalOwesSecondSides(*journal)) {
+        restoreSetAsideQueueFiles(queue);
+        return;
+    }
     if (journal && journalDelivered(*journal)) {
         // The list first: once the files are gone, the journal is the
         // records' only copy.
@@ -178,7 +184,8 @@ public:
              const QueueProgressFn& progress, std::unique_ptr<Ledger> ledger = {})
         : ledger_(std::move(ledger)), state_(state), options_(options), printer_(printer), progress_(progress), grid_(sheetGrid(doc)),
           labels_(doc.media() == Media::Labels), perCard_(std::max({1, doc.QsosPerCard(), options.perCard})),
-          perSheet_(options.sheetOfCards || doc.media() != Media::Qsl ? cardsPerSheet(doc) : 1)
+          perSheet_(options.sheetOfCards || doc.media() != Media::Qsl ? cardsPerSheet(doc) : 1),
+          turning_(options.twoSided && options.twoSided->turnsTheStack())
     {
     }
 
@@ -188,7 +195,12 @@ public:
         const CardwiseState::QueueContacts queueContacts(state_);
         settlement_ = std::move(settlement);
         currentLabel_ = startLabel;
+        if (turning_)
+            options_.twoSided->setFirstSidesDelivered([this](int sheets) { recordFirstSides(sheets); });
         state_.AllocateQslData(grid_.numX, grid_.numY);
+        // The rows are written as the sheets print, and committed as the run settles.
+        if (ledger_)
+            recorder_ = ledger_->startRun(options_.ledger->route, options_.ledger->output);
         if (progress_)
             sheetsTotal_ = countQueueSheets(state_.queue, files, perCard_, perSheet_, startLabel);
 
@@ -236,6 +248,8 @@ private:
                 ++rejected;
                 ++skippedLines_;
             }
+            if (turning_)
+                sheetLines_.push_back({currentLabel_, line.encoding, line.text});
             sheetsNeeded = sheet_ + 1;
             ++recordsInCard;
             ++pending_;
@@ -288,6 +302,9 @@ private:
         }
         ++sheet_;
         contacts_ += onSheet;
+        if (turning_)
+            printedLines_.push_back(std::move(sheetLines_));
+        sheetLines_.clear();
         contactsPerSheet_.push_back(onSheet);
         if (options_.keepPrinted || options_.sentList)
             keepSheet(state_.currentQslData());
@@ -301,13 +318,13 @@ private:
         return true;
     }
 
-    // The ledger's rows of the sheet, and how many the sheets so far hold.
+    // The sheet's contacts, for the ledger's rows.
     void keepLedgerRows(const QslData* data)
     {
         for (int i = 0; data && i < data->slotCount(); ++i)
             for (int k = 0; k < data->slot(i)->count(); ++k)
-                ledgerRun_.rows.push_back(ledgerRowOf(data->slot(i)->at(k), options_.ledger->route));
-        ledgerRowsUpTo_.push_back(ledgerRun_.rows.size());
+                recorder_->addContact(data->slot(i)->at(k));
+        recorder_->endSheet();
     }
 
     void keepSheet(const QslData* data)
@@ -344,6 +361,26 @@ private:
     // them next time. Files that changed while read are left out: they stay.
     bool writeJournal(PrintJournal::State state)
     {
+        const PrintJournal journal = makeJournal(state);
+        // Turning the stack, the sheets' lines are worth keeping as such.
+        if (journal.entries.empty() && !ledger_ && !turning_)
+            return false;
+        // Without a journal (a read-only folder) the run goes on; only a
+        // kill in the next moments would print its files twice.
+        return writePrintJournal(state_.queue, journal);
+    }
+
+    // The first sides are out: the journal keeps their sheets, so that a
+    // run stopped before the second sides are prints only those next time.
+    void recordFirstSides(int sheets)
+    {
+        PrintJournal journal = makeJournal(PrintJournal::State::FirstSides);
+        journal.sheets.assign(printedLines_.begin(), printedLines_.begin() + std::min<size_t>(size_t(std::max(sheets, 0)), printedLines_.size()));
+        firstSidesRecorded_ = writePrintJournal(state_.queue, journal);
+    }
+
+    PrintJournal makeJournal(PrintJournal::State state) const
+    {
         PrintJournal journal;
         journal.state = state;
         journal.output = options_.outputFile;
@@ -352,8 +389,6 @@ private:
             for (const Waiting& w : waiting_)
                 if (w.stamp)
                     journal.entries.push_back({w.name, *w.stamp, w.rejectedLines});
-        if (journal.entries.empty() && !ledger_)
-            return false;
         if (ledger_) {
             journal.ledger = ledger_->path();
             journal.ledgerRun = ledgerRunText_;
@@ -363,9 +398,14 @@ private:
             journal.sentListBefore = sentListBefore_;
             journal.sentRecords = sentRecords(sheet_);
         }
-        // Without a journal (a read-only folder) the run goes on; only a
-        // kill in the next moments would print its files twice.
-        return writePrintJournal(state_.queue, journal);
+        if (turning_ && state == PrintJournal::State::Pending) {
+            // Should the first sides' job be handed over and the run
+            // killed before it says so, this file tells.
+            journal.sheets = printedLines_;
+            journal.firstOutput = options_.firstSidesFile;
+            journal.firstOutputBefore = firstOutputBefore_;
+        }
+        return journal;
     }
 
     // The cards-sent records of the first `sheets` sheets.
@@ -382,17 +422,14 @@ private:
     // journal keeps them (journaled) for the next run.
     void recordLedger(QueueResult& result, bool journaled)
     {
-        const size_t delivered = result.sheets > 0 && size_t(result.sheets) <= ledgerRowsUpTo_.size()
-                                     ? ledgerRowsUpTo_[size_t(result.sheets) - 1]
-                                     : 0;
         // Only the delivered sheets' rows; all of them but for a failed job.
-        ledgerRun_.rows.resize(std::min(delivered, ledgerRun_.rows.size()));
-        if (ledgerRun_.rows.empty())
+        const size_t rows = recorder_->rows(result.sheets);
+        if (rows == 0)
             return;
         QString why;
         bool added = false;
-        if (ledger_->record(ledgerRun_, &why, &added)) {
-            result.ledgerRows = added ? int(ledgerRun_.rows.size()) : 0;
+        if (recorder_->record(result.sheets, &why, &added)) {
+            result.ledgerRows = added ? int(rows) : 0;
             return;
         }
         result.ledgerRecorded = false;
@@ -402,31 +439,31 @@ private:
 
     QueueResult end(bool stopped)
     {
-        if (ledger_) {
-            // The rows kept sheet by sheet become the run, with one id.
-            LedgerRun run = makeLedgerRun({}, options_.ledger->route, options_.ledger->output);
-            run.rows = std::move(ledgerRun_.rows);
-            for (LedgerRow& row : run.rows) {
-                row.printed = run.printed;
-                row.output = run.output;
-            }
-            ledgerRun_ = std::move(run);
-        }
+        // The rows of every sheet printed, the run printed now.
+        if (recorder_)
+            recorder_->close();
         bool journaled = false;
-        if ((options_.autoErase || ledger_) && !failed_) {
+        if ((options_.autoErase || ledger_ || turning_) && !failed_) {
             if (!options_.outputFile.isEmpty())
                 outputBefore_ = queueFileStamp(options_.outputFile);
             if (options_.sentList)
                 sentListBefore_ = queueFileStamp(options_.sentList->file);
-            if (ledger_)
-                ledgerRunText_ = encodeLedgerRun(ledgerRun_);
+            if (recorder_)
+                ledgerRunText_ = recorder_->journalText(sheet_);
+            if (!options_.firstSidesFile.isEmpty())
+                firstOutputBefore_ = queueFileStamp(options_.firstSidesFile);
             journaled = writeJournal(PrintJournal::State::Pending);
         }
         const bool finished = printer_.finish();
+        if (turning_)
+            options_.twoSided->setFirstSidesDelivered({});
         if (!finished)
             failed_ = true;
         else if (journaled)
             writeJournal(PrintJournal::State::Delivered);
+        // The first sides are out and recorded, the second sides are not:
+        // the record stays for the next run.
+        owesSecondSides_ = !finished && firstSidesRecorded_;
 
         QueueResult result;
         result.sheets = std::clamp(printer_.deliveredSheets(), 0, sheet_);
@@ -447,22 +484,24 @@ private:
             }
         }
         result.ledgerRowsForKilledRun = settlement_.ledgerRows;
-        if (ledger_ && (finished || result.sheets > 0))
+        if (recorder_ && (finished || result.sheets > 0))
             recordLedger(result, journaled);
         eraseDelivered();
+        const QByteArray keptRows = keptLedgerRun_ ? recorder_->journalText(result.sheets) : QByteArray();
         // Closed (its log folded into the file) while the journal still
-        // says the run is not over.
+        // says the run is not over; what was not committed goes.
         const QString ledgerFile = ledger_ ? ledger_->path() : QString();
+        recorder_.reset();
         ledger_.reset();
         if (keptLedgerRun_) {
             // Settled but for the ledger: the journal keeps its rows alone.
             PrintJournal left;
             left.state = PrintJournal::State::Delivered;
             left.ledger = ledgerFile;
-            left.ledgerRun = encodeLedgerRun(ledgerRun_);
+            left.ledgerRun = keptRows;
             if (!writePrintJournal(state_.queue, left))
                 removePrintJournal(state_.queue);
-        } else if (journaled) {
+        } else if (journaled && !owesSecondSides_) {
             removePrintJournal(state_.queue);
         }
 
@@ -518,6 +557,10 @@ private:
                             : tr("Printing cancelled after %1 of %n sheet(s).", nullptr, sheetsTotal_))
                          .arg(sheet_);
         }
+        if (owesSecondSides_)
+            parts << tr("The first sides of %n sheet(s) were printed; the next print of the queue offers to print "
+                        "only their second sides.",
+                        nullptr, int(printedLines_.size()));
         if ((failed_ || cancelled_) && options_.autoErase)
             parts << (files ? tr("Queue files whose contacts were not all exported stay in the queue.")
                             : tr("Queue files whose contacts were not all printed stay in the queue."));
@@ -557,6 +600,7 @@ private:
     const bool labels_;
     const int perCard_;
     const int perSheet_;
+    const bool turning_; // the first sides are a job of their own
 
     int currentLabel_ = 0;
     int pending_ = 0;
@@ -575,12 +619,108 @@ private:
     std::deque<Waiting> waiting_;
     std::optional<QueueFileStamp> outputBefore_;
     std::optional<QueueFileStamp> sentListBefore_;
+    std::optional<QueueFileStamp> firstOutputBefore_;
     Settlement settlement_;
-    LedgerRun ledgerRun_;
-    std::vector<size_t> ledgerRowsUpTo_; // rows of the sheets up to each one
+    std::unique_ptr<LedgerRecorder> recorder_; // goes before ledger_
     QByteArray ledgerRunText_; // encoded once for both journals
     bool keptLedgerRun_ = false;
+    std::vector<PrintJournal::Line> sheetLines_;             // turning: the lines of the sheet being filled
+    std::vector<std::vector<PrintJournal::Line>> printedLines_; // and of every sheet printed
+    bool firstSidesRecorded_ = false;
+    bool owesSecondSides_ = false;
 };
+
+// The second sides of the sheets a stopped run printed the first sides
+// of, in the order those came out; once they are handed over, that run is
+// completed as a delivered one (its files settled, its list and ledger
+// written) and this run ends: the rest of the queue waits for the next.
+QueueResult printSecondSides(CardwiseState& state, const CCardwiseDoc& doc, const QueueOptions& options,
+                             PrintJournal journal, const QueueProgressFn& progress)
+{
+    TwoSidedSheetPrinter& printer = *options.twoSided;
+    printer.setSecondSidesOnly(true);
+    const SheetGrid grid = sheetGrid(doc);
+    const CardwiseState::QueueContacts queueContacts(state);
+    QueueResult result;
+    std::vector<QsoRecord> printed;
+    bool ok = true;
+    const int total = int(journal.sheets.size());
+    for (int i = 0; i < total && ok; ++i) {
+        freshSheet(state, grid);
+        for (const PrintJournal::Line& line : journal.sheets[size_t(i)])
+            AddQso(state.currentQslData(), line.text, line.label, line.encoding);
+        const int onSheet = contactsInQslData(state.currentQslData());
+        ok = printer.printSheet();
+        if (!ok)
+            break;
+        result.contacts += onSheet;
+        if (options.keepPrinted) {
+            const QslData* data = state.currentQslData();
+            for (int k = 0; data && k < data->slotCount(); ++k)
+                for (int m = 0; m < data->slot(k)->count(); ++m)
+                    printed.push_back(data->slot(k)->at(m));
+        }
+        // The sheets belong together: no cancel halfway.
+        if (progress)
+            progress({i + 1, total, onSheet, result.contacts});
+    }
+    if (ok && !options.outputFile.isEmpty()) {
+        // A kill once this output is committed must not print them again.
+        journal.output = options.outputFile;
+        journal.outputBefore = queueFileStamp(options.outputFile);
+        writePrintJournal(state.queue, journal);
+    }
+    bool finished = false;
+    if (ok)
+        finished = printer.finish();
+    else
+        printer.finish();
+    printer.setSecondSidesOnly(false);
+    if (!finished) {
+        result.outcome = QueueResult::Outcome::Failed;
+        state.prompts().message(Msg::tr("Printing stopped: %1").arg(printer.errorString()) + QStringLiteral("\n\n") +
+                                Msg::tr("The second sides of %n sheet(s) were not printed; the next print of the queue "
+                                        "offers them again.",
+                                        nullptr, total));
+        return result;
+    }
+    journal.state = PrintJournal::State::Delivered;
+    journal.sheets.clear();
+    writePrintJournal(state.queue, journal);
+    Settlement done;
+    done.queue = &state.queue;
+    completeJournal(done);
+    result.sheets = total;
+    result.printed = std::move(printed);
+    result.erased = done.erased;
+    result.rejected = done.rejected;
+    result.changed = done.changed;
+    result.notErased = done.notErased;
+    result.eraseError = done.error;
+    result.listed = done.listError.isEmpty();
+    result.listError = done.listError;
+    result.unlistedRecords = done.unlisted;
+    result.listedForKilledRun = done.listed;
+    result.ledgerRecorded = done.ledgerError.isEmpty();
+    result.ledgerError = done.ledgerError;
+    result.ledgerRowsForKilledRun = done.ledgerRows;
+    QStringList parts;
+    parts << Msg::tr("The second sides of %n sheet(s) are printed.", nullptr, total);
+    if (!done.notErased.isEmpty())
+        parts << Msg::tr("%n printed queue file(s) could not be erased (%1); they stay in the queue and will print "
+                         "again next time.",
+                         nullptr, int(done.notErased.size()))
+                     .arg(done.error);
+    if (!result.ledgerRecorded)
+        parts << Msg::tr("The cards printed could not be recorded in the ledger of cards sent (%1); the next print "
+                         "records them.")
+                     .arg(done.ledgerError);
+    if (!state.queue.ListQueueFiles(false).isEmpty())
+        parts << Msg::tr("The other contacts of the queue were not printed; put blank paper in and print the queue "
+                         "again for them.");
+    state.prompts().message(parts.join(QStringLiteral("\n\n")), MessageIcon::Information);
+    return result;
+}
 
 } // namespace
 
@@ -627,6 +767,36 @@ QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const
             return refused(state.prompts(), Msg::tr("The ledger of cards sent cannot be used: %1. Nothing was "
                                                     "printed; the queue files stay.")
                                                 .arg(why));
+    }
+    if (std::optional<PrintJournal> journal = readPrintJournal(state.queue);
+        journal && journalOwesSecondSides(*journal)) {
+        const int sheets = int(journal->sheets.size());
+        QueueOptions::FirstSides choice = options.firstSides;
+        const auto notHere = [&] {
+            return refused(state.prompts(),
+                           Msg::tr("A print run stopped after the first sides of %n sheet(s) were printed; their "
+                                   "second sides were not printed. Open the two-sided template and print the queue "
+                                   "to print them. Nothing was printed; the queue files stay.",
+                                   nullptr, sheets));
+        };
+        if (choice == QueueOptions::FirstSides::Ask) {
+            if (!options.twoSided)
+                return notHere();
+            switch (state.prompts().askYesNoCancel(secondSidesQuestion(options.twoSided->flip(), sheets))) {
+            case Answer::Yes: choice = QueueOptions::FirstSides::PrintSecondSides; break;
+            case Answer::No: choice = QueueOptions::FirstSides::PrintBothAgain; break;
+            default: return skipCancelled();
+            }
+        }
+        if (choice == QueueOptions::FirstSides::PrintSecondSides) {
+            if (!options.twoSided)
+                return notHere();
+            // The stopped run's ledger rows go in as it is completed.
+            ledger.reset();
+            return printSecondSides(state, doc, options, std::move(*journal), progress);
+        }
+        // Both sides again: the record goes, its files print as if never printed.
+        removePrintJournal(state.queue);
     }
     Settlement earlier;
     earlier.queue = &state.queue;
@@ -722,6 +892,7 @@ QueueResult PreviewWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, con
     preview.autoErase = false;
     preview.outputFile.clear();
     preview.ledger.reset();
+    preview.twoSided = nullptr;
     const QStringList files = queueFilesInRunOrder(state.queue, options);
     const int startLabel = doc.media() == Media::Labels ? clampSkipLabels(doc, options.skipLabels) : 0;
     // The run fills QSL data of its own; the view's comes back after it.

@@ -36,6 +36,7 @@ class FolderLock;
 class PrintQueue;
 struct CardwiseState;
 class SheetPrinter;
+class TwoSidedSheetPrinter;
 
 struct QueueOptions {
     bool reversedOrder = false; // files in descending name order (any order turned round)
@@ -109,6 +110,21 @@ struct QueueOptions {
     // Nothing said through the prompts at the end (a walk of the queue
     // that prints nothing).
     bool quiet = false;
+    // The printer given, when it prints a card's two sides. One that turns
+    // the stack has the run record the first sides once they are handed
+    // over; and a run stopped after that (killed, or the second sides
+    // declined or refused) leaves them recorded (printedFirstSides), so
+    // that the next run prints only their second sides through it.
+    TwoSidedSheetPrinter* twoSided = nullptr;
+    // What the run does with such a record: ask (Yes prints the second
+    // sides, No prints both sides again), print the second sides (and only
+    // them: the rest of the queue waits for the next run), or drop the
+    // record and print the queue as if they had never printed.
+    enum class FirstSides { Ask, PrintSecondSides, PrintBothAgain };
+    // Turning the stack: the file the first sides' job commits to, if it
+    // has one (as outputFile is then the second sides').
+    QString firstSidesFile;
+    FirstSides firstSides = FirstSides::Ask;
 };
 
 struct QueueProgress {

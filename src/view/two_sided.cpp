@@ -130,6 +130,12 @@ TwoSidedSheetPrinter::~TwoSidedSheetPrinter() = default;
 
 bool TwoSidedSheetPrinter::printSheet()
 {
+    if (secondSidesOnly_) {
+        sides_.setSecondSide(true);
+        const bool printed = pages_.printSheet();
+        sides_.setSecondSide(false);
+        return printed;
+    }
     sides_.setSecondSide(false);
     if (!pages_.printSheet())
         return false;
@@ -148,8 +154,10 @@ bool TwoSidedSheetPrinter::finish()
 {
     if (!pages_.finish())
         return false;
-    if (!state_ || kept_.empty())
+    if (!state_ || kept_.empty() || secondSidesOnly_)
         return true;
+    if (firstSidesDelivered_)
+        firstSidesDelivered_(int(kept_.size()));
     if (!turn_ || !turn_(int(kept_.size())))
         return stop(Msg::tr("the first sides were printed, the second sides were not"));
     second_ = secondJob_ ? secondJob_() : nullptr;
@@ -180,6 +188,8 @@ bool TwoSidedSheetPrinter::finish()
 
 int TwoSidedSheetPrinter::deliveredSheets() const
 {
+    if (secondSidesOnly_)
+        return pages_.deliveredSheets();
     if (state_)
         return second_ ? second_->deliveredSheets() : 0;
     // A sheet whose second side did not get through is not printed.
@@ -197,12 +207,29 @@ bool TwoSidedSheetPrinter::stop(const QString& error)
     return false;
 }
 
+namespace {
+QString turnHow(FlipEdge flip)
+{
+    return flip == FlipEdge::Long
+               ? Msg::tr("Turn the whole stack over along its long edge, as you turn the page of a book.")
+               : Msg::tr("Turn the whole stack over along its short edge, as you turn the page of a calendar.");
+}
+} // namespace
+
+QString secondSidesQuestion(FlipEdge flip, int sheets)
+{
+    return Msg::tr("A print run stopped after the first sides of %n sheet(s) were printed; their second sides were "
+                   "not printed.", nullptr, sheets)
+           + ' ' + turnHow(flip) + ' '
+           + Msg::tr("Put that printed stack in the paper tray the way you put in blank paper, with the printed side "
+                     "away from the side the printer prints on, so that the sheet printed first is fed first.\n\n"
+                     "Yes prints only their second sides. No prints both sides of those cards again. Cancel prints "
+                     "nothing.");
+}
+
 QString turnTheStackText(FlipEdge flip, int sheets)
 {
-    const QString how = flip == FlipEdge::Long
-                            ? Msg::tr("Turn the whole stack over along its long edge, as you turn the page of a book.")
-                            : Msg::tr("Turn the whole stack over along its short edge, as you turn the page of a "
-                                      "calendar.");
+    const QString how = turnHow(flip);
     return Msg::tr("The first sides of %n sheet(s) are printed. Take them from the printer without changing their "
                    "order.", nullptr, sheets)
            + ' ' + how + ' '

@@ -57,6 +57,7 @@ public:
     SideDrawer(const CardPair& pair, const CardwiseState& state, const PageGeometry& page);
     void setSecondSide(bool second) { second_ = second; }
     bool secondSide() const { return second_; }
+    FlipEdge flip() const { return flip_; }
     void setPage(const PageGeometry& page);
     void draw(DrawContext& dc) const;
     PageDrawer drawer() const
@@ -94,6 +95,26 @@ public:
                          std::function<std::unique_ptr<SheetPrinter>()> secondJob, std::function<bool(int sheets)> turn);
     ~TwoSidedSheetPrinter() override;
 
+    // Whether the first sides are a job of their own.
+    bool turnsTheStack() const { return state_ != nullptr; }
+    FlipEdge flip() const { return sides_.flip(); }
+    // Told, with the number of sheets, once the first sides' job has been
+    // handed over and before the user is asked to turn the stack: the run
+    // records them, so that a run stopped from here on prints only the
+    // second sides next time.
+    void setFirstSidesDelivered(std::function<void(int sheets)> delivered) { firstSidesDelivered_ = std::move(delivered); }
+    // Every sheet prints its second side alone, in one job: the second
+    // sides of a stopped run whose first sides were printed.
+    void setSecondSidesOnly(bool only)
+    {
+        secondSidesOnly_ = only;
+        if (only && oneSideOfThePaper_)
+            oneSideOfThePaper_();
+    }
+    // Set by a job on a printer that prints both sides by itself: makes the
+    // job print on one side of the paper, for the second sides alone.
+    void setOneSideOfThePaper(std::function<void()> oneSide) { oneSideOfThePaper_ = std::move(oneSide); }
+
     bool printSheet() override;
     bool finish() override;
     int deliveredSheets() const override;
@@ -107,6 +128,9 @@ private:
     CardwiseState* state_ = nullptr;
     std::function<std::unique_ptr<SheetPrinter>()> secondJob_;
     std::function<bool(int sheets)> turn_;
+    std::function<void(int sheets)> firstSidesDelivered_;
+    bool secondSidesOnly_ = false;
+    std::function<void()> oneSideOfThePaper_;
     std::unique_ptr<SheetPrinter> second_;
     std::vector<std::unique_ptr<QslData>> kept_;
     QString error_;
@@ -115,3 +139,8 @@ private:
 // What the user is told before the second sides print on a printer that
 // prints one side: how to turn the stack for this edge.
 QString turnTheStackText(FlipEdge flip, int sheets);
+
+// The question the next print asks when a stopped run printed the first
+// sides of `sheets` sheets and not their second sides: Yes prints only the
+// second sides, No prints both sides of those cards again.
+QString secondSidesQuestion(FlipEdge flip, int sheets);

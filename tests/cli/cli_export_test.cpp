@@ -207,16 +207,20 @@ TEST_F(CliExport, ATemplatesOwnPaperTooLargeIsSaidNotReplacedByLetter)
 }
 
 // Cards as images are a file a card, also of a template laid out three to
-// an A4 sheet: the card alone, drawn as on the sheet.
+// an A4 sheet: the card alone, drawn as on the sheet. A two-sided card is
+// a file a side, named for the side.
 TEST_F(CliExport, ACardOfASheetOfCardsIsAFileOfItsOwn)
 {
     const CliRun run = cli({"export", EXAMPLES_DIR "/two-sided-contact.qsl", "--queue", EXAMPLES_DIR "/queue", "--out",
                             outDir(), "--dpi", "50", "--keep-queue"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.endsWith(("exported 12 files, 12 contacts into " + outDir() + "\n").toUtf8()))
+    EXPECT_TRUE(run.out.endsWith(("exported 24 files, 12 contacts into " + outDir() + "\n").toUtf8()))
         << run.out.toStdString();
-    ASSERT_EQ(outFiles().size(), 12);
-    const QImage image(QDir(outDir()).filePath("DL1ABC_20241201_0930_20m.png"));
+    ASSERT_EQ(outFiles().size(), 24);
+    EXPECT_TRUE(outFiles().contains("DL1ABC_20241201_0930_20m_picture.png")) << outFiles().join(' ').toStdString();
+    const QImage picture(QDir(outDir()).filePath("DL1ABC_20241201_0930_20m_picture.png"));
+    EXPECT_EQ(picture.size(), QSize(276, 177));
+    const QImage image(QDir(outDir()).filePath("DL1ABC_20241201_0930_20m_contact.png"));
     EXPECT_EQ(image.size(), QSize(276, 177)); // 140 x 90 mm at 50 dpi
     // The card's navy frame runs along its top edge.
     const QColor frame = image.pixelColor(image.width() / 2, 0);

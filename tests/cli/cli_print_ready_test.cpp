@@ -10,6 +10,7 @@
 #include "card/template_file.h"
 
 #include "cli_run.h"
+#include "cups_fixture.h"
 #include "temp_dir.h"
 
 #include <QBuffer>
@@ -180,6 +181,52 @@ TEST_F(CliPrintReady, EachCardIsAPageWithTrimAndBleedBoxesAndThePhotosOwnBytes)
     const double boxX = trim.left() + 2.5 * 72;
     EXPECT_TRUE(near(at(boxX, cardTop - 4), QColor(0, 0, 200)));
     EXPECT_TRUE(near(at(boxX, cardTop + b / 2), light)) << at(boxX, cardTop + b / 2).name().toStdString();
+}
+
+// A two-sided card, whichever side is opened: a file a card, its picture
+// side on page 1 and its contact side, of the same card, on page 2, each
+// page with its boxes.
+TEST_F(CliPrintReady, ATwoSidedCardIsItsPictureSideThenItsContactSide)
+{
+    if (!skipReason.isEmpty())
+        GTEST_SKIP() << skipReason.toStdString();
+    for (const char* side : {EXAMPLES_DIR "/two-sided-contact.qsl", EXAMPLES_DIR "/two-sided-picture.qsl"}) {
+        SCOPED_TRACE(side);
+        const QString out = dir.filePath(QFileInfo(side).completeBaseName());
+        const CliRun run = cli({"export", side, "--queue", EXAMPLES_DIR "/queue", "--out", out, "--print-ready",
+                                "--bleed", "3", "--keep-queue"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QStringList files = QDir(out).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        ASSERT_EQ(files.size(), 12);
+        for (const QString& name : files) {
+            const QString pdf = QDir(out).filePath(name);
+            const QString call = name.section('_', 0, 0);
+            ASSERT_EQ(pdfPageCount(pdf), 2) << name.toStdString();
+            EXPECT_TRUE(pdfText(pdf, 1).contains("Greetings from the coast")) << name.toStdString();
+            EXPECT_FALSE(pdfText(pdf, 1).contains("To Radio")) << name.toStdString();
+            EXPECT_TRUE(pdfText(pdf, 2).contains("To Radio")) << name.toStdString();
+            EXPECT_TRUE(pdfText(pdf, 2).contains(call)) << name.toStdString();
+        }
+        // Both pages: the card 140 x 90 mm as the trim, 3 mm of bleed round it.
+        const auto info = tool("pdfinfo", {"-box", "-f", "1", "-l", "2", QDir(out).filePath(files[0])});
+        ASSERT_TRUE(info);
+        for (int page : {1, 2}) {
+            const auto box = [&](const char* name) {
+                const auto m = QRegularExpression(QStringLiteral(R"(Page\s+%1\s+%2:\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+))")
+                                                      .arg(page)
+                                                      .arg(name))
+                                   .match(QString::fromUtf8(*info));
+                return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
+                                    : QRectF();
+            };
+            const QRectF trim = box("TrimBox");
+            const QRectF bleed = box("BleedBox");
+            EXPECT_NEAR(trim.width(), 140 * 72 / 25.4, 0.05) << page;
+            EXPECT_NEAR(trim.height(), 90 * 72 / 25.4, 0.05) << page;
+            EXPECT_NEAR(bleed.width(), trim.width() + 2 * 3 * 72 / 25.4, 0.05) << page;
+        }
+    }
 }
 
 // At 600 dpi a pixel is 0.042 mm: each crop mark's centre line lies on

@@ -87,4 +87,62 @@ TEST(Examples, TheTwoSidedCardPrintsBothSidesThreeToASheet)
     }
 }
 
+// A two-sided run on a printer that prints one side stopped after its
+// first sides: the next print is refused until it is told to print only
+// their second sides or both sides again.
+TEST(Examples, ASecondSidesRecordIsPrintedOnlyWhenTold)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
+    TempDir dir;
+    for (const QString& name : QDir(EXAMPLES_DIR "/queue").entryList({"*.cwq"})) {
+        QFile file(EXAMPLES_DIR "/queue/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        dir.write("queue/" + name, file.readAll());
+    }
+    // As the run left it: one sheet of three cards, first sides out.
+    const auto record = [&] {
+        QByteArray journal = "cardwise-print-journal 1\nstate first-sides\nsheet\n";
+        int label = 0;
+        for (const char* line : {"PA3XYZ;VK2IO;20241207070000;12;;;14025000;;;CW;599;579;;;;;;;;;;;",
+                                 "PA3XYZ;JA1NUT;20241207071000;12;;;14025000;;;CW;599;579;;;;;;;;;;;",
+                                 "PA3XYZ;W1AW;20241207072000;12;;;14025000;;;CW;599;579;;;;;;;;;;;"})
+            journal += "line " + QByteArray::number(label++) + " w " + QByteArray(line).toPercentEncoding() + '\n';
+        dir.write("queue/.cardwise-print-journal", journal + "end\n");
+    };
+    const auto print = [&](const QStringList& extra, const QString& pdf) {
+        QProcess p;
+        p.setWorkingDirectory(EXAMPLES_DIR "/..");
+        p.start(CARDWISE_CLI, QStringList{"print", "examples/two-sided-picture.qsl", "--queue", dir.filePath("queue"),
+                                          "--pdf", pdf, "--keep-queue", "--ledger", dir.filePath("ledger.sqlite")} +
+                                  extra);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return std::pair(p.exitCode(), QString::fromUtf8(p.readAllStandardError()));
+    };
+    record();
+    const auto [refused, why] = print({}, dir.filePath("refused.pdf"));
+    EXPECT_EQ(refused, 1);
+    EXPECT_TRUE(why.contains("first sides of 1 sheet")) << why.toStdString();
+    EXPECT_TRUE(why.contains("--second-sides") && why.contains("--reprint-both")) << why.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("refused.pdf")));
+
+    const QString backs = dir.filePath("backs.pdf");
+    EXPECT_EQ(print({"--second-sides"}, backs).first, 0);
+    ASSERT_EQ(pdfPageCount(backs), 1);
+    EXPECT_EQ(pdfText(backs, 1).count("To Radio"), 3);
+    EXPECT_FALSE(pdfText(backs, 1).contains("Greetings from the coast"));
+    EXPECT_TRUE(pdfText(backs, 1).contains("JA1NUT"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("queue/.cardwise-print-journal")));
+    const auto [nothing, nothingWhy] = print({"--second-sides"}, dir.filePath("nothing.pdf"));
+    EXPECT_EQ(nothing, 1);
+    EXPECT_TRUE(nothingWhy.contains("no print run")) << nothingWhy.toStdString();
+
+    record();
+    const QString both = dir.filePath("both.pdf");
+    EXPECT_EQ(print({"--reprint-both"}, both).first, 0);
+    EXPECT_EQ(pdfPageCount(both), 8);
+    EXPECT_FALSE(pdfText(both).contains("JA1NUT"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("queue/.cardwise-print-journal")));
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The process that the crash test kills while it prints the queue:
 //
-//   print_child [--two-sided] [--stop-after-commit] [--ledger FILE] QUEUE OUT [SENT]
+//   print_child [--two-sided [--one-side [--second-sides]]] [--stop-after-commit] [--ledger FILE] QUEUE OUT [SENT]
 //
 // prints the queue folder with auto erase, one contact per sheet, into
 // OUT: one callsign a line, written all at once when the run finishes, as
@@ -13,7 +13,13 @@
 // committed and waits there to be killed. With --ledger the contacts
 // printed are recorded in that ledger of cards sent. With --two-sided every
 // sheet prints its two sides, one after the other: the lines say "F:CALL"
-// for a first side and "B:CALL" for a second.
+// for a first side and "B:CALL" for a second. With --one-side the printer
+// prints one side of the paper: the first sides go into OUT, the stack is
+// turned (at once; with --stop-after-commit it says "C" there and waits to
+// be killed) and the second sides go into OUT.back. With --second-sides it
+// prints into OUT only the second sides a stopped run left owed (with
+// --stop-after-commit saying "C" once OUT is committed), and nothing when
+// there are none.
 
 #include "card/card_document.h"
 #include "platform/atomic_file.h"
@@ -85,6 +91,16 @@ int main(int argc, char** argv)
         --argc;
         ++argv;
     }
+    const bool oneSide = twoSided && argc > 1 && std::string_view(argv[1]) == "--one-side";
+    if (oneSide) {
+        --argc;
+        ++argv;
+    }
+    const bool secondSides = oneSide && argc > 1 && std::string_view(argv[1]) == "--second-sides";
+    if (secondSides) {
+        --argc;
+        ++argv;
+    }
     const bool stopAfterCommit = argc > 1 && std::string_view(argv[1]) == "--stop-after-commit";
     if (stopAfterCommit) {
         --argc;
@@ -97,7 +113,7 @@ int main(int argc, char** argv)
         argv += 2;
     }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: print_child [--two-sided] [--stop-after-commit] [--ledger FILE] QUEUE OUT [SENT]\n");
+        std::fprintf(stderr, "usage: print_child [--two-sided [--one-side [--second-sides]]] [--stop-after-commit] [--ledger FILE] QUEUE OUT [SENT]\n");
         return 3;
     }
     QCoreApplication app(argc, argv);
@@ -117,6 +133,15 @@ int main(int argc, char** argv)
     const QString out =
         outputBesideKilledRun(state.queue, QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
     options.outputFile = out;
+    if (secondSides && printedFirstSides(state.queue) == 0)
+        return ::write(STDOUT_FILENO, "D", 1) == 1 ? 0 : 3;
+    // One side at a time: the cards are whole once the second sides' file is there.
+    if (oneSide && !secondSides) {
+        options.outputFile = out + QStringLiteral(".back");
+        options.firstSidesFile = out;
+    }
+    if (secondSides)
+        options.firstSides = QueueOptions::FirstSides::PrintSecondSides;
     if (options.ledger)
         options.ledger->output = out;
     CCardwiseDoc back(nullptr);
@@ -124,9 +149,22 @@ int main(int argc, char** argv)
     pair.first = &doc;
     pair.second = &back;
     SideDrawer sides(pair, state, {});
-    CommittingPrinter pages(state, out, stopAfterCommit, twoSided ? &sides : nullptr);
+    CommittingPrinter pages(state, out, stopAfterCommit && (!oneSide || secondSides), twoSided ? &sides : nullptr);
     TwoSidedSheetPrinter bothSides(pages, sides);
-    SheetPrinter& printer = twoSided ? static_cast<SheetPrinter&>(bothSides) : pages;
+    TwoSidedSheetPrinter turning(
+        pages, sides, state,
+        [&] { return std::make_unique<CommittingPrinter>(state, out + QStringLiteral(".back"), false, &sides); },
+        [stopAfterCommit](int) {
+            if (stopAfterCommit && ::write(STDOUT_FILENO, "C", 1) == 1)
+                for (;;)
+                    ::pause();
+            return true;
+        });
+    if (twoSided)
+        options.twoSided = oneSide ? &turning : &bothSides;
+    SheetPrinter& printer = oneSide ? static_cast<SheetPrinter&>(turning)
+                            : twoSided ? static_cast<SheetPrinter&>(bothSides)
+                                       : pages;
     const QueueResult result = PrintWholeQueue(state, doc, options, printer);
     // The run is over: killed from here on, it is a finished run.
     if (::write(STDOUT_FILENO, "D", 1) != 1)

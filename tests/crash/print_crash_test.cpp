@@ -7,7 +7,10 @@
 // one, in the ledger of cards sent exactly once when the runs record in
 // one (none of them an undelivered contact), and the queue must end empty. A second run into the same file must
 // not print over the cards of the killed one, though it has a contact of
-// its own to print.
+// its own to print. On a printer that prints one side (all first sides,
+// then all second sides) the run after the kill first prints the second
+// sides the killed run owes, alone, and every card's second side must
+// follow its first in the order the first sides came out.
 
 #include "child_process.h"
 #include "qso/ledger.h"
@@ -68,6 +71,35 @@ void countPrinted(const TempDir& out, std::map<std::string, int>& seen, bool two
     }
 }
 
+// One side of the paper at a time: the first sides in one file, the
+// second sides in another, of the killed run, of the run that printed the
+// second sides it owed, and of the run after. Every first side has its
+// second side behind it, in the order the first sides came out.
+void countPrintedOneSideAtATime(const TempDir& out, std::map<std::string, int>& seen, int* wrong)
+{
+    const auto calls = [&](const char* name, const char* side) {
+        QList<QByteArray> found;
+        if (!QFile::exists(out.filePath(QString::fromLatin1(name))))
+            return found;
+        for (const QByteArray& line : out.read(QString::fromLatin1(name)).split('\n')) {
+            if (line.isEmpty())
+                continue;
+            if (line.startsWith(side))
+                found << line.mid(2);
+            else
+                ++*wrong;
+        }
+        return found;
+    };
+    const QList<QByteArray> firsts = calls("first", "F:") + calls("second", "F:");
+    const QList<QByteArray> seconds = calls("first.back", "B:") + calls("secondsides-killed", "B:") +
+                                      calls("secondsides", "B:") + calls("second.back", "B:");
+    if (firsts != seconds)
+        ++*wrong;
+    for (const QByteArray& call : firsts)
+        ++seen[call.toStdString()];
+}
+
 void countListed(const QByteArray& list, std::map<std::string, int>& seen)
 {
     static const QRegularExpression call(QStringLiteral("<CALL:\\d+>(\\S+)"));
@@ -87,11 +119,16 @@ void countRecorded(const QString& ledgerFile, std::map<std::string, int>& seen)
 }
 
 std::vector<std::string> childArgs(const TempDir& queue, const QString& out, const QString& sent,
-                                   bool stopAfterCommit = false, const QString& ledger = {}, bool twoSided = false)
+                                   bool stopAfterCommit = false, const QString& ledger = {}, bool twoSided = false,
+                                   bool oneSide = false, bool secondSides = false)
 {
     std::vector<std::string> args{PRINT_CHILD};
     if (twoSided)
         args.push_back("--two-sided");
+    if (oneSide)
+        args.push_back("--one-side");
+    if (secondSides)
+        args.push_back("--second-sides");
     if (stopAfterCommit)
         args.push_back("--stop-after-commit");
     if (!ledger.isEmpty()) {
@@ -119,14 +156,31 @@ struct KillCase {
     bool sentList;
     bool ledger = false;
     bool twoSided = false; // both sides of every card, one after the other
+    bool oneSide = false;  // on a printer that prints one side: all first sides, then all second sides
 };
+
+// The runs after a kill: on a printer that prints one side, the second
+// sides the killed run owes (if any), then the rest.
+int runAfterKill(const KillCase& c, const TempDir& queue, const TempDir& out, const QString& sent, const QString& ledger)
+{
+    if (c.oneSide) {
+        const int owed = runToEnd(childArgs(queue, out.filePath("secondsides"), sent, false, ledger, true, true, true));
+        if (owed != 0)
+            return owed;
+    }
+    return runToEnd(childArgs(queue, out.filePath(c.sameOutput ? "first" : "second"), sent, false, ledger, c.twoSided,
+                              c.oneSide));
+}
 
 // After the killed run and the one after it.
 void expectEveryContactOnce(const KillCase& c, const TempDir& queue, const TempDir& out, const std::string& when)
 {
     std::map<std::string, int> printed;
     int wrong = 0;
-    countPrinted(out, printed, c.twoSided, &wrong);
+    if (c.oneSide)
+        countPrintedOneSideAtATime(out, printed, &wrong);
+    else
+        countPrinted(out, printed, c.twoSided, &wrong);
     EXPECT_EQ(wrong, 0) << when << ": a side printed alone or twice";
     std::map<std::string, int> listed;
     if (c.sentList)
@@ -176,7 +230,8 @@ TEST_P(PrintCrash, AKilledPrintLosesAndRepeatsNoContact)
     const Clock::time_point start = Clock::now();
     ASSERT_EQ(runToEnd(childArgs(calibration, calibrationOut.filePath("out"),
                                  c.sentList ? calibrationOut.filePath("sent.adi") : QString(), false,
-                                 c.ledger ? calibrationOut.filePath("ledger.sqlite") : QString(), c.twoSided)),
+                                 c.ledger ? calibrationOut.filePath("ledger.sqlite") : QString(), c.twoSided,
+                                 c.oneSide)),
               0);
     const auto oneRun = Clock::now() - start;
 
@@ -188,7 +243,7 @@ TEST_P(PrintCrash, AKilledPrintLosesAndRepeatsNoContact)
         fillQueue(queue);
         const QString sent = c.sentList ? out.filePath("sent.adi") : QString();
         const QString ledger = c.ledger ? out.filePath("ledger.sqlite") : QString();
-        Child child = spawnChild(childArgs(queue, out.filePath("first"), sent, false, ledger, c.twoSided));
+        Child child = spawnChild(childArgs(queue, out.filePath("first"), sent, false, ledger, c.twoSided, c.oneSide));
         ASSERT_NE(child.pid, -1);
         ASSERT_TRUE(waitReady(child));
         const auto delay = oneRun * (i + 1) / kKills;
@@ -199,7 +254,7 @@ TEST_P(PrintCrash, AKilledPrintLosesAndRepeatsNoContact)
         // removes it last).
         const bool said = saidAlready(child, 'D');
         const bool signalled = WIFSIGNALED(reap(child));
-        const bool over = said || (QFile::exists(out.filePath("first")) &&
+        const bool over = said || (QFile::exists(out.filePath(c.oneSide ? "first.back" : "first")) &&
                                    !QFile::exists(queue.filePath(".cardwise-print-journal")));
         const bool killed = signalled && !over;
         addLateContact(queue);
@@ -207,7 +262,7 @@ TEST_P(PrintCrash, AKilledPrintLosesAndRepeatsNoContact)
             continue;
 
         killedWithOutput += QFile::exists(out.filePath("first"));
-        ASSERT_EQ(runToEnd(childArgs(queue, out.filePath(c.sameOutput ? "first" : "second"), sent, false, ledger, c.twoSided)), 0);
+        ASSERT_EQ(runAfterKill(c, queue, out, sent, ledger), 0);
 
         expectEveryContactOnce(c, queue, out, "kill " + std::to_string(i) + " after " +
                                                    std::to_string(std::chrono::duration<double>(delay).count()) + " s");
@@ -215,7 +270,9 @@ TEST_P(PrintCrash, AKilledPrintLosesAndRepeatsNoContact)
     RecordProperty("killedWithOutput", killedWithOutput);
 }
 
-// The narrowest moment: the output is committed, nothing else is done.
+// The narrowest moment: the output is committed, nothing else is done (on
+// a printer that prints one side: the first sides are out, the stack is
+// still to be turned).
 TEST_P(PrintCrash, AKilledPrintLosesNoContactOnceItsOutputIsCommitted)
 {
     const KillCase& c = GetParam();
@@ -224,15 +281,44 @@ TEST_P(PrintCrash, AKilledPrintLosesNoContactOnceItsOutputIsCommitted)
     fillQueue(queue);
     const QString sent = c.sentList ? out.filePath("sent.adi") : QString();
     const QString ledger = c.ledger ? out.filePath("ledger.sqlite") : QString();
-    Child child = spawnChild(childArgs(queue, out.filePath("first"), sent, /*stopAfterCommit=*/true, ledger, c.twoSided));
+    Child child = spawnChild(
+        childArgs(queue, out.filePath("first"), sent, /*stopAfterCommit=*/true, ledger, c.twoSided, c.oneSide));
     ASSERT_NE(child.pid, -1);
     ASSERT_TRUE(waitReady(child));
     ASSERT_TRUE(waitFor(child, 'C'));
     kill(child.pid, SIGKILL);
     reap(child);
     addLateContact(queue);
-    ASSERT_EQ(runToEnd(childArgs(queue, out.filePath(c.sameOutput ? "first" : "second"), sent, false, ledger, c.twoSided)), 0);
-    expectEveryContactOnce(c, queue, out, "killed once committed");
+    ASSERT_EQ(runAfterKill(c, queue, out, sent, ledger), 0);
+    expectEveryContactOnce(c, queue, out, c.oneSide ? "killed between the two sides" : "killed once committed");
+}
+
+// On a printer that prints one side: the run that prints the second sides
+// a killed run owes is killed too, the moment its output is committed.
+// They are not printed again, and the run after completes both.
+TEST(PrintCrashBetweenSides, AKilledRunOfTheSecondSidesOwedPrintsThemOnce)
+{
+    const KillCase c{"OneSideAtATime", false, true, true, true, true};
+    TempDir queue;
+    TempDir out;
+    fillQueue(queue);
+    const QString sent = out.filePath("sent.adi");
+    const QString ledger = out.filePath("ledger.sqlite");
+    Child first = spawnChild(childArgs(queue, out.filePath("first"), sent, true, ledger, true, true));
+    ASSERT_NE(first.pid, -1);
+    ASSERT_TRUE(waitReady(first));
+    ASSERT_TRUE(waitFor(first, 'C'));
+    kill(first.pid, SIGKILL);
+    reap(first);
+    Child owed = spawnChild(childArgs(queue, out.filePath("secondsides-killed"), sent, true, ledger, true, true, true));
+    ASSERT_NE(owed.pid, -1);
+    ASSERT_TRUE(waitReady(owed));
+    ASSERT_TRUE(waitFor(owed, 'C'));
+    kill(owed.pid, SIGKILL);
+    reap(owed);
+    addLateContact(queue);
+    ASSERT_EQ(runAfterKill(c, queue, out, sent, ledger), 0);
+    expectEveryContactOnce(c, queue, out, "killed as the second sides owed were committed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PrintCrash,
@@ -243,7 +329,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, PrintCrash,
                                          KillCase{"WithALedger", false, false, true},
                                          KillCase{"IntoTheSameFileWithALedgerAndAList", true, true, true},
                                          // Killed between a card's two sides, too.
-                                         KillCase{"BothSidesWithALedgerAndAList", false, true, true, true}),
+                                         KillCase{"BothSidesWithALedgerAndAList", false, true, true, true},
+                                         // All first sides, then all second sides: killed
+                                         // between them, too.
+                                         KillCase{"OneSideAtATimeWithALedgerAndAList", false, true, true, true, true}),
                          [](const testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "card/gr_text.h"
 #include "platform/commands.h"
 #include "qso/print_queue.h"
+#include "qso/queue_order.h"
 #include "qso/qsl_data.h"
+#include "cty_fixture.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 #include "view/cardwise_state.h"
@@ -529,6 +531,38 @@ TEST_F(CardViewTest, ShowContactDataShowsTheQueuesFirstCardThenTheSampleAndOffTh
     ASSERT_TRUE(view.onCommand(Cmd::ShowContactData));
     EXPECT_EQ(shownTexts(view), "<CALL>|<CALL1>");
     EXPECT_EQ(view.contactSourceText(), "");
+}
+
+TEST_F(CardViewTest, ShowContactDataShowsTheFirstCardOfTheChosenPrintOrder)
+{
+    TempDir dir;
+    dir.write("1.cwq", "PA3XYZ;W1AW;20030412153000;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+    dir.write("2.cwq", "PA3XYZ;DL1ABC;20030412153500;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+    dir.write("3.cwq", "PA3XYZ;AA1XX;20030412151000;12;;;14025000;;;CW;599;579;;;;;;;;\n");
+    cardwise.queue.setQueueFolder(dir.path());
+    view.countryFile = dir.write("cty.csv", kSmallCtyCsv);
+    auto text = std::make_unique<CGrText>();
+    text->text = "<CALL>";
+    doc.appendObject(std::move(text));
+    ASSERT_TRUE(view.onCommand(Cmd::ShowContactData));
+
+    const struct {
+        QueueOrder order;
+        bool reversed;
+        const char* first;
+    } cases[] = {
+        {QueueOrder::File, false, "W1AW"},   {QueueOrder::File, true, "AA1XX"},
+        {QueueOrder::Call, false, "AA1XX"},  {QueueOrder::Call, true, "W1AW"},
+        {QueueOrder::Date, false, "AA1XX"},  {QueueOrder::Date, true, "DL1ABC"},
+        {QueueOrder::Bureau, false, "DL1ABC"}, {QueueOrder::Bureau, true, "W1AW"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(queueOrderName(c.order).toStdString() + (c.reversed ? ", reversed" : ""));
+        view.settings.printOrder = int(c.order);
+        view.reversedOrder = c.reversed ? 1 : 0;
+        view.refreshContactPreview();
+        EXPECT_EQ(shownTexts(view), c.first);
+    }
 }
 
 TEST_F(CardViewTest, InLabelsMediaDragsSnapToTheLabelsCentreLine)

@@ -3,6 +3,7 @@
 #include "card/gr_text.h"
 #include "qso/dde_link.h"
 #include "qso/folder_lock.h"
+#include "qso/ledger.h"
 #include "qso/print_journal.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
@@ -1103,4 +1104,59 @@ TEST_F(QueueTest, ThePrintedContactsAreThoseOfTheSheetsDelivered)
     write({{"a.cwq", {"A1"}}});
     options.keepPrinted = false;
     EXPECT_TRUE(PrintWholeQueue(state, doc, options, printer).printed.empty());
+}
+
+// --- The ledger of cards sent: the contacts of the sheets delivered, in
+// the order they printed, and nothing of a run that delivered nothing.
+
+TEST_F(QueueTest, TheLedgerHoldsTheContactsOfTheSheetsDeliveredInTheirOrder)
+{
+    const struct {
+        const char* what;
+        int failAtSheet;
+        bool deliverAtFinish;
+        bool failAtFinish;
+        int cancelAfterSheet;
+        std::vector<QString> recorded;
+    } cases[] = {
+        {"every sheet", 0, false, false, 0, {"A1", "B1", "B2", "C1"}},
+        {"a run that fails at its second sheet", 2, false, false, 0, {"A1"}},
+        {"a run cancelled after its second sheet", 0, false, false, 2, {"A1", "B1"}},
+        {"one job that is taken", 0, true, false, 0, {"A1", "B1", "B2", "C1"}},
+        {"one job that fails at its end", 0, true, true, 0, {}},
+    };
+    TempDir ledgers;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write({{"a.cwq", {"A1"}}, {"b.cwq", {"B1", "B2"}}, {"c.cwq", {"C1"}}});
+        RecordingSheetPrinter sheets{state};
+        sheets.failAtSheet = c.failAtSheet;
+        sheets.deliverAtFinish = c.deliverAtFinish;
+        sheets.failAtFinish = c.failAtFinish;
+        const QString file = ledgers.filePath(QStringLiteral("ledger-%1.sqlite").arg(++n));
+        options.ledger = QueueOptions::LedgerTarget{file, QslVia::Direct, QStringLiteral("out.pdf")};
+        const QueueResult result = PrintWholeQueue(state, doc, options, sheets, [&](const QueueProgress& p) {
+            return c.cancelAfterSheet == 0 || p.sheet < c.cancelAfterSheet;
+        });
+        EXPECT_TRUE(result.ledgerRecorded) << result.ledgerError.toStdString();
+        EXPECT_EQ(result.ledgerRows, int(c.recorded.size()));
+        EXPECT_FALSE(QFileInfo::exists(printJournalPath(state.queue)));
+
+        QString error;
+        const std::unique_ptr<Ledger> ledger = Ledger::open(file, &error);
+        ASSERT_TRUE(ledger) << error.toStdString();
+        const std::optional<std::vector<LedgerRow>> rows = ledger->rows({}, &error);
+        ASSERT_TRUE(rows) << error.toStdString();
+        std::vector<QString> recorded;
+        for (const LedgerRow& row : *rows) {
+            recorded.push_back(row.call);
+            EXPECT_EQ(row.route, QslVia::Direct);
+            EXPECT_EQ(row.output, "out.pdf");
+            EXPECT_EQ(row.band, "20m");
+        }
+        EXPECT_EQ(recorded, c.recorded);
+        EraseQueue(state.queue);
+        prompts.messages.clear();
+    }
 }

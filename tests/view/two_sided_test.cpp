@@ -6,6 +6,7 @@
 #include "card/gr_rect.h"
 #include "card/gr_text.h"
 #include "platform/recording_draw_context.h"
+#include "qso/print_journal.h"
 #include "qso/print_queue.h"
 #include "qso/qsl_data.h"
 #include "view/cardwise_state.h"
@@ -20,6 +21,7 @@
 #include "scripted_prompts.h"
 #include "temp_dir.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -399,6 +401,122 @@ TEST_F(TwoSidedTest, OnAOneSidedPrinterTheSecondSidesFollowOnceTheStackIsTurned)
             state.queue.EraseQueueFiles();
         }
     }
+}
+
+// A run on a one-sided printer that stops once the first sides are out
+// (the stack not turned) records them; the next run asks, and prints
+// only their second sides (then the files go), or both sides again, or
+// nothing.
+TEST_F(TwoSidedTest, TheNextRunPrintsOnlyTheSecondSidesAStoppedRunOwes)
+{
+    const PageGeometry page = a4Page();
+    const CardPair cards = pair(FlipEdge::Long);
+    struct Case {
+        const char* name;
+        Answer answer;
+        size_t firstSides;  // the next run's first sides
+        size_t secondSides; // and its second sides alone
+        bool queueLeft;
+    };
+    for (const Case& c : {Case{"only the second sides", Answer::Yes, 0, 2, false},
+                          Case{"both sides again", Answer::No, 2, 0, true},
+                          Case{"nothing", Answer::Cancel, 0, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        dir.write("queue/a.cwq", QByteArray::fromStdString(logLine("PA1AAA")));
+        dir.write("queue/b.cwq", QByteArray::fromStdString(logLine("PA2BBB")));
+        QueueOptions options;
+        options.autoErase = true;
+        options.paper = page;
+        options.sentList = QueueOptions::SentList{dir.filePath("sent.adi"), QslVia::Bureau, QDate(2027, 1, 3)};
+        {
+            SideDrawer sides(cards, state, page);
+            RecordingSheetPrinter firstJob(state);
+            firstJob.deliverAtFinish = true;
+            TwoSidedSheetPrinter printer(
+                firstJob, sides, state, [] { return std::unique_ptr<SheetPrinter>(); },
+                [&](int sheets) { return state.prompts().askYesNo(turnTheStackText(cards.flip, sheets)); });
+            options.twoSided = &printer;
+            prompts.yesNo.push_back(false);
+            prompts.messages.clear();
+            const QueueResult stopped = PrintWholeQueue(state, front, options, printer);
+            EXPECT_EQ(stopped.outcome, QueueResult::Outcome::Failed);
+            EXPECT_EQ(firstJob.sheets.size(), 2u);
+            ASSERT_EQ(prompts.messages.size(), 1);
+            EXPECT_TRUE(prompts.messages[0].contains("only their second sides")) << prompts.messages[0].toStdString();
+        }
+        ASSERT_EQ(printedFirstSides(state.queue), 2);
+        EXPECT_EQ(state.queue.ListQueueFiles(false).size(), 2);
+        EXPECT_FALSE(QFile::exists(dir.filePath("sent.adi")));
+
+        SideDrawer sides(cards, state, page);
+        // Each sheet as the side it printed: "F:" or "B:" and the call.
+        std::vector<std::string> printed;
+        struct SidePrinter : RecordingSheetPrinter {
+            SidePrinter(const CardwiseState& s, const SideDrawer& d, std::vector<std::string>& out)
+                : RecordingSheetPrinter(s), drawer(d), printed(out)
+            {
+                deliverAtFinish = true;
+            }
+            bool printSheet() override
+            {
+                if (!RecordingSheetPrinter::printSheet())
+                    return false;
+                printed.push_back((drawer.secondSide() ? "B:" : "F:") + sheets.back()[0].at(0));
+                return true;
+            }
+            const SideDrawer& drawer;
+            std::vector<std::string>& printed;
+        } job(state, sides, printed);
+        TwoSidedSheetPrinter printer(
+            job, sides, state, [&] { return std::make_unique<SidePrinter>(state, sides, printed); },
+            [](int) { return false; });
+        options.twoSided = &printer;
+        prompts.yesNoCancel.push_back(c.answer);
+        prompts.questions.clear();
+        prompts.messages.clear();
+        const QueueResult next = PrintWholeQueue(state, front, options, printer);
+        ASSERT_FALSE(prompts.questions.isEmpty());
+        EXPECT_TRUE(prompts.questions[0].contains("2 sheet")) << prompts.questions[0].toStdString();
+        EXPECT_TRUE(prompts.questions[0].contains("long edge")) << prompts.questions[0].toStdString();
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < c.firstSides; ++i)
+            expected.push_back(i == 0 ? "F:PA1AAA" : "F:PA2BBB");
+        for (size_t i = 0; i < c.secondSides; ++i)
+            expected.push_back(i == 0 ? "B:PA1AAA" : "B:PA2BBB");
+        EXPECT_EQ(printed, expected);
+        EXPECT_EQ(state.queue.QueueHasFiles(), c.queueLeft);
+        if (c.answer == Answer::Yes) {
+            EXPECT_EQ(next.outcome, QueueResult::Outcome::Done);
+            EXPECT_EQ(next.sheets, 2);
+            EXPECT_EQ(printedFirstSides(state.queue), 0);
+            EXPECT_FALSE(QFile::exists(state.queue.queueFilePath(".cardwise-print-journal")));
+            // Sent once both sides are.
+            EXPECT_EQ(dir.read("sent.adi").count("<CALL:"), 2);
+        } else if (c.answer == Answer::No) {
+            // Stopped at the turn again: recorded again.
+            EXPECT_EQ(printedFirstSides(state.queue), 2);
+            EXPECT_FALSE(QFile::exists(dir.filePath("sent.adi")));
+        } else {
+            EXPECT_EQ(next.outcome, QueueResult::Outcome::SkipCancelled);
+            EXPECT_EQ(printedFirstSides(state.queue), 2);
+        }
+        state.queue.EraseQueueFiles();
+        QFile::remove(state.queue.queueFilePath(".cardwise-print-journal"));
+        QFile::remove(dir.filePath("sent.adi"));
+    }
+    // A run that turns the stack and ends leaves nothing owed, also
+    // without auto erase.
+    dir.write("queue/a.cwq", QByteArray::fromStdString(logLine("PA1AAA")));
+    SideDrawer sides(cards, state, page);
+    RecordingSheetPrinter firstJob(state);
+    TwoSidedSheetPrinter printer(
+        firstJob, sides, state, [&] { return std::make_unique<RecordingSheetPrinter>(state); }, [](int) { return true; });
+    QueueOptions options;
+    options.paper = page;
+    options.twoSided = &printer;
+    EXPECT_EQ(PrintWholeQueue(state, front, options, printer).outcome, QueueResult::Outcome::Done);
+    EXPECT_EQ(printedFirstSides(state.queue), 0);
+    EXPECT_FALSE(QFile::exists(state.queue.queueFilePath(".cardwise-print-journal")));
 }
 
 // Either side opened, the picture side prints first.
