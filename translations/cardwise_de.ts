@@ -2621,6 +2621,21 @@ Es wurde nichts exportiert; die Warteschlangendateien bleiben.</translation>
     </message>
 </context>
 <context>
+    <name>Logbook</name>
+    <message>
+        <source>CQRLOG&apos;s database server %1 wants the password of %2 for the log %3.</source>
+        <translation>Der Datenbankserver %1 von CQRLOG verlangt das Passwort von %2 für das Log %3.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the password of %2 for the log %3; try again.</source>
+        <translation>Der Server %1 hat das Passwort von %2 für das Log %3 abgelehnt; bitte noch einmal.</translation>
+    </message>
+    <message>
+        <source>the server wants a password that CQRLOG&apos;s settings do not hold</source>
+        <translation>der Server verlangt ein Passwort, das in den Einstellungen von CQRLOG nicht steht</translation>
+    </message>
+</context>
+<context>
     <name>LogbookImportDialog</name>
     <message>
         <source>Import from Logbook</source>
@@ -2645,10 +2660,6 @@ Es wurde nichts exportiert; die Warteschlangendateien bleiben.</translation>
     <message>
         <source>default</source>
         <translation>Standard</translation>
-    </message>
-    <message>
-        <source>&amp;Server:</source>
-        <translation>&amp;Server:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
@@ -2748,6 +2759,22 @@ Es wurde nichts exportiert; die Warteschlangendateien bleiben.</translation>
             <numerusform>%n Verbindung im Logbuch entspricht dieser Auswahl.</numerusform>
             <numerusform>%n Verbindungen im Logbuch entsprechen dieser Auswahl.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A host name, or the path of the server&apos;s local socket</source>
+        <translation>Ein Hostname oder der Pfad des lokalen Sockets des Servers</translation>
+    </message>
+    <message>
+        <source>&amp;Server or socket:</source>
+        <translation>&amp;Server oder Socket:</translation>
+    </message>
+    <message>
+        <source>as CQRLOG&apos;s settings hold it</source>
+        <translation>wie in den Einstellungen von CQRLOG</translation>
+    </message>
+    <message>
+        <source>From CQRLOG&apos;s settings: %1.</source>
+        <translation>Aus den Einstellungen von CQRLOG: %1.</translation>
     </message>
 </context>
 <context>

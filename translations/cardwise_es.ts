@@ -2621,6 +2621,21 @@ No se exportó nada; los archivos de la cola se conservan.</translation>
     </message>
 </context>
 <context>
+    <name>Logbook</name>
+    <message>
+        <source>CQRLOG&apos;s database server %1 wants the password of %2 for the log %3.</source>
+        <translation>El servidor de bases de datos %1 de CQRLOG pide la contraseña de %2 para el log %3.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the password of %2 for the log %3; try again.</source>
+        <translation>El servidor %1 rechazó la contraseña de %2 para el log %3; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>the server wants a password that CQRLOG&apos;s settings do not hold</source>
+        <translation>el servidor pide una contraseña que la configuración de CQRLOG no guarda</translation>
+    </message>
+</context>
+<context>
     <name>LogbookImportDialog</name>
     <message>
         <source>Import from Logbook</source>
@@ -2645,10 +2660,6 @@ No se exportó nada; los archivos de la cola se conservan.</translation>
     <message>
         <source>default</source>
         <translation>predeterminado</translation>
-    </message>
-    <message>
-        <source>&amp;Server:</source>
-        <translation>&amp;Servidor:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
@@ -2748,6 +2759,22 @@ No se exportó nada; los archivos de la cola se conservan.</translation>
             <numerusform>%n contacto del libro de guardia cumple estas opciones.</numerusform>
             <numerusform>%n contactos del libro de guardia cumplen estas opciones.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A host name, or the path of the server&apos;s local socket</source>
+        <translation>Un nombre de host o la ruta del socket local del servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Server or socket:</source>
+        <translation>&amp;Servidor o socket:</translation>
+    </message>
+    <message>
+        <source>as CQRLOG&apos;s settings hold it</source>
+        <translation>el de la configuración de CQRLOG</translation>
+    </message>
+    <message>
+        <source>From CQRLOG&apos;s settings: %1.</source>
+        <translation>Según la configuración de CQRLOG: %1.</translation>
     </message>
 </context>
 <context>

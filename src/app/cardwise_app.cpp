@@ -22,6 +22,7 @@
 #include "platform/commands.h"
 #include "platform/settings_table.h"
 #include "qso/adif_import.h"
+#include "qso/cqrlog_logbook.h"
 #include "qso/ledger.h"
 #include "qso/logbook_marks.h"
 #include "qso/print_queue.h"
@@ -451,6 +452,7 @@ void CCardwiseApp::importLogbook()
     last.kind = logbookKindFromName(text("Logger")).value_or(LogbookKind::QLog);
     last.where.path = text("Database");
     last.where.host = text("Host");
+    last.where.socket = text("Socket");
     last.where.port = settings_.readInt("Logbook", "Port", 0);
     last.where.user = text("User");
     last.where.database = text("LogDatabase");
@@ -459,6 +461,7 @@ void CCardwiseApp::importLogbook()
     last.filter.notSentOnly = selection == 2;
     last.options.myCall = ansi::toQString(settings_.readString("PrintQueue", "ImportMyCall").value_or(std::string()));
     LogbookImportDialog dialog(frame_.get());
+    dialog.setSettingsFile(options_.paths.settingsFile);
     dialog.setChoices(last);
     const bool accepted = logbookImportShown ? logbookImportShown(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted)
@@ -467,13 +470,21 @@ void CCardwiseApp::importLogbook()
     settings_.writeString("Logbook", "Logger", logbookKindName(c.kind).toStdString());
     settings_.writeString("Logbook", "Database", c.where.path.toStdString());
     settings_.writeString("Logbook", "Host", c.where.host.toStdString());
+    settings_.writeString("Logbook", "Socket", c.where.socket.toStdString());
     settings_.writeInt("Logbook", "Port", c.where.port);
     settings_.writeString("Logbook", "User", c.where.user.toStdString());
     settings_.writeString("Logbook", "LogDatabase", c.where.database.toStdString());
     settings_.writeInt("Logbook", "Selection", c.filter.requestedOnly ? 1 : c.filter.notSentOnly ? 2 : 0);
 
+    // CQRLOG's location whole, as the ledger keeps it for the marks; the
+    // password typed stays in c alone, or is asked when the server wants
+    // one that neither the dialog nor CQRLOG's settings gave.
+    if (c.kind == LogbookKind::Cqrlog)
+        c.where = completeCqrlogLocation(c.where, options_.paths.settingsFile);
     QString why;
-    const std::unique_ptr<LogbookSource> source = openLogbook(c.kind, c.where, &why, options_.paths.settingsFile);
+    const std::unique_ptr<LogbookSource> source =
+        openLogbook(c.kind, c.where, &why, options_.paths.settingsFile,
+                    [this](const QString& question) { return state_.prompts().askPassword(question); });
     if (!source) {
         state_.prompts().message(Msg::tr("Cannot import from the logbook: %1.").arg(why));
         return;

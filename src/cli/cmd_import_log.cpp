@@ -12,6 +12,7 @@
 #include "qso/ledger.h"
 #include "qso/logbook.h"
 #include "qso/logbook_marks.h"
+#include "terminal_password.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -126,7 +127,7 @@ int runImportLog(const QCommandLineParser& args)
     if (*kind == LogbookKind::Cqrlog)
         where = completeCqrlogLocation(where, settings);
     QString why;
-    const std::unique_ptr<LogbookSource> source = openLogbook(*kind, where, &why, settings);
+    const std::unique_ptr<LogbookSource> source = openLogbookAsking(*kind, where, &why, settings);
     if (!source) {
         printError(QStringLiteral("cardwise-cli: cannot import: %1; nothing was imported").arg(why));
         return 1;

@@ -6,6 +6,7 @@
 #include "command_table.h"
 #include "qso/ledger.h"
 #include "qso/logbook_marks.h"
+#include "terminal_password.h"
 
 #include <QCommandLineParser>
 
@@ -34,7 +35,7 @@ int runMarkSent(const QCommandLineParser& args)
         return true;
     };
     options.open = [&](LogbookKind kind, const LogbookLocation& where, QString* error) {
-        return openLogbook(kind, where, error, settings);
+        return openLogbookAsking(kind, where, error, settings);
     };
     const MarkPassResult result = completeLogbookMarks(*ledger, options);
     QStringList lines = result.report();

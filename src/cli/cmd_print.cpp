@@ -20,6 +20,7 @@
 #include "qso/folder_lock.h"
 #include "qso/ledger.h"
 #include "qso/logbook_marks.h"
+#include "terminal_password.h"
 #include "qso/print_queue.h"
 #include "qso/print_journal.h"
 #include "view/barcode_check.h"
@@ -215,7 +216,7 @@ bool markPrinted(const QString& ledgerFile, bool allowFirstWrite)
         return true;
     };
     options.open = [&](LogbookKind kind, const LogbookLocation& where, QString* error) {
-        return openLogbook(kind, where, error, settings);
+        return openLogbookAsking(kind, where, error, settings);
     };
     const MarkPassResult marks = completeLogbookMarks(*ledger, options);
     const QStringList lines = marks.report();

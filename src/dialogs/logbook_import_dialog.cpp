@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "logbook_import_dialog.h"
 
+#include "qso/cqrlog_logbook.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -43,7 +45,8 @@ LogbookImportDialog::LogbookImportDialog(QWidget* parent) : QDialog(parent)
     server_ = new QWidget;
     auto* serverForm = new QFormLayout(server_);
     serverForm->setContentsMargins(0, 0, 0, 0);
-    host_ = new QLineEdit(QStringLiteral("localhost"));
+    host_ = new QLineEdit;
+    host_->setToolTip(tr("A host name, or the path of the server's local socket"));
     port_ = new QSpinBox;
     port_->setRange(0, 65535);
     port_->setSpecialValueText(tr("default"));
@@ -51,7 +54,7 @@ LogbookImportDialog::LogbookImportDialog(QWidget* parent) : QDialog(parent)
     password_ = new QLineEdit;
     password_->setEchoMode(QLineEdit::Password);
     schema_ = new QLineEdit(QStringLiteral("cqrlog001"));
-    serverForm->addRow(tr("&Server:"), host_);
+    serverForm->addRow(tr("&Server or socket:"), host_);
     serverForm->addRow(tr("&Port:"), port_);
     serverForm->addRow(tr("&User:"), user_);
     serverForm->addRow(tr("Pass&word:"), password_);
@@ -128,7 +131,27 @@ LogbookImportDialog::LogbookImportDialog(QWidget* parent) : QDialog(parent)
             database_->setText(path);
     });
     database_->setText(defaultQLogDatabase());
+    showCqrlogDefaults();
     showKind();
+}
+
+void LogbookImportDialog::setSettingsFile(const QString& settingsFile)
+{
+    settingsFile_ = settingsFile;
+    showCqrlogDefaults();
+    showKind();
+}
+
+void LogbookImportDialog::showCqrlogDefaults()
+{
+    QString note;
+    const LogbookLocation own = cqrlogDefaultLocation(&note, settingsFile_);
+    cqrlogNote_ = note;
+    host_->setText(own.socket.isEmpty() ? own.host : own.socket);
+    port_->setValue(own.socket.isEmpty() ? own.port : 0);
+    user_->setText(own.user);
+    schema_->setText(own.database);
+    password_->setPlaceholderText(own.password.isEmpty() ? QString() : tr("as CQRLOG's settings hold it"));
 }
 
 void LogbookImportDialog::showKind()
@@ -136,11 +159,12 @@ void LogbookImportDialog::showKind()
     const bool file = LogbookKind(logger_->currentData().toInt()) == LogbookKind::QLog;
     database_->setEnabled(file);
     server_->setVisible(!file);
-    found_->setVisible(file);
     if (file)
         found_->setText(QFileInfo(database_->text()).isFile()
                             ? tr("QLog's database is there.")
                             : tr("There is no database at %1.").arg(QDir::toNativeSeparators(database_->text())));
+    else
+        found_->setText(tr("From CQRLOG's settings: %1.").arg(cqrlogNote_));
     count_->clear();
 }
 
@@ -149,10 +173,13 @@ void LogbookImportDialog::setChoices(const LogbookImportChoices& c)
     logger_->setCurrentIndex(logger_->findData(int(c.kind)));
     if (!c.where.path.isEmpty())
         database_->setText(c.where.path);
-    if (!c.where.host.isEmpty())
-        host_->setText(c.where.host);
-    port_->setValue(c.where.port);
-    user_->setText(c.where.user);
+    // A server chosen before; else CQRLOG's own, as its settings say.
+    if (!c.where.socket.isEmpty() || !c.where.host.isEmpty()) {
+        host_->setText(c.where.socket.isEmpty() ? c.where.host : c.where.socket);
+        port_->setValue(c.where.socket.isEmpty() ? c.where.port : 0);
+    }
+    if (!c.where.user.isEmpty())
+        user_->setText(c.where.user);
     if (!c.where.database.isEmpty())
         schema_->setText(c.where.database);
     all_->setChecked(!c.filter.requestedOnly && !c.filter.notSentOnly);
@@ -179,8 +206,13 @@ LogbookImportChoices LogbookImportDialog::choices() const
     if (c.kind == LogbookKind::QLog) {
         c.where.path = database_->text().trimmed();
     } else {
-        c.where.host = host_->text().trimmed();
-        c.where.port = port_->value();
+        const QString server = host_->text().trimmed();
+        if (server.startsWith(QLatin1Char('/'))) {
+            c.where.socket = server;
+        } else {
+            c.where.host = server;
+            c.where.port = port_->value();
+        }
         c.where.user = user_->text().trimmed();
         c.where.password = password_->text();
         c.where.database = schema_->text().trimmed();
@@ -206,7 +238,8 @@ std::optional<int> LogbookImportDialog::count()
 {
     const LogbookImportChoices c = choices();
     QString why;
-    const std::unique_ptr<LogbookSource> source = openLogbook(c.kind, c.where, &why);
+    // No question: the password line is here.
+    const std::unique_ptr<LogbookSource> source = openLogbook(c.kind, c.where, &why, settingsFile_, nullptr);
     std::optional<std::vector<LogbookRow>> rows;
     if (source)
         rows = source->read(c.filter, &why);

@@ -2,8 +2,9 @@
 #pragma once
 // File -> Import from Logbook...: the logger, its database (found where
 // the logger keeps it), which contacts, and how many there are before
-// anything is queued. A password is asked here for the one import and
-// never kept.
+// anything is queued. CQRLOG's server, account and log start from
+// CQRLOG's own settings; a password typed here serves the one import and
+// is never kept.
 
 #include "qso/adif_import.h"
 #include "qso/logbook.h"
@@ -32,6 +33,10 @@ class LogbookImportDialog : public QDialog {
 public:
     explicit LogbookImportDialog(QWidget* parent = nullptr);
 
+    // Cardwise's settings file: the account on CQRLOG's own server. CQRLOG's
+    // fields start from where CQRLOG's settings point (cqrlogDefaultLocation).
+    void setSettingsFile(const QString& settingsFile);
+
     // Shown as the dialog opens (the settings' last choices); the
     // password is never among them.
     void setChoices(const LogbookImportChoices& choices);
@@ -43,6 +48,11 @@ public:
 
     QComboBox* loggerBox() const { return logger_; }
     QLineEdit* databaseEdit() const { return database_; }
+    QLineEdit* serverEdit() const { return host_; }
+    QSpinBox* portBox() const { return port_; }
+    QLineEdit* userEdit() const { return user_; }
+    QLineEdit* logDatabaseEdit() const { return schema_; }
+    QLabel* foundLabel() const { return found_; }
     QLineEdit* passwordEdit() const { return password_; }
     QRadioButton* requestedButton() const { return requested_; }
     QRadioButton* notSentButton() const { return notSent_; }
@@ -52,6 +62,7 @@ public:
 
 private:
     void showKind();
+    void showCqrlogDefaults();
 
     QComboBox* logger_;
     QLineEdit* database_;
@@ -75,4 +86,6 @@ private:
     QCheckBox* firstCardOnly_;
     QCheckBox* again_;
     QLabel* count_;
+    QString settingsFile_;
+    QString cqrlogNote_;
 };

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -212,6 +213,16 @@ std::optional<int> QtPrompts::askNumber(const QString& prompt, int value, int mi
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.value;
+}
+
+std::optional<QString> QtPrompts::askPassword(const QString& question)
+{
+    bool ok = false;
+    const QString password = QInputDialog::getText(parent_, QStringLiteral("Cardwise"), question,
+                                                   QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return password;
 }
 
 std::optional<Size> QtPrompts::editCardSize(Size size)

@@ -39,6 +39,7 @@ public:
     std::optional<ColorRef> chooseColor(ColorRef initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) override;
+    std::optional<QString> askPassword(const QString& question) override;
 
     // The editor's own dialogs and the object menu.
     std::optional<Size> editCardSize(Size size) override;

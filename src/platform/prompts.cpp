@@ -9,6 +9,11 @@ std::optional<QString> Prompts::openFileNameWithOptions(const FileDialogRequest&
     return openFileName(request);
 }
 
+std::optional<QString> Prompts::askPassword(const QString&)
+{
+    return std::nullopt;
+}
+
 int Prompts::askChoice(const QString& text, const QStringList& buttons)
 {
     const int last = std::max(0, int(buttons.size()) - 1);

@@ -75,6 +75,11 @@ public:
     // The number prompt: a whole number between minimum and maximum; anything
     // else is refused with a message and the prompt stays open.
     virtual std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) = 0;
+
+    // A password: the question, a line that does not show what is typed,
+    // OK and Cancel. None on Cancel; whoever asks keeps it no longer than
+    // the one use. Without a dialog of its own nothing is asked.
+    virtual std::optional<QString> askPassword(const QString& question);
 };
 
 // Writes messages to stderr and answers every question with No / Cancel.

@@ -561,8 +561,10 @@ std::unique_ptr<LogbookSource> openCqrlog(const LogbookLocation& where, QString*
 }
 
 std::unique_ptr<LogbookSource> openCqrlog(const LogbookLocation& where, const CqrlogOptions& options,
-                                          QString* error)
+                                          QString* error, bool* refused)
 {
+    if (refused)
+        *refused = false;
     QString dummy;
     QString& why = error ? *error : dummy;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL"))) {
@@ -592,6 +594,9 @@ std::unique_ptr<LogbookSource> openCqrlog(const LogbookLocation& where, const Cq
         db.setPassword(QString());
         QString failure;
         if (!opened) {
+            // The server's code for a login it refused (no password, or a wrong one).
+            if (refused)
+                *refused = db.lastError().nativeErrorCode() == QLatin1String("1045");
             failure = Msg::tr("cannot connect to CQRLOG's log %1: %2").arg(where.database, sqlText(db.lastError()));
         } else {
             QSqlQuery q(db);

@@ -30,8 +30,10 @@ struct CqrlogOptions {
 // its db_version table and the columns read); a version it does not know
 // is refused, named. None with *error when it cannot.
 std::unique_ptr<LogbookSource> openCqrlog(const LogbookLocation& where, QString* error);
+// *refused (when given) tells whether the server refused the login (a
+// password wanted, or a wrong one), as against any other failure.
 std::unique_ptr<LogbookSource> openCqrlog(const LogbookLocation& where, const CqrlogOptions& options,
-                                          QString* error);
+                                          QString* error, bool* refused = nullptr);
 
 // The log database versions (db_version.nr) this source reads and marks.
 constexpr int kCqrlogOldestSchema = 15;

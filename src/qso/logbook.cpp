@@ -79,3 +79,34 @@ std::unique_ptr<LogbookSource> openLogbook(LogbookKind kind, const LogbookLocati
         return openQLog(where, error);
     return openCqrlog(completeCqrlogLocation(where, settingsFile), error);
 }
+
+std::unique_ptr<LogbookSource> openLogbook(LogbookKind kind, const LogbookLocation& where, QString* error,
+                                           const QString& settingsFile, const LogbookPasswordQuestion& askPassword)
+{
+    if (kind == LogbookKind::QLog)
+        return openQLog(where, error);
+    LogbookLocation full = completeCqrlogLocation(where, settingsFile);
+    QString why;
+    bool refused = false;
+    std::unique_ptr<LogbookSource> source = openCqrlog(full, CqrlogOptions{}, &why, &refused);
+    for (int asked = 0; !source && refused && askPassword && asked < 3; ++asked) {
+        const QString server = full.host.isEmpty()
+                                   ? QDir::toNativeSeparators(full.socket)
+                                   : full.host + (full.port > 0 ? QStringLiteral(":%1").arg(full.port) : QString());
+        const QString question =
+            asked == 0 ? Msg::tr("CQRLOG's database server %1 wants the password of %2 for the log %3.")
+                             .arg(server, full.user, full.database)
+                       : Msg::tr("The server %1 refused the password of %2 for the log %3; try again.")
+                             .arg(server, full.user, full.database);
+        const std::optional<QString> password = askPassword(question);
+        if (!password)
+            break;
+        full.password = *password;
+        source = openCqrlog(full, CqrlogOptions{}, &why, &refused);
+    }
+    if (!source && refused)
+        why += QStringLiteral("; ") + Msg::tr("the server wants a password that CQRLOG's settings do not hold");
+    if (error)
+        *error = why;
+    return source;
+}

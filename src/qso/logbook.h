@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -110,3 +111,13 @@ LogbookLocation logbookLocationFromKey(LogbookKind kind, const QString& key);
 // CQRLOG's own server.
 std::unique_ptr<LogbookSource> openLogbook(LogbookKind kind, const LogbookLocation& where, QString* error,
                                            const QString& settingsFile = QString());
+
+// Asks the user for a server's password: the question names the server,
+// the user and the log; none when the user gives none. The answer is used
+// for the one connection and kept nowhere.
+using LogbookPasswordQuestion = std::function<std::optional<QString>(const QString& question)>;
+// The same, and when the server refuses the login (a password wanted that
+// the location and CQRLOG's settings do not hold, or a wrong one) the
+// password is asked for, up to three times.
+std::unique_ptr<LogbookSource> openLogbook(LogbookKind kind, const LogbookLocation& where, QString* error,
+                                           const QString& settingsFile, const LogbookPasswordQuestion& askPassword);

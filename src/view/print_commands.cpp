@@ -444,8 +444,11 @@ void PrintCommands::markLogbooks()
             allowLogbookWrites(settingsFile, source.kind(), key);
         return true;
     };
-    options.open = [this](LogbookKind kind, const LogbookLocation& where, QString* error) {
-        return openLogbook(kind, where, error, settingsFile);
+    // The ledger keeps no password: a server that wants one CQRLOG's
+    // settings do not hold has it asked for again, for this pass alone.
+    options.open = [&](LogbookKind kind, const LogbookLocation& where, QString* error) {
+        return openLogbook(kind, where, error, settingsFile,
+                           [&](const QString& question) { return prompts.askPassword(question); });
     };
     const MarkPassResult marks = completeLogbookMarks(*ledger, options);
     const QStringList lines = marks.report();

@@ -24,9 +24,11 @@
 #include "view/print_commands.h"
 #include "view/queue_print.h"
 
+#include "cqrlog_schema.h"
 #include "cty_fixture.h"
 #include "cups_fixture.h"
 #include "dialogs/logbook_import_dialog.h"
+#include "mariadb_server.h"
 #include "qlog_fixture.h"
 #include "scripted_prompts.h"
 #include "temp_dir.h"
@@ -39,6 +41,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QComboBox>
+#include <QSqlQuery>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -1404,4 +1408,100 @@ TEST_F(PrintAppTest, ContactsFromQLogArePrintedAndMarkedSentThere)
     const QByteArray settings = dir.read("cardwise.ini");
     EXPECT_TRUE(settings.contains("MarkSent-")) << settings.constData();
     EXPECT_FALSE(settings.toLower().contains("password"));
+}
+
+// File > Import from Logbook... with CQRLOG: the dialog starts where
+// CQRLOG's settings point (its own server's socket, the account, the log);
+// the password typed there serves the import, and the marks after the
+// print ask for it again, since nothing keeps it.
+TEST_F(PrintAppTest, ContactsFromCqrlogAreMarkedSentWithThePasswordAskedAgain)
+{
+    MARIADB_SERVER_OR_SKIP(server);
+    {
+        QSqlDatabase admin = server.connect("cqrlog-admin");
+        ASSERT_TRUE(admin.isOpen());
+        QString error;
+        ASSERT_TRUE(MariadbServer::run(admin,
+                                       "CREATE DATABASE cqrlog001;\nUSE cqrlog001;\n" + QString::fromUtf8(kCqrlogSchema) +
+                                           "\nCREATE USER 'ham'@'localhost' IDENTIFIED BY 's3cret';\n"
+                                           "GRANT ALL ON cqrlog001.* TO 'ham'@'localhost';\n"
+                                           "INSERT INTO cqrlog_main (qsodate, time_on, callsign, freq, mode, band, "
+                                           "qsl_s) VALUES ('2026-01-10', '09:15', 'DL2BBB', 14.025, 'CW', '20M', "
+                                           "'SB'), ('2026-02-01', '10:30', 'G3CCC', 7.025, 'CW', '40M', 'SD'), "
+                                           "('2026-03-01', '11:00', 'W7GGG', 14.025, 'CW', '20M', '');\n",
+                                       &error))
+            << error.toStdString();
+    }
+    QSqlDatabase::removeDatabase("cqrlog-admin");
+    const auto sentCodes = [&] {
+        QSqlDatabase db = server.connect("cqrlog-read", "cqrlog001");
+        QStringList rows;
+        QSqlQuery q(db);
+        q.exec("SELECT callsign, qsl_s, IFNULL(qsls_date, '-') FROM cqrlog_main ORDER BY id_cqrlog_main");
+        while (q.next())
+            rows << q.value(0).toString() + ' ' + q.value(1).toString() + ' ' + q.value(2).toString();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("cqrlog-read");
+        return rows;
+    };
+
+    // CQRLOG's own server where its settings find it; Cardwise's account
+    // there names the user, the password is CQRLOG's default and wrong.
+    const QString config = dir.filePath("config");
+    ASSERT_TRUE(QDir().mkpath(config + "/cqrlog/database"));
+    ASSERT_TRUE(QFile::link(server.socket(), config + "/cqrlog/database/sock"));
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    struct Restore {
+        QByteArray value;
+        ~Restore() { value.isEmpty() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", value); }
+    } restore{oldConfig};
+    dir.write("cardwise.ini", "[Logbook]\nCqrlogLocalUser=ham\n");
+
+    ledgerFile = dir.filePath("ledger.sqlite");
+    start();
+    addCallText();
+    int shown = 0;
+    app->logbookImportShown = [&](LogbookImportDialog& dialog) {
+        ++shown;
+        dialog.loggerBox()->setCurrentIndex(dialog.loggerBox()->findText("CQRLOG"));
+        EXPECT_EQ(dialog.serverEdit()->text(), config + "/cqrlog/database/sock");
+        EXPECT_EQ(dialog.userEdit()->text(), "ham");
+        EXPECT_EQ(dialog.logDatabaseEdit()->text(), "cqrlog001");
+        EXPECT_TRUE(dialog.foundLabel()->text().contains("CQRLOG's own database server, on its socket"))
+            << dialog.foundLabel()->text().toStdString();
+        dialog.requestedButton()->setChecked(true);
+        EXPECT_EQ(dialog.count(), std::nullopt);
+        EXPECT_TRUE(dialog.countLabel()->text().contains("the server wants a password"))
+            << dialog.countLabel()->text().toStdString();
+        dialog.passwordEdit()->setText("s3cret");
+        EXPECT_EQ(dialog.count(), 2);
+        if (!qEnvironmentVariableIsEmpty("CARDWISE_SCREENSHOTS")) {
+            dialog.resize(dialog.sizeHint());
+            dialog.grab().save(qEnvironmentVariable("CARDWISE_SCREENSHOTS") + "/import-from-cqrlog.png");
+        }
+        return true;
+    };
+    ASSERT_TRUE(run(Cmd::ImportLogbook));
+    ASSERT_EQ(shown, 1);
+    EXPECT_TRUE(prompts.passwordQuestions.isEmpty());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("Read 2 records")) << prompts.messages[0].toStdString();
+    EXPECT_EQ(app->state().queue.ListQueueFiles(false).size(), 2);
+
+    // The first write asked about; the password asked (a wrong one asked again).
+    prompts.yesNo.push_back(true);
+    prompts.passwords = {QString("wrong"), QString("s3cret")};
+    ASSERT_TRUE(run(Cmd::PrintQueue));
+    ASSERT_EQ(prompts.passwordQuestions.size(), 2);
+    EXPECT_TRUE(prompts.passwordQuestions[0].contains("wants the password of ham for the log cqrlog001"))
+        << prompts.passwordQuestions[0].toStdString();
+    EXPECT_TRUE(prompts.passwordQuestions[1].contains("refused the password")) << prompts.passwordQuestions[1].toStdString();
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(prompts.messages[1].contains("Marked 2 contacts sent in the logbook.")) << prompts.messages[1].toStdString();
+    const QString day = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+    EXPECT_EQ(sentCodes(), QStringList({"DL2BBB B " + day, "G3CCC D " + day, "W7GGG  -"}));
+    EXPECT_FALSE(dir.read("cardwise.ini").contains("s3cret"));
+    EXPECT_FALSE(dir.read("ledger.sqlite").contains("s3cret"));
 }

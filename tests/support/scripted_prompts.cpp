@@ -78,6 +78,21 @@ std::optional<int> ScriptedPrompts::askNumber(const QString& prompt, int value, 
     return take(numbers, "number prompt", std::optional<int>());
 }
 
+std::optional<QString> ScriptedPrompts::askPassword(const QString& question)
+{
+    passwordQuestions << question;
+    if (passwords.empty()) {
+        ADD_FAILURE() << "unscripted password question";
+        return std::nullopt;
+    }
+    const QString answer = passwords.front().value_or(QString());
+    const bool given = passwords.front().has_value();
+    passwords.pop_front();
+    if (!given)
+        return std::nullopt;
+    return answer;
+}
+
 std::optional<Size> ScriptedPrompts::editCardSize(Size)
 {
     return take(cardSizes, "card size dialog", std::optional<Size>());

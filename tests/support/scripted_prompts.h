@@ -39,6 +39,8 @@ public:
     std::deque<std::optional<ColorRef>> colors;
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<int>> numbers;
+    std::deque<std::optional<QString>> passwords; // none: Cancel
+    QStringList passwordQuestions;
     std::deque<std::optional<Size>> cardSizes;
     std::deque<std::optional<LabelSheet>> labelSheets;
     std::deque<std::function<bool(QslDataFields&)>> qslEdits;
@@ -54,6 +56,7 @@ public:
     std::optional<ColorRef> chooseColor(ColorRef initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<int> askNumber(const QString& prompt, int value, int minimum, int maximum) override;
+    std::optional<QString> askPassword(const QString& question) override;
     std::optional<Size> editCardSize(Size size) override;
     std::optional<LabelSheet> editLabelSheet(const LabelSheet& sheet) override;
     bool editQslData(QslDataFields& fields) override;
