@@ -2,7 +2,7 @@
 // cardwise-cli print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf]
 // [--paper ...] [--margins ...] [--dpi N] [--skip N] [--reversed] [--keep-queue] [--no-wait]
 // [--strict] [--sheet NAME [--glabels FILE.xml]] [--offset X,Y]
-// [--sent-adif FILE [--sent-via B|D]] [--order bureau|call|date|file [--country-file FILE]]
+// [--sent-adif FILE] [--sent-via B|D] [--order bureau|call|date|file [--country-file FILE]]
 // [--second-sides | --reprint-both]
 //
 // The program's printing without its window: with --queue the whole queue
@@ -158,8 +158,10 @@ std::optional<PrintArgs> parse(const QCommandLineParser& args, PageOptions& page
         printError(QStringLiteral("--sent-adif needs a file name"));
         return std::nullopt;
     }
-    if (args.isSet("sent-via") && p.sentAdif.isEmpty()) {
-        printError(QStringLiteral("--sent-via goes with --sent-adif"));
+    // The route goes into the cards-sent list and the ledger (and from it
+    // into a logger's database): with neither it says nothing.
+    if (args.isSet("sent-via") && p.sentAdif.isEmpty() && args.isSet("no-ledger")) {
+        printError(QStringLiteral("--sent-via goes with --sent-adif or the ledger"));
         return std::nullopt;
     }
     return p;
@@ -566,7 +568,8 @@ const CliOption kOptions[] = {
     kGlabelsOption,
     kOffsetOption,
     {"sent-adif", "FILE", "After the print, add the contacts printed to the cards-sent list FILE (ADIF)."},
-    {"sent-via", "B|D", "The cards-sent list's QSL_SENT_VIA: B bureau (default) or D direct."},
+    {"sent-via", "B|D", "How the cards go: B bureau (default) or D direct, for the cards-sent list's QSL_SENT_VIA, the "
+                          "ledger and the marks in a logger's database."},
     kOrderOption,
     kCountryFileOption,
     {"ledger", "FILE", "The ledger of cards sent that records the contacts printed (default: the program's)."},
@@ -587,7 +590,7 @@ const CliCommand printCommand{
     .name = "print",
     .usage = "print TEMPLATE [--queue DIR] [--printer NAME | --pdf OUT.pdf] [--paper ...] [--margins ...] [--dpi N] "
              "[--skip N] [--reversed] [--keep-queue] [--no-wait] [--strict] [--sheet NAME [--glabels FILE.xml]] [--offset X,Y] "
-             "[--sent-adif FILE [--sent-via B|D]] [--order bureau|call|date|file [--country-file FILE]] "
+             "[--sent-adif FILE] [--sent-via B|D] [--order bureau|call|date|file [--country-file FILE]] "
              "[--ledger FILE | --no-ledger] [--mark-sent | --no-mark] [--second-sides | --reprint-both]",
     .summary = "Print as the program does: with --queue every contact of that queue folder, sheet after sheet, "
                "deleting the files printed unless --keep-queue (labels: --skip N used labels, default the program's "

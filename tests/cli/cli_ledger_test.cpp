@@ -145,6 +145,19 @@ TEST_F(CliLedger, ListsSearchesAndWritesAdif)
     EXPECT_TRUE(text.contains("<QSL_SENT_VIA:1>D "));
 }
 
+// --sent-via gives the ledger its route without a cards-sent list (the
+// route a logger's database is marked with comes from there).
+TEST_F(CliLedger, TheRouteOfSentViaReachesTheLedgerWithoutACardsSentList)
+{
+    ASSERT_EQ(import().exitCode, 0);
+    const CliRun printed = print("out.pdf", {"--ledger", ledger, "--sent-via", "D"});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err.constData();
+    const QList<QByteArray> lines = cli({"ledger", "--ledger", ledger}).out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    for (const QByteArray& line : lines)
+        EXPECT_EQ(line.split('\t').value(8), "direct") << line.constData();
+}
+
 TEST_F(CliLedger, ADamagedLedgerIsSaidAndStopsThePrintUnlessNoLedger)
 {
     ASSERT_EQ(import().exitCode, 0);

@@ -253,7 +253,8 @@ TEST_F(CliPrint, ACardsSentListThatIsNoLogRefusesThePrint)
         {{"print", card, "--queue", queueDir(), "--pdf", pdf, "--sent-adif", dir.path()}, 1, "is not a file"},
         {{"print", card, "--queue", queueDir(), "--pdf", pdf, "--sent-adif", "x.adi", "--sent-via", "E"}, 2,
          "--sent-via takes B"},
-        {{"print", card, "--queue", queueDir(), "--pdf", pdf, "--sent-via", "B"}, 2, "goes with --sent-adif"},
+        {{"print", card, "--queue", queueDir(), "--pdf", pdf, "--sent-via", "B", "--no-ledger"}, 2,
+         "goes with --sent-adif or the ledger"},
         {{"print", card, "--pdf", pdf, "--sent-adif", "x.adi"}, 2, "go with --queue"},
     };
     for (const Case& c : cases) {
