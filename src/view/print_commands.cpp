@@ -108,17 +108,25 @@ PageDrawer PrintCommands::drawerFor(const QPrinter& printer)
     };
 }
 
-std::optional<PrintCommands::TwoSides> PrintCommands::twoSides(QPrinter& printer)
+std::optional<CardPair> PrintCommands::printableCardPair()
 {
-    TwoSides two;
     QString error;
     std::optional<CardPair> pair = cardPair(view_.document(), nullptr, error);
-    std::optional<QString> refusal = pair ? twoSidedRefusal(*pair) : std::optional<QString>(error);
+    const std::optional<QString> refusal = pair ? twoSidedRefusal(*pair) : std::optional<QString>(error);
     if (refusal) {
         view_.state().prompts().message(
             tr("The card cannot be printed on both sides: %1\n\nNothing was printed.").arg(*refusal));
         return std::nullopt;
     }
+    return pair;
+}
+
+std::optional<PrintCommands::TwoSides> PrintCommands::twoSides(QPrinter& printer)
+{
+    std::optional<CardPair> pair = printableCardPair();
+    if (!pair)
+        return std::nullopt;
+    TwoSides two;
     two.pair = std::move(*pair);
     two.sides = std::make_unique<SideDrawer>(two.pair, view_.state(), pageGeometryFromCaps(deviceCapsForPrinter(printer)));
     const FlipEdge flip = two.pair.flip;
@@ -604,14 +612,9 @@ QueueResult PrintCommands::showQueuePreview(QPrinter& p, QueueOptions options, c
     // A two-sided card shows each sheet's two sides one after the other.
     std::optional<CardPair> pair;
     if (view_.document().sides().twoSided()) {
-        QString error;
-        pair = cardPair(view_.document(), nullptr, error);
-        const std::optional<QString> refusal = pair ? twoSidedRefusal(*pair) : std::optional<QString>(error);
-        if (refusal) {
-            view_.state().prompts().message(
-                tr("The card cannot be printed on both sides: %1\n\nNothing was printed.").arg(*refusal));
+        pair = printableCardPair();
+        if (!pair)
             return shown;
-        }
         options.perCard = std::max(pair->first->QsosPerCard(), pair->second->QsosPerCard());
     }
     const CCardwiseDoc& laidOut = pair ? *pair->first : view_.document();
