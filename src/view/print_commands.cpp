@@ -319,9 +319,7 @@ QueueResult PrintCommands::PrintQueue()
         return {};
     }
     if (!mayReplaceOutput(*p, asked)) {
-        QueueResult declined;
-        declined.outcome = QueueResult::Outcome::Refused;
-        return declined;
+        return refusedRun();
     }
     QueueOptions options = queueOptions();
     if (cardsSent.enabled && !cardsSent.file.isEmpty())
@@ -333,9 +331,7 @@ QueueResult PrintCommands::PrintQueue()
             view_.state().prompts().message(tr("The cards-sent list cannot be written: %1\n\nNothing was "
                                                            "printed; the queue files stay.")
                                                 .arg(*problem));
-            QueueResult refused;
-            refused.outcome = QueueResult::Outcome::Refused;
-            return refused;
+            return refusedRun();
         }
     }
     // A ledger that cannot record the cards is said before the print; the
@@ -346,9 +342,7 @@ QueueResult PrintCommands::PrintQueue()
                                                      "without recording the cards in it?")
                                                       .arg(*problem),
                                                   Answer::No)) {
-                QueueResult refused;
-                refused.outcome = QueueResult::Outcome::Refused;
-                return refused;
+                return refusedRun();
             }
         } else {
             options.ledger = QueueOptions::LedgerTarget{ledgerFile, cardsSent.via, p->printerName()};
@@ -358,9 +352,7 @@ QueueResult PrintCommands::PrintQueue()
     // print; the user may print them with those codes left blank.
     if (const std::optional<QString> question = barcodeQuestion(options)) {
         if (!view_.state().prompts().askYesNo(*question, Answer::No)) {
-            QueueResult refused;
-            refused.outcome = QueueResult::Outcome::Refused;
-            return refused;
+            return refusedRun();
         }
     }
     // A PDF file's journal names the file, so that a run killed once it is
@@ -383,9 +375,7 @@ QueueResult PrintCommands::PrintQueue()
     // Both sides of a two-sided card, laid out by its picture side.
     std::optional<TwoSides> two;
     if (view_.document().sides().twoSided() && !(two = twoSides(*p))) {
-        QueueResult refused;
-        refused.outcome = QueueResult::Outcome::Refused;
-        return refused;
+        return refusedRun();
     }
     if (two) {
         options.perCard = std::max(two->pair.first->QsosPerCard(), two->pair.second->QsosPerCard());

@@ -153,9 +153,7 @@ QueueResult skipCancelled()
 QueueResult refused(Prompts& prompts, const QString& why)
 {
     prompts.message(why);
-    QueueResult result;
-    result.outcome = QueueResult::Outcome::Refused;
-    return result;
+    return refusedRun();
 }
 
 // Calls f with each contact of the sheet's data, label after label.
@@ -724,6 +722,13 @@ QueueResult printSecondSides(CardwiseState& state, const CCardwiseDoc& doc, cons
 
 } // namespace
 
+QueueResult refusedRun()
+{
+    QueueResult result;
+    result.outcome = QueueResult::Outcome::Refused;
+    return result;
+}
+
 int clampSkipLabels(const CCardwiseDoc& doc, int skipLabels)
 {
     return std::clamp(skipLabels, 0, std::max(0, sheetGrid(doc).slotCount() - 1));
@@ -818,9 +823,7 @@ QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const
     if (options.fitCheck && options.fitCheck->cut) {
         const FitCheck fit = checkQueueFit(state, doc, options, files, startLabel, options.fitCheck->dpi);
         if (!fit.fits() && !options.fitCheck->cut(fit)) {
-            QueueResult declined;
-            declined.outcome = QueueResult::Outcome::Refused;
-            return declined;
+            return refusedRun();
         }
     }
     return QueueRun(state, doc, options, printer, progress, std::move(ledger)).run(files, startLabel, std::move(earlier));
