@@ -136,21 +136,15 @@ int runExport(const QCommandLineParser& args)
     state.queue.setQueueFolder(queue);
     // Told on stderr before anything is written; --strict refuses.
     const bool strict = args.isSet("strict");
-    options.fitCut = [&](const FitCheck& fit) {
-        printError(QStringLiteral("cardwise-cli: warning: %1").arg(fitCheckText(*doc, fit)));
-        if (strict)
-            printError(QStringLiteral("cardwise-cli: cannot export: --strict refuses a text cut at the edge; nothing "
-                                      "was exported, the queue files stay"));
-        return !strict;
-    };
+    options.fitCut = fitCutReport(*doc, strict, "export", "exported");
     // The cards whose barcodes cannot hold their content, named before the
     // run; --strict exports none.
     QueueOptions run;
     run.reversedOrder = options.reversedOrder;
     run.order = options.order;
     run.countries = options.countries;
-    if (!reportBarcodeProblems(queueBarcodeProblems(state.queue, *doc, queueFilesInRunOrder(state.queue, run)),
-                               args.isSet("strict"), "export"))
+    if (!reportBarcodeProblems(queueBarcodeProblems(state.queue, *doc, queueFilesInRunOrder(state.queue, run)), strict,
+                               "export"))
         return 1;
 
     QStringList files;

@@ -484,13 +484,7 @@ int runPrint(const QCommandLineParser& arguments)
     options.paper = drawing.page;
     // Told on stderr before anything is printed; --strict refuses.
     const int fitDpi = qprinter ? qprinter->resolution() : page.dpi;
-    const auto fitCut = [&](const FitCheck& fit) {
-        printError(QStringLiteral("cardwise-cli: warning: %1").arg(fitCheckText(*doc, fit)));
-        if (p->strict)
-            printError(QStringLiteral("cardwise-cli: cannot print: --strict refuses a text cut at the edge; nothing "
-                                      "was printed, the queue files stay"));
-        return !p->strict;
-    };
+    const auto fitCut = fitCutReport(*doc, p->strict, "print", "printed");
     options.fitCheck = QueueOptions::FitCheckStep{fitDpi, fitCut};
     options.twoSided = twoSided;
     if (options.ledger)

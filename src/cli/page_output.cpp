@@ -302,3 +302,16 @@ bool reportBarcodeProblems(const std::vector<BarcodeProblem>& problems, bool str
                    .arg(onCards));
     return true;
 }
+
+std::function<bool(const FitCheck&)> fitCutReport(const CCardwiseDoc& doc, bool strict, const char* verb,
+                                                  const char* done)
+{
+    return [&doc, strict, verb, done](const FitCheck& fit) {
+        printError(QStringLiteral("cardwise-cli: warning: %1").arg(fitCheckText(doc, fit)));
+        if (strict)
+            printError(QStringLiteral("cardwise-cli: cannot %1: --strict refuses a text cut at the edge; nothing "
+                                      "was %2, the queue files stay")
+                           .arg(QLatin1String(verb), QLatin1String(done)));
+        return !strict;
+    };
+}

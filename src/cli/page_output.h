@@ -8,6 +8,7 @@
 #include "card/label_catalogue.h"
 #include "cli_command.h"
 #include "view/barcode_check.h"
+#include "view/fit_check.h"
 
 #include <QMarginsF>
 #include <QPointF>
@@ -15,6 +16,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -104,6 +106,12 @@ bool renderPage(CCardwiseDoc& doc, const PageOptions& options, const QslData* da
 // any, else says the run goes on with those codes left blank. `verb`:
 // "print" or "export".
 bool reportBarcodeProblems(const std::vector<BarcodeProblem>& problems, bool strict, const char* verb);
+
+// The answer to a fit check that finds a text cut: warns on stderr and
+// goes on (true), or with strict refuses (false) and says so. `verb` and
+// `done`: "print" and "printed", or "export" and "exported".
+std::function<bool(const FitCheck&)> fitCutReport(const CCardwiseDoc& doc, bool strict, const char* verb,
+                                                  const char* done);
 
 // "1 contact", "2 contacts".
 QString counted(int n, const char* one, const char* many);

@@ -286,9 +286,7 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& opened, const 
 {
     const auto refuse = [&](const QString& why) {
         state.prompts().message(why);
-        QueueResult refused;
-        refused.outcome = QueueResult::Outcome::Refused;
-        return refused;
+        return refusedRun();
     };
     // A two-sided card: its picture side, then its contact side, whichever is open.
     QString pairError;
@@ -303,20 +301,14 @@ QueueResult ExportQueueImages(CardwiseState& state, CCardwiseDoc& opened, const 
     CCardwiseDoc& doc = pair ? *pair->first : opened;
     const bool printReady = options.printReady && options.format == ImageFormat::Pdf;
     if (printReady && doc.media() != Media::Qsl) {
-        state.prompts().message(Msg::tr("A print-ready PDF shows QSL cards, and this template prints on labels or "
-                                        "paper. Choose Media → Setup QSL first.\n\nNothing was exported; the queue "
-                                        "files stay."));
-        QueueResult refused;
-        refused.outcome = QueueResult::Outcome::Refused;
-        return refused;
+        return refuse(Msg::tr("A print-ready PDF shows QSL cards, and this template prints on labels or "
+                              "paper. Choose Media → Setup QSL first.\n\nNothing was exported; the queue "
+                              "files stay."));
     }
     if (!QDir().mkpath(options.folder)) {
-        state.prompts().message(Msg::tr("Cannot make the folder %1.\n\nNothing was exported; the queue files "
-                                        "stay.")
-                                    .arg(QDir::toNativeSeparators(options.folder)));
-        QueueResult refused;
-        refused.outcome = QueueResult::Outcome::Refused;
-        return refused;
+        return refuse(Msg::tr("Cannot make the folder %1.\n\nNothing was exported; the queue files "
+                              "stay.")
+                          .arg(QDir::toNativeSeparators(options.folder)));
     }
     const QPageLayout layout =
         printReady ? printReadyPage(doc, options.bleedMm).layout : exportPageLayout(doc, sheetPage);

@@ -108,17 +108,25 @@ PageDrawer PrintCommands::drawerFor(const QPrinter& printer)
     };
 }
 
-std::optional<PrintCommands::TwoSides> PrintCommands::twoSides(QPrinter& printer)
+std::optional<CardPair> PrintCommands::printableCardPair()
 {
-    TwoSides two;
     QString error;
     std::optional<CardPair> pair = cardPair(view_.document(), nullptr, error);
-    std::optional<QString> refusal = pair ? twoSidedRefusal(*pair) : std::optional<QString>(error);
+    const std::optional<QString> refusal = pair ? twoSidedRefusal(*pair) : std::optional<QString>(error);
     if (refusal) {
         view_.state().prompts().message(
             tr("The card cannot be printed on both sides: %1\n\nNothing was printed.").arg(*refusal));
         return std::nullopt;
     }
+    return pair;
+}
+
+std::optional<PrintCommands::TwoSides> PrintCommands::twoSides(QPrinter& printer)
+{
+    std::optional<CardPair> pair = printableCardPair();
+    if (!pair)
+        return std::nullopt;
+    TwoSides two;
     two.pair = std::move(*pair);
     two.sides = std::make_unique<SideDrawer>(two.pair, view_.state(), pageGeometryFromCaps(deviceCapsForPrinter(printer)));
     const FlipEdge flip = two.pair.flip;
@@ -311,9 +319,7 @@ QueueResult PrintCommands::PrintQueue()
         return {};
     }
     if (!mayReplaceOutput(*p, asked)) {
-        QueueResult declined;
-        declined.outcome = QueueResult::Outcome::Refused;
-        return declined;
+        return refusedRun();
     }
     QueueOptions options = queueOptions();
     if (cardsSent.enabled && !cardsSent.file.isEmpty())
@@ -325,9 +331,7 @@ QueueResult PrintCommands::PrintQueue()
             view_.state().prompts().message(tr("The cards-sent list cannot be written: %1\n\nNothing was "
                                                            "printed; the queue files stay.")
                                                 .arg(*problem));
-            QueueResult refused;
-            refused.outcome = QueueResult::Outcome::Refused;
-            return refused;
+            return refusedRun();
         }
     }
     // A ledger that cannot record the cards is said before the print; the
@@ -338,9 +342,7 @@ QueueResult PrintCommands::PrintQueue()
                                                      "without recording the cards in it?")
                                                       .arg(*problem),
                                                   Answer::No)) {
-                QueueResult refused;
-                refused.outcome = QueueResult::Outcome::Refused;
-                return refused;
+                return refusedRun();
             }
         } else {
             options.ledger = QueueOptions::LedgerTarget{ledgerFile, cardsSent.via, p->printerName()};
@@ -350,9 +352,7 @@ QueueResult PrintCommands::PrintQueue()
     // print; the user may print them with those codes left blank.
     if (const std::optional<QString> question = barcodeQuestion(options)) {
         if (!view_.state().prompts().askYesNo(*question, Answer::No)) {
-            QueueResult refused;
-            refused.outcome = QueueResult::Outcome::Refused;
-            return refused;
+            return refusedRun();
         }
     }
     // A PDF file's journal names the file, so that a run killed once it is
@@ -375,9 +375,7 @@ QueueResult PrintCommands::PrintQueue()
     // Both sides of a two-sided card, laid out by its picture side.
     std::optional<TwoSides> two;
     if (view_.document().sides().twoSided() && !(two = twoSides(*p))) {
-        QueueResult refused;
-        refused.outcome = QueueResult::Outcome::Refused;
-        return refused;
+        return refusedRun();
     }
     if (two) {
         options.perCard = std::max(two->pair.first->QsosPerCard(), two->pair.second->QsosPerCard());
@@ -604,14 +602,9 @@ QueueResult PrintCommands::showQueuePreview(QPrinter& p, QueueOptions options, c
     // A two-sided card shows each sheet's two sides one after the other.
     std::optional<CardPair> pair;
     if (view_.document().sides().twoSided()) {
-        QString error;
-        pair = cardPair(view_.document(), nullptr, error);
-        const std::optional<QString> refusal = pair ? twoSidedRefusal(*pair) : std::optional<QString>(error);
-        if (refusal) {
-            view_.state().prompts().message(
-                tr("The card cannot be printed on both sides: %1\n\nNothing was printed.").arg(*refusal));
+        pair = printableCardPair();
+        if (!pair)
             return shown;
-        }
         options.perCard = std::max(pair->first->QsosPerCard(), pair->second->QsosPerCard());
     }
     const CCardwiseDoc& laidOut = pair ? *pair->first : view_.document();

@@ -104,6 +104,9 @@ private:
         std::unique_ptr<TwoSidedJob> job; // goes before the sides it draws
     };
     std::optional<TwoSides> twoSides(QPrinter& printer);
+    // The document's two sides; none, said to the user, when its other
+    // side cannot print.
+    std::optional<CardPair> printableCardPair();
     // The view on the page of `printer`, then a frame round each label of
     // `fit` found cut on the sheet *sheet, which counts the sheets drawn:
     // the preview's outlines, on the screen only.

@@ -153,9 +153,16 @@ QueueResult skipCancelled()
 QueueResult refused(Prompts& prompts, const QString& why)
 {
     prompts.message(why);
-    QueueResult result;
-    result.outcome = QueueResult::Outcome::Refused;
-    return result;
+    return refusedRun();
+}
+
+// Calls f with each contact of the sheet's data, label after label.
+template <typename F>
+void forEachContact(const QslData* data, F&& f)
+{
+    for (int i = 0; data && i < data->slotCount(); ++i)
+        for (int k = 0; k < data->slot(i)->count(); ++k)
+            f(data->slot(i)->at(k));
 }
 
 int contactsInQslData(const QslData* data)
@@ -321,26 +328,21 @@ private:
     // The sheet's contacts, for the ledger's rows.
     void keepLedgerRows(const QslData* data)
     {
-        for (int i = 0; data && i < data->slotCount(); ++i)
-            for (int k = 0; k < data->slot(i)->count(); ++k)
-                recorder_->addContact(data->slot(i)->at(k));
+        forEachContact(data, [this](const QsoRecord& r) { recorder_->addContact(r); });
         recorder_->endSheet();
     }
 
     void keepSheet(const QslData* data)
     {
         std::vector<QsoRecord>& sheet = printedSheets_.emplace_back();
-        for (int i = 0; data && i < data->slotCount(); ++i)
-            for (int k = 0; k < data->slot(i)->count(); ++k)
-                sheet.push_back(data->slot(i)->at(k));
+        forEachContact(data, [&sheet](const QsoRecord& r) { sheet.push_back(r); });
     }
 
     // Bureau order: where each contact's card goes, sheet after sheet.
     void countSheet(const QslData* data)
     {
-        for (int i = 0; data && i < data->slotCount(); ++i)
-            for (int k = 0; k < data->slot(i)->count(); ++k)
-                sheetEntities_.push_back(cardEntity(data->slot(i)->at(k), *options_.countries));
+        forEachContact(data,
+                       [this](const QsoRecord& r) { sheetEntities_.push_back(cardEntity(r, *options_.countries)); });
         sheetEntityEnds_.push_back(sheetEntities_.size());
     }
 
@@ -654,12 +656,8 @@ QueueResult printSecondSides(CardwiseState& state, const CCardwiseDoc& doc, cons
         if (!ok)
             break;
         result.contacts += onSheet;
-        if (options.keepPrinted) {
-            const QslData* data = state.currentQslData();
-            for (int k = 0; data && k < data->slotCount(); ++k)
-                for (int m = 0; m < data->slot(k)->count(); ++m)
-                    printed.push_back(data->slot(k)->at(m));
-        }
+        if (options.keepPrinted)
+            forEachContact(state.currentQslData(), [&printed](const QsoRecord& r) { printed.push_back(r); });
         // The sheets belong together: no cancel halfway.
         if (progress)
             progress({i + 1, total, onSheet, result.contacts});
@@ -723,6 +721,13 @@ QueueResult printSecondSides(CardwiseState& state, const CCardwiseDoc& doc, cons
 }
 
 } // namespace
+
+QueueResult refusedRun()
+{
+    QueueResult result;
+    result.outcome = QueueResult::Outcome::Refused;
+    return result;
+}
 
 int clampSkipLabels(const CCardwiseDoc& doc, int skipLabels)
 {
@@ -818,9 +823,7 @@ QueueResult PrintWholeQueue(CardwiseState& state, const CCardwiseDoc& doc, const
     if (options.fitCheck && options.fitCheck->cut) {
         const FitCheck fit = checkQueueFit(state, doc, options, files, startLabel, options.fitCheck->dpi);
         if (!fit.fits() && !options.fitCheck->cut(fit)) {
-            QueueResult declined;
-            declined.outcome = QueueResult::Outcome::Refused;
-            return declined;
+            return refusedRun();
         }
     }
     return QueueRun(state, doc, options, printer, progress, std::move(ledger)).run(files, startLabel, std::move(earlier));

@@ -181,6 +181,9 @@ struct QueueResult {
     bool changedQslData() const { return outcome != Outcome::SkipCancelled && outcome != Outcome::Refused; }
 };
 
+// A run refused before anything was printed or taken from the queue.
+QueueResult refusedRun();
+
 // A stored "SkipLabels" kept to 0 ... NumX x NumY - 1.
 int clampSkipLabels(const CCardwiseDoc& doc, int skipLabels);
 
