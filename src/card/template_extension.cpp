@@ -54,6 +54,18 @@ void appendRecord(QByteArray& records, RecordId id, const QByteArray& body)
     records += body;
 }
 
+// A record of counted entries: the count, then the entries; none, no record.
+void appendCountedRecord(QByteArray& records, RecordId id, int32_t count, const QByteArray& entries)
+{
+    if (count == 0)
+        return;
+    QByteArray body;
+    TemplateArchive ar(body);
+    ar.int32(count);
+    body += entries;
+    appendRecord(records, id, body);
+}
+
 // The paper and sheet fields in the record's order, both directions.
 void serializeSheet(TemplateArchive& ar, LabelSheet& s)
 {
@@ -122,14 +134,28 @@ QString damagedRecord(uint16_t id)
                    "sheet of the settings. The objects open as stored.");
 }
 
+// A record's entry count, when that many entries of at least entryBytes
+// each fit in what is left of it.
+bool readCount(TemplateArchive& ar, uint64_t entryBytes, int32_t& count)
+{
+    ar.int32(count);
+    return ar.ok() && count >= 0 && uint64_t(count) * entryBytes <= ar.remaining();
+}
+
+// The object at a record's index, if it is one of T.
+template <class T>
+T* objectAt(std::vector<std::unique_ptr<CGrBase>>& objects, int32_t index)
+{
+    return index >= 0 && size_t(index) < objects.size() ? kindCast<T>(objects[size_t(index)].get()) : nullptr;
+}
+
 // Known records read what they know and leave any bytes a newer writer
 // added after that.
 bool readCircleBorders(std::span<const uint8_t> body, std::vector<std::unique_ptr<CGrBase>>& objects)
 {
     TemplateArchive ar(body);
     int32_t count = 0;
-    ar.int32(count);
-    if (!ar.ok() || count < 0 || uint64_t(count) * 8 > ar.remaining())
+    if (!readCount(ar, 8, count))
         return false;
     std::vector<std::pair<CGrCircle*, int32_t>> widths;
     for (int32_t i = 0; i < count; ++i) {
@@ -137,8 +163,7 @@ bool readCircleBorders(std::span<const uint8_t> body, std::vector<std::unique_pt
         int32_t width = 0;
         ar.int32(index);
         ar.int32(width);
-        CGrCircle* circle = index >= 0 && size_t(index) < objects.size() ? kindCast<CGrCircle>(objects[size_t(index)].get())
-                                                                        : nullptr;
+        CGrCircle* circle = objectAt<CGrCircle>(objects, index);
         if (!circle)
             return false;
         widths.emplace_back(circle, width);
@@ -154,8 +179,7 @@ bool readObjectLocks(std::span<const uint8_t> body, std::vector<std::unique_ptr<
 {
     TemplateArchive ar(body);
     int32_t count = 0;
-    ar.int32(count);
-    if (!ar.ok() || count < 0 || uint64_t(count) * 4 > ar.remaining())
+    if (!readCount(ar, 4, count))
         return false;
     std::vector<CGrBase*> locked;
     for (int32_t i = 0; i < count; ++i) {
@@ -185,8 +209,7 @@ bool readTextLayouts(std::span<const uint8_t> body, std::vector<std::unique_ptr<
 {
     TemplateArchive ar(body);
     int32_t count = 0;
-    ar.int32(count);
-    if (!ar.ok() || count < 0 || uint64_t(count) * kTextLayoutEntry > ar.remaining())
+    if (!readCount(ar, kTextLayoutEntry, count))
         return false;
     std::vector<std::pair<CGrText*, TextLayout>> layouts;
     for (int32_t i = 0; i < count; ++i) {
@@ -196,8 +219,7 @@ bool readTextLayouts(std::span<const uint8_t> body, std::vector<std::unique_ptr<
         ar.int32(anchor);
         ar.int32(flags);
         ar.int32(width);
-        CGrText* text = index >= 0 && size_t(index) < objects.size() ? kindCast<CGrText>(objects[size_t(index)].get())
-                                                                    : nullptr;
+        CGrText* text = objectAt<CGrText>(objects, index);
         if (!text || !alignOk(align) || !alignOk(anchor) || width < 0)
             return false;
         // Flag bits this reader does not know are a later version's.
@@ -269,8 +291,7 @@ bool readBarcodes(std::span<const uint8_t> body, size_t plainCount, std::vector<
 {
     TemplateArchive ar(body);
     int32_t count = 0;
-    ar.int32(count);
-    if (!ar.ok() || count < 0 || uint64_t(count) * 8 > ar.remaining())
+    if (!readCount(ar, 8, count))
         return false;
     std::vector<std::pair<size_t, std::unique_ptr<CGrBase>>> barcodes;
     int64_t last = -1;
@@ -337,13 +358,7 @@ void storeExtension(TemplateArchive& ar, const std::vector<std::unique_ptr<CGrBa
         bordersAr.int32(width);
         ++count;
     }
-    if (count > 0) {
-        QByteArray body;
-        TemplateArchive bodyAr(body);
-        bodyAr.int32(count);
-        body += borders;
-        appendRecord(records, RecordId::CircleBorders, body);
-    }
+    appendCountedRecord(records, RecordId::CircleBorders, count, borders);
 
     if (ext.sheet) {
         QByteArray body;
@@ -363,13 +378,7 @@ void storeExtension(TemplateArchive& ar, const std::vector<std::unique_ptr<CGrBa
         locksAr.int32(index);
         ++lockCount;
     }
-    if (lockCount > 0) {
-        QByteArray body;
-        TemplateArchive bodyAr(body);
-        bodyAr.int32(lockCount);
-        body += locks;
-        appendRecord(records, RecordId::ObjectLocks, body);
-    }
+    appendCountedRecord(records, RecordId::ObjectLocks, lockCount, locks);
 
     QByteArray texts;
     TemplateArchive textsAr(texts);
@@ -391,13 +400,7 @@ void storeExtension(TemplateArchive& ar, const std::vector<std::unique_ptr<CGrBa
         textsAr.int32(width);
         ++textCount;
     }
-    if (textCount > 0) {
-        QByteArray body;
-        TemplateArchive bodyAr(body);
-        bodyAr.int32(textCount);
-        body += texts;
-        appendRecord(records, RecordId::TextLayout, body);
-    }
+    appendCountedRecord(records, RecordId::TextLayout, textCount, texts);
 
     QByteArray barcodes;
     TemplateArchive barcodesAr(barcodes);
@@ -416,13 +419,7 @@ void storeExtension(TemplateArchive& ar, const std::vector<std::unique_ptr<CGrBa
         barcodesAr.appendRaw(entry);
         ++barcodeCount;
     }
-    if (barcodeCount > 0) {
-        QByteArray body;
-        TemplateArchive bodyAr(body);
-        bodyAr.int32(barcodeCount);
-        body += barcodes;
-        appendRecord(records, RecordId::Barcodes, body);
-    }
+    appendCountedRecord(records, RecordId::Barcodes, barcodeCount, barcodes);
     if (!ext.sides.isDefault()) {
         QByteArray body;
         TemplateArchive bodyAr(body);

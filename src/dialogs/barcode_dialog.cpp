@@ -201,7 +201,8 @@ void CBarcodeDialog::drawPreview()
     }
     previewLabel_->setPixmap(QPixmap::fromImage(preview_));
     const QString shown = utf8::toQString(barcode_.expandedContent(fields));
-    switch (barcode_.faultFor(fields)) {
+    const BarcodeFault fault = barcode_.faultFor(fields);
+    switch (fault) {
     case BarcodeFault::None: previewText_->setText(shown); break;
     case BarcodeFault::Empty: previewText_->setText(tr("There is nothing to put in the code.")); break;
     case BarcodeFault::TooLong: previewText_->setText(tr("The content is too long for this kind of code.")); break;
@@ -210,6 +211,5 @@ void CBarcodeDialog::drawPreview()
                                  "only letters without accents, digits and the signs of ASCII."));
         break;
     }
-    previewText_->setStyleSheet(barcode_.faultFor(fields) == BarcodeFault::None ? QString()
-                                                                               : QStringLiteral("color: #dc0000;"));
+    previewText_->setStyleSheet(fault == BarcodeFault::None ? QString() : QStringLiteral("color: #dc0000;"));
 }
