@@ -822,26 +822,37 @@ ImportResult importLog(AdifRecordSource& reader, const QString& path, const QStr
 
 } // namespace
 
+namespace {
+
+ImportResult failedImport(const QString& source, const QString& queueDir, const QString& error)
+{
+    ImportResult result;
+    result.source = source;
+    result.queueFolder = queueDir;
+    result.error = error;
+    return result;
+}
+
+ImportResult tooLarge(const QString& source, const QString& queueDir)
+{
+    return failedImport(source, queueDir,
+                        cannotImport(source, "the log is too large for the memory available; nothing was imported"));
+}
+
+} // namespace
+
 ImportResult importAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options,
                                const QDateTime& now)
 {
     try {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            ImportResult result;
-            result.source = path;
-            result.queueFolder = queueDir;
-            result.error = cannotImport(path, Msg::tr("the file cannot be opened (%1)").arg(file.errorString()));
-            return result;
-        }
+        if (!file.open(QIODevice::ReadOnly))
+            return failedImport(path, queueDir,
+                                cannotImport(path, Msg::tr("the file cannot be opened (%1)").arg(file.errorString())));
         FileRecords records(file);
         return importLog(records, path, queueDir, options, now);
     } catch (const std::bad_alloc&) {
-        ImportResult result;
-        result.source = path;
-        result.queueFolder = queueDir;
-        result.error = cannotImport(path, "the log is too large for the memory available; nothing was imported");
-        return result;
+        return tooLarge(path, queueDir);
     }
 }
 
@@ -851,17 +862,13 @@ ImportResult importRecordsToQueue(AdifRecordSource& records, const QString& sour
     try {
         return importLog(records, source, queueDir, options, now);
     } catch (const std::bad_alloc&) {
-        ImportResult result;
-        result.source = source;
-        result.queueFolder = queueDir;
-        result.error = cannotImport(source, "the log is too large for the memory available; nothing was imported");
-        return result;
+        return tooLarge(source, queueDir);
     }
 }
 
 QString newQueueFileName(const QString& queueDir, const std::string& call, const QDateTime& now)
 {
-    return QFile::decodeName(namePrefix(lastQueueName(queueDir), now) + "0001") + queueFileNameEnd(call);
+    return newQueueFileName(lastQueueName(queueDir), call, now);
 }
 
 QString newQueueFileName(const QByteArray& last, const std::string& call, const QDateTime& now)
