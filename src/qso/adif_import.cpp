@@ -59,17 +59,10 @@ QByteArray lastQueueName(const QString& folder)
         if (!name.endsWith(QLatin1String(".cwq"), Qt::CaseInsensitive))
             continue;
         const QByteArray bytes = QFile::encodeName(name);
-        if (std::lexicographical_compare(last.begin(), last.end(), bytes.begin(), bytes.end(),
-                                         [](char a, char b) { return uchar(a) < uchar(b); }))
+        if (queueNameLess(last, bytes))
             last = bytes;
     }
     return last;
-}
-
-bool bytesGreater(const QByteArray& a, const QByteArray& b)
-{
-    return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-                                        [](char x, char y) { return uchar(x) < uchar(y); });
 }
 
 // A name that must come after one that sorts past the time stamp starts
@@ -137,7 +130,7 @@ QByteArray prefixAfter(QByteArrayView last)
 QByteArray namePrefix(const QByteArray& last, const QDateTime& now)
 {
     const QByteArray stamp = QLocale::c().toString(now.toUTC(), QStringLiteral("yyyyMMdd-HHmmss-")).toLatin1();
-    if (last.isEmpty() || bytesGreater(stamp, last))
+    if (last.isEmpty() || queueNameLess(last, stamp))
         return stamp;
     return prefixAfter(last) + '-' + stamp;
 }
