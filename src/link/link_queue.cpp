@@ -215,21 +215,9 @@ bool endsWithCwq(const QByteArray& name)
     return name.size() >= 4 && qstrnicmp(name.constData() + name.size() - 4, ".cwq", 4) == 0;
 }
 
-bool bytesLess(const QByteArray& a, const QByteArray& b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return uchar(x) < uchar(y); });
-}
-
 struct BytesLess {
-    bool operator()(const QByteArray& a, const QByteArray& b) const { return bytesLess(a, b); }
+    bool operator()(const QByteArray& a, const QByteArray& b) const { return queueNameLess(a, b); }
 };
-
-QueueFileStamp stampOf(const struct stat& st)
-{
-    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
 
 std::string stationKey(const QsoRecord& r)
 {
@@ -336,7 +324,7 @@ struct LinkQueueWriter::Index {
 
     void noteName(const QByteArray& name)
     {
-        if (endsWithCwq(name) && bytesLess(last, name))
+        if (endsWithCwq(name) && queueNameLess(last, name))
             last = name;
     }
 
@@ -382,7 +370,7 @@ struct LinkQueueWriter::Index {
             return;
         }
         const auto known = files.find(name);
-        if (known != files.end() && known->second.stamp == stampOf(st))
+        if (known != files.end() && known->second.stamp == queueFileStamp(st))
             return;
         WaitingFile file;
         QueueLineReader reader(QDir(folder).filePath(QFile::decodeName(name)));
@@ -471,7 +459,7 @@ struct LinkQueueWriter::Index {
         else
             file.station = station;
         file.keys.push_back(key);
-        file.stamp = stampOf(st);
+        file.stamp = queueFileStamp(st);
         if (st.st_size > kStationFileMax)
             file.station.clear();
         remember(name, std::move(file));

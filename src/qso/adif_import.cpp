@@ -59,17 +59,10 @@ QByteArray lastQueueName(const QString& folder)
         if (!name.endsWith(QLatin1String(".cwq"), Qt::CaseInsensitive))
             continue;
         const QByteArray bytes = QFile::encodeName(name);
-        if (std::lexicographical_compare(last.begin(), last.end(), bytes.begin(), bytes.end(),
-                                         [](char a, char b) { return uchar(a) < uchar(b); }))
+        if (queueNameLess(last, bytes))
             last = bytes;
     }
     return last;
-}
-
-bool bytesGreater(const QByteArray& a, const QByteArray& b)
-{
-    return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-                                        [](char x, char y) { return uchar(x) < uchar(y); });
 }
 
 // A name that must come after one that sorts past the time stamp starts
@@ -137,7 +130,7 @@ QByteArray prefixAfter(QByteArrayView last)
 QByteArray namePrefix(const QByteArray& last, const QDateTime& now)
 {
     const QByteArray stamp = QLocale::c().toString(now.toUTC(), QStringLiteral("yyyyMMdd-HHmmss-")).toLatin1();
-    if (last.isEmpty() || bytesGreater(stamp, last))
+    if (last.isEmpty() || queueNameLess(last, stamp))
         return stamp;
     return prefixAfter(last) + '-' + stamp;
 }
@@ -822,26 +815,37 @@ ImportResult importLog(AdifRecordSource& reader, const QString& path, const QStr
 
 } // namespace
 
+namespace {
+
+ImportResult failedImport(const QString& source, const QString& queueDir, const QString& error)
+{
+    ImportResult result;
+    result.source = source;
+    result.queueFolder = queueDir;
+    result.error = error;
+    return result;
+}
+
+ImportResult tooLarge(const QString& source, const QString& queueDir)
+{
+    return failedImport(source, queueDir,
+                        cannotImport(source, "the log is too large for the memory available; nothing was imported"));
+}
+
+} // namespace
+
 ImportResult importAdifToQueue(const QString& path, const QString& queueDir, const ImportOptions& options,
                                const QDateTime& now)
 {
     try {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            ImportResult result;
-            result.source = path;
-            result.queueFolder = queueDir;
-            result.error = cannotImport(path, Msg::tr("the file cannot be opened (%1)").arg(file.errorString()));
-            return result;
-        }
+        if (!file.open(QIODevice::ReadOnly))
+            return failedImport(path, queueDir,
+                                cannotImport(path, Msg::tr("the file cannot be opened (%1)").arg(file.errorString())));
         FileRecords records(file);
         return importLog(records, path, queueDir, options, now);
     } catch (const std::bad_alloc&) {
-        ImportResult result;
-        result.source = path;
-        result.queueFolder = queueDir;
-        result.error = cannotImport(path, "the log is too large for the memory available; nothing was imported");
-        return result;
+        return tooLarge(path, queueDir);
     }
 }
 
@@ -851,17 +855,13 @@ ImportResult importRecordsToQueue(AdifRecordSource& records, const QString& sour
     try {
         return importLog(records, source, queueDir, options, now);
     } catch (const std::bad_alloc&) {
-        ImportResult result;
-        result.source = source;
-        result.queueFolder = queueDir;
-        result.error = cannotImport(source, "the log is too large for the memory available; nothing was imported");
-        return result;
+        return tooLarge(source, queueDir);
     }
 }
 
 QString newQueueFileName(const QString& queueDir, const std::string& call, const QDateTime& now)
 {
-    return QFile::decodeName(namePrefix(lastQueueName(queueDir), now) + "0001") + queueFileNameEnd(call);
+    return newQueueFileName(lastQueueName(queueDir), call, now);
 }
 
 QString newQueueFileName(const QByteArray& last, const std::string& call, const QDateTime& now)

@@ -119,21 +119,7 @@ void forEachQueueFile(const QString& folder, Visit visit)
     }
 }
 
-// strcmp over the names as the file system holds them.
-bool bytesLess(const QByteArray& a, const QByteArray& b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
-}
-
 constexpr size_t kBlock = 65536;
-
-QueueFileStamp stampOf(const struct stat& st)
-{
-    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
 
 QString systemError()
 {
@@ -158,7 +144,7 @@ QStringList PrintQueue::ListQueueFiles(bool reversed) const
         return true;
     });
     std::sort(entries.begin(), entries.end(), [reversed](const auto& a, const auto& b) {
-        return reversed ? bytesLess(b.first, a.first) : bytesLess(a.first, b.first);
+        return reversed ? queueNameLess(b.first, a.first) : queueNameLess(a.first, b.first);
     });
     QStringList names;
     names.reserve(qsizetype(entries.size()));
@@ -190,7 +176,19 @@ std::optional<QueueFileStamp> queueFileStamp(const QString& path)
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return std::nullopt;
-    return stampOf(st);
+    return queueFileStamp(st);
+}
+
+QueueFileStamp queueFileStamp(const struct stat& st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+bool queueNameLess(const QByteArray& a, const QByteArray& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return uchar(x) < uchar(y); });
 }
 
 QueueLineReader::QueueLineReader(const QString& path, size_t keep) : keep_(keep)
@@ -306,7 +304,7 @@ void QueueLineReader::finishFile()
     // Bytes appended after the last read show as a size beyond what was read.
     struct stat st;
     if (::fstat(fd_, &st) == 0 && qint64(st.st_size) == bytesRead_)
-        stamp_ = stampOf(st);
+        stamp_ = queueFileStamp(st);
 }
 
 bool QueueLineReader::next(QueueLine& line)

@@ -10,6 +10,7 @@
 #include "qso/log_line.h"
 #include "qso/qso_record.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -80,6 +81,12 @@ struct QueueFileStamp {
 
 // The stamp of the file at path as it is now; none when it is gone.
 std::optional<QueueFileStamp> queueFileStamp(const QString& path);
+// The same from what stat gave.
+struct stat;
+QueueFileStamp queueFileStamp(const struct stat& st);
+
+// strcmp over the names as the file system holds them: the queue's order.
+bool queueNameLess(const QByteArray& a, const QByteArray& b);
 
 // ParseLogLine reads no further than its 1023 characters, so a line read for
 // its contact is kept to the bytes they may take: a line of any length costs

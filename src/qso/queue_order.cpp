@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -83,20 +84,29 @@ QueueOrder queueOrderFromSetting(int value)
     return value >= 0 && value <= 3 ? QueueOrder(value) : QueueOrder::File;
 }
 
+namespace {
+
+std::string_view destinationOf(const QsoRecord& record)
+{
+    std::string_view manager = record.manager;
+    while (!manager.empty() && manager.back() == ' ')
+        manager.remove_suffix(1);
+    while (!manager.empty() && manager.front() == ' ')
+        manager.remove_prefix(1);
+    return manager.empty() ? std::string_view(record.call) : manager;
+}
+
+} // namespace
+
 std::string cardDestination(const QsoRecord& record)
 {
-    std::string manager = record.manager;
-    while (!manager.empty() && manager.back() == ' ')
-        manager.pop_back();
-    while (!manager.empty() && manager.front() == ' ')
-        manager.erase(0, 1);
-    return manager.empty() ? record.call : manager;
+    return std::string(destinationOf(record));
 }
 
 QString bureauPrefix(const QsoRecord& record, const CountryFile& countries)
 {
-    const CountryFile::Location where = countries.locate(cardDestination(record));
-    return where.entity ? where.entity->prefix : QString();
+    const CountryEntity* entity = cardEntity(record, countries);
+    return entity ? entity->prefix : QString();
 }
 
 QStringList orderQueueFiles(const PrintQueue& queue, const QStringList& files, QueueOrder order, bool reversed,
@@ -144,21 +154,7 @@ QStringList orderQueueFiles(const PrintQueue& queue, const QStringList& files, Q
 
 const CountryEntity* cardEntity(const QsoRecord& record, const CountryFile& countries)
 {
-    std::string_view manager = record.manager;
-    while (!manager.empty() && manager.back() == ' ')
-        manager.remove_suffix(1);
-    while (!manager.empty() && manager.front() == ' ')
-        manager.remove_prefix(1);
-    return countries.locate(manager.empty() ? std::string_view(record.call) : manager).entity;
-}
-
-EntityCounts countPerEntity(const std::vector<QsoRecord>& records, const CountryFile& countries)
-{
-    std::vector<const CountryEntity*> entities;
-    entities.reserve(records.size());
-    for (const QsoRecord& r : records)
-        entities.push_back(cardEntity(r, countries));
-    return countEntities(entities);
+    return countries.locate(destinationOf(record)).entity;
 }
 
 EntityCounts countEntities(const std::vector<const CountryEntity*>& entities)
@@ -184,7 +180,7 @@ EntityCounts countEntities(const std::vector<const CountryEntity*>& entities)
 
 EntityCounts countQueuePerEntity(const PrintQueue& queue, const CountryFile& countries)
 {
-    std::vector<QsoRecord> records;
+    std::vector<const CountryEntity*> entities;
     for (const QString& name : queue.ListQueueFiles(false)) {
         QueueLineReader reader(queue.queueFilePath(name), kParsedLineLength);
         if (!reader.isOpen())
@@ -193,10 +189,10 @@ EntityCounts countQueuePerEntity(const PrintQueue& queue, const CountryFile& cou
         while (reader.next(line)) {
             QsoRecord record;
             if (ParseLogLine(line.text, record, line.encoding))
-                records.push_back(std::move(record));
+                entities.push_back(cardEntity(record, countries));
         }
     }
-    return countPerEntity(records, countries);
+    return countEntities(entities);
 }
 
 QString entityCountText(const EntityCounts& counts, const QString& noneName)

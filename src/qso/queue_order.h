@@ -48,7 +48,6 @@ struct EntityCount {
     int contacts = 0;
 };
 using EntityCounts = std::vector<EntityCount>;
-EntityCounts countPerEntity(const std::vector<QsoRecord>& records, const CountryFile& countries);
 // The entity a contact's card goes to (none: no bureau, or unknown).
 struct CountryEntity;
 const CountryEntity* cardEntity(const QsoRecord& record, const CountryFile& countries);
