@@ -74,23 +74,26 @@ QString numberText(const QVariant& v)
     return s;
 }
 
-// A date column (DATE or CQRLOG's "yyyy-mm-dd" text) as ADIF's yyyymmdd;
-// empty when it holds no valid date.
-QString adifDate(const QVariant& v)
+// A date column (DATE or CQRLOG's "yyyy-mm-dd" text); invalid when it
+// holds no valid date.
+QDate columnDate(const QVariant& v)
 {
     if (v.isNull())
         return {};
-    QDate d = v.toDate();
-    if (!d.isValid())
-        d = QDate::fromString(v.toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = v.toDate();
+    return d.isValid() ? d : QDate::fromString(v.toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+// As ADIF's yyyymmdd; empty when no valid date.
+QString adifDate(const QVariant& v)
+{
+    const QDate d = columnDate(v);
     return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
 QString rowDate(const QVariant& v)
 {
-    QDate d = v.toDate();
-    if (!d.isValid())
-        d = QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = columnDate(v);
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
