@@ -2,6 +2,7 @@
 #include "qso/cqrlog_logbook.h"
 
 #include "platform/ini_file.h"
+#include "qso/ledger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,14 +33,6 @@ bool isLockError(const QSqlError& e)
 {
     const QString code = e.nativeErrorCode();
     return code == QLatin1String("1205") || code == QLatin1String("1213");
-}
-
-QString sqlText(const QSqlError& e)
-{
-    QString text = e.databaseText().trimmed();
-    if (text.isEmpty())
-        text = e.text().trimmed();
-    return text;
 }
 
 // The columns of cqrlog_main every known version has; the read names them
@@ -81,23 +74,26 @@ QString numberText(const QVariant& v)
     return s;
 }
 
-// A date column (DATE or CQRLOG's "yyyy-mm-dd" text) as ADIF's yyyymmdd;
-// empty when it holds no valid date.
-QString adifDate(const QVariant& v)
+// A date column (DATE or CQRLOG's "yyyy-mm-dd" text); invalid when it
+// holds no valid date.
+QDate columnDate(const QVariant& v)
 {
     if (v.isNull())
         return {};
-    QDate d = v.toDate();
-    if (!d.isValid())
-        d = QDate::fromString(v.toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = v.toDate();
+    return d.isValid() ? d : QDate::fromString(v.toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+// As ADIF's yyyymmdd; empty when no valid date.
+QString adifDate(const QVariant& v)
+{
+    const QDate d = columnDate(v);
     return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
 QString rowDate(const QVariant& v)
 {
-    QDate d = v.toDate();
-    if (!d.isValid())
-        d = QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = columnDate(v);
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
@@ -189,7 +185,7 @@ public:
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = "
                                    "DATABASE() AND table_name IN ('db_version', 'cqrlog_main')"))) {
-            *error = Msg::tr("the database %1 cannot be read: %2").arg(log, sqlText(q.lastError()));
+            *error = Msg::tr("the database %1 cannot be read: %2").arg(log, sqlErrorText(q.lastError()));
             return false;
         }
         QSet<QString> tables;
@@ -201,7 +197,7 @@ public:
             return false;
         }
         if (!q.exec(QStringLiteral("SELECT nr FROM db_version"))) {
-            *error = Msg::tr("the database %1 cannot be read: %2").arg(log, sqlText(q.lastError()));
+            *error = Msg::tr("the database %1 cannot be read: %2").arg(log, sqlErrorText(q.lastError()));
             return false;
         }
         std::vector<int> versions;
@@ -225,7 +221,7 @@ public:
         }
         if (!q.exec(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = "
                                    "DATABASE() AND table_name = 'cqrlog_main'"))) {
-            *error = Msg::tr("the database %1 cannot be read: %2").arg(log, sqlText(q.lastError()));
+            *error = Msg::tr("the database %1 cannot be read: %2").arg(log, sqlErrorText(q.lastError()));
             return false;
         }
         QSet<QString> columns;
@@ -362,7 +358,7 @@ private:
 
     QString readError(const QSqlError& e) const
     {
-        return Msg::tr("the contacts of CQRLOG's log %1 cannot be read: %2").arg(where_.database, sqlText(e));
+        return Msg::tr("the contacts of CQRLOG's log %1 cannot be read: %2").arg(where_.database, sqlErrorText(e));
     }
 
     LogbookRow rowOf(const QSqlQuery& q) const
@@ -441,11 +437,11 @@ private:
             QSqlQuery(db).exec(QStringLiteral("SET @cqr_qsl_mark = NULL"));
             result = MarkResult{};
             if (isLockError(e)) {
-                lockText = sqlText(e);
+                lockText = sqlErrorText(e);
                 return Outcome::Locked;
             }
             result.error =
-                Msg::tr("the cards cannot be marked sent in CQRLOG's log %1: %2").arg(where_.database, sqlText(e));
+                Msg::tr("the cards cannot be marked sent in CQRLOG's log %1: %2").arg(where_.database, sqlErrorText(e));
             return Outcome::Failed;
         };
         // Newer CQRLOG triggers leave a change out of the online log upload
@@ -597,14 +593,14 @@ std::unique_ptr<LogbookSource> openCqrlog(const LogbookLocation& where, const Cq
             // The server's code for a login it refused (no password, or a wrong one).
             if (refused)
                 *refused = db.lastError().nativeErrorCode() == QLatin1String("1045");
-            failure = Msg::tr("cannot connect to CQRLOG's log %1: %2").arg(where.database, sqlText(db.lastError()));
+            failure = Msg::tr("cannot connect to CQRLOG's log %1: %2").arg(where.database, sqlErrorText(db.lastError()));
         } else {
             QSqlQuery q(db);
             const int wait = std::max(1, options.lockWaitSeconds);
             if (!q.exec(QStringLiteral("SET SESSION TRANSACTION READ ONLY"))
                 || !q.exec(QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1")
                                .arg(wait)))
-                failure = Msg::tr("cannot connect to CQRLOG's log %1: %2").arg(where.database, sqlText(q.lastError()));
+                failure = Msg::tr("cannot connect to CQRLOG's log %1: %2").arg(where.database, sqlErrorText(q.lastError()));
         }
         if (!failure.isEmpty()) {
             db.close();

@@ -94,15 +94,20 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-QString sqlError(const QSqlError& error)
+} // namespace
+
+QString sqlErrorText(const QSqlError& error)
 {
-    QString text = error.databaseText();
-    if (text.isEmpty())
-        text = error.text();
-    return text;
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
 }
 
-} // namespace
+bool isSqliteBusy(const QSqlError& error)
+{
+    // SQLITE_BUSY, SQLITE_LOCKED and their extended codes.
+    const int code = error.nativeErrorCode().toInt();
+    return (code & 0xff) == 5 || (code & 0xff) == 6;
+}
 
 LedgerRow ledgerRowOf(const QsoRecord& r, QslVia route)
 {
@@ -428,30 +433,23 @@ namespace {
 
 enum class Attempt { Ready, Busy, Failed };
 
-bool isBusy(const QSqlError& e)
-{
-    // SQLITE_BUSY, SQLITE_LOCKED and their extended codes.
-    const int code = e.nativeErrorCode().toInt();
-    return (code & 0xff) == 5 || (code & 0xff) == 6;
-}
-
 // Checks the file is a ledger (making its tables when it is new) and, for
 // writing, that it can be written now.
 Attempt prepareLedger(QSqlDatabase& db, const QString& path, bool forWriting, QString& why)
 {
     QSqlQuery q(db);
     const auto failed = [&](const QSqlError& e, const QString& text) {
-        why = isBusy(e) ? sqlError(e) : text;
+        why = isSqliteBusy(e) ? sqlErrorText(e) : text;
         q.exec(QStringLiteral("ROLLBACK"));
-        return isBusy(e) ? Attempt::Busy : Attempt::Failed;
+        return isSqliteBusy(e) ? Attempt::Busy : Attempt::Failed;
     };
     const auto damaged = [&](const QSqlError& e) {
         return failed(e, Msg::tr("the ledger %1 cannot be read (%2); it may be damaged, or it is no ledger of "
                                  "Cardwise")
-                             .arg(shown(path), sqlError(e)));
+                             .arg(shown(path), sqlErrorText(e)));
     };
     const auto unwritable = [&](const QSqlError& e) {
-        return failed(e, Msg::tr("the ledger %1 cannot be written: %2").arg(shown(path), sqlError(e)));
+        return failed(e, Msg::tr("the ledger %1 cannot be written: %2").arg(shown(path), sqlErrorText(e)));
     };
     // The first read tells a file that is no database.
     if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
@@ -515,7 +513,7 @@ std::unique_ptr<Ledger> Ledger::open(const QString& path, QString* error, bool f
     // Another run writing its rows takes a moment; a lock held longer is said.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
-        return fail(Msg::tr("the ledger %1 cannot be opened: %2").arg(shown(path), sqlError(db.lastError())));
+        return fail(Msg::tr("the ledger %1 cannot be opened: %2").arg(shown(path), sqlErrorText(db.lastError())));
 
     // Another run recording its rows holds the file a moment: the attempt
     // is made again for some seconds before the lock is said.
@@ -551,7 +549,7 @@ bool Ledger::record(const LedgerRun& run, QString* error, bool* added)
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     const auto fail = [&](const QSqlError& e) {
         if (error)
-            *error = Msg::tr("the ledger %1 cannot be written: %2").arg(shown(path_), sqlError(e));
+            *error = Msg::tr("the ledger %1 cannot be written: %2").arg(shown(path_), sqlErrorText(e));
         db.rollback();
         return false;
     };
@@ -970,7 +968,7 @@ std::optional<std::vector<LedgerRow>> Ledger::rows(const LedgerQuery& query, QSt
         q.bindValue(QStringLiteral(":since"), query.since.toString(QStringLiteral("yyyy-MM-dd")));
     if (!q.exec()) {
         if (error)
-            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError()));
+            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlErrorText(q.lastError()));
         return std::nullopt;
     }
     std::vector<LedgerRow> out;
@@ -992,7 +990,7 @@ std::optional<std::vector<LedgerRow>> Ledger::rows(const LedgerQuery& query, QSt
     }
     if (q.lastError().isValid()) {
         if (error)
-            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError()));
+            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlErrorText(q.lastError()));
         return std::nullopt;
     }
     return out;
@@ -1045,7 +1043,7 @@ bool Ledger::addLogbookRows(const std::vector<LogbookRowMark>& rows, QString* er
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     const auto fail = [&](const QSqlError& e) {
         if (error)
-            *error = Msg::tr("the ledger %1 cannot be written: %2").arg(shown(path_), sqlError(e));
+            *error = Msg::tr("the ledger %1 cannot be written: %2").arg(shown(path_), sqlErrorText(e));
         db.rollback();
         return false;
     };
@@ -1108,7 +1106,7 @@ std::optional<std::vector<DueLogbookMark>> Ledger::dueLogbookMarks(QString* erro
         "FROM logbook_marks m WHERE m.state = 'waiting' AND printed IS NOT NULL ORDER BY m.id"));
     if (!prepared || !q.exec()) {
         if (error)
-            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError()));
+            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlErrorText(q.lastError()));
         return std::nullopt;
     }
     std::vector<DueLogbookMark> out;
@@ -1132,7 +1130,7 @@ std::optional<std::vector<DueLogbookMark>> Ledger::dueLogbookMarks(QString* erro
     }
     if (q.lastError().isValid()) {
         if (error)
-            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError()));
+            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlErrorText(q.lastError()));
         return std::nullopt;
     }
     return out;
@@ -1145,7 +1143,7 @@ std::optional<std::vector<LogbookRowMark>> Ledger::waitingLogbookRows(QString* e
     if (!q.exec(QStringLiteral("SELECT logger, source, row_id, call, start, band, contact_key FROM logbook_marks "
                                "WHERE state = 'waiting' ORDER BY id"))) {
         if (error)
-            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError()));
+            *error = Msg::tr("the ledger %1 cannot be read: %2").arg(shown(path_), sqlErrorText(q.lastError()));
         return std::nullopt;
     }
     std::vector<LogbookRowMark> out;
@@ -1162,7 +1160,7 @@ bool Ledger::settleLogbookMarks(const std::vector<qint64>& ids, bool marked, QSt
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     const auto fail = [&](const QSqlError& e) {
         if (error)
-            *error = Msg::tr("the ledger %1 cannot be written: %2").arg(shown(path_), sqlError(e));
+            *error = Msg::tr("the ledger %1 cannot be written: %2").arg(shown(path_), sqlErrorText(e));
         db.rollback();
         return false;
     };

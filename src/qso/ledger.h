@@ -24,6 +24,13 @@
 #include <string>
 #include <vector>
 
+class QSqlError;
+
+// For the ledger and the loggers' databases: the database's own words for a
+// failed query, else Qt's; and SQLite's busy or locked (worth trying again).
+QString sqlErrorText(const QSqlError& error);
+bool isSqliteBusy(const QSqlError& error);
+
 struct LedgerRow {
     QString call;
     QString myCall;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qso/qlog_logbook.h"
 
+#include "qso/ledger.h"
+
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDir>
@@ -50,17 +52,6 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-QString sqlError(const QSqlError& error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
-bool isBusy(const QSqlError& e)
-{
-    const int code = e.nativeErrorCode().toInt();
-    return (code & 0xff) == 5 || (code & 0xff) == 6;
-}
-
 // The schema check: QLog's version table, a version known, every column read.
 std::optional<QString> schemaProblem(QSqlDatabase& db, const QString& path)
 {
@@ -68,14 +59,14 @@ std::optional<QString> schemaProblem(QSqlDatabase& db, const QString& path)
     if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name IN ('schema_versions', "
                                "'contacts')")))
         return Msg::tr("%1 cannot be read (%2); it may be damaged, or it is no SQLite database")
-            .arg(shown(path), sqlError(q.lastError()));
+            .arg(shown(path), sqlErrorText(q.lastError()));
     std::set<QString> tables;
     while (q.next())
         tables.insert(q.value(0).toString());
     if (tables.size() != 2)
         return Msg::tr("%1 is not a QLog database (it has no tables schema_versions and contacts)").arg(shown(path));
     if (!q.exec(QStringLiteral("SELECT max(version) FROM schema_versions")) || !q.next())
-        return Msg::tr("%1 cannot be read (%2)").arg(shown(path), sqlError(q.lastError()));
+        return Msg::tr("%1 cannot be read (%2)").arg(shown(path), sqlErrorText(q.lastError()));
     const int version = q.value(0).toInt();
     if (version < kQLogFirstKnownVersion || version > kQLogLastKnownVersion)
         return Msg::tr("%1 has QLog's schema version %2, which Cardwise does not know (it reads versions %3 to %4); "
@@ -85,7 +76,7 @@ std::optional<QString> schemaProblem(QSqlDatabase& db, const QString& path)
             .arg(kQLogFirstKnownVersion)
             .arg(kQLogLastKnownVersion);
     if (!q.exec(QStringLiteral("PRAGMA table_info(contacts)")))
-        return Msg::tr("%1 cannot be read (%2)").arg(shown(path), sqlError(q.lastError()));
+        return Msg::tr("%1 cannot be read (%2)").arg(shown(path), sqlErrorText(q.lastError()));
     std::set<QString> columns;
     while (q.next())
         columns.insert(q.value(1).toString());
@@ -190,7 +181,7 @@ public:
         Connection connection(path_, true);
         QSqlDatabase db = connection.db();
         if (!db.isOpen())
-            return fail(Msg::tr("%1 cannot be opened: %2").arg(shown(path_), sqlError(db.lastError())));
+            return fail(Msg::tr("%1 cannot be opened: %2").arg(shown(path_), sqlErrorText(db.lastError())));
         if (const std::optional<QString> problem = schemaProblem(db, path_))
             return fail(*problem);
         QString sql = QStringLiteral("SELECT id, start_time, end_time, freq");
@@ -211,13 +202,13 @@ public:
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!q.prepare(sql))
-            return fail(Msg::tr("%1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError())));
+            return fail(Msg::tr("%1 cannot be read: %2").arg(shown(path_), sqlErrorText(q.lastError())));
         if (filter.since.isValid())
             q.bindValue(QStringLiteral(":since"), filter.since.toString(Qt::ISODate));
         if (filter.until.isValid())
             q.bindValue(QStringLiteral(":until"), filter.until.toString(Qt::ISODate));
         if (!q.exec())
-            return fail(Msg::tr("%1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError())));
+            return fail(Msg::tr("%1 cannot be read: %2").arg(shown(path_), sqlErrorText(q.lastError())));
         std::vector<LogbookRow> rows;
         constexpr int kFirst = 4;
         // The field names made once, shared by every record.
@@ -257,7 +248,7 @@ public:
             rows.push_back(std::move(row));
         }
         if (q.lastError().isValid())
-            return fail(Msg::tr("%1 cannot be read: %2").arg(shown(path_), sqlError(q.lastError())));
+            return fail(Msg::tr("%1 cannot be read: %2").arg(shown(path_), sqlErrorText(q.lastError())));
         std::vector<size_t> order(rows.size());
         std::iota(order.begin(), order.end(), size_t(0));
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return starts[a] < starts[b]; });
@@ -304,17 +295,17 @@ private:
         Connection connection(path_, false);
         QSqlDatabase db = connection.db();
         if (!db.isOpen()) {
-            result.error = Msg::tr("%1 cannot be opened: %2").arg(shown(path_), sqlError(db.lastError()));
+            result.error = Msg::tr("%1 cannot be opened: %2").arg(shown(path_), sqlErrorText(db.lastError()));
             return result;
         }
         QSqlQuery q(db);
         const auto failed = [&](const QSqlError& e) {
             q.exec(QStringLiteral("ROLLBACK"));
             MarkResult r;
-            r.locked = isBusy(e);
+            r.locked = isSqliteBusy(e);
             r.error = r.locked ? Msg::tr("%1 is locked by another program (%2); the marks wait")
-                                     .arg(shown(path_), sqlError(e))
-                               : Msg::tr("%1 cannot be written: %2; nothing was marked").arg(shown(path_), sqlError(e));
+                                     .arg(shown(path_), sqlErrorText(e))
+                               : Msg::tr("%1 cannot be written: %2; nothing was marked").arg(shown(path_), sqlErrorText(e));
             return r;
         };
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -436,7 +427,7 @@ std::unique_ptr<LogbookSource> openQLog(const LogbookLocation& where, QString* e
         Connection connection(where.path, true);
         QSqlDatabase db = connection.db();
         if (!db.isOpen())
-            return fail(Msg::tr("%1 cannot be opened: %2").arg(shown(where.path), sqlError(db.lastError())));
+            return fail(Msg::tr("%1 cannot be opened: %2").arg(shown(where.path), sqlErrorText(db.lastError())));
         if (const std::optional<QString> problem = schemaProblem(db, where.path))
             return fail(*problem);
     }
